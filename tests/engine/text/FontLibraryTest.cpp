@@ -12,6 +12,7 @@ namespace {
 class FontLibraryTest : public ::testing::Test {
 protected:
     void TearDown() override { FontLibrary::Clear(); }
+    LogCapture quiet_;
 };
 
 TEST_F(FontLibraryTest, FixtureFolderLoadsGoodFontsAndReportsBadOnes) {
