@@ -105,6 +105,7 @@ class EventInstance {
  private:
   friend struct detail::State;
   friend class AudioSystem;
+  friend class EventDescription;
   std::weak_ptr<detail::State> state_;
   std::uint32_t id_ = 0;
 };
