@@ -1,0 +1,7 @@
+#include "engine/core/Service.h"
+
+namespace engine {
+
+Service::~Service() = default;
+
+}  // namespace engine

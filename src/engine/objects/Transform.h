@@ -1,0 +1,89 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent; the
+// hierarchy of objects. Every game object has exactly one, made with it.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+ public:
+  ~Transform() override;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+  // Product of the scales up the hierarchy (rotation skew ignored).
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 forward() const { return rotation() * Vector3::forward; }
+  Vector3 right() const { return rotation() * Vector3::right; }
+  Vector3 up() const { return rotation() * Vector3::up; }
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  // Refuses (with an error) to parent an object under itself or its children.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  std::size_t childCount() const { return children_.size(); }
+  // Null (with an error logged) when out of range.
+  Transform* GetChild(std::size_t index) const;
+  // Child by name, or by path of names "a/b/c" below this transform.
+  Transform* Find(const std::string& path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+  Vector3 TransformVector(const Vector3& v) const;
+
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+  void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
+    LookAt(target.position(), worldUp);
+  }
+  void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+  void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+
+ private:
+  friend class GameObject;
+  friend class ObjectWorld;
+  Transform() = default;
+  void Detach();
+
+  Vector3 localPosition_ = Vector3::zero;
+  Quaternion localRotation_ = Quaternion::identity;
+  Vector3 localScale_ = Vector3::one;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine
