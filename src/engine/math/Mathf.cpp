@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/time/Time.h"
+
 namespace engine::Mathf {
 
 float Round(float f) {
@@ -85,6 +87,14 @@ float SmoothDampAngle(float current, float target, float& currentVelocity, float
                       float maxSpeed, float deltaTime) {
   target = current + DeltaAngle(current, target);
   return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
+}
+
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+  return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 namespace {

@@ -70,6 +70,11 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
                  float maxSpeed, float deltaTime);
 float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                       float maxSpeed, float deltaTime);
+// The same steps over this frame's Time::deltaTime, with no speed limit unless given.
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                 float maxSpeed = Infinity);
+float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                      float maxSpeed = Infinity);
 
 // Deterministic 2D gradient noise in [0,1].
 float PerlinNoise(float x, float y);

@@ -1,5 +1,7 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 Vector2 Vector2::normalized() const {
@@ -78,6 +80,11 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& targetIn, Vec
     currentVelocity = (output - originalTo) / deltaTime;
   }
   return output;
+}
+
+Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
+                            float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 }  // namespace engine

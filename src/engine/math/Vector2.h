@@ -55,6 +55,9 @@ struct Vector2 {
   static Vector2 ClampMagnitude(const Vector2& v, float maxLength);
   static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime);
+  // Over this frame's Time::deltaTime.
+  static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
+                            float smoothTime, float maxSpeed = Mathf::Infinity);
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};

@@ -1,5 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 Vector3 Vector3::normalized() const {
@@ -95,6 +97,11 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vec
     currentVelocity = (output - originalTo) / deltaTime;
   }
   return output;
+}
+
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 }  // namespace engine

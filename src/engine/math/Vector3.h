@@ -74,6 +74,9 @@ struct Vector3 {
   // A non-positive deltaTime leaves value and velocity as they are.
   static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime);
+  // Over this frame's Time::deltaTime.
+  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed = Mathf::Infinity);
 };
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
