@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
 
 RectTransform::RectTransform(std::string name, RectTransform* parent) : name_(std::move(name)) { SetParent(parent); }
 
 RectTransform::~RectTransform() {
+    EventSystem::OnElementDestroyed(this);
     SetParent(nullptr);
     for (RectTransform* c : children_) c->parent_ = nullptr;
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+class Button : public Selectable {
+public:
+    using Selectable::Selectable;
+    UIEvent<> onClick;
+
+    void OnPointerClick(PointerEventData&) override { Press(); }
+    void OnSubmit() override { Press(); }
+
+private:
+    void Press() {
+        if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,84 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextWrap.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+Graphic::Graphic(RectTransform& rect) : rect_(rect) {
+    if (!rect_.graphic) rect_.graphic = this;
+}
+
+Graphic::~Graphic() {
+    if (rect_.graphic == this) rect_.graphic = nullptr;
+}
+
+void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
+    tint_ = useAlpha ? target : Color(target.r, target.g, target.b, tint_.a);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { tint_.a = alpha; }
+
+Color Graphic::drawnColor() const {
+    Color c = color * tint_;
+    c.a *= CanvasGroup::EffectiveAlpha(rect_);
+    return c;
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+const FontAsset* Text::effectiveFont() const {
+    if (font_) return font_;
+    const auto& list = FontLibrary::fallbackFontAssets();
+    return list.empty() ? nullptr : list.front();
+}
+
+Vector2 Text::Measure(const std::u32string& text, float size, float width) const {
+    const FontAsset* font = effectiveFont();
+    auto measure = [&](std::u32string_view s) {
+        return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
+    };
+    const float lineHeight = font ? font->LineHeight(size, italic) : size * 1.2f;
+    const auto wrapped = TextWrap::Wrap(text, width, measure);
+    float w = 0;
+    for (const auto& l : wrapped) w = std::max(w, measure(l));
+    const auto n = static_cast<float>(wrapped.size());
+    return {w, n * lineHeight + std::max(0.0f, n - 1) * lineSpacing};
+}
+
+float Text::renderedFontSize() const {
+    if (!enableAutoSizing) return fontSize;
+    const Vector2 box = rectTransform().size();
+    const std::u32string t = DecodeUtf8(text_);
+    for (float s = std::floor(fontSizeMax); s > fontSizeMin; s -= 1) {
+        const Vector2 need = Measure(t, s, enableWordWrapping ? box.x : 0);
+        if (need.x <= box.x + 0.01f && need.y <= box.y + 0.01f) return s;
+    }
+    return fontSizeMin;
+}
+
+std::vector<std::u32string> Text::lines() const {
+    const FontAsset* font = effectiveFont();
+    const float size = renderedFontSize();
+    auto measure = [&](std::u32string_view s) {
+        return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
+    };
+    return TextWrap::Wrap(DecodeUtf8(text_), enableWordWrapping ? rectTransform().size().x : 0, measure);
+}
+
+float Text::preferredWidth() const { return Measure(DecodeUtf8(text_), fontSize, 0).x; }
+
+float Text::preferredHeight() const {
+    return Measure(DecodeUtf8(text_), fontSize, enableWordWrapping ? rectTransform().size().x : 0).y;
+}
+
+Vector2 Text::GetPreferredValues(const std::string& text, float width) const {
+    return Measure(DecodeUtf8(text), fontSize, width);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,100 @@
+#pragma once
+// The base of every control: interactable state, colour tints per state,
+// navigation to neighbours (explicit, or automatic by position on screen).
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine::ui {
+
+class Graphic;
+class Selectable;
+
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+struct Navigation {
+    enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
+    Mode mode = Mode::Automatic;
+    bool wrapAround = false;
+    Selectable* selectOnUp = nullptr;
+    Selectable* selectOnDown = nullptr;
+    Selectable* selectOnLeft = nullptr;
+    Selectable* selectOnRight = nullptr;
+};
+
+struct ColorBlock {
+    Color normalColor = Color::white;
+    Color highlightedColor = {0.9607843f, 0.9607843f, 0.9607843f, 1};
+    Color pressedColor = {0.7843137f, 0.7843137f, 0.7843137f, 1};
+    Color selectedColor = {0.9607843f, 0.9607843f, 0.9607843f, 1};
+    Color disabledColor = {0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+    float colorMultiplier = 1;
+    float fadeDuration = 0.1f;
+};
+
+class Selectable : public EventHandler {
+public:
+    enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+    explicit Selectable(RectTransform& rect);
+    ~Selectable() override;
+    Selectable(const Selectable&) = delete;
+    Selectable& operator=(const Selectable&) = delete;
+
+    RectTransform& rectTransform() const { return rect_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && rect_.activeInHierarchy(); }
+
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+    // Interactable, and no canvas group above forbids it.
+    bool IsInteractable() const;
+
+    Navigation navigation;
+    ColorBlock colors;
+    Graphic* targetGraphic = nullptr;
+    void SetColors(const ColorBlock& block);
+
+    Selectable* FindSelectableOnUp() const;
+    Selectable* FindSelectableOnDown() const;
+    Selectable* FindSelectableOnLeft() const;
+    Selectable* FindSelectableOnRight() const;
+    // The nearest usable selectable in a screen direction.
+    Selectable* FindSelectable(Vector2 direction) const;
+
+    // Makes this the event system's selection.
+    void Select();
+    SelectionState currentSelectionState() const;
+
+    // Extra hooks for game code that reacts to selection without deriving.
+    UIEvent<> onSelect;
+    UIEvent<> onDeselect;
+
+    void OnPointerEnter(PointerEventData&) override;
+    void OnPointerExit(PointerEventData&) override;
+    void OnPointerDown(PointerEventData&) override;
+    void OnPointerUp(PointerEventData&) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    // Controller move while selected: navigates (sliders override for their axis).
+    virtual void OnMove(MoveDirection direction);
+
+    static const std::vector<Selectable*>& allSelectables();
+
+protected:
+    void ApplyTint();
+    bool CanNavigateTo() const { return isActiveAndEnabled() && IsInteractable() && navigation.mode != Navigation::Mode::None; }
+
+private:
+    RectTransform& rect_;
+    bool enabled_ = true;
+    bool interactable_ = true;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool selected_ = false;
+};
+
+}  // namespace engine::ui
