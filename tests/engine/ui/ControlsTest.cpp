@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::ui {
+namespace {
+
+struct ControlScene {
+    test::Scene scene{{800, 600}};
+    EventSystem events;
+    PointerInputModule pointer;
+    ControlScene() { events.modules.push_back(&pointer); }
+    void Click(Vector2 p) {
+        UIActionStates in;
+        in.pointerPosition = p;
+        in.pointerHeld = true;
+        events.Update(in);
+        in.pointerHeld = false;
+        events.Update(in);
+    }
+};
+
+TEST(Dropdown, ValueChangeFiresOnceFromCodeAndFromTheList) {
+    ControlScene s;
+    RectTransform* r = s.scene.Box("Language", s.scene.root, 100, 400, 200, 40);
+    s.scene.Make<Image>(*r);
+    auto* dropdown = s.scene.Make<Dropdown>(*r);
+    RectTransform* captionRect = s.scene.Box("Label", r, 0, 0, 200, 40);
+    dropdown->captionText = s.scene.Make<Text>(*captionRect);
+    dropdown->captionText->raycastTarget = false;
+    dropdown->AddOptions({"English", "Français", "Deutsch"});
+    dropdown->RefreshShownValue();
+    EXPECT_EQ(dropdown->captionText->text(), "English");
+
+    std::vector<int> fired;
+    dropdown->onValueChanged.AddListener([&](int v) { fired.push_back(v); });
+    dropdown->SetValue(2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(7);  // clamped to the last option, which it already is
+    dropdown->SetValueWithoutNotify(0);
+    EXPECT_EQ(fired, std::vector<int>{2});
+    EXPECT_EQ(dropdown->captionText->text(), "English");
+
+    // Open the list and choose the second entry with the pointer.
+    s.Click({150, 420});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    ASSERT_NE(r->Find("Dropdown List"), nullptr);
+    ASSERT_EQ(dropdown->items().size(), 3u);
+    EXPECT_EQ(s.events.currentSelectedGameObject(), &dropdown->items()[0]->rectTransform());
+    const ScreenRect second = dropdown->items()[1]->rectTransform().GetScreenRect();
+    s.Click(second.center());
+    EXPECT_EQ(fired, (std::vector<int>{2, 1}));
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(dropdown->captionText->text(), "Français");
+    EXPECT_FALSE(dropdown->IsExpanded()) << "choosing an entry closes the list";
+    EXPECT_EQ(r->Find("Dropdown List"), nullptr);
+    EXPECT_EQ(s.events.currentSelectedGameObject(), r);
+}
+
+TEST(Dropdown, CancelClosesAndEmptyOptionsStayAtZero) {
+    ControlScene s;
+    RectTransform* r = s.scene.Box("D", s.scene.root, 0, 0, 100, 30);
+    auto* dropdown = s.scene.Make<Dropdown>(*r);
+    dropdown->SetValue(3);
+    EXPECT_EQ(dropdown->value(), 0);
+    dropdown->AddOptions({"a", "b"});
+    dropdown->Show();
+    EXPECT_TRUE(dropdown->IsExpanded());
+    dropdown->OnCancel();
+    EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST(Toggle, ChangeNotifiesForCodeAndClicksButNotForTheSameValue) {
+    ControlScene s;
+    RectTransform* r = s.scene.Box("Subtitles", s.scene.root, 0, 0, 40, 40);
+    s.scene.Make<Image>(*r);
+    auto* toggle = s.scene.Make<Toggle>(*r);
+    RectTransform* checkRect = s.scene.Box("Checkmark", r, 0, 0, 40, 40);
+    toggle->graphic = s.scene.Make<Image>(*checkRect);
+    toggle->graphic->raycastTarget = false;
+    std::vector<bool> fired;
+    toggle->onValueChanged.AddListener([&](bool v) { fired.push_back(v); });
+    toggle->SetIsOn(false);
+    toggle->SetIsOn(true);
+    toggle->SetIsOn(true);
+    s.Click({20, 20});
+    toggle->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(fired, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(toggle->graphic->enabled);
+    toggle->SetInteractable(false);
+    s.Click({20, 20});
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST(Slider, ClampsRoundsAndFollowsThePointer) {
+    ControlScene s;
+    RectTransform* r = s.scene.Box("Volume", s.scene.root, 100, 100, 200, 20);
+    s.scene.Make<Image>(*r);
+    auto* slider = s.scene.Make<Slider>(*r);
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    std::vector<float> fired;
+    slider->onValueChanged.AddListener([&](float v) { fired.push_back(v); });
+    slider->SetValue(12);
+    slider->SetValue(10);
+    slider->wholeNumbers = true;
+    slider->SetValue(3.4f);
+    s.Click({180, 110});  // four tenths of the way
+    EXPECT_EQ(fired, (std::vector<float>{10, 3, 4}));
+    slider->SetValue(7.6f);
+    EXPECT_EQ(slider->value(), 8);
+    EXPECT_NEAR(slider->normalizedValue(), 0.8f, 1e-5);
+}
+
+TEST(ScrollRect, NormalizedPositionMovesContentAndScrollbar) {
+    ControlScene s;
+    RectTransform* view = s.scene.Box("List", s.scene.root, 0, 0, 200, 100);
+    s.scene.Make<Image>(*view);
+    auto* scroll = s.scene.Make<ScrollRect>(*view);
+    RectTransform* content = s.scene.Make<RectTransform>("Content", view);
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 300};
+    scroll->content = content;
+    RectTransform* barRect = s.scene.Box("Bar", s.scene.root, 200, 0, 10, 100);
+    auto* bar = s.scene.Make<Scrollbar>(*barRect);
+    scroll->verticalScrollbar = bar;
+    scroll->UpdateScrollbars();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4) << "content top at the view's top";
+    EXPECT_NEAR(bar->size, 1.0f / 3, 1e-4);
+
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(content->GetScreenRect().y, 0, 1e-3) << "bottom of the content shows";
+    EXPECT_NEAR(bar->value(), 0, 1e-4);
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(content->GetScreenRect().y, -100, 1e-3);
+
+    // Scrolling up brings earlier content back: the content moves down.
+    UIActionStates in;
+    in.pointerPosition = {100, 50};
+    in.scrollDelta = {0, 40};
+    s.events.Update(in);
+    EXPECT_NEAR(content->GetScreenRect().y, -140, 1e-3);
+}
+
+TEST(InputField, TextLimitFocusAndEndEdit) {
+    ControlScene s;
+    RectTransform* r = s.scene.Box("Name", s.scene.root, 0, 0, 200, 30);
+    s.scene.Make<Image>(*r);
+    auto* field = s.scene.Make<InputField>(*r);
+    field->characterLimit = 4;
+    std::vector<std::string> changed;
+    std::vector<std::string> ended;
+    field->onValueChanged.AddListener([&](const std::string& t) { changed.push_back(t); });
+    field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    field->AppendTyped("ignored: not focused");
+    field->Select();
+    EXPECT_TRUE(field->isFocused());
+    field->AppendTyped("ab");
+    field->AppendTyped("çdef");
+    field->AppendTyped("\b");
+    s.events.SetSelectedGameObject(nullptr);
+    EXPECT_EQ(changed, (std::vector<std::string>{"ab", "abçd", "abç"}));
+    EXPECT_EQ(ended, std::vector<std::string>{"abç"});
+}
+
+}  // namespace
+}  // namespace engine::ui
