@@ -56,7 +56,8 @@ std::size_t GameObject::childObjectCount() const { return transform_->children_.
 GameObject* GameObject::childObject(std::size_t i) const { return &transform_->children_[i]->gameObject(); }
 
 namespace {
-bool Findable(const GameObject* o) { return o && !o->destroyPending() && o->activeInHierarchy(); }
+// Objects marked by Destroy stay findable until the end of the frame.
+bool Findable(const GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 GameObject* GameObject::Find(const std::string& name) {

@@ -198,7 +198,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
   for (GameObject* o : detail::AllObjectsForFind()) {
-    if (!o || o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
     if (T* t = o->GetComponent<T>()) return t;
   }
   return nullptr;
@@ -208,7 +208,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   for (GameObject* o : detail::AllObjectsForFind()) {
-    if (!o || o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+    if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
     for (T* t : o->GetComponents<T>()) out.push_back(t);
   }
   return out;

@@ -105,7 +105,7 @@ Transform* Transform::Find(const std::string& path) const {
     const std::string part = path.substr(begin, end - begin);
     const Transform* next = nullptr;
     for (const Transform* c : t->children_)
-      if (c->gameObject().name() == part && !c->gameObject().destroyPending()) {
+      if (c->gameObject().name() == part) {
         next = c;
         break;
       }
