@@ -12,7 +12,7 @@ namespace {
 struct TimeState {
   double unscaledDelta = 0.0;
   double delta = 0.0;
-  double fixedDelta = 0.02;
+  double fixedDelta = static_cast<double>(0.02f);  // as SetFixedDeltaTime(0.02f) would
   double maximumDelta = 1.0 / 3.0;
   double time = 0.0;
   double unscaledTime = 0.0;
@@ -26,6 +26,9 @@ struct TimeState {
 };
 
 TimeState g_time;
+// Frame and fixed steps come in as floats: sums of them land a hair off
+// round multiples.
+constexpr double kSlack = 1e-7;
 
 }  // namespace
 
@@ -98,7 +101,7 @@ void BeginFrame(double unscaledDelta, double realNow, bool worldFrozen) {
 bool NextFixedStep() {
   auto& t = g_time;
   // A hair of slack so that sums of float steps meet round targets.
-  if (t.accumulator + 1e-9 < t.fixedDelta || t.fixedBudget + 1e-9 < t.fixedDelta) {
+  if (t.accumulator + kSlack < t.fixedDelta || t.fixedBudget + kSlack < t.fixedDelta) {
     t.inFixedStep = false;
     return false;
   }
