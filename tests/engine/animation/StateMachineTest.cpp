@@ -14,7 +14,7 @@ namespace {
 using Kind = AnimatorStateMachine::CallbackKind;
 
 std::shared_ptr<const AnimatorController> Fixture() {
-  static auto c = AnimatorController::LoadFromFile(GAME_TEST_FIXTURES "/animation/actor_controller.json");
+  static auto c = AnimatorController::LoadFromFile(GAME_TEST_FIXTURES "/animation/Animators/TestActor.json");
   return c;
 }
 

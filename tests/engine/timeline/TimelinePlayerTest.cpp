@@ -12,7 +12,7 @@ namespace {
 using K = TimelineNotification::Kind;
 
 std::shared_ptr<const TimelineAsset> Fixture() {
-  static auto a = TimelineAsset::LoadFromFile(GAME_TEST_FIXTURES "/animation/cutscene.json");
+  static auto a = TimelineAsset::LoadFromFile(GAME_TEST_FIXTURES "/animation/Timelines/TestCutscene.json");
   return a;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Code attached to animator states by name: the controller lists behaviour
+// names per state; each animator gets its own instances, made from the types
+// registered here, and calls them as its states are entered, updated and left.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/AnimatorStateInfo.h"
+
+namespace engine {
+
+class Animator;
+
+class StateMachineBehaviour {
+ public:
+  virtual ~StateMachineBehaviour() = default;
+  virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    (void)animator, (void)stateInfo, (void)layerIndex;
+  }
+  virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    (void)animator, (void)stateInfo, (void)layerIndex;
+  }
+  virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+    (void)animator, (void)stateInfo, (void)layerIndex;
+  }
+};
+
+namespace StateMachineBehaviours {
+using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+// Registering a name again replaces its factory.
+void Register(std::string name, Factory factory);
+template <class T>
+void Register(std::string name) {
+  Register(std::move(name), [] { return std::make_unique<T>(); });
+}
+// Null when the name is not registered.
+std::unique_ptr<StateMachineBehaviour> Create(std::string_view name);
+}  // namespace StateMachineBehaviours
+
+}  // namespace engine
