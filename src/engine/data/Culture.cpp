@@ -1,8 +1,5 @@
 #include "engine/data/Culture.h"
 
-#include <array>
-#include <tuple>
-#include <vector>
 
 #include "engine/data/Utf8.h"
 
@@ -109,64 +106,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
   }
   return ToUpperInvariant(a) == ToUpperInvariant(b);
-}
-
-namespace {
-
-// Punctuation and symbols in their sort order; all before digits.
-constexpr std::string_view kPunctuationOrder = "_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
-
-// Base letters of the accented Latin-1 letters U+00C0..U+00FF (0 = none).
-constexpr char kLatin1Base[] = "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTsaaaaaaaceeeeiiiidnooooo\0ouuuuyty";
-
-struct Weights {
-  std::uint32_t primary;
-  std::uint32_t secondary;  // accent
-  std::uint32_t tertiary;   // case: lower first
-};
-
-Weights WeightOf(char32_t c) {
-  if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) return {1, 0, 0};  // spaces and controls first
-  if (c < 0x80) {
-    if (auto p = kPunctuationOrder.find(static_cast<char>(c)); p != std::string_view::npos) {
-      return {100 + static_cast<std::uint32_t>(p), 0, 0};
-    }
-    if (c >= U'0' && c <= U'9') return {200 + static_cast<std::uint32_t>(c - U'0'), 0, 0};
-    if (c >= U'a' && c <= U'z') return {300 + static_cast<std::uint32_t>(c - U'a'), 0, 0};
-    if (c >= U'A' && c <= U'Z') return {300 + static_cast<std::uint32_t>(c - U'A'), 0, 1};
-  }
-  if (c >= 0xC0 && c <= 0xFF && kLatin1Base[c - 0xC0] != '\0' && c != 0xDF) {
-    char base = kLatin1Base[c - 0xC0];
-    bool upper = base >= 'A' && base <= 'Z';
-    char lowerBase = upper ? static_cast<char>(base + 32) : base;
-    return {300 + static_cast<std::uint32_t>(lowerBase - 'a'), c, upper ? 1u : 0u};
-  }
-  // Other letters: grouped by their lower-case form, after the Latin ones.
-  char32_t lower = ToLower(c);
-  return {1000 + lower, 0, c != lower ? 1u : 0u};
-}
-
-}  // namespace
-
-int Compare(std::string_view a, std::string_view b) {
-  std::u32string ca = Utf8::Decode(a), cb = Utf8::Decode(b);
-  std::vector<Weights> wa, wb;
-  for (char32_t c : ca) wa.push_back(WeightOf(c));
-  for (char32_t c : cb) wb.push_back(WeightOf(c));
-  auto level = [&](auto get) -> int {
-    std::size_t n = std::min(wa.size(), wb.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      auto x = get(wa[i]), y = get(wb[i]);
-      if (x != y) return x < y ? -1 : 1;
-    }
-    if (wa.size() != wb.size()) return wa.size() < wb.size() ? -1 : 1;
-    return 0;
-  };
-  if (int r = level([](const Weights& w) { return w.primary; })) return r;
-  if (int r = level([](const Weights& w) { return w.secondary; })) return r;
-  if (int r = level([](const Weights& w) { return w.tertiary; })) return r;
-  int r = a.compare(b);
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 }  // namespace engine::Culture

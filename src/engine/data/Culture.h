@@ -1,7 +1,7 @@
 #pragma once
 // Culture-dependent text operations: case mapping (with the Turkic dotted
-// and dotless i for "tr" and "az" cultures), case-insensitive equality and
-// the culture-aware sort order used for names. Cultures are names such as
+// and dotless i for "tr" and "az" cultures) and case-insensitive equality.
+// The sort order for names is engine::StringCompare (core/StringCompare.h). Cultures are names such as
 // "en-US", "tr-TR" or "" (invariant). Case mapping is one code point to one
 // (ß stays ß), as the game's text expects; scripts without case pass through.
 #include <string>
@@ -22,12 +22,5 @@ inline std::string ToLowerInvariant(std::string_view text) { return ToLower(text
 
 // Equal when both upper-case (invariantly) to the same text.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-
-// Sort order for names: letters compare by base letter first (case and
-// accents only break ties, lower case first), punctuation sorts before digits
-// and digits before letters; identical keys fall back to byte order so the
-// order is total. Negative, zero or positive like strcmp.
-int Compare(std::string_view a, std::string_view b);
-inline bool Less(std::string_view a, std::string_view b) { return Compare(a, b) < 0; }
 
 }  // namespace engine::Culture

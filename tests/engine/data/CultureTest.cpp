@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -55,17 +54,6 @@ TEST(Culture, EqualsIgnoreCase) {
   EXPECT_TRUE(Culture::EqualsIgnoreCase("ÉCOLE", "école"));
   EXPECT_FALSE(Culture::EqualsIgnoreCase("gunfire", "gunfires"));
   EXPECT_FALSE(Culture::EqualsIgnoreCase("a_b", "a-b"));
-}
-
-TEST(Culture, NameSortOrder) {
-  std::vector<std::string> names = {"beta", "Alpha", "alpha", "_hidden", "a-b", "ab", "10apples",
-                                    "2apples", "Éclair", "eclair", "zeta", "Beta"};
-  std::sort(names.begin(), names.end(), Culture::Less);
-  EXPECT_EQ(names, (std::vector<std::string>{"_hidden", "10apples", "2apples", "a-b", "ab", "alpha", "Alpha",
-                                             "beta", "Beta", "eclair", "Éclair", "zeta"}));
-  EXPECT_EQ(Culture::Compare("same", "same"), 0);
-  EXPECT_LT(Culture::Compare("Story_Player", "Story_Wife"), 0);
-  EXPECT_LT(Culture::Compare("task", "tasks"), 0);
 }
 
 }  // namespace
