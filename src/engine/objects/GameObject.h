@@ -144,7 +144,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }
 
@@ -152,7 +152,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -169,7 +169,7 @@ template <class T>
 void GameObject::CollectInChildren(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && !object.activeInHierarchy_) return;
   for (const auto& c : object.components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   for (std::size_t i = 0; i < object.childObjectCount(); ++i)
     CollectInChildren<T>(*object.childObject(i), includeInactive, out);
 }

@@ -91,4 +91,20 @@ class ObjectWorld {
   Scene* activeScene_ = nullptr;
 };
 
+// Opens a batch on the current world for its scope.
+class ObjectBatch {
+ public:
+  ObjectBatch() : world_(ObjectWorld::Current()) {
+    if (world_) world_->BeginBatch();
+  }
+  ~ObjectBatch() {
+    if (world_) world_->EndBatch();
+  }
+  ObjectBatch(const ObjectBatch&) = delete;
+  ObjectBatch& operator=(const ObjectBatch&) = delete;
+
+ private:
+  ObjectWorld* world_;
+};
+
 }  // namespace engine

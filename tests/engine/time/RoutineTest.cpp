@@ -107,6 +107,7 @@ struct WaitCase {
   const char* name;
   std::function<Routine(Trace&)> make;
   std::vector<std::string> expected;
+  friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 Routine NextFrames(Trace& t) {
