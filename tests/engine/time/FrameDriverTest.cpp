@@ -237,3 +237,28 @@ TEST_F(FrameDriverTest, FocusChangesReachListenersAndLiveComponentsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameDriverTest, AnInjectedClockDrivesTheFrameDeltas) {
+  double now = 100.0;
+  Runtime rt({.clock = [&] { return now; }});
+  for (double step : {0.5, 0.25, 0.0}) {
+    now += step;
+    rt.RunFrame();
+    EXPECT_DOUBLE_EQ(Time::unscaledDeltaTime(), step);
+  }
+  EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.75f);
+}
+
+TEST(RuntimeDeathTest, ASecondRuntimeWhileOneRunsIsAFault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Runtime a;
+        Runtime b;
+      },
+      "another runtime is already running");
+}
+
+}  // namespace
