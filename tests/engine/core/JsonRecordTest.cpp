@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonMath.h"
 #include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace jsontest {
 
@@ -32,10 +35,17 @@ struct Save {
 };
 ENGINE_JSON_RECORD(Save, version, day, tutorialDone, volume, mode, inventory, flags, totals, times, held)
 
+struct Pose {
+  engine::Vector3 position{1, 2, 3};
+  engine::Quaternion rotation = engine::Quaternion::identity;
+};
+ENGINE_JSON_RECORD(Pose, position, rotation)
+
 }  // namespace jsontest
 
 using jsontest::Item;
 using jsontest::Mode;
+using jsontest::Pose;
 using jsontest::Save;
 
 namespace {
@@ -149,6 +159,24 @@ TEST(JsonRecord, TextThatIsNotARecordFailsAndLeavesTheRecordUntouched) {
     EXPECT_EQ(log.Errors()[0].rfind("Json.FromText (save game) ERROR: ", 0), 0u) << log.Errors()[0];
     ExpectSame(s, Filled());
   }
+}
+
+TEST(JsonRecord, MathFieldsAreListsOfNumbers) {
+  Pose p;
+  p.position = {0.5f, -1, 4};
+  p.rotation = engine::Quaternion(0, 0.5f, 0, 0.5f);
+  std::string text = engine::Json::ToText(p, -1);
+  EXPECT_EQ(text, R"({"position":[0.5,-1.0,4.0],"rotation":[0.0,0.5,0.0,0.5]})");
+  Pose back;
+  ASSERT_TRUE(engine::Json::FromText(text, back));
+  EXPECT_TRUE(back.position.Equals(p.position));
+  EXPECT_FLOAT_EQ(back.rotation.y, 0.5f);
+
+  engine::LogCapture log;
+  Pose bad;
+  ASSERT_TRUE(engine::Json::FromText(R"({"position":[1,2],"rotation":{"x":1}})", bad));
+  EXPECT_EQ(log.Errors().size(), 2u);
+  EXPECT_TRUE(bad.position.Equals(engine::Vector3(1, 2, 3)));
 }
 
 }  // namespace
