@@ -6,6 +6,14 @@
 
 namespace engine::Json {
 
+Document::Document() : value_(new Value()) {}
+Document::~Document() { delete value_; }
+Document::Document(Document&& o) noexcept : value_(o.value_) { o.value_ = nullptr; }
+Document& Document::operator=(Document&& o) noexcept {
+  std::swap(value_, o.value_);
+  return *this;
+}
+
 bool IsNull(const Value& j) { return j.is_null(); }
 bool IsObject(const Value& j) { return j.is_object(); }
 bool IsArray(const Value& j) { return j.is_array(); }

@@ -31,6 +31,20 @@ namespace engine::Json {
 
 using Value = nlohmann::ordered_json;
 
+// Owns a Value where only json_fwd.hpp is visible.
+class Document {
+ public:
+  Document();
+  ~Document();
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  Json::Value& value() { return *value_; }
+  const Json::Value& value() const { return *value_; }
+
+ private:
+  Json::Value* value_;
+};
+
 // ---- small operations on a Value, defined in Json.cpp -------------------------------
 bool IsNull(const Value& j);
 bool IsObject(const Value& j);
