@@ -1,25 +1,46 @@
-// The game program. Boots the engine on the content folder.
+// The game program: reads its flags, then hands over to RunGame.
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
 
-#include "engine/core/Log.h"
+#include "GameBoot.h"
+
+#ifndef GAME_DEVELOPMENT_DEFAULT
+#define GAME_DEVELOPMENT_DEFAULT 0
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"The game"};
-  bool headless = false;
-  int frames = -1;
-  std::string contentDir = "content";
-  app.add_flag("--headless", headless, "Run without a window");
-  app.add_option("--frames", frames, "Run this many frames, then quit");
-  app.add_option("--content", contentDir, "Content folder");
+  GameOptions options;
+  options.development = GAME_DEVELOPMENT_DEFAULT != 0;
+  std::string dataDir;
+  app.add_flag("--headless", options.headless, "Run without a window, on a fixed frame clock");
+  const CLI::Validator positive(
+      [](std::string& text) {
+        double v = 0;
+        return CLI::detail::lexical_cast(text, v) && v > 0 ? std::string() : "must be a number above 0, not " + text;
+      },
+      "> 0");
+  const CLI::Validator notNegative(
+      [](std::string& text) {
+        long long v = 0;
+        return CLI::detail::lexical_cast(text, v) && v >= 0 ? std::string() : "must be a whole number from 0, not " + text;
+      },
+      ">= 0");
+  app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(notNegative);
+  app.add_option("--fixed-fps", options.fixedFps, "Frame clock steps per second in headless runs")->check(positive);
+  app.add_option("--content", options.contentDir, "Content folder");
+  app.add_option("--data-dir", dataDir, "Data folder (saves, preferences, logs, platform.json)");
+  app.add_option("--seed", options.seed, "Seed of the engine's random numbers");
+  app.add_flag("--development,!--no-development", options.development,
+               "Development build behaviour (default from the build)");
   CLI11_PARSE(app, argc, argv);
 
-  if (!std::filesystem::is_directory(contentDir)) {
-    std::cerr << "game: content folder not found: " << contentDir << '\n';
+  if (!std::filesystem::is_directory(options.contentDir)) {
+    std::cerr << "game: content folder not found: " << options.contentDir << '\n';
     return 2;
   }
-  engine::Debug::Log("game: booted on " + contentDir);
-  return 0;
+  if (!dataDir.empty()) options.dataDir = dataDir;
+  return RunGame(options);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonMath.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 

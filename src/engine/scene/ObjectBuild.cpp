@@ -76,13 +76,17 @@ GameObject* ObjectBuild::Build(const Json::Value& d, Transform* parent) {
     if (layer < 0 || layer > 31) Error(where + ": \"layer\" must be from 0 to 31, found " + std::to_string(layer));
     else object->SetLayer(layer);
   }
-  Vector3 v3;
-  if (JsonRead(d.value("position", Json::Value()), v3)) object->transform().SetLocalPosition(v3);
-  else if (d.contains("position")) Error(where + ": \"position\" must be a list of 3 numbers");
-  if (JsonRead(d.value("rotation", Json::Value()), v3)) object->transform().SetLocalRotation(Quaternion::Euler(v3));
-  else if (d.contains("rotation")) Error(where + ": \"rotation\" must be a list of 3 numbers (degrees)");
-  if (JsonRead(d.value("scale", Json::Value()), v3)) object->transform().SetLocalScale(v3);
-  else if (d.contains("scale")) Error(where + ": \"scale\" must be a list of 3 numbers");
+  auto readVector = [&](const char* key, const char* expected, auto apply) {
+    const Json::Value* v = Json::FindMember(d, key);
+    if (v == nullptr) return;
+    Vector3 value;
+    if (JsonRead(*v, value)) apply(value);
+    else Error(where + ": " + Quoted(key) + " must be " + expected);
+  };
+  Transform& pose = object->transform();
+  readVector("position", "a list of 3 numbers", [&](const Vector3& p) { pose.SetLocalPosition(p); });
+  readVector("rotation", "a list of 3 numbers (degrees)", [&](const Vector3& e) { pose.SetLocalRotation(Quaternion::Euler(e)); });
+  readVector("scale", "a list of 3 numbers", [&](const Vector3& s) { pose.SetLocalScale(s); });
 
   if (const Json::Value* list = Json::FindMember(d, "components")) {
     if (!list->is_array()) Error(where + ": \"components\" must be a list, found " + Json::KindName(*list));
@@ -164,8 +168,9 @@ GameObject* ObjectBuild::FindByPath(std::string_view path) const {
     Transform* t = root->transform().Find(rest);
     return t ? &t->gameObject() : nullptr;
   };
-  for (GameObject* root : roots_)
-    if (GameObject* found = tryRoot(root)) return found;
+  if (auto it = rootsByName_.find(first); it != rootsByName_.end())
+    for (GameObject* root : it->second)
+      if (GameObject* found = tryRoot(root)) return found;
   ObjectWorld* world = ObjectWorld::Current();
   if (world == nullptr) return nullptr;
   for (GameObject* root : world->RootObjectsInScene(scene_))
@@ -179,6 +184,8 @@ GameObject* ObjectBuild::FindByPath(std::string_view path) const {
 void ObjectBuild::ResolveReferences() {
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
+  rootsByName_.clear();
+  for (GameObject* root : roots_) rootsByName_[root->name()].push_back(root);
   for (Pending& p : pending) {
     GameObject* target = FindByPath(p.path);
     if (target == nullptr) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -48,6 +49,7 @@ class ObjectBuild {
   std::string subject_;
   Scene* scene_ = nullptr;
   std::vector<GameObject*> roots_;
+  std::unordered_map<std::string, std::vector<GameObject*>> rootsByName_;
   std::vector<Pending> pending_;
   std::string where_;  // the field being set, for messages
   int depth_ = 0;

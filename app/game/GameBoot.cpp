@@ -1,0 +1,37 @@
+#include "GameBoot.h"
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Files.h"
+#include "engine/scene/SceneManager.h"
+
+int RunGame(const GameOptions& options) {
+  std::string error;
+  if (!engine::Files::InitDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                     : std::nullopt,
+                                     "game", &error))
+    engine::Debug::LogWarning("Game (data folder) WARNING: " + error);
+
+  engine::RuntimeConfig config;
+  config.contentDir = options.contentDir;
+  config.dataDir = engine::Files::DataFolder();
+  // Headless runs step the clock by a fixed delta, so the same input gives the same frames.
+  config.fixedStep = options.headless ? static_cast<float>(1.0 / options.fixedFps) : 0.0f;
+  engine::Runtime runtime(config);
+  engine::Application::SetDevelopmentBuild(options.development);
+  engine::Random::InitState(options.seed);
+
+  if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
+    engine::Debug::LogError("Game (boot) ERROR: the build list has no scenes (Scenes/BuildSettings.json)");
+    return 1;
+  }
+  if (engine::SceneManager::LoadScene(0) == nullptr) return 1;
+
+  if (options.frames >= 0) runtime.RunFrames(options.frames);
+  else runtime.Run();
+  return 0;
+}

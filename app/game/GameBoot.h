@@ -1,0 +1,20 @@
+#pragma once
+// What the game program does once its flags are read. For now: boot the
+// engine, load the first scene of the build list and run frames. The real
+// boot sequence replaces RunGame's body.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct GameOptions {
+  bool headless = false;
+  int frames = -1;          // < 0: until the game quits
+  double fixedFps = 30.0;   // the frame clock's steps per second when headless
+  std::string contentDir = "content";
+  std::optional<std::string> dataDir;
+  std::uint32_t seed = 0;
+  bool development = false;
+};
+
+// The process exit code: 0 after a clean run.
+int RunGame(const GameOptions& options);
