@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Time.h"
 
 namespace engine::audio {
 
@@ -307,6 +309,19 @@ void State::UpdateInstance(std::shared_ptr<State> self, std::uint32_t id, double
 }  // namespace detail
 
 using detail::Lower;
+
+namespace {
+AudioSettings RuntimeSettings() {
+  AudioSettings s;
+  if (const Runtime* rt = Runtime::CurrentOrNull(); rt && !rt->config().contentDir.empty())
+    s.manifestPath = rt->config().contentDir / "Audio" / "Banks.json";
+  return s;
+}
+}  // namespace
+
+AudioSystem::AudioSystem() : AudioSystem(RuntimeSettings()) {}
+
+void AudioSystem::OnAfterLateUpdate() { Update(Time::unscaledDeltaTime()); }
 
 AudioSystem::AudioSystem(AudioSettings settings) : state_(std::make_shared<detail::State>()) {
   state_->settings = settings;

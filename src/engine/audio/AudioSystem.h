@@ -15,6 +15,7 @@
 #include "engine/audio/AudioHandles.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/BankManifest.h"
+#include "engine/core/Service.h"
 
 namespace engine::audio {
 
@@ -29,10 +30,13 @@ struct AudioSettings {
 // (the instance is then detached and keeps its last attributes).
 using AttributesProvider = std::function<bool(Attributes3D* attributes)>;
 
-class AudioSystem {
+class AudioSystem : public Service {
  public:
-  explicit AudioSystem(AudioSettings settings = {});
-  ~AudioSystem();
+  // As a runtime service: the bank manifest of the runtime's content folder
+  // (Audio/Banks.json).
+  AudioSystem();
+  explicit AudioSystem(AudioSettings settings);
+  ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -42,6 +46,8 @@ class AudioSystem {
   // Advances initialisation, bank loads and every instance's timeline by dt
   // seconds of real time, then fires the callbacks that came due.
   void Update(float dtSeconds);
+  // The engine's audio phase, after LateUpdate: Update by the frame's real time.
+  void OnAfterLateUpdate() override;
   bool isInitialized() const;
 
   // The settings' bank lists (from the manifest).

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/input/SdlInput.h"
 
 namespace engine::input {
@@ -15,6 +18,21 @@ namespace {
 constexpr float kRumbleResendSeconds = 10.0f;
 constexpr unsigned kRumbleRequestMs = 15000;
 }  // namespace
+
+namespace {
+InputSettings RuntimeSettings() {
+  InputSettings s;
+  s.headless = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  if (const Runtime* rt = Runtime::CurrentOrNull(); rt && !rt->config().contentDir.empty()) {
+    const auto map = rt->config().contentDir / "Settings" / "InputMap.json";
+    std::error_code ec;
+    if (std::filesystem::exists(map, ec)) s.inputMapPath = map;
+  }
+  return s;
+}
+}  // namespace
+
+InputSystem::InputSystem() : InputSystem(RuntimeSettings()) {}
 
 InputSystem::InputSystem(InputSettings settings) : settings_(std::move(settings)) {
   state_.SetMouseAsTouch(settings_.mouseAsTouch);
@@ -28,8 +46,10 @@ InputSystem::~InputSystem() {
 
 bool InputSystem::sdlAvailable() const { return sdl_ && sdl_->ok(); }
 
-void InputSystem::Poll(float dtSeconds) {
-  ++frame_;
+void InputSystem::OnFrameBegin() { PollFrame(Time::frameCount() - 1, Time::unscaledDeltaTime()); }
+
+void InputSystem::PollFrame(std::int64_t frame, float dtSeconds) {
+  frame_ = frame;
   state_.BeginFrame();
   const ActiveController before = state_.lastActiveController();
 

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Service.h"
 #include "engine/input/InputMap.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputState.h"
@@ -37,15 +38,22 @@ struct InputSettings {
 // Pass as a controller id to ask about every connected controller.
 constexpr int kAnyController = -1;
 
-class InputSystem {
+class InputSystem : public Service {
  public:
-  explicit InputSystem(InputSettings settings = {});
-  ~InputSystem();
+  // As a runtime service: SDL (headless when there is no display), the input
+  // map of the runtime's content folder (Settings/InputMap.json).
+  InputSystem();
+  explicit InputSystem(InputSettings settings);
+  ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
 
-  // Reads one frame of input. dtSeconds (real time) runs vibration timers.
-  void Poll(float dtSeconds = 0.0f);
+  // The engine's input phase: reads the frame numbered by the frame clock.
+  void OnFrameBegin() override;
+  // Reads the next frame of input. dtSeconds (real time) runs vibration timers.
+  void Poll(float dtSeconds = 0.0f) { PollFrame(frame_ + 1, dtSeconds); }
+  // Reads frame `frame` (0-based; a recording's events up to it are fed in).
+  void PollFrame(std::int64_t frame, float dtSeconds);
   // The frame the state describes: 0 after the first Poll; -1 before it.
   std::int64_t frame() const { return frame_; }
 

@@ -9,16 +9,16 @@
 
 namespace engine::input {
 
-#define ENGINE_INPUT_KEYS(X)                                                                          \
-  X(None) X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M) X(N) X(O) X(P) X(Q) X(R)  \
-  X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4)          \
-  X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) X(Keypad0) X(Keypad1) X(Keypad2) X(Keypad3)     \
-  X(Keypad4) X(Keypad5) X(Keypad6) X(Keypad7) X(Keypad8) X(Keypad9) X(KeypadEnter) X(KeypadPlus)    \
-  X(KeypadMinus) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10) X(F11) X(F12)         \
-  X(Escape) X(Return) X(Space) X(Backspace) X(Tab) X(Delete) X(Insert) X(Home) X(End) X(PageUp)     \
-  X(PageDown) X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow) X(LeftShift) X(RightShift)         \
-  X(LeftControl) X(RightControl) X(LeftAlt) X(RightAlt) X(Minus) X(Equals) X(Comma) X(Period)       \
-  X(Slash) X(Backslash) X(Semicolon) X(Quote) X(LeftBracket) X(RightBracket) X(BackQuote)
+#define ENGINE_INPUT_KEYS(KEY_)                                                                          \
+  KEY_(None) KEY_(A) KEY_(B) KEY_(C) KEY_(D) KEY_(E) KEY_(F) KEY_(G) KEY_(H) KEY_(I) KEY_(J) KEY_(K) KEY_(L) KEY_(M) KEY_(N) KEY_(O) KEY_(P) KEY_(Q) KEY_(R)  \
+  KEY_(S) KEY_(T) KEY_(U) KEY_(V) KEY_(W) KEY_(X) KEY_(Y) KEY_(Z) KEY_(Alpha0) KEY_(Alpha1) KEY_(Alpha2) KEY_(Alpha3) KEY_(Alpha4)          \
+  KEY_(Alpha5) KEY_(Alpha6) KEY_(Alpha7) KEY_(Alpha8) KEY_(Alpha9) KEY_(Keypad0) KEY_(Keypad1) KEY_(Keypad2) KEY_(Keypad3)     \
+  KEY_(Keypad4) KEY_(Keypad5) KEY_(Keypad6) KEY_(Keypad7) KEY_(Keypad8) KEY_(Keypad9) KEY_(KeypadEnter) KEY_(KeypadPlus)    \
+  KEY_(KeypadMinus) KEY_(F1) KEY_(F2) KEY_(F3) KEY_(F4) KEY_(F5) KEY_(F6) KEY_(F7) KEY_(F8) KEY_(F9) KEY_(F10) KEY_(F11) KEY_(F12)         \
+  KEY_(Escape) KEY_(Return) KEY_(Space) KEY_(Backspace) KEY_(Tab) KEY_(Delete) KEY_(Insert) KEY_(Home) KEY_(End) KEY_(PageUp)     \
+  KEY_(PageDown) KEY_(UpArrow) KEY_(DownArrow) KEY_(LeftArrow) KEY_(RightArrow) KEY_(LeftShift) KEY_(RightShift)         \
+  KEY_(LeftControl) KEY_(RightControl) KEY_(LeftAlt) KEY_(RightAlt) KEY_(Minus) KEY_(Equals) KEY_(Comma) KEY_(Period)       \
+  KEY_(Slash) KEY_(Backslash) KEY_(Semicolon) KEY_(Quote) KEY_(LeftBracket) KEY_(RightBracket) KEY_(BackQuote)
 
 enum class KeyCode : std::uint16_t {
 #define ENGINE_INPUT_KEY_ENUM(name) name,
