@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/physics/PhysicMaterial.h"
+
+namespace engine {
+
+class Rigidbody;
+struct ColliderProxy;
+
+// Triangle soup for mesh colliders and for the navigation bake, in the
+// object's local space. Triangles are index triples into `vertices`.
+struct CollisionMesh {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+};
+
+// What the physics world builds a shape from; local to the object.
+struct ColliderShape {
+    enum class Kind { Box, Sphere, Capsule, Mesh };
+    Kind kind = Kind::Box;
+    Vector3 center;
+    Vector3 size{1.0f, 1.0f, 1.0f};  // box
+    float radius = 0.5f;             // sphere, capsule
+    float height = 2.0f;             // capsule, end to end
+    int direction = 1;               // capsule axis: 0 x, 1 y, 2 z
+    std::shared_ptr<const CollisionMesh> mesh;
+    bool convex = false;
+};
+
+// Base of every collider. A collider takes its layer from its object and
+// follows its object's transform; it is in the world while it is enabled and
+// its object is active.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+
+    // The material is shared between colliders, as authored.
+    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
+    // Never null: a collider without an authored material gets its own default one.
+    PhysicMaterial& material();
+
+    // World-space axis-aligned bounds of the shape (empty at the object's
+    // position while the collider is disabled).
+    Bounds bounds() const;
+    // The point of the collider nearest to `position` (the position itself
+    // when it is inside). Mesh colliders answer for their bounds.
+    Vector3 ClosestPoint(const Vector3& position) const;
+    // True while `position` lies inside the shape (mesh colliders: bounds).
+    bool ContainsPoint(const Vector3& position) const;
+
+    // The rigid body that moves this collider: on its object or a parent.
+    Rigidbody* attachedRigidbody() const;
+
+    // The shape in object space; the world rebuilds when `shapeVersion()` changes.
+    virtual ColliderShape shape() const = 0;
+    std::uint32_t shapeVersion() const { return shapeVersion_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    ColliderProxy* proxy_ = nullptr;  // owned by the physics world
+
+protected:
+    void MarkShapeChanged() { ++shapeVersion_; }
+
+private:
+    bool isTrigger_ = false;
+    std::shared_ptr<PhysicMaterial> material_;
+    std::uint32_t shapeVersion_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+// Bullet-side state of the physics world. Included only by physics sources.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Joint;
+struct RigidbodyProxy;
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    bool operator==(const Pose& o) const {
+        return position.x == o.position.x && position.y == o.position.y && position.z == o.position.z &&
+               rotation.x == o.rotation.x && rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
+               rotation.w == o.rotation.w;
+    }
+};
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;  // storage of a concave mesh shape
+    std::uint32_t builtVersion = 0;
+    Vector3 builtScale;
+    bool convex = true;  // false for triangle meshes
+
+    btCollisionObject queryObject;
+    bool inQuery = false;
+    btCollisionObject staticObject;  // solid collider without a body, in the dynamics world
+    bool inDynamicsStatic = false;
+
+    RigidbodyProxy* body = nullptr;  // attached body (same object or a parent)
+    bool active = false;
+    bool trigger = false;
+    int layer = 0;
+    Pose pose;  // collider frame: object pose with the centre offset applied
+    bool hasPose = false;
+};
+
+struct RigidbodyProxy {
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> colliders;
+    std::vector<std::pair<ColliderProxy*, std::uint32_t>> builtFrom;  // membership the compound was made from
+    bool inWorld = false;
+    bool active = false;
+    bool kinematic = false;
+    Pose written;  // pose last written to the transform by the step
+    bool hasWritten = false;
+    int depth = 0;
+};
+
+struct JointProxy {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+};
+
+// Layers each collide with a mask of layers.
+struct LayerMatrix {
+    std::array<std::uint32_t, 32> masks;
+    LayerMatrix() { masks.fill(0xffffffffu); }
+    bool Collide(int a, int b) const {
+        if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+        return (masks[static_cast<std::size_t>(a)] >> b) & 1u;
+    }
+};
+
+struct PhysicsWorldImpl {
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl();
+
+    // Query world: one object per active collider.
+    btDefaultCollisionConfiguration queryConfig;
+    btCollisionDispatcher queryDispatcher{&queryConfig};
+    btDbvtBroadphase queryBroadphase;
+    std::unique_ptr<btCollisionWorld> queryWorld;
+
+    // Dynamics world.
+    btDefaultCollisionConfiguration dynConfig;
+    btCollisionDispatcher dynDispatcher{&dynConfig};
+    btDbvtBroadphase dynBroadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynWorld;
+    std::unique_ptr<btOverlapFilterCallback> layerFilter;
+
+    std::unordered_map<Collider*, std::unique_ptr<ColliderProxy>> colliders;
+    std::unordered_map<Rigidbody*, std::unique_ptr<RigidbodyProxy>> bodies;
+    std::unordered_map<Joint*, std::unique_ptr<JointProxy>> joints;
+    std::unordered_map<std::uint64_t, ColliderProxy*> byId;
+    std::uint64_t nextId = 1;
+
+    LayerMatrix layers;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+
+    // Trigger pairs (trigger id, other id) overlapping after the last step.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> triggerPairs;
+
+    void SyncColliders(bool full);
+    void SyncBodies();
+    void SyncJoints();
+    void WriteBackBodies();
+    void DetectTriggers();
+
+    void RemoveCollider(ColliderProxy& p);
+    void RemoveBody(RigidbodyProxy& p);
+    void RemoveJoint(JointProxy& p);
+    void DetachFromBody(ColliderProxy& p);
+    void ReleaseBodiesUsing(ColliderProxy& c);
+
+    ColliderProxy* FindCollider(std::uint64_t id);
+    bool QueryAccepts(const ColliderProxy& p, int layerMask, bool hitTriggers) const;
+    bool HitTriggers(int triggerInteraction) const;
+};
+
+}  // namespace engine

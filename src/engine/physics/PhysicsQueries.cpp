@@ -1,0 +1,356 @@
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+namespace {
+
+PhysicsWorldImpl& World() {
+    PhysicsWorld& w = PhysicsWorld::Get();
+    w.Sync();
+    return w.impl();
+}
+
+ColliderProxy* ProxyOf(const btCollisionObject* o) {
+    return o ? static_cast<ColliderProxy*>(o->getUserPointer()) : nullptr;
+}
+
+bool ValidDirection(const Vector3& d) { return d.sqrMagnitude() > 1e-12f; }
+
+float ClampDistance(float d) {
+    if (!(d > 0.0f)) return 0.0f;
+    return std::min(d, Physics::kMaxQueryDistance);
+}
+
+// Nearest hit per collider along a ray. Rays starting inside a convex collider
+// skip it; triangle meshes are hit from the front only.
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    const PhysicsWorldImpl& world;
+    int mask;
+    bool hitTriggers;
+    bool all;
+    Vector3 origin;
+    Vector3 dir;
+    float length;
+    std::unordered_map<ColliderProxy*, RaycastHit> hits;
+    RaycastHit best;
+    bool any = false;
+
+    RayCollector(const PhysicsWorldImpl& w, int m, bool t, bool a, const Vector3& o, const Vector3& d, float len)
+        : world(w), mask(m), hitTriggers(t), all(a), origin(o), dir(d), length(len) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!p || !world.QueryAccepts(*p, mask, hitTriggers)) return false;
+        if (p->convex && p->collider->ContainsPoint(origin)) return false;
+        return true;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderProxy* p = ProxyOf(r.m_collisionObject);
+        if (!p) return m_closestHitFraction;
+        btVector3 n = r.m_hitNormalLocal;
+        if (!normalInWorldSpace) n = r.m_collisionObject->getWorldTransform().getBasis() * n;
+        if (n.length2() > 0) n.normalize();
+        RaycastHit h;
+        h.distance = r.m_hitFraction * length;
+        h.point = origin + dir * h.distance;
+        h.normal = FromBt(n);
+        h.collider = p->collider;
+        m_collisionObject = r.m_collisionObject;
+        if (all) {
+            auto it = hits.find(p);
+            if (it == hits.end() || h.distance < it->second.distance) hits[p] = h;
+            return m_closestHitFraction;
+        }
+        if (!any || h.distance < best.distance) best = h;
+        any = true;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+};
+
+void SortByDistance(std::vector<RaycastHit>& v) {
+    std::sort(v.begin(), v.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
+                               QueryTriggerInteraction q) {
+    std::vector<RaycastHit> out;
+    if (!ValidDirection(direction)) return out;
+    PhysicsWorldImpl& w = World();
+    const Vector3 dir = direction.normalized();
+    const float len = ClampDistance(maxDistance);
+    if (len <= 0.0f) return out;
+    RayCollector cb(w, mask, w.HitTriggers(static_cast<int>(q)), true, origin, dir, len);
+    w.queryWorld->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    out.reserve(cb.hits.size());
+    for (auto& [p, h] : cb.hits) out.push_back(h);
+    SortByDistance(out);
+    return out;
+}
+
+// Exact overlaps of a temporary shape with the world's colliders.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const PhysicsWorldImpl& world;
+    int mask;
+    bool hitTriggers;
+    std::vector<ColliderProxy*> found;
+
+    OverlapCollector(const PhysicsWorldImpl& w, int m, bool t) : world(w), mask(m), hitTriggers(t) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return p && world.QueryAccepts(*p, mask, hitTriggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() >= 0.0f) return 0;
+        ColliderProxy* pa = ProxyOf(a->getCollisionObject());
+        ColliderProxy* pb = ProxyOf(b->getCollisionObject());
+        ColliderProxy* p = pa ? pa : pb;
+        if (p && std::find(found.begin(), found.end(), p) == found.end()) found.push_back(p);
+        return 0;
+    }
+};
+
+std::vector<ColliderProxy*> Overlap(PhysicsWorldImpl& w, btCollisionShape& shape, const btTransform& t, int mask,
+                                    bool hitTriggers) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(t);
+    OverlapCollector cb(w, mask, hitTriggers);
+    w.queryWorld->contactTest(&probe, cb);
+    // Deterministic order: by registration.
+    std::sort(cb.found.begin(), cb.found.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->id < b->id; });
+    return cb.found;
+}
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorldImpl& world;
+    int mask;
+    bool hitTriggers;
+    const std::vector<ColliderProxy*>& skip;
+    Vector3 origin;
+    Vector3 dir;
+    float length;
+    std::unordered_map<ColliderProxy*, RaycastHit> hits;
+
+    SweepCollector(const PhysicsWorldImpl& w, int m, bool t, const std::vector<ColliderProxy*>& s, const Vector3& o,
+                   const Vector3& d, float len)
+        : world(w), mask(m), hitTriggers(t), skip(s), origin(o), dir(d), length(len) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!p || !world.QueryAccepts(*p, mask, hitTriggers)) return false;
+        return std::find(skip.begin(), skip.end(), p) == skip.end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        ColliderProxy* p = ProxyOf(r.m_hitCollisionObject);
+        if (!p) return m_closestHitFraction;
+        btVector3 n = r.m_hitNormalLocal;
+        if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
+        if (n.length2() > 0) n.normalize();
+        RaycastHit h;
+        h.distance = r.m_hitFraction * length;
+        h.point = FromBt(r.m_hitPointLocal);
+        h.normal = FromBt(n);
+        h.collider = p->collider;
+        auto it = hits.find(p);
+        if (it == hits.end() || h.distance < it->second.distance) hits[p] = h;
+        return m_closestHitFraction;
+    }
+};
+
+std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              int mask, QueryTriggerInteraction q, bool includeStartOverlaps) {
+    std::vector<RaycastHit> out;
+    if (!ValidDirection(direction) || !(radius > 0.0f)) return out;
+    PhysicsWorldImpl& w = World();
+    const bool triggers = w.HitTriggers(static_cast<int>(q));
+    const Vector3 dir = direction.normalized();
+    const float len = ClampDistance(maxDistance);
+    btSphereShape sphere(radius);
+    const btTransform start(btQuaternion::getIdentity(), ToBt(origin));
+    const std::vector<ColliderProxy*> initial = Overlap(w, sphere, start, mask, triggers);
+    if (includeStartOverlaps)
+        for (ColliderProxy* p : initial) {
+            RaycastHit h;
+            h.normal = dir * -1.0f;
+            h.collider = p->collider;
+            out.push_back(h);
+        }
+    if (len <= 0.0f) return out;
+    SweepCollector cb(w, mask, triggers, initial, origin, dir, len);
+    const btTransform end(btQuaternion::getIdentity(), ToBt(origin + dir * len));
+    w.queryWorld->convexSweepTest(&sphere, start, end, cb);
+    std::vector<RaycastHit> swept;
+    swept.reserve(cb.hits.size());
+    for (auto& [p, h] : cb.hits) swept.push_back(h);
+    SortByDistance(swept);
+    out.insert(out.end(), swept.begin(), swept.end());
+    return out;
+}
+
+int CopyInto(const std::vector<RaycastHit>& hits, std::span<RaycastHit> results) {
+    const std::size_t n = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+namespace Physics {
+
+bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+             QueryTriggerInteraction triggers) {
+    if (!ValidDirection(direction)) return false;
+    PhysicsWorldImpl& w = World();
+    const Vector3 dir = direction.normalized();
+    const float len = ClampDistance(maxDistance);
+    if (len <= 0.0f) return false;
+    RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
+    w.queryWorld->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    if (!cb.any) return false;
+    hit = cb.best;
+    return true;
+}
+
+bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+             QueryTriggerInteraction triggers) {
+    RaycastHit h;
+    return Raycast(origin, direction, h, maxDistance, layerMask, triggers);
+}
+
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    return RayAll(origin, direction, maxDistance, layerMask, triggers);
+}
+
+int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers) {
+    return CopyInto(RayAll(origin, direction, maxDistance, layerMask, triggers), results);
+}
+
+bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+              QueryTriggerInteraction triggers) {
+    const Vector3 d = end - start;
+    return Raycast(start, d, hit, d.magnitude(), layerMask, triggers);
+}
+
+bool Linecast(const Vector3& start, const Vector3& end, int layerMask, QueryTriggerInteraction triggers) {
+    RaycastHit h;
+    return Linecast(start, end, h, layerMask, triggers);
+}
+
+bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                int layerMask, QueryTriggerInteraction triggers) {
+    const auto hits = Sweep(origin, radius, direction, maxDistance, layerMask, triggers, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                                      int layerMask, QueryTriggerInteraction triggers) {
+    return Sweep(origin, radius, direction, maxDistance, layerMask, triggers, true);
+}
+
+int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction, std::span<RaycastHit> results,
+                       float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return CopyInto(Sweep(origin, radius, direction, maxDistance, layerMask, triggers, true), results);
+}
+
+std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                     QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    if (!(radius > 0.0f)) return out;
+    PhysicsWorldImpl& w = World();
+    btSphereShape sphere(radius);
+    for (ColliderProxy* p : Overlap(w, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask,
+                                    w.HitTriggers(static_cast<int>(triggers))))
+        out.push_back(p->collider);
+    return out;
+}
+
+int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    const auto found = OverlapSphere(center, radius, layerMask, triggers);
+    const std::size_t n = std::min(found.size(), results.size());
+    std::copy_n(found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                  int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    PhysicsWorldImpl& w = World();
+    btBoxShape box(btVector3(std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+                             std::max(std::fabs(halfExtents.z), 1e-4f)));
+    for (ColliderProxy* p : Overlap(w, box, btTransform(ToBt(orientation), ToBt(center)), layerMask,
+                                    w.HitTriggers(static_cast<int>(triggers))))
+        out.push_back(p->collider);
+    return out;
+}
+
+bool CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+    return !OverlapSphere(center, radius, layerMask, triggers).empty();
+}
+
+Vector3 gravity() { return PhysicsWorld::Get().impl().gravity; }
+
+void SetGravity(const Vector3& g) {
+    PhysicsWorldImpl& w = PhysicsWorld::Get().impl();
+    w.gravity = g;
+    w.dynWorld->setGravity(ToBt(g));
+    for (auto& [rb, p] : w.bodies) rb->settingsChanged_ = true;
+}
+
+bool queriesHitTriggers() { return PhysicsWorld::Get().impl().queriesHitTriggers; }
+void SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().impl().queriesHitTriggers = hit; }
+
+void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
+    PhysicsWorldImpl& w = PhysicsWorld::Get().impl();
+    auto set = [&](int a, int b) {
+        auto& m = w.layers.masks[static_cast<std::size_t>(a)];
+        if (ignore) m &= ~(1u << b);
+        else m |= (1u << b);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+    // Existing broadphase pairs were admitted under the old matrix.
+    for (auto& [rb, p] : w.bodies) rb->settingsChanged_ = true;
+    for (auto& [c, p] : w.colliders)
+        if (p->inDynamicsStatic) {
+            w.dynWorld->removeCollisionObject(&p->staticObject);
+            p->inDynamicsStatic = false;
+        }
+}
+
+bool GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !PhysicsWorld::Get().impl().layers.Collide(layer1, layer2);
+}
+
+void SyncTransforms() { PhysicsWorld::Get().Sync(); }
+
+}  // namespace Physics
+}  // namespace engine

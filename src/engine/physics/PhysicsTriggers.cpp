@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// The other colliders whose shapes really overlap a trigger (not just its
+// bounding box). As usual, a pair needs a rigid body on at least one side,
+// and colliders of one body never trigger each other.
+struct TriggerContacts : btCollisionWorld::ContactResultCallback {
+    const PhysicsWorldImpl& world;
+    const ColliderProxy& trigger;
+    std::vector<ColliderProxy*> found;
+
+    TriggerContacts(const PhysicsWorldImpl& w, const ColliderProxy& t) : world(w), trigger(t) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        auto* p = static_cast<ColliderProxy*>(o->getUserPointer());
+        if (!p || p == &trigger || !p->active) return false;
+        if (!trigger.body && !p->body) return false;
+        if (trigger.body && trigger.body == p->body) return false;
+        return world.layers.Collide(trigger.layer, p->layer);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() >= 0.0f) return 0;
+        auto* pa = static_cast<ColliderProxy*>(a->getCollisionObject()->getUserPointer());
+        auto* pb = static_cast<ColliderProxy*>(b->getCollisionObject()->getUserPointer());
+        ColliderProxy* other = pa == &trigger ? pb : pa;
+        if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        return 0;
+    }
+};
+
+enum class Event { Enter, Stay, Exit };
+
+// Components that hear about a collider's triggers: its object's and, when the
+// body sits on another object, the body's object's.
+std::vector<Component*> Listeners(Collider& c) {
+    std::vector<Component*> out = c.gameObject().GetComponents<Component>();
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) {
+        auto more = rb->gameObject().GetComponents<Component>();
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+void Send(Event e, Collider& to, Collider& other) {
+    std::vector<Ref<Component>> listeners;
+    for (Component* c : Listeners(to)) listeners.emplace_back(c);
+    Ref<Collider> otherRef(&other);
+    for (auto& l : listeners) {
+        Component* c = l.get();
+        Collider* o = otherRef.get();
+        if (!c || !o) continue;
+        switch (e) {
+            case Event::Enter: c->OnTriggerEnter(o); break;
+            case Event::Stay: c->OnTriggerStay(o); break;
+            case Event::Exit: c->OnTriggerExit(o); break;
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsWorldImpl::DetectTriggers() {
+    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    for (auto& [c, pp] : colliders) {
+        ColliderProxy& t = *pp;
+        if (!t.active || !t.trigger || !t.inQuery) continue;
+        TriggerContacts cb(*this, t);
+        queryWorld->contactTest(&t.queryObject, cb);
+        for (ColliderProxy* o : cb.found) now.emplace(std::min(t.id, o->id), std::max(t.id, o->id));
+    }
+
+    struct Pending {
+        Event event;
+        std::uint64_t a, b;
+    };
+    std::vector<Pending> events;
+    for (const auto& pr : now)
+        events.push_back({triggerPairs.count(pr) ? Event::Stay : Event::Enter, pr.first, pr.second});
+    for (const auto& pr : triggerPairs) {
+        if (now.count(pr)) continue;
+        // A collider that was destroyed or switched off leaves without an exit.
+        ColliderProxy* a = FindCollider(pr.first);
+        ColliderProxy* b = FindCollider(pr.second);
+        if (a && b && a->active && b->active) events.push_back({Event::Exit, pr.first, pr.second});
+    }
+    // Exits first, then enters, then stays: a collider that leaves one trigger
+    // and enters another hears it in that order.
+    std::stable_sort(events.begin(), events.end(), [](const Pending& x, const Pending& y) {
+        auto rank = [](Event e) { return e == Event::Exit ? 0 : (e == Event::Enter ? 1 : 2); };
+        return rank(x.event) < rank(y.event);
+    });
+    triggerPairs = std::move(now);
+
+    for (const Pending& e : events) {
+        ColliderProxy* a = FindCollider(e.a);
+        ColliderProxy* b = FindCollider(e.b);
+        if (!a || !b) continue;
+        Collider* ca = a->collider;
+        Collider* cb = b->collider;
+        Ref<Collider> ra(ca), rb(cb);
+        Send(e.event, *ca, *cb);
+        if (ra.get() && rb.get()) Send(e.event, *cb, *ca);
+    }
+}
+
+}  // namespace engine
