@@ -1,0 +1,323 @@
+#include "engine/navigation/NavigationService.h"
+
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "engine/navigation/AgentState.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+NavigationService* g_service = nullptr;
+
+constexpr int kMaxAgents = 128;
+constexpr float kMaxAgentRadius = 0.6f;
+
+Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
+
+Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+bool SameCarve(const NavMeshCarve& a, const NavMeshCarve& b) {
+    return a.box == b.box && a.center == b.center && a.halfExtents == b.halfExtents && a.yaw == b.yaw &&
+           a.radius == b.radius && a.bottom == b.bottom && a.height == b.height;
+}
+
+NavMeshCarve CarveOf(const NavMeshObstacle& o) {
+    const Transform& t = o.transform();
+    const Vector3 scale = Abs(t.lossyScale());
+    NavMeshCarve c;
+    c.center = t.TransformPoint(o.center);
+    if (o.shape == NavMeshObstacle::Shape::Box) {
+        c.box = true;
+        c.halfExtents = Vector3::Scale(Abs(o.size), scale) * 0.5f;
+        c.yaw = t.eulerAngles().y;
+    } else {
+        c.box = false;
+        c.radius = std::fabs(o.radius) * std::max(scale.x, scale.z);
+        c.height = std::fabs(o.height) * scale.y;
+        c.bottom = c.center.y - c.height * 0.5f;
+    }
+    return c;
+}
+
+void ConfigureAvoidance(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams p = *crowd.getObstacleAvoidanceParams(0);
+    const unsigned char divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        p.velBias = 0.5f;
+        p.adaptiveDivs = divs[i];
+        p.adaptiveRings = rings[i];
+        p.adaptiveDepth = depth[i];
+        crowd.setObstacleAvoidanceParams(i, &p);
+    }
+}
+
+}  // namespace
+
+struct ObstacleState {
+    Vector3 anchor;
+    bool hasAnchor = false;
+    float still = 0.0f;
+    bool carved = false;
+    NavMeshCarve applied;
+};
+
+NavigationService::NavigationService() { g_service = this; }
+
+NavigationService::~NavigationService() {
+    for (NavMeshAgent* a : agents_) a->state().crowdIndex = -1;
+    if (crowd_) dtFreeCrowd(crowd_);
+    crowd_ = nullptr;
+    if (g_service == this) g_service = nullptr;
+}
+
+NavigationService& NavigationService::Get() { return Runtime::Current().GetService<NavigationService>(); }
+NavigationService* NavigationService::Existing() { return g_service; }
+
+bool NavigationService::Bake(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources) {
+    for (NavMeshAgent* a : agents_) RemoveFromCrowd(*a);
+    const bool ok = mesh_.Build(settings, sources, ActiveCarves());
+    dirty_.clear();
+    return ok;
+}
+
+void NavigationService::Clear() {
+    for (NavMeshAgent* a : agents_) RemoveFromCrowd(*a);
+    mesh_.Clear();
+    dirty_.clear();
+}
+
+dtCrowd* NavigationService::crowd() {
+    if (!mesh_.nav()) return nullptr;
+    if (crowdNav_ != mesh_.nav()) {
+        for (NavMeshAgent* a : agents_) a->state().crowdIndex = -1;
+        if (crowd_) dtFreeCrowd(crowd_);
+        crowd_ = dtAllocCrowd();
+        if (!crowd_->init(kMaxAgents, kMaxAgentRadius, mesh_.nav())) {
+            Debug::LogError("NavigationService: could not create the agent crowd");
+            dtFreeCrowd(crowd_);
+            crowd_ = nullptr;
+            crowdNav_ = nullptr;
+            return nullptr;
+        }
+        ConfigureAvoidance(*crowd_);
+        crowdNav_ = mesh_.nav();
+    }
+    return crowd_;
+}
+
+void NavigationService::Register(NavMeshAgent* a) {
+    if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) agents_.push_back(a);
+}
+
+void NavigationService::Unregister(NavMeshAgent* a) {
+    RemoveFromCrowd(*a);
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), a), agents_.end());
+}
+
+void NavigationService::Register(NavMeshObstacle* o) {
+    for (auto& [ob, st] : obstacles_)
+        if (ob == o) return;
+    obstacles_.emplace_back(o, std::make_unique<ObstacleState>());
+}
+
+void NavigationService::Unregister(NavMeshObstacle* o) {
+    for (auto it = obstacles_.begin(); it != obstacles_.end(); ++it)
+        if (it->first == o) {
+            if (it->second->carved) dirty_.push_back(it->second->applied.bounds());
+            obstacles_.erase(it);
+            return;
+        }
+}
+
+std::vector<NavMeshCarve> NavigationService::ActiveCarves() const {
+    std::vector<NavMeshCarve> out;
+    for (const auto& [o, st] : obstacles_)
+        if (st->carved) out.push_back(st->applied);
+    return out;
+}
+
+void NavigationService::RemoveFromCrowd(NavMeshAgent& a) {
+    AgentState& s = a.state();
+    if (s.crowdIndex >= 0 && crowd_ && crowdNav_ == mesh_.nav()) crowd_->removeAgent(s.crowdIndex);
+    s.crowdIndex = -1;
+}
+
+bool NavigationService::EnsureInCrowd(NavMeshAgent& a) {
+    AgentState& s = a.state();
+    dtCrowd* c = crowd();
+    if (!c) return false;
+    if (s.crowdIndex >= 0) return true;
+    if (!a.isActiveAndEnabled()) return false;
+    dtCrowdAgentParams p{};
+    p.radius = std::max(a.radius, 0.001f);
+    p.height = std::max(a.height, 0.01f);
+    p.maxAcceleration = a.acceleration;
+    p.maxSpeed = a.speed;
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const Vector3 pos = a.transform().position();
+    const float at[3] = {pos.x, pos.y, pos.z};
+    const int idx = c->addAgent(at, &p);
+    if (idx < 0) {
+        Debug::LogWarning("NavMeshAgent: the crowd is full");
+        return false;
+    }
+    if (c->getAgent(idx)->state != DT_CROWDAGENT_STATE_WALKING) {
+        c->removeAgent(idx);
+        return false;
+    }
+    s.crowdIndex = idx;
+    s.hasWritten = false;
+    if (s.hasDestination) {
+        const bool keep = s.hasDestination;
+        const Vector3 d = s.destination;
+        s.hasDestination = false;
+        if (keep) a.SetDestination(d);
+    }
+    return true;
+}
+
+void NavigationService::OnAnimate() { Tick(Time::deltaTime()); }
+
+void NavigationService::Tick(float dt) {
+    UpdateObstacles(dt);
+    MoveAgents(dt);
+}
+
+void NavigationService::UpdateObstacles(float dt) {
+    for (auto& [o, stPtr] : obstacles_) {
+        ObstacleState& st = *stPtr;
+        const bool want = o->isActiveAndEnabled() && o->carving;
+        const Vector3 pos = o->transform().position();
+        bool moved = false;
+        if (!st.hasAnchor || Vector3::Distance(pos, st.anchor) > o->carvingMoveThreshold) {
+            moved = st.hasAnchor;
+            st.anchor = pos;
+            st.hasAnchor = true;
+            st.still = 0.0f;
+        } else {
+            st.still += dt;
+        }
+        bool carve = false;
+        NavMeshCarve shape = st.applied;
+        if (want) {
+            if (o->carveOnlyStationary) {
+                carve = st.still >= o->carvingTimeToStationary;
+                if (carve && (!st.carved || moved)) shape = CarveOf(*o);
+            } else {
+                carve = true;
+                if (!st.carved || moved) shape = CarveOf(*o);
+            }
+            // Resized or reshaped in place.
+            if (carve && st.carved && !moved) {
+                const NavMeshCarve now = CarveOf(*o);
+                if (Vector3::Distance(now.center, st.applied.center) <= o->carvingMoveThreshold &&
+                    !(now.halfExtents == st.applied.halfExtents && now.radius == st.applied.radius &&
+                      now.height == st.applied.height && now.box == st.applied.box))
+                    shape = now;
+            }
+        }
+        if (carve == st.carved && (!carve || SameCarve(shape, st.applied))) continue;
+        if (st.carved) dirty_.push_back(st.applied.bounds());
+        if (carve) dirty_.push_back(shape.bounds());
+        st.carved = carve;
+        st.applied = shape;
+    }
+    if (dirty_.empty() || mesh_.empty()) {
+        dirty_.clear();
+        return;
+    }
+    const std::vector<NavMeshCarve> carves = ActiveCarves();
+    for (const Bounds& b : dirty_) mesh_.RebuildRegion(b, carves);
+    dirty_.clear();
+}
+
+void NavigationService::MoveAgents(float dt) {
+    dtCrowd* c = crowd();
+    if (!c) return;
+    dtNavMeshQuery* q = mesh_.query();
+    // Settings, teleports and priorities before the crowd steps.
+    for (NavMeshAgent* a : agents_) {
+        if (!a->isActiveAndEnabled()) {
+            RemoveFromCrowd(*a);
+            continue;
+        }
+        if (!EnsureInCrowd(*a)) continue;
+        AgentState& s = a->state();
+        dtCrowdAgent* ag = c->getEditableAgent(s.crowdIndex);
+        if (a->updatePosition && s.hasWritten) {
+            const Vector3 now = a->transform().position();
+            if (Vector3::Distance(now, s.lastWritten) > 1e-4f) a->SetNextPosition(now);
+        }
+        dtCrowdAgentParams p = ag->params;
+        p.radius = std::max(a->radius, 0.001f);
+        p.height = std::max(a->height, 0.01f);
+        p.maxAcceleration = a->acceleration;
+        p.maxSpeed = a->isStopped() || s.arrived ? 0.0f : a->speed;
+        p.collisionQueryRange = std::max(p.radius * 12.0f, 2.0f);
+        p.pathOptimizationRange = p.radius * 30.0f;
+        p.separationWeight = 0.0f;
+        // Avoidance yields only to agents at least as important (lower or equal priority number).
+        bool yields = false;
+        if (a->obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
+            const Vector3 me = V(ag->npos);
+            for (NavMeshAgent* other : agents_) {
+                if (other == a || other->state().crowdIndex < 0) continue;
+                if (other->avoidancePriority > a->avoidancePriority) continue;
+                const Vector3 them = V(c->getAgent(other->state().crowdIndex)->npos);
+                if (Vector3::Distance(me, them) <= p.collisionQueryRange) {
+                    yields = true;
+                    break;
+                }
+            }
+        }
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        (yields ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+        p.obstacleAvoidanceType = static_cast<unsigned char>(
+            std::clamp(static_cast<int>(a->obstacleAvoidanceType) - 1, 0, DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1));
+        c->updateAgentParameters(s.crowdIndex, &p);
+    }
+
+    c->update(dt, nullptr);
+
+    for (NavMeshAgent* a : agents_) {
+        AgentState& s = a->state();
+        if (s.crowdIndex < 0) continue;
+        const dtCrowdAgent* ag = c->getAgent(s.crowdIndex);
+        if (s.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+            const float rem = a->remainingDistance();
+            const float stop = std::max(a->stoppingDistance, 0.001f);
+            if (!s.arrived && rem <= stop && !ag->partial) s.arrived = true;
+            else if (s.arrived && rem > stop + 0.05f) s.arrived = false;
+        }
+        Transform& t = a->transform();
+        if (a->updatePosition) {
+            t.SetPosition(V(ag->npos));
+            s.lastWritten = t.position();
+            s.hasWritten = true;
+        }
+        const Vector3 vel = V(ag->vel);
+        const Vector3 flat(vel.x, 0.0f, vel.z);
+        if (a->updateRotation && flat.sqrMagnitude() > 1e-4f) {
+            const Quaternion want = Quaternion::LookRotation(flat.normalized(), Vector3::up);
+            t.SetRotation(Quaternion::RotateTowards(t.rotation(), want, a->angularSpeed * dt));
+        }
+    }
+    (void)q;
+}
+
+}  // namespace engine
