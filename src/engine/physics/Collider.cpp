@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -67,7 +66,19 @@ void Collider::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Unregister(this);
 }
 
-void Collider::SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
+}
+
+void Collider::MarkShapeChanged() {
+    ++shapeVersion_;
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
+}
 
 PhysicMaterial& Collider::material() {
     if (!material_) material_ = std::make_shared<PhysicMaterial>();
@@ -77,33 +88,34 @@ PhysicMaterial& Collider::material() {
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::bounds() const {
-    if (proxy_ && proxy_->active && proxy_->shape) {
-        btVector3 mn, mx;
-        proxy_->shape->getAabb(proxy_->queryObject.getWorldTransform(), mn, mx);
-        // Bullet pads boxes by their collision margin; report the shape itself.
-        if (proxy_->convex) {
-            const Vector3 c = FromBt((mn + mx) * 0.5f);
-            const ColliderShape s = shape();
-            const LocalShape l = Resolve(s, transform().lossyScale());
-            const Quaternion r = transform().rotation();
-            Vector3 ext;
-            if (l.kind == ColliderShape::Kind::Box) {
-                for (int i = 0; i < 3; ++i) {
-                    const Vector3 axis = r * Component3(i, Axis(l.half, i));
-                    ext = ext + Abs(axis);
-                }
-                return Bounds(transform().TransformPoint(s.center), ext * 2.0f);
-            }
-            if (l.kind == ColliderShape::Kind::Sphere)
-                return Bounds(c, Vector3(l.radius, l.radius, l.radius) * 2.0f);
-            if (l.kind == ColliderShape::Kind::Capsule) {
-                const Vector3 seg = Abs(r * Component3(l.axis, l.halfSegment));
-                return Bounds(c, (seg + Vector3(l.radius, l.radius, l.radius)) * 2.0f);
-            }
+    const Transform& t = transform();
+    if (!isActiveAndEnabled()) return Bounds(t.position(), Vector3::zero);
+    const ColliderShape s = shape();
+    const Quaternion r = t.rotation();
+    const Vector3 centre = t.TransformPoint(s.center);
+    if (s.kind == ColliderShape::Kind::Mesh) {
+        if (!s.mesh || s.mesh->vertices.empty()) return Bounds(t.position(), Vector3::zero);
+        Vector3 mn = t.TransformPoint(s.mesh->vertices.front()), mx = mn;
+        for (const Vector3& v : s.mesh->vertices) {
+            const Vector3 w = t.TransformPoint(v);
+            mn = Vector3::Min(mn, w);
+            mx = Vector3::Max(mx, w);
         }
-        return Bounds(FromBt((mn + mx) * 0.5f), FromBt(mx - mn));
+        return Bounds((mn + mx) * 0.5f, mx - mn);
     }
-    return Bounds(transform().position(), Vector3::zero);
+    const LocalShape l = Resolve(s, t.lossyScale());
+    Vector3 ext;
+    switch (l.kind) {
+        case ColliderShape::Kind::Box:
+            for (int i = 0; i < 3; ++i) ext = ext + Abs(r * Component3(i, Axis(l.half, i)));
+            break;
+        case ColliderShape::Kind::Sphere: ext = Vector3(l.radius, l.radius, l.radius); break;
+        case ColliderShape::Kind::Capsule:
+            ext = Abs(r * Component3(l.axis, l.halfSegment)) + Vector3(l.radius, l.radius, l.radius);
+            break;
+        case ColliderShape::Kind::Mesh: break;
+    }
+    return Bounds(centre, ext * 2.0f);
 }
 
 bool Collider::ContainsPoint(const Vector3& position) const {

@@ -69,12 +69,13 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     ColliderProxy* proxy_ = nullptr;  // owned by the physics world
 
 protected:
-    void MarkShapeChanged() { ++shapeVersion_; }
+    void MarkShapeChanged();
 
 private:
     bool isTrigger_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -9,7 +10,7 @@ namespace engine {
 class PhysicMaterial {
 public:
     PhysicMaterial() = default;
-    explicit PhysicMaterial(std::string name) : name(std::move(name)) {}
+    explicit PhysicMaterial(std::string materialName) : name(std::move(materialName)) {}
 
     std::string name;
     float dynamicFriction = 0.6f;

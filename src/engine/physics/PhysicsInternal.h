@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -46,6 +47,12 @@ struct ColliderProxy {
     std::uint32_t builtVersion = 0;
     Vector3 builtScale;
     bool convex = true;  // false for triangle meshes
+    // The built shape in its own frame, for inside tests.
+    int kind = 0;  // ColliderShape::Kind
+    Vector3 half;
+    float radius = 0.0f;
+    float halfSegment = 0.0f;
+    int axis = 1;
 
     btCollisionObject queryObject;
     bool inQuery = false;
@@ -60,6 +67,9 @@ struct ColliderProxy {
     bool hasPose = false;
 };
 
+// True when `point` lies inside the collider's convex shape (convex meshes: never).
+bool ProxyContains(const ColliderProxy& p, const Vector3& point);
+
 struct RigidbodyProxy {
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
@@ -70,6 +80,8 @@ struct RigidbodyProxy {
     bool inWorld = false;
     bool active = false;
     bool kinematic = false;
+    // Forces and velocities given before the body is in the world.
+    std::vector<std::function<void(btRigidBody&)>> pending;
     Pose written;  // pose last written to the transform by the step
     bool hasWritten = false;
     int depth = 0;

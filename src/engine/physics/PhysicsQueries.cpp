@@ -2,6 +2,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
@@ -15,11 +17,29 @@ namespace engine {
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
+bool ProxyContains(const ColliderProxy& p, const Vector3& point) {
+    if (!p.convex || !p.hasPose) return false;
+    const Vector3 l = Quaternion::Inverse(p.pose.rotation) * (point - p.pose.position);
+    switch (static_cast<ColliderShape::Kind>(p.kind)) {
+        case ColliderShape::Kind::Box:
+            return std::fabs(l.x) < p.half.x && std::fabs(l.y) < p.half.y && std::fabs(l.z) < p.half.z;
+        case ColliderShape::Kind::Sphere: return l.sqrMagnitude() < p.radius * p.radius;
+        case ColliderShape::Kind::Capsule: {
+            const float along = p.axis == 0 ? l.x : (p.axis == 1 ? l.y : l.z);
+            const float c = std::clamp(along, -p.halfSegment, p.halfSegment);
+            const Vector3 seg = p.axis == 0 ? Vector3(c, 0, 0) : (p.axis == 1 ? Vector3(0, c, 0) : Vector3(0, 0, c));
+            return (l - seg).sqrMagnitude() < p.radius * p.radius;
+        }
+        case ColliderShape::Kind::Mesh: return false;
+    }
+    return false;
+}
+
 namespace {
 
 PhysicsWorldImpl& World() {
     PhysicsWorld& w = PhysicsWorld::Get();
-    w.Sync();
+    w.SyncIfStale();
     return w.impl();
 }
 
@@ -56,7 +76,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!p || !world.QueryAccepts(*p, mask, hitTriggers)) return false;
-        if (p->convex && p->collider->ContainsPoint(origin)) return false;
+        if (ProxyContains(*p, origin)) return false;
         return true;
     }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"

@@ -8,6 +8,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -38,13 +39,16 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const Vecto
     const Vector3 k = Abs(scale);
     p.triangles.reset();
     p.convex = true;
+    p.kind = static_cast<int>(s.kind);
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             const Vector3 half = Vector3::Scale(Abs(s.size), k) * 0.5f;
+            p.half = half;
             return std::make_unique<btBoxShape>(ToBt(Vector3::Max(half, Vector3(1e-4f, 1e-4f, 1e-4f))));
         }
         case ColliderShape::Kind::Sphere: {
             const float r = std::fabs(s.radius) * std::max({k.x, k.y, k.z});
+            p.radius = r;
             return std::make_unique<btSphereShape>(std::max(r, 1e-4f));
         }
         case ColliderShape::Kind::Capsule: {
@@ -53,6 +57,9 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const Vecto
             const float across = axis == 0 ? std::max(k.y, k.z) : (axis == 1 ? std::max(k.x, k.z) : std::max(k.x, k.y));
             const float r = std::max(std::fabs(s.radius) * across, 1e-4f);
             const float cyl = std::max(std::fabs(s.height) * along - 2.0f * r, 0.0f);
+            p.radius = r;
+            p.halfSegment = cyl * 0.5f;
+            p.axis = axis;
             if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
             if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
             return std::make_unique<btCapsuleShape>(r, cyl);
@@ -373,6 +380,11 @@ void PhysicsWorldImpl::SyncBodies() {
             dynWorld->addRigidBody(&body);
             p.inWorld = true;
         }
+        if (!p.kinematic && !p.pending.empty()) {
+            for (auto& apply : p.pending) apply(body);
+            body.activate(true);
+        }
+        p.pending.clear();
     }
 }
 
@@ -469,7 +481,10 @@ PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 
 void PhysicsWorld::OnAfterFixedUpdate() { Step(Time::fixedDeltaTime()); }
 
-void PhysicsWorld::Sync() { impl_->SyncColliders(false); }
+void PhysicsWorld::Sync() {
+    impl_->SyncColliders(false);
+    stale_ = false;
+}
 
 void PhysicsWorld::Step(float dt) {
     PhysicsWorldImpl& w = *impl_;
@@ -479,10 +494,14 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0.0f) w.dynWorld->stepSimulation(dt, 0);
     w.WriteBackBodies();
     w.SyncColliders(false);
+    stale_ = false;
     w.DetectTriggers();
+    // Trigger callbacks may have moved things.
+    stale_ = true;
 }
 
 void PhysicsWorld::Register(Collider* c) {
+    stale_ = true;
     auto& slot = impl_->colliders[c];
     if (slot) return;
     slot = std::make_unique<ColliderProxy>();
@@ -493,6 +512,7 @@ void PhysicsWorld::Register(Collider* c) {
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
+    stale_ = true;
     auto it = impl_->colliders.find(c);
     if (it == impl_->colliders.end()) return;
     // Bodies rebuild their shape without it at the next step.

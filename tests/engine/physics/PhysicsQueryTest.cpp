@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/Runtime.h"
+#include "engine/time/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "physics/TwoRooms.h"
+
+using namespace engine;
+using namespace testrooms;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tol) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class PhysicsQueryTest : public ::testing::Test {
+protected:
+    Runtime rt{{.fixedStep = 1.0f / 60.0f}};
+    // One physics step per frame.
+    bool stepped = (Time::SetFixedDeltaTime(1.0f / 60.0f), true);
+    TwoRooms rooms = BuildTwoRooms();
+    const int all = Bit(kFloor) | Bit(kWall) | Bit(kTable) | Bit(kProps);
+};
+
+struct MaskCase {
+    const char* name;
+    int mask;
+    int hitLayer;  // -1: no hit
+    float distance;
+};
+
+class RaycastMaskTest : public PhysicsQueryTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// A ray from room A toward the table in room B.
+TEST_P(RaycastMaskTest, HitsTheNearestColliderOnTheMask) {
+    const MaskCase& c = GetParam();
+    RaycastHit hit;
+    const bool got = Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, hit, 20.0f, c.mask);
+    if (c.hitLayer < 0) {
+        EXPECT_FALSE(got);
+        return;
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(hit.collider->gameObject().layer(), c.hitLayer);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    ExpectNear(hit.point, {-3.0f + c.distance, 0.5f, 1.0f}, 1e-3f);
+    ExpectNear(hit.normal, {-1.0f, 0.0f, 0.0f}, 1e-3f);
+    EXPECT_EQ(hit.transform(), &hit.collider->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, RaycastMaskTest,
+                         ::testing::Values(MaskCase{"WallIncluded", Bit(kWall) | Bit(kTable) | Bit(kFloor), kWall, 2.9f},
+                                           MaskCase{"WallLeftOut", Bit(kTable) | Bit(kFloor), kTable, 5.0f},
+                                           MaskCase{"FloorOnly", Bit(kFloor), -1, 0.0f},
+                                           MaskCase{"Nothing", 0, -1, 0.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsQueryTest, RayThroughTheDoorwayCrossesIntoTheOtherRoom) {
+    EXPECT_FALSE(Physics::Raycast({-3.0f, 0.5f, 2.2f}, Vector3::right, 20.0f, all));
+    EXPECT_FALSE(Physics::Linecast({-3.0f, 1.0f, 2.0f}, {3.0f, 1.0f, 2.0f}, all));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({-3.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 0.0f}, hit, all));
+    EXPECT_EQ(hit.collider, rooms.wallSouth);
+}
+
+TEST_F(PhysicsQueryTest, RayDownFindsTheFloorTop) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-2.0f, 3.0f, -2.0f}, Vector3::down, hit, 20.0f, all));
+    EXPECT_EQ(hit.collider, rooms.floor);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    ExpectNear(hit.normal, Vector3::up, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({-2.0f, 3.0f, -2.0f}, Vector3::down, 2.5f, all)) << "maxDistance stops short";
+}
+
+TEST_F(PhysicsQueryTest, RaycastAllListsEveryColliderNearestFirst) {
+    const auto hits = Physics::RaycastAll({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, all);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, rooms.wallSouth);
+    EXPECT_NEAR(hits[0].distance, 2.9f, 1e-3f);
+    EXPECT_EQ(hits[1].collider, rooms.table);
+    EXPECT_NEAR(hits[1].distance, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsQueryTest, RayStartingInsideAColliderIgnoresIt) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.5f, 0.5f, 1.25f}, Vector3::left, hit, 20.0f, all));
+    EXPECT_EQ(hit.collider, rooms.wallSouth);
+    EXPECT_NEAR(hit.point.x, 0.1f, 1e-3f);
+    ExpectNear(hit.normal, Vector3::right, 1e-3f);
+    EXPECT_TRUE(Physics::RaycastAll({2.5f, 0.5f, 1.25f}, Vector3::right, 20.0f, all).empty());
+}
+
+struct TriggerCase {
+    const char* name;
+    bool globalHitsTriggers;
+    QueryTriggerInteraction interaction;
+    bool hitsZone;
+};
+
+class RaycastTriggerTest : public PhysicsQueryTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(RaycastTriggerTest, TriggerPolicyDecidesWhetherTheZoneStopsTheRay) {
+    BoxCollider* zone = MakeBox("Zone", {-2.0f, 0.5f, 1.0f}, {0.5f, 1.0f, 0.5f}, kProps);
+    zone->SetIsTrigger(true);
+    Physics::SetQueriesHitTriggers(GetParam().globalHitsTriggers);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, hit, 20.0f, all, GetParam().interaction));
+    EXPECT_EQ(hit.collider, GetParam().hitsZone ? static_cast<Collider*>(zone) : rooms.wallSouth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, RaycastTriggerTest,
+    ::testing::Values(TriggerCase{"GlobalDefault", true, QueryTriggerInteraction::UseGlobal, true},
+                      TriggerCase{"QueryIgnores", true, QueryTriggerInteraction::Ignore, false},
+                      TriggerCase{"GlobalOff", false, QueryTriggerInteraction::UseGlobal, false},
+                      TriggerCase{"QueryCollidesOverGlobal", false, QueryTriggerInteraction::Collide, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsQueryTest, DisabledOrInactiveCollidersAreNotHit) {
+    const int mask = Bit(kTable) | Bit(kFloor);
+    rooms.table->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, mask));
+    rooms.table->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, mask));
+    rooms.table->gameObject().SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, mask));
+}
+
+// Moves the table in Update; casts at it in LateUpdate of the same frame.
+struct MoveThenCast : Component {
+    Transform* target = nullptr;
+    float seen = -1.0f;
+    void Update() override { target->SetPosition({4.0f, 0.375f, 1.25f}); }
+    void LateUpdate() override {
+        RaycastHit hit;
+        if (Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, hit, 20.0f, 1 << kTable)) seen = hit.distance;
+    }
+};
+
+TEST_F(PhysicsQueryTest, QueriesLaterInTheFrameSeeATransformMovedInUpdate) {
+    auto* probe = GameObject::Create("Probe")->AddComponent<MoveThenCast>();
+    probe->target = &rooms.table->transform();
+    rt.RunFrames(1);
+    EXPECT_NEAR(probe->seen, 6.5f, 1e-3f);
+
+    // Outside the frame phases a sync is asked for explicitly.
+    rooms.table->transform().SetPosition({2.5f, 0.375f, 1.25f});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, hit, 20.0f, 1 << kTable));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsQueryTest, SphereCastStopsWhereTheSphereTouches) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({-3.0f, 1.0f, 0.0f}, 0.3f, Vector3::right, hit, 10.0f, all));
+    EXPECT_EQ(hit.collider, rooms.wallSouth);
+    EXPECT_NEAR(hit.distance, 2.6f, 2e-3f);
+    ExpectNear(hit.point, {-0.1f, 1.0f, 0.0f}, 2e-3f);
+    ExpectNear(hit.normal, {-1.0f, 0.0f, 0.0f}, 2e-3f);
+    EXPECT_FALSE(Physics::SphereCast({-3.0f, 1.0f, 0.0f}, 0.3f, Vector3::right, hit, 2.5f, all));
+}
+
+TEST_F(PhysicsQueryTest, SphereCastIntoABufferSortsHitsAndKeepsTheNearest) {
+    std::array<RaycastHit, 20> buffer{};
+    int n = Physics::SphereCastNonAlloc({-3.0f, 0.25f, 1.0f}, 0.2f, Vector3::right, buffer, 10.0f, all);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(buffer[0].collider, rooms.wallSouth);
+    EXPECT_NEAR(buffer[0].distance, 2.7f, 2e-3f);
+    EXPECT_EQ(buffer[1].collider, rooms.table);
+    EXPECT_NEAR(buffer[1].distance, 4.8f, 2e-3f);
+
+    std::array<RaycastHit, 1> one{};
+    n = Physics::SphereCastNonAlloc({-3.0f, 0.25f, 1.0f}, 0.2f, Vector3::right, one, 10.0f, all);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(one[0].collider, rooms.wallSouth);
+
+    // Starting in the floor: the floor comes first at distance 0.
+    n = Physics::SphereCastNonAlloc({-3.0f, 0.1f, 1.0f}, 0.2f, Vector3::right, buffer, 10.0f, all);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(buffer[0].collider, rooms.floor);
+    EXPECT_EQ(buffer[0].distance, 0.0f);
+    EXPECT_EQ(buffer[1].collider, rooms.wallSouth);
+    EXPECT_EQ(buffer[2].collider, rooms.table);
+    // The single cast skips what it starts in.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({-3.0f, 0.1f, 1.0f}, 0.2f, Vector3::right, hit, 10.0f, all));
+    EXPECT_EQ(hit.collider, rooms.wallSouth);
+}
+
+struct OverlapCase {
+    const char* name;
+    float diagonal;  // offset along x and z from the crate's centre
+    float radius;
+    bool overlaps;
+};
+
+class OverlapCornerTest : public PhysicsQueryTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+// A crate turned 45 degrees: its bounding box corners stick out past its faces.
+TEST_P(OverlapCornerTest, ShapesOverlapNotBoundingBoxes) {
+    const OverlapCase& c = GetParam();
+    BoxCollider* crate = MakeBox("Crate", {-2.0f, 0.5f, -2.0f}, {1.0f, 1.0f, 1.0f}, kProps,
+                                 Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    const Vector3 at{-2.0f + c.diagonal, 0.5f, -2.0f + c.diagonal};
+    EXPECT_TRUE(crate->bounds().Intersects(Bounds(at, Vector3(c.radius, c.radius, c.radius) * 2.0f)));
+    const auto found = Physics::OverlapSphere(at, c.radius, Bit(kProps));
+    EXPECT_EQ(found.size(), c.overlaps ? 1u : 0u);
+    if (c.overlaps) {
+        EXPECT_EQ(found[0], crate);
+    }
+    EXPECT_EQ(Physics::CheckSphere(at, c.radius, Bit(kProps)), c.overlaps);
+    EXPECT_EQ(Physics::OverlapBox(at, Vector3(c.radius, c.radius, c.radius) * 0.7f, Quaternion::identity, Bit(kProps))
+                  .size(),
+              c.overlaps ? 1u : 0u);
+    EXPECT_TRUE(Physics::OverlapSphere(at, c.radius, Bit(kFloor)).empty()) << "the mask leaves the crate out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, OverlapCornerTest,
+                         ::testing::Values(OverlapCase{"InBoundsCornerOnly", 0.65f, 0.1f, false},
+                                           OverlapCase{"TouchesFace", 0.45f, 0.2f, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsQueryTest, ColliderGeometryFollowsCentreScaleAndRotation) {
+    auto* go = GameObject::Create("Ball");
+    go->SetLayer(kProps);
+    go->transform().SetPosition({-2.0f, 1.0f, 0.0f});
+    go->transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    auto* ball = go->AddComponent<SphereCollider>();
+    ball->SetRadius(0.25f);
+    ball->SetCenter({0.0f, 0.25f, 0.0f});  // local: half a metre up in the world
+    ExpectNear(ball->bounds().center, {-2.0f, 1.5f, 0.0f}, 1e-4f);
+    ExpectNear(ball->bounds().extents, {0.5f, 0.5f, 0.5f}, 1e-4f);
+    ExpectNear(ball->ClosestPoint({-2.0f, 5.0f, 0.0f}), {-2.0f, 2.0f, 0.0f}, 1e-4f);
+    ExpectNear(ball->ClosestPoint({-2.0f, 1.6f, 0.0f}), {-2.0f, 1.6f, 0.0f}, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-2.0f, 5.0f, 0.0f}, Vector3::down, hit, 10.0f, Bit(kProps)));
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+
+    ExpectNear(rooms.table->ClosestPoint({0.0f, 0.3f, 1.0f}), {2.0f, 0.3f, 1.0f}, 1e-4f);
+    EXPECT_FLOAT_EQ(rooms.table->material().dynamicFriction, 0.6f);
+}
+
+}  // namespace
