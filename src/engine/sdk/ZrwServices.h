@@ -80,8 +80,9 @@ class ZrwServices {
   std::unique_ptr<Parts> parts_;
 };
 
-// The awaitable result of Build: co_await it in a step routine, then read
-// Result() (none, with Error(), when the set-up failed).
+// The awaitable result of Build: in a step routine co_await it as an
+// engine::AsyncOperation& (or poll isDone), then read Result() (none, with
+// Error(), when the set-up failed).
 class ZrwServicesBuildOperation : public engine::AsyncOperation {
  public:
   std::shared_ptr<ZrwServices> Result() const { return result_; }
