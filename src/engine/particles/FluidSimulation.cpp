@@ -93,18 +93,23 @@ void FluidSolverSimulation::Step(float dt, const FluidCollisionWorld& world, std
     // Probe a little past the move so resting particles keep touching.
     const Vector3 dir = len > 1e-7f ? move / len : Vector3::down;
     FluidRayHit hit;
+    // How far the particle's surface would have gone past the collider (< 0: into it).
+    float penetration = 0.f;
     bool touching = world.Raycast(from, dir, len + particleRadius, hit);
-    if (!touching) {
+    if (touching) {
+      penetration = hit.distance - len - particleRadius;
+    } else {
       // Moved freely; still touching whatever lies within a radius below.
       positions[u] = from + move;
       touching = world.Raycast(positions[u], Vector3::down, particleRadius, hit);
+      penetration = hit.distance - particleRadius;
     }
     if (touching) {
       positions[u] = hit.point + hit.normal * particleRadius;
       v = Vector3::ProjectOnPlane(v, hit.normal);  // no bounce
       FluidContact c;
       c.particle = i;
-      c.distance = 0.f;  // resolved onto the surface: touching
+      c.distance = std::min(0.f, penetration);
       c.point = hit.point;
       c.normal = hit.normal;
       c.collider = hit.collider;

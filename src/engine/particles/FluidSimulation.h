@@ -40,7 +40,9 @@ class FluidFloorPlane : public FluidCollisionWorld {
 
 struct FluidContact {
   int particle = -1;
-  float distance = 0.f;  // from the particle's surface to the collider, <= 0 when touching
+  // Signed distance from the particle's surface to the collider before the
+  // particle was pushed back out: below 0 when it moved into it.
+  float distance = 0.f;
   Vector3 point;
   Vector3 normal;
   Collider* collider = nullptr;
