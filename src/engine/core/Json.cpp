@@ -32,6 +32,16 @@ std::string KindName(const Value& j) {
   }
 }
 
+std::string FoundText(const Value& found, std::string_view expected) {
+  // Same kind but unusable (an integer out of range): show the value itself.
+  std::string what = KindName(found);
+  if (what == expected) {
+    what = Dump(found);
+    if (what.size() > 40) what = what.substr(0, 40) + "...";
+  }
+  return what;
+}
+
 const Value* FindMember(const Value& j, std::string_view key) {
   if (!j.is_object()) return nullptr;
   auto it = j.find(key);
@@ -122,8 +132,8 @@ void LogFieldError(std::string_view record, std::string_view field, std::string_
                    const Value& found) {
   std::string subject(record);
   if (!field.empty()) subject += "." + std::string(field);
-  Debug::LogError("Json.FromText (" + subject + ") ERROR: expected " + std::string(expected) +
-                  ", found " + KindName(found));
+  Debug::LogError("Json.FromText (" + subject + ") ERROR: expected " + std::string(expected) + ", found " +
+                  FoundText(found, expected));
 }
 
 std::string ToTextImpl(void (*write)(Value&, const void*), const void* record, int indent) {

@@ -17,6 +17,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ bool IsObject(const Value& j);
 bool IsArray(const Value& j);
 // A short name of the value's kind for messages: "a number", "a text", ...
 std::string KindName(const Value& j);
+// What a mismatch found, for "expected X, found Y": the kind, or the value when the kind was right.
+std::string FoundText(const Value& found, std::string_view expected);
 // Null when the key is missing (or j is not an object).
 const Value* FindMember(const Value& j, std::string_view key);
 // Makes j an object if it is not one, and returns the member (created null).
@@ -123,11 +126,14 @@ template <class T> bool Read(const Value& j, T& out) {
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
     std::int64_t v = 0;
     if (!ReadScalar(j, v)) return false;
+    if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+        v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+      return false;
     out = static_cast<T>(v);
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     std::uint64_t v = 0;
-    if (!ReadScalar(j, v)) return false;
+    if (!ReadScalar(j, v) || v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
     out = static_cast<T>(v);
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {

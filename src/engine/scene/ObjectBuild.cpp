@@ -56,8 +56,8 @@ GameObject* ObjectBuild::Build(const Json::Value& d, Transform* parent) {
     const Json::Value* v = Json::FindMember(d, key);
     if (v == nullptr) return false;
     if (Json::Read(*v, value)) return true;
-    Error(where + ": " + Quoted(key) + " must be " + Json::ExpectedKind<std::remove_cvref_t<decltype(value)>>() +
-          ", found " + Json::KindName(*v));
+    const std::string expected = Json::ExpectedKind<std::remove_cvref_t<decltype(value)>>();
+    Error(where + ": " + Quoted(key) + " must be " + expected + ", found " + Json::FoundText(*v, expected));
     return false;
   };
 
@@ -124,7 +124,7 @@ GameObject* ObjectBuild::Build(const Json::Value& d, Transform* parent) {
           }
           where_ = where + ": " + typeName + "." + fieldName;
           if (!field->set(*component, *value, *this))
-            Error(where_ + ": expected " + field->expected + ", found " + Json::KindName(*value));
+            Error(where_ + ": expected " + field->expected + ", found " + Json::FoundText(*value, field->expected));
         }
         where_.clear();
       }

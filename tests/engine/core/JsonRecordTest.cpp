@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongType{R"({"version":"9"})", "Json.FromText (Save.version) ERROR: expected an integer, found a text"},
         WrongType{R"({"version":2.5})", "Json.FromText (Save.version) ERROR: expected an integer, found a number"},
         WrongType{R"({"version":true})", "Json.FromText (Save.version) ERROR: expected an integer, found a boolean"},
+        WrongType{R"({"version":5000000000})", "Json.FromText (Save.version) ERROR: expected an integer, found 5000000000"},
         WrongType{R"({"tutorialDone":1})", "Json.FromText (Save.tutorialDone) ERROR: expected a boolean, found an integer"},
         WrongType{R"({"day":null})", "Json.FromText (Save.day) ERROR: expected a text, found null"},
         WrongType{R"({"times":[1,"x"]})", "Json.FromText (Save.times) ERROR: expected a list (each item a number), found a list"},
