@@ -13,7 +13,7 @@ public:
 
 private:
     void Press() {
-        if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+        if (Usable()) onClick.Invoke();
     }
 };
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Screen.h"
+
 namespace engine::ui {
 namespace {
 
@@ -11,44 +16,44 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-Vector2& Screen() {
-    static Vector2 screen{1920, 1080};
-    return screen;
+// The groups that apply to an element, nearest first, up to one that ignores its parents.
+template <class F>
+void ForGroups(const RectTransform& element, F&& f) {
+    for (const Transform* t = &element.transform(); t; t = t->parent()) {
+        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!f(*g)) return;
+            if (g->ignoreParentGroups) return;
+        }
+    }
 }
 
 }  // namespace
 
-Canvas::Canvas(RectTransform& rect) : rect_(rect) {
-    rect_.canvasHere = this;
-    Registry().push_back(this);
-}
-
-Canvas::~Canvas() {
-    if (rect_.canvasHere == this) rect_.canvasHere = nullptr;
-    std::erase(Registry(), this);
-}
+Canvas::Canvas() { Registry().push_back(this); }
+Canvas::~Canvas() { std::erase(Registry(), this); }
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
 
-Vector2 Canvas::screenSize() { return Screen(); }
-void Canvas::SetScreenSize(Vector2 pixels) { Screen() = pixels; }
-
 bool Canvas::isRootCanvas() const {
-    for (RectTransform* p = rect_.parent(); p; p = p->parent()) {
-        if (p->canvasHere) return false;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) return false;
     }
     return true;
 }
 
 Vector2 Canvas::pixelSize() const {
-    if (renderMode == RenderMode::WorldSpace) return rect_.sizeDelta;
-    return Screen();
+    if (renderMode == RenderMode::WorldSpace) {
+        const RectTransform* r = rectTransform();
+        return r ? r->sizeDelta : Vector2::zero;
+    }
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1;
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
-    const Vector2 screen = Screen();
+    const Vector2 screen = pixelSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     // Blend width and height matching in log space, as a scaler does.
     const float logW = std::log2(screen.x / referenceResolution.x);
@@ -62,59 +67,47 @@ bool Canvas::ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoin
         canvasPoint = screenPoint;
         return true;
     }
-    if (!eventCamera) return false;
-    Vector3 origin;
-    Vector3 dir;
-    if (!eventCamera(screenPoint, origin, dir)) return false;
-    const Vector3 normal = Vector3::Cross(worldRight, worldUp);
-    const float denom = Vector3::Dot(normal, dir);
-    if (std::abs(denom) < 1e-8f) return false;
-    const float t = Vector3::Dot(normal, worldCenter - origin) / denom;
-    if (t < 0) return false;
-    const Vector3 hit = origin + dir * t;
-    const Vector3 local = hit - worldCenter;
-    // Canvas pixels from the centre along its axes, then from its bottom-left corner.
-    const float u = Vector3::Dot(local, worldRight) / worldRight.sqrMagnitude();
-    const float v = Vector3::Dot(local, worldUp) / worldUp.sqrMagnitude();
+    const Camera* cam = worldCamera ? worldCamera.get() : Camera::main();
+    const RectTransform* r = rectTransform();
+    if (!cam || !r) return false;
+    const Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector3 right = t.right() * scale.x;
+    const Vector3 up = t.up() * scale.y;
+    const Vector3 normal = Vector3::Cross(right, up);
+    const float denom = Vector3::Dot(normal, ray.direction);
+    if (std::abs(denom) < 1e-12f || right.sqrMagnitude() <= 0 || up.sqrMagnitude() <= 0) return false;
+    const float dist = Vector3::Dot(normal, t.position() - ray.origin) / denom;
+    if (dist < 0) return false;
+    const Vector3 local = ray.origin + ray.direction * dist - t.position();
+    // Canvas pixels from the pivot along its axes, then from its bottom-left corner.
+    const float u = Vector3::Dot(local, right) / right.sqrMagnitude();
+    const float v = Vector3::Dot(local, up) / up.sqrMagnitude();
     const Vector2 px = pixelSize();
-    canvasPoint = {u + px.x * rect_.pivot.x, v + px.y * rect_.pivot.y};
+    canvasPoint = {u + px.x * r->pivot.x, v + px.y * r->pivot.y};
     return true;
-}
-
-CanvasGroup::CanvasGroup(RectTransform& rect) : rect_(rect) { rect_.canvasGroup = this; }
-CanvasGroup::~CanvasGroup() {
-    if (rect_.canvasGroup == this) rect_.canvasGroup = nullptr;
 }
 
 float CanvasGroup::EffectiveAlpha(const RectTransform& element) {
     float a = 1;
-    for (const RectTransform* p = &element; p; p = p->parent()) {
-        if (p->canvasGroup && p->canvasGroup->enabled) {
-            a *= p->canvasGroup->alpha;
-            if (p->canvasGroup->ignoreParentGroups) break;
-        }
-    }
+    ForGroups(element, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
 bool CanvasGroup::AllowsInteraction(const RectTransform& element) {
-    for (const RectTransform* p = &element; p; p = p->parent()) {
-        if (p->canvasGroup && p->canvasGroup->enabled) {
-            if (!p->canvasGroup->interactable) return false;
-            if (p->canvasGroup->ignoreParentGroups) break;
-        }
-    }
-    return true;
+    bool ok = true;
+    ForGroups(element, [&](const CanvasGroup& g) { return ok = g.interactable; });
+    return ok;
 }
 
 bool CanvasGroup::AllowsRaycasts(const RectTransform& element) {
-    for (const RectTransform* p = &element; p; p = p->parent()) {
-        if (p->canvasGroup && p->canvasGroup->enabled) {
-            if (!p->canvasGroup->blocksRaycasts) return false;
-            if (p->canvasGroup->ignoreParentGroups) break;
-        }
-    }
-    return true;
+    bool ok = true;
+    ForGroups(element, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
+    return ok;
 }
 
 }  // namespace engine::ui

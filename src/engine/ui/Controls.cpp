@@ -10,7 +10,7 @@ namespace engine::ui {
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
-    if (graphic) graphic->enabled = on;
+    if (graphic) graphic->SetEnabled(on);
 }
 
 void Toggle::SetIsOn(bool on) {
@@ -43,8 +43,8 @@ float Slider::normalizedValue() const {
 void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.0f, 1.0f)); }
 
 void Slider::SetFromPointer(const Vector2& p) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
-    const ScreenRect r = rectTransform().GetScreenRect();
+    if (!Usable() || !rectTransform()) return;
+    const ScreenRect r = rectTransform()->GetScreenRect();
     float n = horizontal() ? (r.width > 0 ? (p.x - r.x) / r.width : 0) : (r.height > 0 ? (p.y - r.y) / r.height : 0);
     if (reversed()) n = 1 - n;
     SetNormalizedValue(n);
@@ -69,7 +69,7 @@ void Slider::OnMove(MoveDirection d) {
         case MoveDirection::None: break;
     }
     // Along its own axis the slider changes value unless a neighbour lies that way.
-    if (!along || neighbour || !isActiveAndEnabled() || !IsInteractable()) {
+    if (!along || neighbour || !Usable()) {
         Selectable::OnMove(d);
         return;
     }

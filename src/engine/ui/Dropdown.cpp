@@ -2,26 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/objects/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine::ui {
-
-struct Dropdown::Item {
-    std::unique_ptr<RectTransform> rect;
-    std::unique_ptr<Image> background;
-    std::unique_ptr<RectTransform> labelRect;
-    std::unique_ptr<Text> label;
-    std::unique_ptr<Toggle> toggle;
-};
-
-Dropdown::Dropdown(RectTransform& rect) : Selectable(rect) {}
-
-Dropdown::~Dropdown() {
-    items_.clear();
-    list_.reset();
-}
 
 int Dropdown::Clamp(int v) const {
     if (options.empty()) return 0;
@@ -57,73 +43,71 @@ void Dropdown::ClearOptions() {
 
 std::vector<Toggle*> Dropdown::items() const {
     std::vector<Toggle*> out;
-    for (const auto& i : items_) out.push_back(i->toggle.get());
+    for (const auto& i : items_) {
+        if (i) out.push_back(i.get());
+    }
     return out;
 }
 
 void Dropdown::Show() {
-    if (IsExpanded() || !isActiveAndEnabled() || !IsInteractable()) return;
-    list_ = std::make_unique<RectTransform>("Dropdown List", &rectTransform());
-    RectTransform& list = *list_;
-    const RectTransform* shape = templateRect ? templateRect : nullptr;
-    list.anchorMin = {0, 0};
-    list.anchorMax = {1, 0};
-    list.pivot = {0.5f, 1};
-    list.sizeDelta = {0, shape ? shape->size().y : itemHeight * static_cast<float>(options.size())};
+    RectTransform* own = rectTransform();
+    if (IsExpanded() || !Usable() || !own) return;
+    RectTransform* list = CreateElement("Dropdown List", own);
+    if (!list) return;
+    list_ = list;
+    list->anchorMin = {0, 0};
+    list->anchorMax = {1, 0};
+    list->pivot = {0.5f, 1};
+    list->sizeDelta = {0, itemHeight * static_cast<float>(options.size())};
     for (size_t i = 0; i < options.size(); ++i) {
-        auto item = std::make_unique<Item>();
-        item->rect = std::make_unique<RectTransform>("Item " + std::to_string(i) + ": " + options[i].text, &list);
-        item->rect->anchorMin = {0, 1};
-        item->rect->anchorMax = {1, 1};
-        item->rect->pivot = {0.5f, 1};
-        item->rect->sizeDelta = {0, itemHeight};
-        item->rect->anchoredPosition = {0, -itemHeight * static_cast<float>(i)};
-        item->background = std::make_unique<Image>(*item->rect);
-        item->labelRect = std::make_unique<RectTransform>("Item Label", item->rect.get());
-        item->labelRect->anchorMin = {0, 0};
-        item->labelRect->anchorMax = {1, 1};
-        item->labelRect->sizeDelta = {0, 0};
-        item->label = std::make_unique<Text>(*item->labelRect);
-        item->label->raycastTarget = false;
-        item->label->SetText(options[i].text);
+        RectTransform* item = CreateElement("Item " + std::to_string(i) + ": " + options[i].text, list);
+        item->anchorMin = {0, 1};
+        item->anchorMax = {1, 1};
+        item->pivot = {0.5f, 1};
+        item->sizeDelta = {0, itemHeight};
+        item->SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
+        item->gameObject().AddComponent<Image>();
+        RectTransform* labelRect = CreateElement("Item Label", item);
+        labelRect->anchorMin = {0, 0};
+        labelRect->anchorMax = {1, 1};
+        labelRect->sizeDelta = {0, 0};
+        Text* label = labelRect->gameObject().AddComponent<Text>();
+        label->raycastTarget = false;
+        label->SetText(options[i].text);
         if (captionText) {
-            item->label->SetFont(captionText->font());
-            item->label->fontSize = captionText->fontSize;
+            label->SetFont(captionText->font());
+            label->fontSize = captionText->fontSize;
         }
-        item->toggle = std::make_unique<Toggle>(*item->rect);
-        item->toggle->targetGraphic = item->background.get();
-        item->toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
+        Toggle* toggle = item->gameObject().AddComponent<Toggle>();
+        toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
         const int index = static_cast<int>(i);
-        item->toggle->onValueChanged.AddListener([this, index](bool) {
-            // Choosing an entry picks it and closes the list on a later step.
+        toggle->onValueChanged.AddListener([this, index](bool) {
+            // Choosing an entry picks it and closes the list (removed at the end of the frame).
             SetValue(index);
-            if (EventSystem* es = EventSystem::current()) {
-                std::weak_ptr<bool> alive = alive_;
-                es->Defer([this, alive] {
-                    if (!alive.expired()) Hide();
-                });
-            }
+            Hide();
         });
-        items_.push_back(std::move(item));
+        items_.emplace_back(toggle);
     }
-    if (!items_.empty() && EventSystem::current()) {
-        items_[static_cast<size_t>(Clamp(value_))]->toggle->Select();
-    }
+    if (!items_.empty() && EventSystem::current()) items_[static_cast<size_t>(Clamp(value_))]->Select();
 }
 
 void Dropdown::Hide() {
-    if (!IsExpanded()) return;
+    RectTransform* list = list_.get();
+    if (!list) return;
     EventSystem* es = EventSystem::current();
     bool selectionInList = false;
-    if (es) {
-        for (RectTransform* p = es->currentSelectedGameObject(); p; p = p->parent()) {
-            if (p == list_.get()) selectionInList = true;
-        }
+    if (es && es->currentSelectedGameObject()) {
+        selectionInList = es->currentSelectedGameObject()->transform().IsChildOf(list->transform());
     }
-    if (selectionInList) es->ForgetSelection();
+    list_ = nullptr;
     items_.clear();
-    list_.reset();
-    if (selectionInList) es->SetSelectedGameObject(&rectTransform());
+    Destroy(&list->gameObject());
+    if (selectionInList) es->SetSelectedGameObject(&gameObject());
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {

@@ -1,8 +1,7 @@
 #pragma once
 // A dropdown: options, the chosen index, a caption showing it, and a list of
-// entries that Show builds under the dropdown as the child "Dropdown List"
-// (one toggle per option) and Hide removes.
-#include <memory>
+// entries that Show builds under the dropdown as the child object
+// "Dropdown List" (one toggle per option) and Hide removes.
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@ namespace engine::ui {
 
 class Text;
 class Toggle;
-class Image;
 
 class Dropdown : public Selectable {
 public:
@@ -21,12 +19,8 @@ public:
         std::string image;
     };
 
-    explicit Dropdown(RectTransform& rect);
-    ~Dropdown() override;
-
     std::vector<OptionData> options;
-    Text* captionText = nullptr;
-    RectTransform* templateRect = nullptr;  // where the list is laid out
+    Ref<Text> captionText;
     float itemHeight = 40;
     UIEvent<int> onValueChanged;
 
@@ -40,22 +34,21 @@ public:
 
     void Show();
     void Hide();
-    bool IsExpanded() const { return list_ != nullptr; }
+    bool IsExpanded() const { return static_cast<bool>(list_); }
     // The list's entries while expanded (in option order).
     std::vector<Toggle*> items() const;
 
     void OnPointerClick(PointerEventData&) override;
     void OnSubmit() override;
     void OnCancel() override { Hide(); }
+    void OnDisable() override;
 
 private:
-    struct Item;
     int Clamp(int v) const;
 
     int value_ = 0;
-    std::unique_ptr<RectTransform> list_;
-    std::vector<std::unique_ptr<Item>> items_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Ref<RectTransform> list_;
+    std::vector<Ref<Toggle>> items_;
 };
 
 }  // namespace engine::ui

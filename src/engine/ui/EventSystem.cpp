@@ -3,180 +3,185 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 namespace {
 
-EventSystem*& Current() {
-    static EventSystem* current = nullptr;
-    return current;
+std::vector<EventSystem*>& Systems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
 }
 
-template <class F>
-void Send(RectTransform* target, F&& f) {
-    if (!target) return;
-    const auto handlers = target->handlers;
-    for (EventHandler* h : handlers) f(*h);
+bool IsLive(const Component* c) { return c && c->isActiveAndEnabled(); }
+
+std::vector<EventHandler*> HandlersOf(GameObject* object) {
+    std::vector<EventHandler*> out;
+    if (!object) return out;
+    for (EventHandler* h : object->GetComponents<EventHandler>()) {
+        if (IsLive(dynamic_cast<Component*>(h))) out.push_back(h);
+    }
+    return out;
+}
+
+GameObject* Parent(GameObject* o) {
+    Transform* p = o->transform().parent();
+    return p ? &p->gameObject() : nullptr;
 }
 
 // Graphics hit in one canvas: later siblings draw on top, so walk them last-first.
-void CollectHits(RectTransform& rect, const Vector2& p, std::vector<RectTransform*>& hits) {
-    if (!rect.activeSelf()) return;
-    const auto& kids = rect.children();
+void CollectHits(RectTransform& rect, const Vector2& p, std::vector<GameObject*>& hits) {
+    if (!rect.gameObject().activeInHierarchy()) return;
+    const auto kids = rect.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) CollectHits(**it, p, hits);
-    Graphic* g = rect.graphic;
-    if (g && g->enabled && g->raycastTarget && rect.ContainsScreenPoint(p) && CanvasGroup::AllowsRaycasts(rect))
-        hits.push_back(&rect);
+    const Graphic* g = rect.GetComponent<Graphic>();
+    if (IsLive(g) && g->raycastTarget && rect.ContainsScreenPoint(p) && CanvasGroup::AllowsRaycasts(rect))
+        hits.push_back(&rect.gameObject());
 }
 
 }  // namespace
 
-EventSystem::EventSystem() {
-    if (!Current()) Current() = this;
+EventSystem::EventSystem() { Systems().push_back(this); }
+EventSystem::~EventSystem() { std::erase(Systems(), this); }
+
+EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
+
+void EventSystem::Send(GameObject* target, const std::function<void(EventHandler&)>& deliver) {
+    Ref<GameObject> alive(target);
+    for (EventHandler* h : HandlersOf(target)) {
+        if (!alive) return;  // a handler destroyed the object
+        deliver(*h);
+    }
 }
 
-EventSystem::~EventSystem() {
-    if (Current() == this) Current() = nullptr;
-}
-
-EventSystem* EventSystem::current() { return Current(); }
-
-void EventSystem::SetSelectedGameObject(RectTransform* element) {
-    if (element == selected_) return;
-    RectTransform* old = selected_;
-    selected_ = element;
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (object == selected_.get()) return;
+    GameObject* old = selected_.get();
+    selected_ = object;
     Send(old, [](EventHandler& h) { h.OnDeselect(); });
-    Send(selected_, [](EventHandler& h) { h.OnSelect(); });
+    Send(selected_.get(), [](EventHandler& h) { h.OnSelect(); });
 }
 
-RectTransform* EventSystem::HandlerTarget(RectTransform* element) {
-    for (RectTransform* p = element; p; p = p->parent()) {
-        if (!p->handlers.empty()) return p;
+GameObject* EventSystem::HandlerTarget(GameObject* object) {
+    for (GameObject* o = object; o; o = Parent(o)) {
+        if (!HandlersOf(o).empty()) return o;
     }
     return nullptr;
 }
 
-std::vector<RectTransform*> EventSystem::RaycastAll(const Vector2& screenPoint) const {
+std::vector<GameObject*> EventSystem::RaycastAll(const Vector2& screenPoint) const {
     std::vector<Canvas*> canvases;
     for (Canvas* c : Canvas::allCanvases()) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
+        if (IsLive(c) && c->isRootCanvas() && c->rectTransform()) canvases.push_back(c);
     }
     // Highest sorting order first; among equals the later canvas draws on top.
+    std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    std::vector<RectTransform*> hits;
-    for (auto it = canvases.begin(); it != canvases.end();) {
-        auto end = std::find_if(it, canvases.end(), [&](const Canvas* c) { return c->sortingOrder != (*it)->sortingOrder; });
-        for (auto c = end; c != it;) {
-            --c;
-            Vector2 local;
-            if ((*c)->ScreenToCanvasPoint(screenPoint, local)) CollectHits((*c)->rectTransform(), local, hits);
-        }
-        it = end;
+    std::vector<GameObject*> hits;
+    for (Canvas* c : canvases) {
+        Vector2 local;
+        if (c->ScreenToCanvasPoint(screenPoint, local)) CollectHits(*c->rectTransform(), local, hits);
     }
     return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject() const {
-    return pointerPresent_ && !RaycastAll(lastPointer_).empty();
+bool EventSystem::IsPointerOverGameObject() const { return pointerPresent_ && !RaycastAll(lastPointer_).empty(); }
+
+void EventSystem::Update() {
+    if (actionSource) Process(actionSource());
 }
 
-void EventSystem::Update(const UIActionStates& input) {
-    SetLastPointerPosition(input.pointerPosition, input.pointerPresent);
-    for (InputModule* m : modules) {
-        if (m && m->enabled) m->Process(*this, input);
-    }
-    while (!deferred_.empty()) {
-        auto work = std::move(deferred_);
-        deferred_.clear();
-        for (auto& w : work) w();
+void EventSystem::Process(const UIActionStates& input) {
+    lastPointer_ = input.pointerPosition;
+    pointerPresent_ = input.pointerPresent;
+    for (InputModule* m : GetComponents<InputModule>()) {
+        if (IsLive(m)) m->Process(*this, input);
     }
 }
 
-void EventSystem::OnElementDestroyed(const RectTransform* element) {
-    EventSystem* es = Current();
-    if (!es) return;
-    if (es->selected_ == element) es->selected_ = nullptr;
-    for (InputModule* m : es->modules) {
-        if (m) m->Forget(element);
-    }
+void InputModule::OnDisable() {
+    if (EventSystem* es = GetComponent<EventSystem>()) Deactivate(*es);
 }
 
-void PointerInputModule::Forget(const RectTransform* element) {
-    std::erase(hovered_, element);
-    if (data_.pointerPress == element) data_.pointerPress = nullptr;
-    if (data_.pointerEnter == element) data_.pointerEnter = nullptr;
-    if (data_.rawHit == element) data_.rawHit = nullptr;
-}
-
-void PointerInputModule::UpdateHover(EventSystem&, RectTransform* target) {
-    std::vector<RectTransform*> now;
-    for (RectTransform* p = target; p; p = p->parent()) {
-        if (!p->handlers.empty()) now.push_back(p);
+void PointerInputModule::UpdateHover(GameObject* target) {
+    std::vector<GameObject*> now;
+    for (GameObject* o = target; o; o = Parent(o)) {
+        if (!HandlersOf(o).empty()) now.push_back(o);
     }
-    for (RectTransform* old : std::vector<RectTransform*>(hovered_)) {
-        if (std::find(now.begin(), now.end(), old) == now.end()) Send(old, [&](EventHandler& h) { h.OnPointerExit(data_); });
+    const auto before = hovered_;
+    for (const Ref<GameObject>& old : before) {
+        if (old && std::find(now.begin(), now.end(), old.get()) == now.end())
+            EventSystem::Send(old.get(), [&](EventHandler& h) { h.OnPointerExit(data_); });
     }
     for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        if (std::find(hovered_.begin(), hovered_.end(), *it) == hovered_.end())
-            Send(*it, [&](EventHandler& h) { h.OnPointerEnter(data_); });
+        const bool wasThere = std::any_of(before.begin(), before.end(), [&](const auto& r) { return r.get() == *it; });
+        if (!wasThere) EventSystem::Send(*it, [&](EventHandler& h) { h.OnPointerEnter(data_); });
     }
-    hovered_ = std::move(now);
+    hovered_.assign(now.begin(), now.end());
     data_.pointerEnter = target;
 }
 
 void PointerInputModule::Process(EventSystem& system, const UIActionStates& input) {
     data_.position = input.pointerPosition;
-    RectTransform* hit = nullptr;
+    GameObject* hit = nullptr;
     if (input.pointerPresent) {
         const auto hits = system.RaycastAll(input.pointerPosition);
         if (!hits.empty()) hit = hits.front();
     }
     data_.rawHit = hit;
-    RectTransform* target = EventSystem::HandlerTarget(hit);
-    UpdateHover(system, target);
+    GameObject* target = EventSystem::HandlerTarget(hit);
+    UpdateHover(target);
 
     if (input.pointerHeld && !wasHeld_) {
         data_.pressPosition = input.pointerPosition;
+        press_ = target;
         data_.pointerPress = target;
-        Send(target, [&](EventHandler& h) { h.OnPointerDown(data_); });
+        EventSystem::Send(target, [&](EventHandler& h) { h.OnPointerDown(data_); });
         // A press selects the control pressed, or clears the selection.
-        RectTransform* sel = nullptr;
-        for (RectTransform* p = hit; p; p = p->parent()) {
-            if (p->selectable) { sel = p; break; }
+        GameObject* sel = nullptr;
+        for (GameObject* o = hit; o; o = Parent(o)) {
+            if (IsLive(o->GetComponent<Selectable>())) {
+                sel = o;
+                break;
+            }
         }
         system.SetSelectedGameObject(sel);
-    } else if (input.pointerHeld && data_.pointerPress) {
-        Send(data_.pointerPress, [&](EventHandler& h) { h.OnDrag(data_); });
+    } else if (input.pointerHeld && press_) {
+        EventSystem::Send(press_.get(), [&](EventHandler& h) { h.OnDrag(data_); });
     } else if (!input.pointerHeld && wasHeld_) {
-        RectTransform* press = data_.pointerPress;
-        Send(press, [&](EventHandler& h) { h.OnPointerUp(data_); });
-        if (press && press == target) Send(press, [&](EventHandler& h) { h.OnPointerClick(data_); });
+        GameObject* press = press_.get();
+        EventSystem::Send(press, [&](EventHandler& h) { h.OnPointerUp(data_); });
+        if (press && press == target && press_) EventSystem::Send(press, [&](EventHandler& h) { h.OnPointerClick(data_); });
+        press_ = nullptr;
         data_.pointerPress = nullptr;
     }
     wasHeld_ = input.pointerHeld;
 
     if (input.scrollDelta.sqrMagnitude() > 0 && target) {
         data_.scrollDelta = input.scrollDelta;
-        Send(target, [&](EventHandler& h) { h.OnScroll(data_); });
+        EventSystem::Send(target, [&](EventHandler& h) { h.OnScroll(data_); });
     }
 }
 
-void PointerInputModule::DeselectUnderPointer(EventSystem& system) { UpdateHover(system, nullptr); }
+void PointerInputModule::DeselectUnderPointer() { UpdateHover(nullptr); }
 
-void PointerInputModule::Deactivate(EventSystem& system) {
-    DeselectUnderPointer(system);
+void PointerInputModule::Deactivate(EventSystem&) {
+    DeselectUnderPointer();
+    press_ = nullptr;
     data_.pointerPress = nullptr;
     wasHeld_ = false;
 }
 
 void ControllerInputModule::Process(EventSystem& system, const UIActionStates& input) {
     if (!system.sendNavigationEvents) return;
-    RectTransform* sel = system.currentSelectedGameObject();
-    if (sel && input.submitPressed) Send(sel, [](EventHandler& h) { h.OnSubmit(); });
-    if (sel && input.cancelPressed) Send(sel, [](EventHandler& h) { h.OnCancel(); });
+    GameObject* sel = system.currentSelectedGameObject();
+    if (sel && input.submitPressed) EventSystem::Send(sel, [](EventHandler& h) { h.OnSubmit(); });
+    sel = system.currentSelectedGameObject();
+    if (sel && input.cancelPressed) EventSystem::Send(sel, [](EventHandler& h) { h.OnCancel(); });
 
     MoveDirection dir = MoveDirection::None;
     if (std::abs(input.move.x) >= deadZone || std::abs(input.move.y) >= deadZone) {
@@ -205,11 +210,10 @@ void ControllerInputModule::Process(EventSystem& system, const UIActionStates& i
         return;
     }
     sel = system.currentSelectedGameObject();
-    if (sel && sel->selectable) sel->selectable->OnMove(dir);
+    if (!sel) return;
+    Selectable* s = sel->GetComponent<Selectable>();
+    if (IsLive(s)) s->OnMove(dir);
 }
-
-EventTrigger::EventTrigger(RectTransform& rect) : rect_(rect) { rect_.handlers.push_back(this); }
-EventTrigger::~EventTrigger() { std::erase(rect_.handlers, static_cast<EventHandler*>(this)); }
 
 void EventTrigger::Fire(EventTriggerType type, PointerEventData* data) {
     for (const Entry& e : triggers) {

@@ -1,13 +1,16 @@
 #pragma once
-// The interface's event system: the selected element, pointer enter, exit,
+// The interface's event system: the selected object, pointer enter, exit,
 // down, up and click by raycast through the canvases (top canvas first,
 // honouring canvas groups), scroll, and submit, cancel and move from the named
-// input actions. Input reaches it as one record of action states per frame, so
-// it runs without any device.
+// input actions. Input reaches it as one record of action states per frame
+// (from actionSource each Update, or given to Process), so it runs without any
+// device. The input modules are components on the event system's object.
 #include <functional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -18,9 +21,9 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 scrollDelta;
-    RectTransform* pointerEnter = nullptr;  // element under the pointer with handlers
-    RectTransform* pointerPress = nullptr;  // element the press went to
-    RectTransform* rawHit = nullptr;        // top graphic under the pointer
+    GameObject* pointerEnter = nullptr;  // object under the pointer with handlers
+    GameObject* pointerPress = nullptr;  // object the press went to
+    GameObject* rawHit = nullptr;        // top graphic under the pointer
 };
 
 // What the named input actions say this frame.
@@ -37,32 +40,33 @@ struct UIActionStates {
 
 class EventSystem;
 
-class InputModule {
+class InputModule : public Component {
 public:
-    virtual ~InputModule() = default;
-    bool enabled = true;
     virtual void Process(EventSystem& system, const UIActionStates& input) = 0;
-    // Drops hover and press state (when the module is switched off).
+    // Switching a module off drops its hover and press state.
+    void OnDisable() override;
+
+protected:
     virtual void Deactivate(EventSystem&) {}
-    // An element is going away: drop every reference to it.
-    virtual void Forget(const RectTransform*) {}
 };
 
 // Mouse and touch: hover, press, click, scroll, drag.
 class PointerInputModule : public InputModule {
 public:
     void Process(EventSystem& system, const UIActionStates& input) override;
-    void Deactivate(EventSystem& system) override;
-    // Forgets the hovered element, sending it exit.
-    void DeselectUnderPointer(EventSystem& system);
-    void Forget(const RectTransform* element) override;
+    // Forgets the hovered objects, sending them exit.
+    void DeselectUnderPointer();
     const PointerEventData& pointerData() const { return data_; }
 
+protected:
+    void Deactivate(EventSystem& system) override;
+
 private:
-    void UpdateHover(EventSystem& system, RectTransform* target);
+    void UpdateHover(GameObject* target);
 
     PointerEventData data_;
-    std::vector<RectTransform*> hovered_;
+    std::vector<Ref<GameObject>> hovered_;
+    Ref<GameObject> press_;
     bool wasHeld_ = false;
 };
 
@@ -82,52 +86,46 @@ private:
     bool skipNextMove_ = false;
 };
 
-class EventSystem {
+class EventSystem : public Component {
 public:
     EventSystem();
-    ~EventSystem();
-    EventSystem(const EventSystem&) = delete;
-    EventSystem& operator=(const EventSystem&) = delete;
+    ~EventSystem() override;
 
+    // The most recent live event system.
     static EventSystem* current();
 
-    RectTransform* currentSelectedGameObject() const { return selected_; }
-    // Deselects the old element and selects the new one (null clears).
-    void SetSelectedGameObject(RectTransform* element);
-    void ForgetSelection() { selected_ = nullptr; }
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Deselects the old object and selects the new one (null clears).
+    void SetSelectedGameObject(GameObject* object);
 
     // Move, submit and cancel reach controls only while this is set.
     bool sendNavigationEvents = true;
-    std::vector<InputModule*> modules;
+    // Read each frame by Update; unset, the event system waits for Process.
+    std::function<UIActionStates()> actionSource;
 
-    // Runs every enabled module with this frame's input.
-    void Update(const UIActionStates& input);
+    void Update() override;
+    // Runs every enabled module of this object with one frame's input.
+    void Process(const UIActionStates& input);
 
-    // Elements with a raycast target under a screen point, top first.
-    std::vector<RectTransform*> RaycastAll(const Vector2& screenPoint) const;
+    // Objects with a raycast-target graphic under a screen point, top first.
+    std::vector<GameObject*> RaycastAll(const Vector2& screenPoint) const;
     // Whether the last pointer position lies over an interface element.
     bool IsPointerOverGameObject() const;
     Vector2 lastPointerPosition() const { return lastPointer_; }
-    void SetLastPointerPosition(const Vector2& p, bool present) { lastPointer_ = p; pointerPresent_ = present; }
 
-    // Work to run after this frame's events (changes to the element tree that
-    // must not happen while an event is being delivered).
-    void Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
-    // Called by every element as it is destroyed.
-    static void OnElementDestroyed(const RectTransform* element);
-
-    // The nearest element at or above with event handlers (null when none).
-    static RectTransform* HandlerTarget(RectTransform* element);
+    // The nearest object at or above with an enabled event handler (null when none).
+    static GameObject* HandlerTarget(GameObject* object);
+    // Delivers an event to the enabled handlers of one object.
+    static void Send(GameObject* target, const std::function<void(EventHandler&)>& deliver);
 
 private:
-    RectTransform* selected_ = nullptr;
-    std::vector<std::function<void()>> deferred_;
+    Ref<GameObject> selected_;
     Vector2 lastPointer_;
     bool pointerPresent_ = false;
 };
 
-// Lets content authors bind handlers to events of an element.
-class EventTrigger : public EventHandler {
+// Lets content authors bind handlers to events of an object.
+class EventTrigger : public Component, public EventHandler {
 public:
     enum class EventTriggerType {
         PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Scroll, Select, Deselect, Submit, Cancel
@@ -136,11 +134,6 @@ public:
         EventTriggerType eventID = EventTriggerType::PointerClick;
         UIEvent<PointerEventData*> callback;
     };
-
-    explicit EventTrigger(RectTransform& rect);
-    ~EventTrigger() override;
-    EventTrigger(const EventTrigger&) = delete;
-    EventTrigger& operator=(const EventTrigger&) = delete;
 
     std::vector<Entry> triggers;
 
@@ -158,7 +151,6 @@ public:
 
 private:
     void Fire(EventTriggerType type, PointerEventData* data);
-    RectTransform& rect_;
 };
 
 }  // namespace engine::ui

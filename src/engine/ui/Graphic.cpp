@@ -10,14 +10,6 @@
 
 namespace engine::ui {
 
-Graphic::Graphic(RectTransform& rect) : rect_(rect) {
-    if (!rect_.graphic) rect_.graphic = this;
-}
-
-Graphic::~Graphic() {
-    if (rect_.graphic == this) rect_.graphic = nullptr;
-}
-
 void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
     tint_ = useAlpha ? target : Color(target.r, target.g, target.b, tint_.a);
 }
@@ -26,7 +18,7 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) { tint_.a = alpha; }
 
 Color Graphic::drawnColor() const {
     Color c = color * tint_;
-    c.a *= CanvasGroup::EffectiveAlpha(rect_);
+    if (const RectTransform* r = rectTransform()) c.a *= CanvasGroup::EffectiveAlpha(*r);
     return c;
 }
 
@@ -53,7 +45,7 @@ Vector2 Text::Measure(const std::u32string& text, float size, float width) const
 
 float Text::renderedFontSize() const {
     if (!enableAutoSizing) return fontSize;
-    const Vector2 box = rectTransform().size();
+    const Vector2 box = rectTransform() ? rectTransform()->size() : Vector2::zero;
     const std::u32string t = DecodeUtf8(text_);
     for (float s = std::floor(fontSizeMax); s > fontSizeMin; s -= 1) {
         const Vector2 need = Measure(t, s, enableWordWrapping ? box.x : 0);
@@ -68,13 +60,19 @@ std::vector<std::u32string> Text::lines() const {
     auto measure = [&](std::u32string_view s) {
         return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
     };
-    return TextWrap::Wrap(DecodeUtf8(text_), enableWordWrapping ? rectTransform().size().x : 0, measure);
+    return TextWrap::Wrap(DecodeUtf8(text_), enableWordWrapping ? WrapWidth() : 0, measure);
+}
+
+float Text::WrapWidth() const {
+    // Wrapping needs some width: an element without one does not wrap.
+    const RectTransform* r = rectTransform();
+    return r ? std::max(0.0f, r->size().x) : 0.0f;
 }
 
 float Text::preferredWidth() const { return Measure(DecodeUtf8(text_), fontSize, 0).x; }
 
 float Text::preferredHeight() const {
-    return Measure(DecodeUtf8(text_), fontSize, enableWordWrapping ? rectTransform().size().x : 0).y;
+    return Measure(DecodeUtf8(text_), fontSize, enableWordWrapping ? WrapWidth() : 0).y;
 }
 
 Vector2 Text::GetPreferredValues(const std::string& text, float width) const {

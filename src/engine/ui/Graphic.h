@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/objects/Component.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,15 +14,9 @@ class FontAsset;
 
 namespace engine::ui {
 
-class Graphic {
+class Graphic : public Component {
 public:
-    explicit Graphic(RectTransform& rect);
-    virtual ~Graphic();
-    Graphic(const Graphic&) = delete;
-    Graphic& operator=(const Graphic&) = delete;
-
-    RectTransform& rectTransform() const { return rect_; }
-    bool enabled = true;
+    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
     Color color = Color::white;
     bool raycastTarget = true;
 
@@ -33,18 +28,13 @@ public:
     // Colour as drawn: color x tint, alpha times the canvas groups above.
     Color drawnColor() const;
 
-    bool isActiveAndEnabled() const { return enabled && rect_.activeInHierarchy(); }
-
 private:
-    RectTransform& rect_;
     Color tint_ = Color::white;
 };
 
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
-    using Graphic::Graphic;
-
     std::string sprite;  // sprite by name; empty draws a plain rectangle
     Type type = Type::Simple;
     float fillAmount() const { return fillAmount_; }
@@ -61,7 +51,6 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 // (or the first font of the global fallback list when none is set).
 class Text : public Graphic {
 public:
-    using Graphic::Graphic;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -92,6 +81,7 @@ public:
 
 private:
     Vector2 Measure(const std::u32string& text, float size, float width) const;
+    float WrapWidth() const;
 
     std::string text_;
     FontAsset* font_ = nullptr;

@@ -14,7 +14,7 @@ std::string InputField::Limit(const std::string& text) const {
 
 void InputField::Show() {
     if (textComponent) textComponent->SetText(text_);
-    if (placeholder) placeholder->enabled = text_.empty();
+    if (placeholder) placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {

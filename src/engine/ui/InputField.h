@@ -13,8 +13,8 @@ class InputField : public Selectable {
 public:
     using Selectable::Selectable;
 
-    Text* textComponent = nullptr;
-    Text* placeholder = nullptr;
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
     int characterLimit = 0;  // 0 = no limit (in characters, not bytes)
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;

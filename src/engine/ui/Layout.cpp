@@ -24,73 +24,56 @@ std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
     return out;
 }
 
+template <class T>
+const T* Enabled(const RectTransform& rect) {
+    const T* t = rect.GetComponent<T>();
+    return t && t->enabled() ? t : nullptr;
+}
+
 }  // namespace
 
-LayoutElement::LayoutElement(RectTransform& rect) : rect_(rect) { rect_.layoutElement = this; }
-LayoutElement::~LayoutElement() {
-    if (rect_.layoutElement == this) rect_.layoutElement = nullptr;
-}
-
-ContentSizeFitter::ContentSizeFitter(RectTransform& rect) : rect_(rect) { rect_.sizeFitter = this; }
-ContentSizeFitter::~ContentSizeFitter() {
-    if (rect_.sizeFitter == this) rect_.sizeFitter = nullptr;
-}
-
 void ContentSizeFitter::SetLayout() const {
-    if (!enabled) return;
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (!enabled() || !rect) return;
     for (int axis = 0; axis < 2; ++axis) {
         const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
         if (mode == FitMode::Unconstrained) continue;
-        const float s = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect_, axis)
-                                                 : LayoutUtility::GetPreferredSize(rect_, axis);
-        rect_.SetSizeWithCurrentAnchors(axis, s);
+        const float s = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
+                                                 : LayoutUtility::GetPreferredSize(*rect, axis);
+        rect->SetSizeWithCurrentAnchors(axis, s);
     }
-}
-
-LayoutGroup::LayoutGroup(RectTransform& rect, bool vertical) : rect_(rect), vertical_(vertical) {
-    rect_.layoutGroup = this;
-}
-LayoutGroup::~LayoutGroup() {
-    if (rect_.layoutGroup == this) rect_.layoutGroup = nullptr;
 }
 
 float LayoutGroup::ChildExtent(const RectTransform& child, int axis, bool preferred) const {
     const bool controls = axis == 0 ? childControlWidth : childControlHeight;
-    const float scale = std::abs(Axis(child.localScale, axis));
+    const float scale = std::abs(Axis(child.localScale(), axis));
     if (!controls) return Axis(child.size(), axis) * scale;
     return (preferred ? LayoutUtility::GetPreferredSize(child, axis) : LayoutUtility::GetMinSize(child, axis)) * scale;
 }
 
-float LayoutGroup::PreferredSize(int axis) const {
-    const auto children = LayoutChildren(rect_);
+float LayoutGroup::Extent(int axis, bool preferred) const {
+    const RectTransform* rect = rectTransform();
+    if (!rect) return 0;
+    const auto children = LayoutChildren(*rect);
     const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     const bool along = (axis == 1) == vertical_;
     float total = 0;
     for (const RectTransform* c : children) {
-        const float e = ChildExtent(*c, axis, true);
+        const float e = ChildExtent(*c, axis, preferred);
         total = along ? total + e : std::max(total, e);
     }
     if (along && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
     return pad + total;
 }
 
-float LayoutGroup::MinSize(int axis) const {
-    const auto children = LayoutChildren(rect_);
-    const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
-    const bool along = (axis == 1) == vertical_;
-    float total = 0;
-    for (const RectTransform* c : children) {
-        const float e = ChildExtent(*c, axis, false);
-        total = along ? total + e : std::max(total, e);
-    }
-    if (along && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
-    return pad + total;
-}
+float LayoutGroup::PreferredSize(int axis) const { return Extent(axis, true); }
+float LayoutGroup::MinSize(int axis) const { return Extent(axis, false); }
 
 void LayoutGroup::SetLayout() const {
-    if (!enabled) return;
-    const auto children = LayoutChildren(rect_);
-    const Vector2 box = rect_.size();
+    const RectTransform* rect = rectTransform();
+    if (!enabled() || !rect) return;
+    const auto children = LayoutChildren(*rect);
+    const Vector2 box = rect->size();
     for (int axis = 0; axis < 2; ++axis) {
         const bool along = (axis == 1) == vertical_;
         const bool controls = axis == 0 ? childControlWidth : childControlHeight;
@@ -109,6 +92,21 @@ void LayoutGroup::SetLayout() const {
             flex.push_back(f);
         }
 
+        auto place = [&](RectTransform& c, float start, float scaledSize) {
+            Vector2 p = c.anchoredPosition();
+            if (axis == 0) {
+                c.anchorMin.x = c.anchorMax.x = 0;
+                p.x = start + c.pivot.x * scaledSize;
+            } else {
+                c.anchorMin.y = c.anchorMax.y = 1;
+                p.y = -(start + (1 - c.pivot.y) * scaledSize);
+            }
+            c.SetAnchoredPosition(p);
+        };
+        auto resize = [&](RectTransform& c, float scaledSize) {
+            SetAxis(c.sizeDelta, axis, scaledSize / std::max(1e-6f, std::abs(Axis(c.localScale(), axis))));
+        };
+
         if (along) {
             float used = 0;
             for (float s : sizes) used += s;
@@ -123,15 +121,9 @@ void LayoutGroup::SetLayout() const {
             float pos = padStart + std::max(0.0f, surplus) * align;
             for (size_t i = 0; i < children.size(); ++i) {
                 RectTransform& c = *children[i];
-                if (controls) SetAxis(c.sizeDelta, axis, sizes[i] / std::max(1e-6f, std::abs(Axis(c.localScale, axis))));
-                const float scaledSize = controls ? sizes[i] : Axis(c.size(), axis) * std::abs(Axis(c.localScale, axis));
-                if (axis == 0) {
-                    c.anchorMin.x = c.anchorMax.x = 0;
-                    c.anchoredPosition.x = pos + c.pivot.x * scaledSize;
-                } else {
-                    c.anchorMin.y = c.anchorMax.y = 1;
-                    c.anchoredPosition.y = -(pos + (1 - c.pivot.y) * scaledSize);
-                }
+                if (controls) resize(c, sizes[i]);
+                const float scaledSize = controls ? sizes[i] : Axis(c.size(), axis) * std::abs(Axis(c.localScale(), axis));
+                place(c, pos, scaledSize);
                 pos += scaledSize + spacing;
             }
         } else {
@@ -143,16 +135,9 @@ void LayoutGroup::SetLayout() const {
                 if (controls) {
                     const float minSize = LayoutUtility::GetMinSize(c, axis);
                     s = flex[i] > 0 ? std::max(available, minSize) : std::max(minSize, std::min(available, s));
+                    resize(c, s);
                 }
-                if (controls) SetAxis(c.sizeDelta, axis, s / std::max(1e-6f, std::abs(Axis(c.localScale, axis))));
-                const float offset = padStart + (available - s) * align;
-                if (axis == 0) {
-                    c.anchorMin.x = c.anchorMax.x = 0;
-                    c.anchoredPosition.x = offset + c.pivot.x * s;
-                } else {
-                    c.anchorMin.y = c.anchorMax.y = 1;
-                    c.anchoredPosition.y = -(offset + (1 - c.pivot.y) * s);
-                }
+                place(c, padStart + (available - s) * align, s);
             }
         }
     }
@@ -161,13 +146,14 @@ void LayoutGroup::SetLayout() const {
 namespace LayoutUtility {
 
 bool IgnoresLayout(const RectTransform& rect) {
-    return rect.layoutElement && rect.layoutElement->enabled && rect.layoutElement->ignoreLayout;
+    const LayoutElement* e = Enabled<LayoutElement>(rect);
+    return e && e->ignoreLayout;
 }
 
 float GetMinSize(const RectTransform& rect, int axis) {
     float v = 0;
-    if (rect.layoutGroup && rect.layoutGroup->enabled) v = rect.layoutGroup->MinSize(axis);
-    if (const LayoutElement* e = rect.layoutElement; e && e->enabled) {
+    if (const LayoutGroup* g = Enabled<LayoutGroup>(rect)) v = g->MinSize(axis);
+    if (const LayoutElement* e = Enabled<LayoutElement>(rect)) {
         const float m = axis == 0 ? e->minWidth : e->minHeight;
         if (m >= 0) v = m;
     }
@@ -176,12 +162,12 @@ float GetMinSize(const RectTransform& rect, int axis) {
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
     float v = 0;
-    if (rect.layoutGroup && rect.layoutGroup->enabled) {
-        v = rect.layoutGroup->PreferredSize(axis);
-    } else if (const auto* text = dynamic_cast<const Text*>(rect.graphic); text && text->enabled) {
+    if (const LayoutGroup* g = Enabled<LayoutGroup>(rect)) {
+        v = g->PreferredSize(axis);
+    } else if (const Text* text = Enabled<Text>(rect)) {
         v = axis == 0 ? text->preferredWidth() : text->preferredHeight();
     }
-    if (const LayoutElement* e = rect.layoutElement; e && e->enabled) {
+    if (const LayoutElement* e = Enabled<LayoutElement>(rect)) {
         const float p = axis == 0 ? e->preferredWidth : e->preferredHeight;
         if (p >= 0) v = p;
     }
@@ -189,7 +175,7 @@ float GetPreferredSize(const RectTransform& rect, int axis) {
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    if (const LayoutElement* e = rect.layoutElement; e && e->enabled) {
+    if (const LayoutElement* e = Enabled<LayoutElement>(rect)) {
         const float f = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
         if (f >= 0) return f;
     }
@@ -203,12 +189,12 @@ namespace {
 
 void FitBottomUp(RectTransform& rect) {
     for (RectTransform* c : rect.children()) FitBottomUp(*c);
-    if (rect.sizeFitter) rect.sizeFitter->SetLayout();
+    if (const auto* f = rect.GetComponent<ContentSizeFitter>()) f->SetLayout();
 }
 
 void LayoutTopDown(RectTransform& rect) {
-    if (rect.sizeFitter) rect.sizeFitter->SetLayout();
-    if (rect.layoutGroup) rect.layoutGroup->SetLayout();
+    if (const auto* f = rect.GetComponent<ContentSizeFitter>()) f->SetLayout();
+    if (const auto* g = rect.GetComponent<LayoutGroup>()) g->SetLayout();
     for (RectTransform* c : rect.children()) LayoutTopDown(*c);
 }
 

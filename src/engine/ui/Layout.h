@@ -1,6 +1,7 @@
 #pragma once
 // Automatic layout: per-element size hints, vertical and horizontal layout
 // groups, content size fitting, and the immediate rebuild the menus ask for.
+#include "engine/objects/Component.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -16,34 +17,19 @@ enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
 
-class LayoutElement {
+class LayoutElement : public Component {
 public:
-    explicit LayoutElement(RectTransform& rect);
-    ~LayoutElement();
-    LayoutElement(const LayoutElement&) = delete;
-    LayoutElement& operator=(const LayoutElement&) = delete;
-
-    bool enabled = true;
     bool ignoreLayout = false;
     // Negative means "not set".
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
-
-private:
-    RectTransform& rect_;
 };
 
-class LayoutGroup {
+class LayoutGroup : public Component {
 public:
-    LayoutGroup(RectTransform& rect, bool vertical);
-    virtual ~LayoutGroup();
-    LayoutGroup(const LayoutGroup&) = delete;
-    LayoutGroup& operator=(const LayoutGroup&) = delete;
-
-    RectTransform& rectTransform() const { return rect_; }
+    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
     bool vertical() const { return vertical_; }
-    bool enabled = true;
     RectOffset padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -58,38 +44,33 @@ public:
     // Places and sizes the children in the group's current rectangle.
     void SetLayout() const;
 
+protected:
+    explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+
 private:
     float ChildExtent(const RectTransform& child, int axis, bool preferred) const;
+    float Extent(int axis, bool preferred) const;
 
-    RectTransform& rect_;
     bool vertical_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
 public:
-    explicit VerticalLayoutGroup(RectTransform& rect) : LayoutGroup(rect, true) {}
+    VerticalLayoutGroup() : LayoutGroup(true) {}
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
-    explicit HorizontalLayoutGroup(RectTransform& rect) : LayoutGroup(rect, false) {}
+    HorizontalLayoutGroup() : LayoutGroup(false) {}
 };
 
-class ContentSizeFitter {
+class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    explicit ContentSizeFitter(RectTransform& rect);
-    ~ContentSizeFitter();
-    ContentSizeFitter(const ContentSizeFitter&) = delete;
-    ContentSizeFitter& operator=(const ContentSizeFitter&) = delete;
 
-    bool enabled = true;
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void SetLayout() const;
-
-private:
-    RectTransform& rect_;
 };
 
 namespace LayoutUtility {

@@ -1,93 +1,127 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
 
-RectTransform::RectTransform(std::string name, RectTransform* parent) : name_(std::move(name)) { SetParent(parent); }
-
-RectTransform::~RectTransform() {
-    EventSystem::OnElementDestroyed(this);
-    SetParent(nullptr);
-    for (RectTransform* c : children_) c->parent_ = nullptr;
+RectTransform* CreateElement(const std::string& name, RectTransform* parent) {
+    GameObject* go = GameObject::Create(name);
+    if (!go) return nullptr;
+    if (parent) go->transform().SetParent(&parent->transform(), false);
+    return go->AddComponent<RectTransform>();
 }
 
-void RectTransform::SetParent(RectTransform* parent) {
-    if (parent == parent_) return;
-    for (RectTransform* p = parent; p; p = p->parent_) {
-        if (p == this) return;  // would make a cycle
+RectTransform* RectTransform::parent() const {
+    Transform* p = transform().parent();
+    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+std::vector<RectTransform*> RectTransform::children() const {
+    std::vector<RectTransform*> out;
+    const Transform& t = transform();
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        if (auto* r = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) out.push_back(r);
     }
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-}
-
-int RectTransform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    const auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
-void RectTransform::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    auto& s = parent_->children_;
-    std::erase(s, this);
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
+    return out;
 }
 
 RectTransform* RectTransform::Find(const std::string& path) const {
-    const size_t slash = path.find('/');
-    const std::string head = path.substr(0, slash);
-    for (RectTransform* c : children_) {
-        if (c->name_ != head) continue;
-        if (slash == std::string::npos) return c;
-        if (RectTransform* found = c->Find(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+    Transform* t = transform().Find(path);
+    return t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::SetActive(bool active) { active_ = active; }
-
-bool RectTransform::activeInHierarchy() const {
-    for (const RectTransform* p = this; p; p = p->parent_) {
-        if (!p->active_) return false;
-    }
-    return true;
-}
+bool RectTransform::activeInHierarchy() const { return gameObject().activeInHierarchy(); }
 
 Canvas* RectTransform::canvas() const {
-    for (const RectTransform* p = this; p; p = p->parent_) {
-        if (p->canvasHere) return p->canvasHere;
+    for (const RectTransform* p = this; p; p = p->parent()) {
+        if (Canvas* c = p->GetComponent<Canvas>()) return c;
     }
     return nullptr;
+}
+
+void RectTransform::Sync() const {
+    const Vector3 lp = transform().localPosition();
+    if (!synced_) {
+        lastWritten_ = lp;
+        synced_ = true;
+        return;
+    }
+    if (lp.x != lastWritten_.x || lp.y != lastWritten_.y) {
+        anchoredPosition_ += Vector2(lp.x - lastWritten_.x, lp.y - lastWritten_.y);
+    }
+    lastWritten_ = lp;
+}
+
+void RectTransform::WriteLocal(const Vector2& pivotLocal) const {
+    const Vector3 lp = transform().localPosition();
+    if (lp.x == pivotLocal.x && lp.y == pivotLocal.y) {
+        lastWritten_ = lp;
+        return;
+    }
+    const Vector3 next{pivotLocal.x, pivotLocal.y, lp.z};
+    transform().SetLocalPosition(next);
+    lastWritten_ = next;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& p) {
+    Sync();
+    anchoredPosition_ = p;
+    ResolveFrame();  // writes the Transform
+}
+
+Vector2 RectTransform::localScale() const {
+    const Vector3 s = transform().localScale();
+    return {s.x, s.y};
+}
+
+void RectTransform::SetLocalScale(const Vector2& s) {
+    const Vector3 old = transform().localScale();
+    transform().SetLocalScale({s.x, s.y, old.z});
 }
 
 RectTransform::Frame RectTransform::ResolveFrame() const {
-    if (canvasHere && (canvasHere->isRootCanvas() || !parent_)) {
-        const Vector2 px = canvasHere->pixelSize();
-        const float s = canvasHere->scaleFactor();
-        return {Vector2::Scale(pivot, px), {s * localScale.x, s * localScale.y}, px / s};
+    Sync();
+    const Canvas* own = GetComponent<Canvas>();
+    const RectTransform* parentRect = parent();
+    if (own && own->isRootCanvas()) {
+        const Vector2 px = own->pixelSize();
+        const float s = own->scaleFactor();
+        const Vector2 pivotPx = Vector2::Scale(pivot, px);
+        if (own->renderMode != Canvas::RenderMode::WorldSpace) {
+            // A screen canvas sits on the screen: its transform is the pivot's pixel.
+            transform().SetLocalScale({s, s, 1});
+            WriteLocal(pivotPx);
+        }
+        return {pivotPx, {s, s}, s > 0 ? px / s : px};
     }
-    if (!parent_) return {anchoredPosition, localScale, sizeDelta};
-    const Frame pf = parent_->ResolveFrame();
+    if (!parentRect) return {anchoredPosition_, localScale(), sizeDelta};
+    const Frame pf = parentRect->ResolveFrame();
     const Vector2 ps = pf.size;
-    const Vector2 parentMin = -Vector2::Scale(parent_->pivot, ps);
+    const Vector2 parentMin = -Vector2::Scale(parentRect->pivot, ps);
     const Vector2 aMin = parentMin + Vector2::Scale(anchorMin, ps);
     const Vector2 aMax = parentMin + Vector2::Scale(anchorMax, ps);
     const Vector2 mySize = Vector2::Scale(anchorMax - anchorMin, ps) + sizeDelta;
     const Vector2 anchorRef = aMin + Vector2::Scale(aMax - aMin, pivot);
-    const Vector2 pivotLocal = anchorRef + anchoredPosition;
-    return {pf.pivotScreen + Vector2::Scale(pivotLocal, pf.scale), Vector2::Scale(pf.scale, localScale), mySize};
+    const Vector2 pivotLocal = anchorRef + anchoredPosition_;
+    WriteLocal(pivotLocal);
+    return {pf.pivotScreen + Vector2::Scale(pivotLocal, pf.scale), Vector2::Scale(pf.scale, localScale()), mySize};
 }
 
 Vector2 RectTransform::size() const { return ResolveFrame().size; }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float newSize) {
-    const Vector2 parentSize = parent_ ? parent_->size() : Vector2::zero;
+    const RectTransform* p = parent();
+    const Vector2 parentSize = p ? p->size() : Vector2::zero;
     if (axis == 0) sizeDelta.x = newSize - (anchorMax.x - anchorMin.x) * parentSize.x;
     else sizeDelta.y = newSize - (anchorMax.y - anchorMin.y) * parentSize.y;
 }

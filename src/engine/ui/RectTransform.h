@@ -1,25 +1,21 @@
 #pragma once
-// Rectangles of the canvas interface. Each element has anchors in its parent
+// Rectangles of the canvas interface. An element has anchors in its parent
 // (0..1), a pivot, an anchored position and a size delta, like the usual canvas
-// layout; Resolve turns the chain up to the canvas into a screen rectangle.
-//
-// Until the object system carries interface elements, an element keeps its own
-// parent, children and active flag here.
+// layout; the chain up to the canvas resolves into a screen rectangle. The
+// object's Transform follows: its local position is the pivot in the parent's
+// units, so on a screen canvas transform().position() is the pivot's screen
+// pixel. Code that moves transform().localPosition moves the anchored position
+// by as much.
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
 
 namespace engine::ui {
 
 class Canvas;
-class CanvasGroup;
-class LayoutGroup;
-class ContentSizeFitter;
-class LayoutElement;
-class Text;
-class Graphic;
-class Selectable;
 struct PointerEventData;
 
 // Screen rectangle in pixels, origin bottom-left, y up.
@@ -35,7 +31,7 @@ struct ScreenRect {
     bool Contains(const Vector2& p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-// Receives pointer and selection events sent to an element.
+// Components that take pointer and selection events sent to their object.
 class EventHandler {
 public:
     virtual ~EventHandler() = default;
@@ -52,36 +48,28 @@ public:
     virtual void OnDrag(PointerEventData&) {}
 };
 
-class RectTransform {
+class RectTransform : public Component {
 public:
-    explicit RectTransform(std::string name = {}, RectTransform* parent = nullptr);
-    ~RectTransform();
-    RectTransform(const RectTransform&) = delete;
-    RectTransform& operator=(const RectTransform&) = delete;
+    RectTransform() = default;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
-
-    RectTransform* parent() const { return parent_; }
-    void SetParent(RectTransform* parent);
-    const std::vector<RectTransform*>& children() const { return children_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
-    RectTransform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
+    // The parent object's rectangle (null at a root or under a plain object).
+    RectTransform* parent() const;
+    // Child objects that carry a rectangle, in sibling order.
+    std::vector<RectTransform*> children() const;
     // "a/b" path below this element.
     RectTransform* Find(const std::string& path) const;
-
-    bool activeSelf() const { return active_; }
-    void SetActive(bool active);
     bool activeInHierarchy() const;
 
     Vector2 anchorMin = {0.5f, 0.5f};
     Vector2 anchorMax = {0.5f, 0.5f};
     Vector2 pivot = {0.5f, 0.5f};
-    Vector2 anchoredPosition;
     Vector2 sizeDelta = {100, 100};
-    Vector2 localScale = {1, 1};
+
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& p);
+    // The Transform's local scale, x and y.
+    Vector2 localScale() const;
+    void SetLocalScale(const Vector2& s);
 
     // Size in canvas units (anchors stretched over the parent plus sizeDelta).
     Vector2 size() const;
@@ -95,16 +83,8 @@ public:
     void GetWorldCorners(Vector2 corners[4]) const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
-    Canvas* canvas() const;  // the nearest canvas at or above
-    // Parts attached to this element (set by their constructors).
-    Canvas* canvasHere = nullptr;
-    CanvasGroup* canvasGroup = nullptr;
-    LayoutGroup* layoutGroup = nullptr;
-    ContentSizeFitter* sizeFitter = nullptr;
-    LayoutElement* layoutElement = nullptr;
-    Graphic* graphic = nullptr;
-    Selectable* selectable = nullptr;
-    std::vector<EventHandler*> handlers;
+    // The nearest canvas at or above.
+    Canvas* canvas() const;
 
 private:
     struct Frame {
@@ -113,11 +93,15 @@ private:
         Vector2 size;
     };
     Frame ResolveFrame() const;
+    void Sync() const;
+    void WriteLocal(const Vector2& pivotLocal) const;
 
-    std::string name_;
-    RectTransform* parent_ = nullptr;
-    std::vector<RectTransform*> children_;
-    bool active_ = true;
+    mutable Vector2 anchoredPosition_;
+    mutable Vector3 lastWritten_;
+    mutable bool synced_ = false;
 };
+
+// A new active object with a RectTransform under a parent element (or at the root).
+RectTransform* CreateElement(const std::string& name, RectTransform* parent = nullptr);
 
 }  // namespace engine::ui

@@ -25,15 +25,11 @@ void Scrollbar::SetValue(float v) {
     onValueChanged.Invoke(value_);
 }
 
-ScrollRect::ScrollRect(RectTransform& rect) : rect_(rect) { rect_.handlers.push_back(this); }
-
-ScrollRect::~ScrollRect() { std::erase(rect_.handlers, static_cast<EventHandler*>(this)); }
-
 // The content's edge positions inside the view: 0 shows its left (bottom) end,
 // 1 its right (top) end, as the usual scroll view counts.
 float ScrollRect::NormalizedOnAxis(int axis) const {
-    if (!content) return 0;
-    const ScreenRect v = view().GetScreenRect();
+    if (!content || !view()) return 0;
+    const ScreenRect v = view()->GetScreenRect();
     const ScreenRect c = content->GetScreenRect();
     const float viewMin = axis == 0 ? v.x : v.y;
     const float viewLen = axis == 0 ? v.width : v.height;
@@ -47,9 +43,9 @@ float ScrollRect::NormalizedOnAxis(int axis) const {
 Vector2 ScrollRect::normalizedPosition() const { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
 
 void ScrollRect::SetNormalizedOnAxis(int axis, float n, bool fromScrollbar) {
-    if (!content) return;
+    if (!content || !view()) return;
     n = std::clamp(n, 0.0f, 1.0f);
-    const ScreenRect v = view().GetScreenRect();
+    const ScreenRect v = view()->GetScreenRect();
     const ScreenRect c = content->GetScreenRect();
     const float viewMin = axis == 0 ? v.x : v.y;
     const float viewLen = axis == 0 ? v.width : v.height;
@@ -67,7 +63,9 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float n, bool fromScrollbar) {
     const ScreenRect parentRect = content->parent() ? content->parent()->GetScreenRect() : ScreenRect{0, 0, 1, 1};
     const float pixelsPerUnit = axis == 0 ? (parentSize.x > 0 ? parentRect.width / parentSize.x : 1)
                                           : (parentSize.y > 0 ? parentRect.height / parentSize.y : 1);
-    (axis == 0 ? content->anchoredPosition.x : content->anchoredPosition.y) += deltaPixels / pixelsPerUnit;
+    Vector2 p = content->anchoredPosition();
+    (axis == 0 ? p.x : p.y) += deltaPixels / pixelsPerUnit;
+    content->SetAnchoredPosition(p);
     if (!fromScrollbar) UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -92,8 +90,8 @@ void ScrollRect::UpdateScrollbars() {
             vBarListener_ = verticalScrollbar->onValueChanged.AddListener([this](float v) { SetNormalizedOnAxis(1, v, true); });
         verticalScrollbar->SetValueWithoutNotify(n.y);
     }
-    if (content) {
-        const ScreenRect v = view().GetScreenRect();
+    if (content && view()) {
+        const ScreenRect v = view()->GetScreenRect();
         const ScreenRect c = content->GetScreenRect();
         if (horizontalScrollbar && c.width > 0) horizontalScrollbar->size = std::clamp(v.width / c.width, 0.0f, 1.0f);
         if (verticalScrollbar && c.height > 0) verticalScrollbar->size = std::clamp(v.height / c.height, 0.0f, 1.0f);
@@ -101,10 +99,10 @@ void ScrollRect::UpdateScrollbars() {
 }
 
 void ScrollRect::OnScroll(PointerEventData& data) {
-    if (!content) return;
+    if (!content || !view()) return;
     // Scrolling up moves the content down so earlier entries come into view.
     const Vector2 before = normalizedPosition();
-    const ScreenRect v = view().GetScreenRect();
+    const ScreenRect v = view()->GetScreenRect();
     const ScreenRect c = content->GetScreenRect();
     const float travelX = std::max(0.0f, c.width - v.width);
     const float travelY = std::max(0.0f, c.height - v.height);

@@ -24,21 +24,16 @@ private:
     float value_ = 0;
 };
 
-class ScrollRect : public EventHandler {
+class ScrollRect : public Component, public EventHandler {
 public:
-    explicit ScrollRect(RectTransform& rect);
-    ~ScrollRect() override;
-    ScrollRect(const ScrollRect&) = delete;
-    ScrollRect& operator=(const ScrollRect&) = delete;
-
-    RectTransform& rectTransform() const { return rect_; }
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;  // null: the scroll view itself
+    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // unset: the scroll view itself
     bool horizontal = true;
     bool vertical = true;
     float scrollSensitivity = 1;
-    Scrollbar* horizontalScrollbar = nullptr;
-    Scrollbar* verticalScrollbar = nullptr;
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
     UIEvent<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const;
@@ -53,10 +48,9 @@ public:
     void OnScroll(PointerEventData& data) override;
 
 private:
-    RectTransform& view() const { return viewport ? *viewport : rect_; }
+    RectTransform* view() const { return viewport ? viewport.get() : rectTransform(); }
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(int axis, float n, bool fromScrollbar);
-    RectTransform& rect_;
     int hBarListener_ = 0;
     int vBarListener_ = 0;
 };

@@ -17,34 +17,31 @@ std::vector<Selectable*>& Registry() {
 
 }  // namespace
 
-Selectable::Selectable(RectTransform& rect) : rect_(rect) {
-    if (!rect_.selectable) rect_.selectable = this;
-    rect_.handlers.push_back(this);
-    targetGraphic = rect_.graphic;
-    Registry().push_back(this);
+Selectable::Selectable() { Registry().push_back(this); }
+
+Selectable::~Selectable() { std::erase(Registry(), this); }
+
+void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    ApplyTint();
 }
 
-Selectable::~Selectable() {
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == &rect_ && rect_.selectable == this)
-        es->ForgetSelection();
-    if (rect_.selectable == this) rect_.selectable = nullptr;
-    std::erase(rect_.handlers, static_cast<EventHandler*>(this));
-    std::erase(Registry(), this);
+void Selectable::OnDisable() {
+    hovered_ = false;
+    pressed_ = false;
 }
 
 const std::vector<Selectable*>& Selectable::allSelectables() { return Registry(); }
-
-void Selectable::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    ApplyTint();
-}
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(rect_); }
+bool Selectable::IsInteractable() const {
+    const RectTransform* r = rectTransform();
+    return interactable_ && (!r || CanvasGroup::AllowsInteraction(*r));
+}
 
 void Selectable::SetColors(const ColorBlock& block) {
     colors = block;
@@ -90,17 +87,21 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&rect_);
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&gameObject());
 }
 
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
     dir = dir.normalized();
-    const Vector2 from = rect_.GetScreenRect().center();
+    const RectTransform* own = rectTransform();
+    if (!own) return nullptr;
+    const Vector2 from = own->GetScreenRect().center();
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (Selectable* s : Registry()) {
-        if (s == this || !s->CanNavigateTo()) continue;
-        const Vector2 to = s->rect_.GetScreenRect().center() - from;
+        if (s == this || !s->CanNavigateTo() || !s->rectTransform()) continue;
+        // Only controls on the same canvas are neighbours.
+        if (s->rectTransform()->canvas() != own->canvas()) continue;
+        const Vector2 to = s->rectTransform()->GetScreenRect().center() - from;
         const float along = Vector2::Dot(dir, to);
         if (along <= 0) continue;
         // Prefer what lies straight ahead and near: along / distance squared.
@@ -115,25 +116,25 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
 
 Selectable* Selectable::FindSelectableOnUp() const {
     using M = Navigation::Mode;
-    if (navigation.mode == M::Explicit) return navigation.selectOnUp;
+    if (navigation.mode == M::Explicit) return navigation.selectOnUp.get();
     if (navigation.mode == M::Vertical || navigation.mode == M::Automatic) return FindSelectable(Vector2::up);
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnDown() const {
     using M = Navigation::Mode;
-    if (navigation.mode == M::Explicit) return navigation.selectOnDown;
+    if (navigation.mode == M::Explicit) return navigation.selectOnDown.get();
     if (navigation.mode == M::Vertical || navigation.mode == M::Automatic) return FindSelectable(Vector2::down);
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnLeft() const {
     using M = Navigation::Mode;
-    if (navigation.mode == M::Explicit) return navigation.selectOnLeft;
+    if (navigation.mode == M::Explicit) return navigation.selectOnLeft.get();
     if (navigation.mode == M::Horizontal || navigation.mode == M::Automatic) return FindSelectable(Vector2::left);
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnRight() const {
     using M = Navigation::Mode;
-    if (navigation.mode == M::Explicit) return navigation.selectOnRight;
+    if (navigation.mode == M::Explicit) return navigation.selectOnRight.get();
     if (navigation.mode == M::Horizontal || navigation.mode == M::Automatic) return FindSelectable(Vector2::right);
     return nullptr;
 }
@@ -147,7 +148,7 @@ void Selectable::OnMove(MoveDirection direction) {
         case MoveDirection::Right: next = FindSelectableOnRight(); break;
         case MoveDirection::None: break;
     }
-    if (next && next->isActiveAndEnabled() && next->IsInteractable()) next->Select();
+    if (next && next->Usable()) next->Select();
 }
 
 }  // namespace engine::ui

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
@@ -18,10 +20,10 @@ struct Navigation {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
     Mode mode = Mode::Automatic;
     bool wrapAround = false;
-    Selectable* selectOnUp = nullptr;
-    Selectable* selectOnDown = nullptr;
-    Selectable* selectOnLeft = nullptr;
-    Selectable* selectOnRight = nullptr;
+    Ref<Selectable> selectOnUp;
+    Ref<Selectable> selectOnDown;
+    Ref<Selectable> selectOnLeft;
+    Ref<Selectable> selectOnRight;
 };
 
 struct ColorBlock {
@@ -34,19 +36,14 @@ struct ColorBlock {
     float fadeDuration = 0.1f;
 };
 
-class Selectable : public EventHandler {
+class Selectable : public Component, public EventHandler {
 public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
-    explicit Selectable(RectTransform& rect);
+    Selectable();
     ~Selectable() override;
-    Selectable(const Selectable&) = delete;
-    Selectable& operator=(const Selectable&) = delete;
 
-    RectTransform& rectTransform() const { return rect_; }
-    bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return enabled_ && rect_.activeInHierarchy(); }
+    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
@@ -55,7 +52,8 @@ public:
 
     Navigation navigation;
     ColorBlock colors;
-    Graphic* targetGraphic = nullptr;
+    // The graphic tinted by state; the object's own graphic when unset.
+    Ref<Graphic> targetGraphic;
     void SetColors(const ColorBlock& block);
 
     Selectable* FindSelectableOnUp() const;
@@ -82,15 +80,17 @@ public:
     // Controller move while selected: navigates (sliders override for their axis).
     virtual void OnMove(MoveDirection direction);
 
+    void Awake() override;
+    void OnDisable() override;
+
     static const std::vector<Selectable*>& allSelectables();
 
 protected:
     void ApplyTint();
     bool CanNavigateTo() const { return isActiveAndEnabled() && IsInteractable() && navigation.mode != Navigation::Mode::None; }
+    bool Usable() const { return isActiveAndEnabled() && IsInteractable(); }
 
 private:
-    RectTransform& rect_;
-    bool enabled_ = true;
     bool interactable_ = true;
     bool hovered_ = false;
     bool pressed_ = false;

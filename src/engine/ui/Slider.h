@@ -12,8 +12,8 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    RectTransform* fillRect = nullptr;
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     UIEvent<float> onValueChanged;
 
     float value() const { return value_; }

@@ -9,7 +9,7 @@ class Toggle : public Selectable {
 public:
     using Selectable::Selectable;
 
-    Graphic* graphic = nullptr;  // the check mark, shown while on
+    Ref<Graphic> graphic;  // the check mark, shown while on
     UIEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -22,7 +22,7 @@ public:
 
 private:
     void Flip() {
-        if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+        if (Usable()) SetIsOn(!isOn_);
     }
     bool isOn_ = false;
 };

@@ -10,28 +10,15 @@
 namespace engine::ui {
 namespace {
 
-struct ControlScene {
-    test::Scene scene{{800, 600}};
-    EventSystem events;
-    PointerInputModule pointer;
-    ControlScene() { events.modules.push_back(&pointer); }
-    void Click(Vector2 p) {
-        UIActionStates in;
-        in.pointerPosition = p;
-        in.pointerHeld = true;
-        events.Update(in);
-        in.pointerHeld = false;
-        events.Update(in);
-    }
-};
+using test::Scene;
 
 TEST(Dropdown, ValueChangeFiresOnceFromCodeAndFromTheList) {
-    ControlScene s;
-    RectTransform* r = s.scene.Box("Language", s.scene.root, 100, 400, 200, 40);
-    s.scene.Make<Image>(*r);
-    auto* dropdown = s.scene.Make<Dropdown>(*r);
-    RectTransform* captionRect = s.scene.Box("Label", r, 0, 0, 200, 40);
-    dropdown->captionText = s.scene.Make<Text>(*captionRect);
+    Scene s;
+    RectTransform* r = s.Box("Language", s.root, 100, 400, 200, 40);
+    Scene::Add<Image>(r);
+    auto* dropdown = Scene::Add<Dropdown>(r);
+    RectTransform* captionRect = s.Box("Label", r, 0, 0, 200, 40);
+    dropdown->captionText = Scene::Add<Text>(captionRect);
     dropdown->captionText->raycastTarget = false;
     dropdown->AddOptions({"English", "Français", "Deutsch"});
     dropdown->RefreshShownValue();
@@ -50,22 +37,24 @@ TEST(Dropdown, ValueChangeFiresOnceFromCodeAndFromTheList) {
     s.Click({150, 420});
     ASSERT_TRUE(dropdown->IsExpanded());
     ASSERT_NE(r->Find("Dropdown List"), nullptr);
+    EXPECT_EQ(r->Find("Dropdown List")->gameObject().GetComponentsInChildren<Selectable>().size(), 3u);
     ASSERT_EQ(dropdown->items().size(), 3u);
-    EXPECT_EQ(s.events.currentSelectedGameObject(), &dropdown->items()[0]->rectTransform());
-    const ScreenRect second = dropdown->items()[1]->rectTransform().GetScreenRect();
+    EXPECT_EQ(s.events->currentSelectedGameObject(), &dropdown->items()[0]->gameObject());
+    const ScreenRect second = dropdown->items()[1]->rectTransform()->GetScreenRect();
     s.Click(second.center());
     EXPECT_EQ(fired, (std::vector<int>{2, 1}));
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_EQ(dropdown->captionText->text(), "Français");
     EXPECT_FALSE(dropdown->IsExpanded()) << "choosing an entry closes the list";
-    EXPECT_EQ(r->Find("Dropdown List"), nullptr);
-    EXPECT_EQ(s.events.currentSelectedGameObject(), r);
+    EXPECT_EQ(s.events->currentSelectedGameObject(), &r->gameObject());
+    s.runtime.RunFrames(1);
+    EXPECT_EQ(r->Find("Dropdown List"), nullptr) << "the list is gone by the next frame";
 }
 
 TEST(Dropdown, CancelClosesAndEmptyOptionsStayAtZero) {
-    ControlScene s;
-    RectTransform* r = s.scene.Box("D", s.scene.root, 0, 0, 100, 30);
-    auto* dropdown = s.scene.Make<Dropdown>(*r);
+    Scene s;
+    RectTransform* r = s.Box("D", s.root, 0, 0, 100, 30);
+    auto* dropdown = Scene::Add<Dropdown>(r);
     dropdown->SetValue(3);
     EXPECT_EQ(dropdown->value(), 0);
     dropdown->AddOptions({"a", "b"});
@@ -76,12 +65,12 @@ TEST(Dropdown, CancelClosesAndEmptyOptionsStayAtZero) {
 }
 
 TEST(Toggle, ChangeNotifiesForCodeAndClicksButNotForTheSameValue) {
-    ControlScene s;
-    RectTransform* r = s.scene.Box("Subtitles", s.scene.root, 0, 0, 40, 40);
-    s.scene.Make<Image>(*r);
-    auto* toggle = s.scene.Make<Toggle>(*r);
-    RectTransform* checkRect = s.scene.Box("Checkmark", r, 0, 0, 40, 40);
-    toggle->graphic = s.scene.Make<Image>(*checkRect);
+    Scene s;
+    RectTransform* r = s.Box("Subtitles", s.root, 0, 0, 40, 40);
+    Scene::Add<Image>(r);
+    auto* toggle = Scene::Add<Toggle>(r);
+    RectTransform* checkRect = s.Box("Checkmark", r, 0, 0, 40, 40);
+    toggle->graphic = Scene::Add<Image>(checkRect);
     toggle->graphic->raycastTarget = false;
     std::vector<bool> fired;
     toggle->onValueChanged.AddListener([&](bool v) { fired.push_back(v); });
@@ -91,17 +80,17 @@ TEST(Toggle, ChangeNotifiesForCodeAndClicksButNotForTheSameValue) {
     s.Click({20, 20});
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_EQ(fired, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(toggle->graphic->enabled);
+    EXPECT_TRUE(toggle->graphic->enabled());
     toggle->SetInteractable(false);
     s.Click({20, 20});
     EXPECT_EQ(fired.size(), 2u);
 }
 
 TEST(Slider, ClampsRoundsAndFollowsThePointer) {
-    ControlScene s;
-    RectTransform* r = s.scene.Box("Volume", s.scene.root, 100, 100, 200, 20);
-    s.scene.Make<Image>(*r);
-    auto* slider = s.scene.Make<Slider>(*r);
+    Scene s;
+    RectTransform* r = s.Box("Volume", s.root, 100, 100, 200, 20);
+    Scene::Add<Image>(r);
+    auto* slider = Scene::Add<Slider>(r);
     slider->minValue = 0;
     slider->maxValue = 10;
     std::vector<float> fired;
@@ -118,18 +107,18 @@ TEST(Slider, ClampsRoundsAndFollowsThePointer) {
 }
 
 TEST(ScrollRect, NormalizedPositionMovesContentAndScrollbar) {
-    ControlScene s;
-    RectTransform* view = s.scene.Box("List", s.scene.root, 0, 0, 200, 100);
-    s.scene.Make<Image>(*view);
-    auto* scroll = s.scene.Make<ScrollRect>(*view);
-    RectTransform* content = s.scene.Make<RectTransform>("Content", view);
+    Scene s;
+    RectTransform* view = s.Box("List", s.root, 0, 0, 200, 100);
+    Scene::Add<Image>(view);
+    auto* scroll = Scene::Add<ScrollRect>(view);
+    RectTransform* content = CreateElement("Content", view);
     content->anchorMin = {0, 1};
     content->anchorMax = {1, 1};
     content->pivot = {0.5f, 1};
     content->sizeDelta = {0, 300};
     scroll->content = content;
-    RectTransform* barRect = s.scene.Box("Bar", s.scene.root, 200, 0, 10, 100);
-    auto* bar = s.scene.Make<Scrollbar>(*barRect);
+    RectTransform* barRect = s.Box("Bar", s.root, 200, 0, 10, 100);
+    auto* bar = Scene::Add<Scrollbar>(barRect);
     scroll->verticalScrollbar = bar;
     scroll->UpdateScrollbars();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4) << "content top at the view's top";
@@ -145,15 +134,15 @@ TEST(ScrollRect, NormalizedPositionMovesContentAndScrollbar) {
     UIActionStates in;
     in.pointerPosition = {100, 50};
     in.scrollDelta = {0, 40};
-    s.events.Update(in);
+    s.events->Process(in);
     EXPECT_NEAR(content->GetScreenRect().y, -140, 1e-3);
 }
 
 TEST(InputField, TextLimitFocusAndEndEdit) {
-    ControlScene s;
-    RectTransform* r = s.scene.Box("Name", s.scene.root, 0, 0, 200, 30);
-    s.scene.Make<Image>(*r);
-    auto* field = s.scene.Make<InputField>(*r);
+    Scene s;
+    RectTransform* r = s.Box("Name", s.root, 0, 0, 200, 30);
+    Scene::Add<Image>(r);
+    auto* field = Scene::Add<InputField>(r);
     field->characterLimit = 4;
     std::vector<std::string> changed;
     std::vector<std::string> ended;
@@ -165,7 +154,7 @@ TEST(InputField, TextLimitFocusAndEndEdit) {
     field->AppendTyped("ab");
     field->AppendTyped("çdef");
     field->AppendTyped("\b");
-    s.events.SetSelectedGameObject(nullptr);
+    s.events->SetSelectedGameObject(nullptr);
     EXPECT_EQ(changed, (std::vector<std::string>{"ab", "abçd", "abç"}));
     EXPECT_EQ(ended, std::vector<std::string>{"abç"});
 }

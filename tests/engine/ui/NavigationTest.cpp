@@ -7,6 +7,8 @@
 namespace engine::ui {
 namespace {
 
+using test::Scene;
+
 // Controller input for one frame (no pointer).
 UIActionStates Pad(Vector2 move = {}, float dt = 0.016f, bool submit = false) {
     UIActionStates in;
@@ -18,17 +20,15 @@ UIActionStates Pad(Vector2 move = {}, float dt = 0.016f, bool submit = false) {
 }
 
 struct NavScene {
-    test::Scene scene{{800, 600}};
-    EventSystem events;
-    ControllerInputModule controller;
+    Scene scene;
     std::vector<Button*> buttons;
 
     explicit NavScene(int count) {
-        events.modules.push_back(&controller);
         for (int i = 0; i < count; ++i) {
-            RectTransform* r = scene.Box("Button" + std::to_string(i), scene.root, 100, 500 - 60.0f * static_cast<float>(i), 200, 50);
-            scene.Make<Image>(*r);
-            buttons.push_back(scene.Make<Button>(*r));
+            RectTransform* r =
+                scene.Box("Button" + std::to_string(i), scene.root, 100, 500 - 60.0f * static_cast<float>(i), 200, 50);
+            Scene::Add<Image>(r);
+            buttons.push_back(Scene::Add<Button>(r));
         }
     }
     // The wrapping vertical line the menus and reply lists set up.
@@ -43,12 +43,12 @@ struct NavScene {
         }
     }
     void Move(Vector2 axis) {
-        events.Update(Pad(axis));
-        events.Update(Pad());  // release
+        scene.events->Process(Pad(axis));
+        scene.events->Process(Pad());  // released
     }
     Selectable* selected() const {
-        RectTransform* r = events.currentSelectedGameObject();
-        return r ? r->selectable : nullptr;
+        GameObject* o = scene.events->currentSelectedGameObject();
+        return o ? o->GetComponent<Selectable>() : nullptr;
     }
 };
 
@@ -65,13 +65,17 @@ TEST(Navigation, ExplicitRingWrapsBothWays) {
     EXPECT_EQ(s.selected(), s.buttons[2]) << "up from the first goes to the last";
     s.Move({1, 0});
     EXPECT_EQ(s.selected(), s.buttons[2]) << "no neighbour to the right";
+    // A destroyed neighbour reads as none.
+    DestroyImmediate(&s.buttons[0]->gameObject());
+    s.Move({0, -1});
+    EXPECT_EQ(s.selected(), s.buttons[2]);
 }
 
 TEST(Navigation, AutomaticPicksTheNearestControlThatWay) {
     NavScene s(3);
     RectTransform* side = s.scene.Box("Side", s.scene.root, 400, 440, 100, 50);
-    s.scene.Make<Image>(*side);
-    Button* sideButton = s.scene.Make<Button>(*side);
+    Scene::Add<Image>(side);
+    Button* sideButton = Scene::Add<Button>(side);
     s.buttons[1]->Select();
     s.Move({0, 1});
     EXPECT_EQ(s.selected(), s.buttons[0]);
@@ -89,16 +93,16 @@ TEST(Navigation, HeldMoveRepeatsAfterTheDelayAndStopsWhenEventsAreOff) {
     NavScene s(4);
     s.Ring();
     s.buttons[0]->Select();
-    for (int i = 0; i < 10; ++i) s.events.Update(Pad({0, -1}, 0.06f));
-    // First move at once, then one more after 0.5 s.
+    for (int i = 0; i < 10; ++i) s.scene.events->Process(Pad({0, -1}, 0.06f));
+    // The first move at once, one more after 0.5 s.
     EXPECT_EQ(s.selected(), s.buttons[2]);
-    s.events.Update(Pad({}, 0.05f));
+    s.scene.events->Process(Pad());
 
-    s.events.sendNavigationEvents = false;
+    s.scene.events->sendNavigationEvents = false;
     s.Move({0, -1});
     EXPECT_EQ(s.selected(), s.buttons[2]);
-    s.events.sendNavigationEvents = true;
-    s.controller.SkipNextMoveEvent();
+    s.scene.events->sendNavigationEvents = true;
+    s.scene.controller->SkipNextMoveEvent();
     s.Move({0, -1});
     EXPECT_EQ(s.selected(), s.buttons[2]);
     s.Move({0, -1});
@@ -110,15 +114,15 @@ TEST(Navigation, SubmitClicksAndSliderTakesLeftRight) {
     int clicks = 0;
     s.buttons[0]->onClick.AddListener([&] { ++clicks; });
     s.buttons[0]->Select();
-    s.events.Update(Pad({}, 0.016f, true));
+    s.scene.events->Process(Pad({}, 0.016f, true));
     EXPECT_EQ(clicks, 1);
-    s.controller.enabled = false;
-    s.events.Update(Pad({}, 0.016f, true));
+    s.scene.controller->SetEnabled(false);
+    s.scene.events->Process(Pad({}, 0.016f, true));
     EXPECT_EQ(clicks, 1) << "a switched-off module sends nothing";
-    s.controller.enabled = true;
+    s.scene.controller->SetEnabled(true);
 
     RectTransform* r = s.scene.Box("Slider", s.scene.root, 100, 100, 200, 20);
-    auto* slider = s.scene.Make<Slider>(*r);
+    auto* slider = Scene::Add<Slider>(r);
     slider->navigation.mode = Navigation::Mode::Explicit;
     slider->navigation.selectOnUp = s.buttons[0];
     slider->Select();
@@ -132,13 +136,13 @@ TEST(Navigation, SelectAndDeselectNotify) {
     NavScene s(2);
     std::vector<std::string> seen;
     for (Button* b : s.buttons) {
-        b->onSelect.AddListener([&seen, b] { seen.push_back("select " + b->rectTransform().name()); });
-        b->onDeselect.AddListener([&seen, b] { seen.push_back("deselect " + b->rectTransform().name()); });
+        b->onSelect.AddListener([&seen, b] { seen.push_back("select " + b->gameObject().name()); });
+        b->onDeselect.AddListener([&seen, b] { seen.push_back("deselect " + b->gameObject().name()); });
     }
     s.buttons[0]->Select();
     s.buttons[0]->Select();
     s.buttons[1]->Select();
-    s.events.SetSelectedGameObject(nullptr);
+    s.scene.events->SetSelectedGameObject(nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"select Button0", "deselect Button0", "select Button1", "deselect Button1"}));
 }
 

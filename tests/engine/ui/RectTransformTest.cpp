@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiTestScene.h"
+#include "engine/objects/Transform.h"
 
 namespace engine::ui {
 namespace {
@@ -24,16 +27,16 @@ void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.what; }
 class Anchors : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(Anchors, ResolveToScreenRectangles) {
-    test::Scene scene({800, 600});
+    test::Scene scene;
     RectTransform* panel = scene.Box("Panel", scene.root, 100, 100, 400, 200);
-    RectTransform child("Child", panel);
+    RectTransform* child = CreateElement("Child", panel);
     const AnchorCase& c = GetParam();
-    child.anchorMin = c.anchorMin;
-    child.anchorMax = c.anchorMax;
-    child.pivot = c.pivot;
-    child.anchoredPosition = c.anchoredPosition;
-    child.sizeDelta = c.sizeDelta;
-    ExpectRect(child.GetScreenRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+    child->anchorMin = c.anchorMin;
+    child->anchorMax = c.anchorMax;
+    child->pivot = c.pivot;
+    child->SetAnchoredPosition(c.anchoredPosition);
+    child->sizeDelta = c.sizeDelta;
+    ExpectRect(child->GetScreenRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,30 +49,46 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 110, 400, 30}}));
 
 TEST(RectTransform, ScalerMatchesReferenceResolution) {
-    test::Scene scene({1920, 1080});
+    test::Scene scene(1920, 1080);
     scene.canvas->uiScaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
     scene.canvas->referenceResolution = {960, 540};
     EXPECT_NEAR(scene.canvas->scaleFactor(), 2, 1e-4);
     // A 100 unit box at the centre covers 200 pixels.
-    RectTransform box("Box", scene.root);
-    box.sizeDelta = {100, 100};
-    ExpectRect(box.GetScreenRect(), 860, 440, 200, 200);
+    RectTransform* box = CreateElement("Box", scene.root);
+    box->sizeDelta = {100, 100};
+    ExpectRect(box->GetScreenRect(), 860, 440, 200, 200);
     EXPECT_NEAR(scene.root->size().x, 960, 1e-3);
 
     // Wider screen than the reference: matching height scales by height alone.
-    Canvas::SetScreenSize({2400, 1080});
+    Screen::SetResolution(2400, 1080);
     scene.canvas->matchWidthOrHeight = 1;
     EXPECT_NEAR(scene.canvas->scaleFactor(), 2, 1e-4);
     scene.canvas->matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(scene.canvas->scaleFactor(), std::sqrt(2.5f * 2.0f), 1e-4);
 }
 
+TEST(RectTransform, TransformFollowsTheRectangleAndMovesIt) {
+    test::Scene scene;
+    scene.canvas->constantScaleFactor = 2;
+    RectTransform* panel = scene.Box("Panel", scene.root, 10, 20, 100, 50);
+    const ScreenRect r = panel->GetScreenRect();
+    // The pivot (bottom-left here) is the object's world position, in screen pixels.
+    EXPECT_NEAR(panel->transform().position().x, r.x, 1e-3);
+    EXPECT_NEAR(panel->transform().position().y, r.y, 1e-3);
+    // Moving the Transform moves the anchored position by as much (in canvas units).
+    Vector3 lp = panel->transform().localPosition();
+    lp.y += 15;
+    panel->transform().SetLocalPosition(lp);
+    EXPECT_NEAR(panel->anchoredPosition().y, 35, 1e-3);
+    EXPECT_NEAR(panel->GetScreenRect().y, r.y + 30, 1e-3);
+}
+
 TEST(RectTransform, ScaleCornersAndContains) {
-    test::Scene scene({800, 600});
+    test::Scene scene;
     RectTransform* panel = scene.Box("Panel", scene.root, 100, 100, 200, 100);
     panel->pivot = {0.5f, 0.5f};
-    panel->anchoredPosition = {200, 150};
-    panel->localScale = {2, 2};
+    panel->SetAnchoredPosition({200, 150});
+    panel->SetLocalScale({2, 2});
     ExpectRect(panel->GetScreenRect(), 0, 50, 400, 200);
     Vector2 corners[4];
     panel->GetWorldCorners(corners);
@@ -82,22 +101,18 @@ TEST(RectTransform, ScaleCornersAndContains) {
     ExpectRect(child->GetScreenRect(), 0, 50, 20, 20);
 }
 
-TEST(RectTransform, HierarchyFindActiveAndSiblings) {
+TEST(RectTransform, HierarchyFollowsTheObjects) {
     test::Scene scene;
-    RectTransform a("A", scene.root);
-    RectTransform b("B", &a);
-    RectTransform c("C", &a);
-    EXPECT_EQ(scene.root->Find("A/C"), &c);
+    RectTransform* a = CreateElement("A", scene.root);
+    RectTransform* b = CreateElement("B", a);
+    RectTransform* c = CreateElement("C", a);
+    EXPECT_EQ(scene.root->Find("A/C"), c);
     EXPECT_EQ(scene.root->Find("A/D"), nullptr);
-    c.SetSiblingIndex(0);
-    EXPECT_EQ(a.GetChild(0), &c);
-    a.SetActive(false);
-    EXPECT_FALSE(b.activeInHierarchy());
-    EXPECT_TRUE(b.activeSelf());
-    // A parent cannot become its own descendant.
-    a.SetParent(&b);
-    EXPECT_EQ(a.parent(), scene.root);
-    EXPECT_EQ(b.canvas(), scene.canvas);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(a->children(), (std::vector<RectTransform*>{b, c}));
+    a->gameObject().SetActive(false);
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(b->canvas(), scene.canvas);
 }
 
 }  // namespace

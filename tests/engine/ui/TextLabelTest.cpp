@@ -10,12 +10,13 @@ class TextLabel : public ::testing::Test {
 protected:
     void SetUp() override { FontLibrary::LoadFolder(GAME_CONTENT_DIR "/Fonts"); }
     void TearDown() override { FontLibrary::Clear(); }
-    test::Scene scene{{800, 600}};
+    test::Scene scene;
+    Text& Label(RectTransform* r) { return *r->gameObject().AddComponent<Text>(); }
 };
 
 TEST_F(TextLabel, PreferredSizeComesFromTheFont) {
     RectTransform* r = scene.Box("Label", scene.root, 0, 0, 1000, 100);
-    Text label(*r);
+    Text& label = Label(r);
     label.SetFont(FontLibrary::Find("Roboto-Regular SDF"));
     label.fontSize = 20;
     label.SetText("Continue");
@@ -33,7 +34,7 @@ TEST_F(TextLabel, PreferredSizeComesFromTheFont) {
 
 TEST_F(TextLabel, WrapsAtTheRectangleAndHonoursZeroWidthSpaces) {
     RectTransform* r = scene.Box("Label", scene.root, 0, 0, 150, 400);
-    Text label(*r);
+    Text& label = Label(r);
     label.fontSize = 20;
     label.SetText("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE2\x80\x8B\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\xE2\x80\x8B"
                   "\xE3\x81\xA7\xE3\x81\x99");
@@ -51,7 +52,7 @@ TEST_F(TextLabel, WrapsAtTheRectangleAndHonoursZeroWidthSpaces) {
 
 TEST_F(TextLabel, AutoSizeShrinksToFitWithinItsLimits) {
     RectTransform* r = scene.Box("Reply", scene.root, 0, 0, 300, 60);
-    Text label(*r);
+    Text& label = Label(r);
     label.enableAutoSizing = true;
     label.fontSizeMin = 10;
     label.fontSizeMax = 75;
@@ -68,7 +69,7 @@ TEST_F(TextLabel, AutoSizeShrinksToFitWithinItsLimits) {
 
 TEST_F(TextLabel, ItalicsUseTheItalicFace) {
     RectTransform* r = scene.Box("Thought", scene.root, 0, 0, 1000, 100);
-    Text label(*r);
+    Text& label = Label(r);
     label.SetFont(FontLibrary::Find("Roboto-Light SDF"));
     label.SetText("I should call her");
     const float upright = label.preferredWidth();
@@ -78,10 +79,9 @@ TEST_F(TextLabel, ItalicsUseTheItalicFace) {
 
 TEST_F(TextLabel, DrawnColourTakesTintAndGroupAlpha) {
     RectTransform* panel = scene.Box("Panel", scene.root, 0, 0, 100, 100);
-    CanvasGroup group(*panel);
-    group.alpha = 0.5f;
+    panel->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
     RectTransform* r = scene.Box("Label", panel, 0, 0, 100, 100);
-    Text label(*r);
+    Text& label = Label(r);
     label.color = Color(1, 0, 0, 0.8f);
     label.CrossFadeColor(Color(0.5f, 0.5f, 0.5f, 1), 0, true, true);
     const Color c = label.drawnColor();

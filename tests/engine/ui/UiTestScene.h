@@ -1,9 +1,11 @@
 #pragma once
-// Small interface scenes for the tests: a screen canvas and elements owned here.
-#include <memory>
+// Small interface scenes for the tests: a runtime, a screen canvas and an
+// event system with both input modules.
 #include <string>
-#include <vector>
 
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -13,41 +15,50 @@ namespace engine::ui::test {
 
 class Scene {
 public:
-    explicit Scene(Vector2 screen = {800, 600}) {
-        Canvas::SetScreenSize(screen);
-        root = Make<RectTransform>("Canvas");
-        canvas = Make<Canvas>(*root);
+    explicit Scene(int width = 800, int height = 600) {
+        Screen::SetResolution(width, height);
+        root = CreateElement("Canvas");
+        canvas = root->gameObject().AddComponent<Canvas>();
+        GameObject* es = GameObject::Create("EventSystem");
+        events = es->AddComponent<EventSystem>();
+        pointer = es->AddComponent<PointerInputModule>();
+        controller = es->AddComponent<ControllerInputModule>();
+    }
+    ~Scene() { Screen::Reset(); }
+
+    template <class T>
+    static T* Add(RectTransform* r) {
+        return r->gameObject().AddComponent<T>();
     }
 
-    template <class T, class... A>
-    T* Make(A&&... args) {
-        auto owned = std::make_shared<T>(std::forward<A>(args)...);
-        T* raw = owned.get();
-        keep_.push_back(owned);
-        return raw;
-    }
-
-    // An element at a screen-pixel rectangle (x, y = bottom-left) under a parent
-    // anchored at its bottom-left corner.
+    // An element at a pixel rectangle (x, y = bottom-left) in its parent,
+    // anchored at the parent's bottom-left corner.
     RectTransform* Box(const std::string& name, RectTransform* parent, float x, float y, float w, float h) {
-        RectTransform* r = Make<RectTransform>(name, parent);
+        RectTransform* r = CreateElement(name, parent);
         r->anchorMin = r->anchorMax = {0, 0};
         r->pivot = {0, 0};
-        r->anchoredPosition = {x, y};
+        r->SetAnchoredPosition({x, y});
         r->sizeDelta = {w, h};
         return r;
     }
 
-    ~Scene() {
-        // Children first, so that nothing points at a destroyed parent.
-        while (!keep_.empty()) keep_.pop_back();
+    void Pointer(Vector2 p, bool held = false) {
+        UIActionStates in;
+        in.pointerPosition = p;
+        in.pointerHeld = held;
+        events->Process(in);
+    }
+    void Click(Vector2 p) {
+        Pointer(p, true);
+        Pointer(p, false);
     }
 
+    Runtime runtime;
     RectTransform* root = nullptr;
     Canvas* canvas = nullptr;
-
-private:
-    std::vector<std::shared_ptr<void>> keep_;
+    EventSystem* events = nullptr;
+    PointerInputModule* pointer = nullptr;
+    ControllerInputModule* controller = nullptr;
 };
 
 }  // namespace engine::ui::test
