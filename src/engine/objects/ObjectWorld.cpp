@@ -241,6 +241,7 @@ void ObjectWorld::FlushDestroyed() {
     }
     destroyWork_.clear();
   }
+  FreeDead();
   if (holes_ > 0 && holes_ * 4 >= objects_.size()) {
     std::size_t out = 0;
     for (GameObject* o : objects_) {
@@ -312,7 +313,19 @@ void ObjectWorld::DestroyImmediate(GameObject* object) {
       ++holes_;
     }
   }
-  for (GameObject* o : subtree) delete o;
+  deadObjects_.insert(deadObjects_.end(), subtree.begin(), subtree.end());
+}
+
+void ObjectWorld::FreeDead() {
+  // Freeing runs component destructors, which may destroy more: go round.
+  while (!deadObjects_.empty() || !deadComponents_.empty()) {
+    auto objects = std::move(deadObjects_);
+    deadObjects_.clear();
+    auto components = std::move(deadComponents_);
+    deadComponents_.clear();
+    components.clear();
+    for (GameObject* o : objects) delete o;
+  }
 }
 
 void ObjectWorld::DestroyImmediate(Component* component) {
@@ -336,7 +349,10 @@ void ObjectWorld::DestroyImmediate(Component* component) {
   component->MarkDead();
   auto& list = object->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
-  if (it != list.end()) list.erase(it);  // frees it
+  if (it != list.end()) {
+    deadComponents_.push_back(std::move(*it));
+    list.erase(it);
+  }
 }
 
 void ObjectWorld::DestroyAll() {
@@ -347,6 +363,7 @@ void ObjectWorld::DestroyAll() {
       if (o && !o->transform_->parent()) DestroyImmediate(o);
     }
   }
+  FreeDead();
   objects_.clear();
   holes_ = 0;
   destroyQueue_.clear();

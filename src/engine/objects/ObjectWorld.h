@@ -4,6 +4,7 @@
 // that override FixedUpdate / Update / LateUpdate, deferred destruction.
 // Owned by the runtime; the scene manager uses the scene hooks below.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ class ObjectWorld {
   void CompactPhase(int phase);
   void Unlist(Component* c);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+  void FreeDead();
 
   std::vector<GameObject*> objects_;
   std::size_t liveCount_ = 0;
@@ -88,6 +90,10 @@ class ObjectWorld {
   void ForgetPending(const void* target);
   std::vector<Pending> destroyQueue_;
   std::vector<Pending> destroyWork_;
+  // What DestroyImmediate took stays allocated (dead, unreachable) until the
+  // end of the frame, so that callers up the stack never touch freed memory.
+  std::vector<GameObject*> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
   Scene* activeScene_ = nullptr;
 };
 

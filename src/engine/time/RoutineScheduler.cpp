@@ -90,6 +90,11 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   --depth_;
 }
 
+void RoutineScheduler::Detach(RoutineTask& task) {
+  if (task.owner) --task.owner->routineCount_;
+  task.owner = nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineTask& task) {
   if (!task.root) return;
   task.finished = true;
@@ -97,8 +102,7 @@ void RoutineScheduler::Finish(RoutineTask& task) {
   task.current = {};
   task.predicate = nullptr;
   task.async.reset();
-  if (task.owner) --task.owner->routineCount_;
-  task.owner = nullptr;
+  Detach(task);
   dirty_ = true;
   // Destroying the outermost frame frees the routines it was waiting on.
   ++depth_;
@@ -115,9 +119,10 @@ RoutineTask* RoutineScheduler::FindTask(std::uint64_t id) const {
 void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
   RoutineTask* task = FindTask(handle.id);
   if (!task || (owner && task->owner != owner)) return;
-  if (task->running)
+  if (task->running) {
     task->stopRequested = true;
-  else
+    Detach(*task);
+  } else
     Finish(*task);
   if (depth_ == 0) Compact();
 }
@@ -126,10 +131,12 @@ void RoutineScheduler::StopAll(const Component* owner) {
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     RoutineTask& task = *tasks_[i];
     if (!task.root || task.owner != owner) continue;
-    if (task.running)
+    if (task.running) {
       task.stopRequested = true;
-    else
+      Detach(task);
+    } else {
       Finish(task);
+    }
   }
   if (depth_ == 0) Compact();
 }

@@ -72,6 +72,7 @@ class RoutineScheduler {
   bool Ready(const detail::RoutineTask& task) const;
   void Resume(detail::RoutineTask& task);
   void Finish(detail::RoutineTask& task);
+  void Detach(detail::RoutineTask& task);
   void Compact();
   detail::RoutineTask* FindTask(std::uint64_t id) const;
 

@@ -132,6 +132,37 @@ TEST_F(DestroyTest, DestroysQueuedWhileDestroyingGoInTheSameFrame) {
   EXPECT_FALSE(rb);
 }
 
+// Destroys its own object at once from inside a callback.
+class SelfDestruct : public Component {
+ public:
+  explicit SelfDestruct(int when) : when_(when) {}
+  void Awake() override { Maybe(0); }
+  void OnEnable() override { Maybe(1); }
+  void Start() override { Maybe(2); }
+  void Update() override { Maybe(3); }
+  void OnDisable() override { Maybe(4); }
+
+ private:
+  void Maybe(int at) {
+    if (at == when_) engine::DestroyImmediate(&gameObject());
+  }
+  int when_;
+};
+
+TEST_F(DestroyTest, AnObjectCanDestroyItselfAtOnceFromAnyCallback) {
+  for (int when = 0; when <= 4; ++when) {
+    GameObject* o = GameObject::Create("self");
+    Ref<GameObject> ref = o;
+    o->AddComponent<Noter>(&journal, "n");
+    o->AddComponent<SelfDestruct>(when);
+    rt.RunFrame();
+    if (when == 4) o->SetActive(false);
+    EXPECT_FALSE(ref) << "destroyed from callback " << when;
+    rt.RunFrame();
+  }
+  EXPECT_EQ(rt.objects().objectCount(), 0u);
+}
+
 TEST(DestroyAtTeardown, RefsOutliveTheRuntimeAndEveryComponentIsDestroyed) {
   Journal journal;
   Ref<GameObject> ref;
