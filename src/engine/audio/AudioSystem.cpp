@@ -7,6 +7,9 @@
 #include "engine/audio/AudioState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 
 namespace engine::audio {
@@ -489,6 +492,21 @@ Result AudioSystem::AttachInstance(const EventInstance& instance, std::uint64_t 
   inst->attachedObject = objectId;
   inst->provider = std::move(provider);
   return Result::Ok;
+}
+
+Result AudioSystem::AttachInstanceToGameObject(const EventInstance& instance, GameObject* object) {
+  if (!object) return Result::ErrInvalidParam;
+  Ref<GameObject> ref(object);
+  return AttachInstance(instance, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)),
+                        [ref](Attributes3D* a) {
+                          GameObject* go = ref.get();
+                          if (!go) return false;
+                          const Transform& t = go->transform();
+                          a->position = t.position();
+                          a->forward = t.forward();
+                          a->up = t.up();
+                          return true;
+                        });
 }
 
 Result AudioSystem::DetachInstance(const EventInstance& instance) {

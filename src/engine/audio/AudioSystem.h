@@ -17,6 +17,10 @@
 #include "engine/audio/BankManifest.h"
 #include "engine/core/Service.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::audio {
 
 struct AudioSettings {
@@ -82,6 +86,8 @@ class AudioSystem : public Service {
 
   // Moves the instance with an object every update.
   Result AttachInstance(const EventInstance& instance, std::uint64_t objectId, AttributesProvider provider);
+  // Follows the object's transform (position, forward, up) until it is destroyed.
+  Result AttachInstanceToGameObject(const EventInstance& instance, GameObject* object);
   Result DetachInstance(const EventInstance& instance);
   // 0 when not attached.
   std::uint64_t GetAttachedObject(const EventInstance& instance) const;
