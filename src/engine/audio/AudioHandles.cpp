@@ -48,9 +48,7 @@ const char* LoadingStateName(LoadingState s) {
 const char* CallbackTypeName(CallbackType t) {
   switch (t) {
     case CallbackType::None: return "NONE";
-    case CallbackType::Created: return "CREATED";
     case CallbackType::Destroyed: return "DESTROYED";
-    case CallbackType::Starting: return "STARTING";
     case CallbackType::Started: return "STARTED";
     case CallbackType::Stopped: return "STOPPED";
     case CallbackType::CreateProgrammerSound: return "CREATE_PROGRAMMER_SOUND";

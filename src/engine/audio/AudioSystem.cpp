@@ -84,6 +84,8 @@ void State::RegisterBank(const BankDefinition& bank) {
     }
     auto def = std::make_shared<EventDef>();
     def->def = e;
+    std::stable_sort(def->def.markers.begin(), def->def.markers.end(),
+                     [](const MarkerDef& x, const MarkerDef& y) { return x.timeMs < y.timeMs; });
     def->busKey = Lower(e.bus);
     def->beats = BuildBeats(e);
     events.emplace(key, std::move(def));
@@ -181,25 +183,27 @@ void State::FireWindow(std::shared_ptr<State> self, std::uint32_t id, double fro
   auto inWindow = [&](double t) {
     return t >= from - kEpsilonMs && (includeTo ? t <= to + kEpsilonMs : t < to - kEpsilonMs);
   };
-  // Markers and beats in time order; a marker goes first on a tie.
-  size_t m = 0, b = 0;
+  // Markers (sorted when the bank loaded) and beats in time order; a marker
+  // goes first on a tie.
   const auto& markers = def->def.markers;
   const auto& beats = def->beats;
-  std::vector<const MarkerDef*> sortedMarkers;
-  for (const auto& mk : markers) sortedMarkers.push_back(&mk);
-  std::stable_sort(sortedMarkers.begin(), sortedMarkers.end(),
-                   [](const MarkerDef* x, const MarkerDef* y) { return x->timeMs < y->timeMs; });
-  while (m < sortedMarkers.size() || b < beats.size()) {
-    const bool takeMarker =
-        m < sortedMarkers.size() && (b >= beats.size() || sortedMarkers[m]->timeMs <= beats[b].timeMs);
+  auto firstFrom = [&](auto& list, auto timeOf) {
+    return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), from - kEpsilonMs,
+                                                [&](const auto& x, double t) { return timeOf(x) < t; }) -
+                               list.begin());
+  };
+  size_t m = firstFrom(markers, [](const MarkerDef& x) { return static_cast<double>(x.timeMs); });
+  size_t b = firstFrom(beats, [](const BeatPoint& x) { return x.timeMs; });
+  while (m < markers.size() || b < beats.size()) {
+    const bool takeMarker = m < markers.size() && (b >= beats.size() || markers[m].timeMs <= beats[b].timeMs);
+    const double t = takeMarker ? markers[m].timeMs : beats[b].timeMs;
+    if (!inWindow(t)) break;  // both lists are in time order
     if (takeMarker) {
-      const MarkerDef* mk = sortedMarkers[m++];
-      if (!inWindow(mk->timeMs)) continue;
+      const MarkerDef* mk = &markers[m++];
       TimelineMarkerProperties p{mk->name, mk->timeMs};
       Fire(self, id, CallbackType::TimelineMarker, &p);
     } else {
       const BeatPoint& bp = beats[b++];
-      if (!inWindow(bp.timeMs)) continue;
       TimelineBeatProperties p = bp.props;
       Fire(self, id, CallbackType::TimelineBeat, &p);
     }

@@ -35,9 +35,7 @@ const char* LoadingStateName(LoadingState s);
 // Bits of an instance's callback mask.
 enum class CallbackType : std::uint32_t {
   None = 0,
-  Created = 1u << 0,
   Destroyed = 1u << 1,
-  Starting = 1u << 2,
   Started = 1u << 3,
   Stopped = 1u << 4,
   CreateProgrammerSound = 1u << 5,
