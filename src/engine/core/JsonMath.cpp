@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -54,9 +56,30 @@ bool JsonRead(const Json::Value& j, Quaternion& out) {
   return true;
 }
 
+bool JsonRead(const Json::Value& j, Color& out) {
+  std::array<float, 4> a{};
+  std::array<float, 3> rgb{};
+  if (ReadNumbers(j, a)) {
+    out = Color(a[0], a[1], a[2], a[3]);
+    return true;
+  }
+  if (!ReadNumbers(j, rgb)) return false;
+  out = Color(rgb[0], rgb[1], rgb[2], 1.0f);
+  return true;
+}
+bool JsonRead(const Json::Value& j, Rect& out) {
+  std::array<float, 4> a{};
+  if (!ReadNumbers(j, a)) return false;
+  out = Rect(a[0], a[1], a[2], a[3]);
+  return true;
+}
+
 void JsonWrite(Json::Value& j, const Vector2& v) { WriteNumbers<2>(j, {v.x, v.y}); }
 void JsonWrite(Json::Value& j, const Vector3& v) { WriteNumbers<3>(j, {v.x, v.y, v.z}); }
 void JsonWrite(Json::Value& j, const Vector4& v) { WriteNumbers<4>(j, {v.x, v.y, v.z, v.w}); }
 void JsonWrite(Json::Value& j, const Quaternion& v) { WriteNumbers<4>(j, {v.x, v.y, v.z, v.w}); }
+
+void JsonWrite(Json::Value& j, const Color& v) { WriteNumbers<4>(j, {v.r, v.g, v.b, v.a}); }
+void JsonWrite(Json::Value& j, const Rect& v) { WriteNumbers<4>(j, {v.x, v.y, v.width, v.height}); }
 
 }  // namespace engine

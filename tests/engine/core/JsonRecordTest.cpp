@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonMath.h"
 #include "engine/core/Log.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -38,8 +39,9 @@ ENGINE_JSON_RECORD(Save, version, day, tutorialDone, volume, mode, inventory, fl
 struct Pose {
   engine::Vector3 position{1, 2, 3};
   engine::Quaternion rotation = engine::Quaternion::identity;
+  engine::Color tint{0.5f, 0.5f, 0.5f, 0.25f};
 };
-ENGINE_JSON_RECORD(Pose, position, rotation)
+ENGINE_JSON_RECORD(Pose, position, rotation, tint)
 
 }  // namespace jsontest
 
@@ -167,11 +169,17 @@ TEST(JsonRecord, MathFieldsAreListsOfNumbers) {
   p.position = {0.5f, -1, 4};
   p.rotation = engine::Quaternion(0, 0.5f, 0, 0.5f);
   std::string text = engine::Json::ToText(p, -1);
-  EXPECT_EQ(text, R"({"position":[0.5,-1.0,4.0],"rotation":[0.0,0.5,0.0,0.5]})");
+  EXPECT_EQ(text, R"({"position":[0.5,-1.0,4.0],"rotation":[0.0,0.5,0.0,0.5],"tint":[0.5,0.5,0.5,0.25]})");
   Pose back;
   ASSERT_TRUE(engine::Json::FromText(text, back));
   EXPECT_TRUE(back.position.Equals(p.position));
   EXPECT_FLOAT_EQ(back.rotation.y, 0.5f);
+  EXPECT_FLOAT_EQ(back.tint.a, 0.25f);
+
+  Pose opaque;
+  ASSERT_TRUE(engine::Json::FromText(R"({"tint":[1,0,0]})", opaque));
+  EXPECT_FLOAT_EQ(opaque.tint.r, 1.0f);
+  EXPECT_FLOAT_EQ(opaque.tint.a, 1.0f) << "alpha left out is opaque";
 
   engine::LogCapture log;
   Pose bad;
