@@ -75,4 +75,46 @@ std::vector<std::u32string> Wrap(std::u32string_view text, float maxWidth, const
     return lines;
 }
 
+std::vector<std::u32string> WrapVisualRightToLeft(std::u32string_view text, float maxWidth, const Measure& measure) {
+    // Reversing the words turns it into left-to-right wrapping of the word order.
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t nl = text.find(U'\n', start);
+        const std::u32string_view para =
+            text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start);
+        std::vector<std::u32string> words;
+        std::u32string cur;
+        for (char32_t c : para) {
+            if (c == U' ' || c == kZeroWidthSpace) {
+                if (!cur.empty()) words.push_back(std::move(cur));
+                cur.clear();
+            } else {
+                cur.push_back(c);
+            }
+        }
+        if (!cur.empty()) words.push_back(std::move(cur));
+        if (words.empty()) lines.emplace_back();
+        size_t end = words.size();  // words [begin, end) form the current line
+        while (end > 0) {
+            size_t begin = end - 1;
+            auto join = [&](size_t b) {
+                std::u32string line;
+                for (size_t i = b; i < end; ++i) {
+                    if (i > b) line.push_back(U' ');
+                    line += words[i];
+                }
+                return line;
+            };
+            while (maxWidth > 0 && begin > 0 && measure(join(begin - 1)) <= maxWidth) --begin;
+            if (maxWidth <= 0) begin = 0;
+            lines.push_back(join(begin));
+            end = begin;
+        }
+        if (nl == std::u32string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
 }  // namespace engine::TextWrap

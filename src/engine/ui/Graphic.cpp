@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/ArabicText.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextWrap.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
+namespace {
+
+// Right-to-left text arrives in visual order and wraps from its right end.
+std::vector<std::u32string> WrapLines(const std::u32string& text, float width, const TextWrap::Measure& measure) {
+    if (ArabicText::ContainsRightToLeft(text)) return TextWrap::WrapVisualRightToLeft(text, width, measure);
+    return TextWrap::Wrap(text, width, measure);
+}
+
+}  // namespace
 
 void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
     tint_ = useAlpha ? target : Color(target.r, target.g, target.b, tint_.a);
@@ -36,7 +46,7 @@ Vector2 Text::Measure(const std::u32string& text, float size, float width) const
         return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
     };
     const float lineHeight = font ? font->LineHeight(size, italic) : size * 1.2f;
-    const auto wrapped = TextWrap::Wrap(text, width, measure);
+    const auto wrapped = WrapLines(text, width, measure);
     float w = 0;
     for (const auto& l : wrapped) w = std::max(w, measure(l));
     const auto n = static_cast<float>(wrapped.size());
@@ -60,7 +70,7 @@ std::vector<std::u32string> Text::lines() const {
     auto measure = [&](std::u32string_view s) {
         return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
     };
-    return TextWrap::Wrap(DecodeUtf8(text_), enableWordWrapping ? WrapWidth() : 0, measure);
+    return WrapLines(DecodeUtf8(text_), enableWordWrapping ? WrapWidth() : 0, measure);
 }
 
 float Text::WrapWidth() const {

@@ -36,3 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WrapVisualRightToLeft, TopLineTakesTheRightmostWords) {
+    // Visual order "C B A": read right to left it is A, B, C.
+    const auto lines = TextWrap::WrapVisualRightToLeft(U"ccc bbb aaa", 7, Count);
+    EXPECT_EQ(lines, (std::vector<std::u32string>{U"bbb aaa", U"ccc"}));
+    EXPECT_EQ(TextWrap::WrapVisualRightToLeft(U"ccc bbb aaa", 0, Count), std::vector<std::u32string>{U"ccc bbb aaa"});
+    EXPECT_EQ(TextWrap::WrapVisualRightToLeft(U"b a\nd c", 1, Count),
+              (std::vector<std::u32string>{U"a", U"b", U"c", U"d"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,6 +50,31 @@ TEST(Dropdown, ValueChangeFiresOnceFromCodeAndFromTheList) {
     EXPECT_EQ(s.events->currentSelectedGameObject(), &r->gameObject());
     s.runtime.RunFrames(1);
     EXPECT_EQ(r->Find("Dropdown List"), nullptr) << "the list is gone by the next frame";
+}
+
+TEST(Button, TintFollowsHoverPressSelectionAndDisabling) {
+    Scene s;
+    RectTransform* r = s.Box("Reply", s.root, 0, 0, 100, 40);
+    Image* image = Scene::Add<Image>(r);
+    auto* button = Scene::Add<Button>(r);
+    ColorBlock c;
+    c.normalColor = Color(120 / 255.f, 120 / 255.f, 120 / 255.f, 1);
+    c.highlightedColor = Color(196 / 255.f, 74 / 255.f, 30 / 255.f, 1);
+    c.pressedColor = Color(0, 0, 1, 1);
+    c.selectedColor = Color(0, 1, 0, 1);
+    c.disabledColor = Color(0, 0, 0, 0.5f);
+    button->SetColors(c);
+    EXPECT_EQ(image->tintColor(), c.normalColor);
+    s.Pointer({50, 20});
+    EXPECT_EQ(image->tintColor(), c.highlightedColor);
+    s.Pointer({50, 20}, true);
+    EXPECT_EQ(image->tintColor(), c.pressedColor);
+    s.Pointer({50, 20}, false);
+    EXPECT_EQ(image->tintColor(), c.selectedColor) << "the press selected it";
+    s.events->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(image->tintColor(), c.highlightedColor);
+    button->SetInteractable(false);
+    EXPECT_EQ(image->tintColor(), c.disabledColor);
 }
 
 TEST(Dropdown, CancelClosesAndEmptyOptionsStayAtZero) {

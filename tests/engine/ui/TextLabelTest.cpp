@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/text/ArabicText.h"
 #include "engine/text/FontLibrary.h"
 
 namespace engine::ui {
@@ -48,6 +49,18 @@ TEST_F(TextLabel, WrapsAtTheRectangleAndHonoursZeroWidthSpaces) {
                 static_cast<float>(wrapped.size()) * label.effectiveFont()->LineHeight(20), 1e-3);
     label.enableWordWrapping = false;
     EXPECT_EQ(label.lines().size(), 1u);
+}
+
+TEST_F(TextLabel, ShapedArabicWrapsSoTheSentenceStartsOnTheTopLine) {
+    RectTransform* r = scene.Box("Subtitle", scene.root, 0, 0, 90, 400);
+    Text& label = Label(r);
+    label.SetFont(FontLibrary::Find("NotoSansArabic-Regular SDF"));
+    label.fontSize = 20;
+    // "marhaban bil-alam": the first word must head the top line.
+    label.SetText(ArabicText::Fix("مرحبا بالعالم"));
+    const auto lines = label.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3");
 }
 
 TEST_F(TextLabel, AutoSizeShrinksToFitWithinItsLimits) {
