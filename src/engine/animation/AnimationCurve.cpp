@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
@@ -48,6 +50,43 @@ float AnimationCurve::Evaluate(float time) const {
   const float s2 = s * s;
   const float s3 = s2 * s;
   return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * m1;
+}
+
+bool JsonRead(const Json::Value& j, AnimationCurve& out) {
+  if (!j.is_array()) return false;
+  AnimationCurve curve;
+  for (const auto& k : j) {
+    if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
+      curve.AddKey(k[0].get<float>(), k[1].get<float>());
+    } else if (k.is_object() && k.contains("time") && k.contains("value") && k["time"].is_number() &&
+               k["value"].is_number()) {
+      Keyframe key;
+      key.time = k["time"].get<float>();
+      key.value = k["value"].get<float>();
+      auto tangent = [&](const char* name) {
+        auto it = k.find(name);
+        return it != k.end() && it->is_number() ? it->get<float>() : 0.f;
+      };
+      key.hasTangents = k.contains("inTangent") || k.contains("outTangent");
+      key.inTangent = tangent("inTangent");
+      key.outTangent = tangent("outTangent");
+      curve.AddKey(key);
+    } else {
+      return false;
+    }
+  }
+  out = std::move(curve);
+  return true;
+}
+
+void JsonWrite(Json::Value& j, const AnimationCurve& curve) {
+  j = Json::Value::array();
+  for (const auto& k : curve.keys()) {
+    if (k.hasTangents)
+      j.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+    else
+      j.push_back(Json::Value::array({k.time, k.value}));
+  }
 }
 
 }  // namespace engine

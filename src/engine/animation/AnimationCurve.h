@@ -4,6 +4,8 @@
 // its first or last value.
 #include <vector>
 
+#include "engine/core/Json.h"
+
 namespace engine {
 
 struct Keyframe {
@@ -33,5 +35,10 @@ class AnimationCurve {
  private:
   std::vector<Keyframe> keys_;
 };
+
+// Curves as fields of authored records (engine::Json): a list of keys, each
+// [time, value] (linear) or {"time", "value", "inTangent", "outTangent"}.
+bool JsonRead(const Json::Value& j, AnimationCurve& out);
+void JsonWrite(Json::Value& j, const AnimationCurve& curve);
 
 }  // namespace engine

@@ -66,26 +66,6 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
   return (it != j.end() && it->is_string()) ? it->get<std::string>() : fallback;
 }
 
-bool ReadCurve(const json& j, AnimationCurve& out) {
-  if (!j.is_array()) return false;
-  for (const auto& k : j) {
-    if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
-      out.AddKey(k[0].get<float>(), k[1].get<float>());
-    } else if (k.is_object() && k.contains("time") && k.contains("value")) {
-      Keyframe key;
-      key.time = NumberOr(k, "time", 0.f);
-      key.value = NumberOr(k, "value", 0.f);
-      key.hasTangents = k.contains("inTangent") || k.contains("outTangent");
-      key.inTangent = NumberOr(k, "inTangent", 0.f);
-      key.outTangent = NumberOr(k, "outTangent", 0.f);
-      out.AddKey(key);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 void ReadClip(const Reader& r, const json& j, AnimatorController& c) {
   AnimationClip clip;
   clip.name = StringOr(j, "name");
@@ -134,7 +114,7 @@ void ReadClip(const Reader& r, const json& j, AnimatorController& c) {
   if (auto cv = j.find("curves"); cv != j.end() && cv->is_object()) {
     for (auto it = cv->begin(); it != cv->end(); ++it) {
       AnimationCurve curve;
-      if (!ReadCurve(it.value(), curve)) {
+      if (!JsonRead(Json::Value(it.value()), curve)) {
         r.Error("curve \"" + it.key() + "\" of clip \"" + clip.name + "\" is not a list of keys; skipped");
         continue;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/GameObject.h"
+#include "engine/particles/FluidPhysicsCollision.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 
@@ -107,8 +108,8 @@ std::vector<Vector3> FluidRenderer::Markers() const {
 }
 
 void FluidFixedUpdater::FixedUpdate() {
-  static const FluidFloorPlane kFloor(0.f);
-  const FluidCollisionWorld& world = collisionWorld ? *collisionWorld : kFloor;
+  static const FluidPhysicsCollision kPhysics;
+  const FluidCollisionWorld& world = collisionWorld ? *collisionWorld : kPhysics;
   const float dt = Time::fixedDeltaTime();
   for (const auto& s : std::vector<Ref<FluidSolver>>(solvers))
     if (s) s->Step(dt, world);

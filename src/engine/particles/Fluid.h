@@ -87,7 +87,7 @@ class FluidRenderer : public Component {
 class FluidFixedUpdater : public Component {
  public:
   std::vector<Ref<FluidSolver>> solvers;
-  // What particles collide with; a floor plane at height 0 when none is set.
+  // What particles collide with; the physics world's colliders when none is set.
   std::shared_ptr<const FluidCollisionWorld> collisionWorld;
   void FixedUpdate() override;
 };

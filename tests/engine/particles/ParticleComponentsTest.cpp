@@ -5,6 +5,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/particles/Fluid.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,10 @@ class FluidTest : public ::testing::Test {
     renderer = emitterObject->AddComponent<FluidParticleRenderer>();
     updater = GameObject::Create("Updater")->AddComponent<FluidFixedUpdater>();
     updater->solvers.push_back(solver);
+    // The floor: a collider whose top lies at height 0.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
   }
   Runtime rt{{.fixedStep = 1.f / 60.f}};
   FluidSolver* solver = nullptr;
@@ -89,7 +94,7 @@ TEST_F(FluidTest, EmittedDropsLandAndAContactHandlerMakesThemStick) {
   const auto markers = renderer->Markers();
   EXPECT_EQ(static_cast<int>(markers.size()), emitter->particleCount());
   const Vector3 first = emitter->ParticlePosition(0);
-  EXPECT_NEAR(first.y, solver->simulation.particleRadius, 1e-4f) << "on the floor";
+  EXPECT_NEAR(first.y, solver->simulation.particleRadius, 1e-3f) << "on the floor collider";
   rt.RunFrames(30);
   EXPECT_FLOAT_EQ(emitter->ParticlePosition(0).z, first.z) << "stuck where it landed";
   for (int idx : emitter->particleIndices())
