@@ -128,6 +128,9 @@ struct PhysicsWorldImpl {
     std::unordered_map<std::uint64_t, ColliderProxy*> byId;
     std::uint64_t nextId = 1;
 
+    // Colliders came or went since the query tree was last rebalanced.
+    bool queryTreeChanged = false;
+
     LayerMatrix layers;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;

@@ -54,9 +54,92 @@ float ClampDistance(float d) {
     return std::min(d, Physics::kMaxQueryDistance);
 }
 
-// Nearest hit per collider along a ray. Rays starting inside a convex collider
-// skip it; triangle meshes are hit from the front only.
-struct RayCollector : btCollisionWorld::RayResultCallback {
+// Ray against one shape in its own frame; t along the ray, outward normal.
+bool RayBox(const Vector3& o, const Vector3& d, const Vector3& h, float maxT, float& t, Vector3& n) {
+    float tmin = 0.0f, tmax = maxT;
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float oi = i == 0 ? o.x : (i == 1 ? o.y : o.z);
+        const float di = i == 0 ? d.x : (i == 1 ? d.y : d.z);
+        const float hi = i == 0 ? h.x : (i == 1 ? h.y : h.z);
+        if (std::fabs(di) < 1e-12f) {
+            if (oi < -hi || oi > hi) return false;
+            continue;
+        }
+        float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
+        float s = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1.0f;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0) return false;  // started inside
+    t = tmin;
+    n = axis == 0 ? Vector3(sign, 0, 0) : (axis == 1 ? Vector3(0, sign, 0) : Vector3(0, 0, sign));
+    return true;
+}
+
+bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float maxT, float& t, Vector3& n) {
+    const Vector3 m = o - c;
+    const float b = Vector3::Dot(m, d);
+    const float cc = Vector3::Dot(m, m) - r * r;
+    if (cc > 0.0f && b > 0.0f) return false;
+    const float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    const float tt = -b - std::sqrt(disc);
+    if (tt < 0.0f || tt > maxT) return false;
+    t = tt;
+    n = (m + d * tt).normalized();
+    return true;
+}
+
+bool RayCapsule(const Vector3& o, const Vector3& d, int axis, float half, float r, float maxT, float& t, Vector3& n) {
+    const Vector3 ax = axis == 0 ? Vector3(1, 0, 0) : (axis == 1 ? Vector3(0, 1, 0) : Vector3(0, 0, 1));
+    bool any = false;
+    float best = maxT;
+    // Side: the infinite cylinder, kept between the end caps.
+    const Vector3 dp = d - ax * Vector3::Dot(d, ax);
+    const Vector3 op = o - ax * Vector3::Dot(o, ax);
+    const float a = Vector3::Dot(dp, dp);
+    if (a > 1e-12f) {
+        const float b = Vector3::Dot(op, dp);
+        const float c = Vector3::Dot(op, op) - r * r;
+        const float disc = b * b - a * c;
+        if (disc >= 0.0f) {
+            const float tt = (-b - std::sqrt(disc)) / a;
+            const float along = Vector3::Dot(o + d * tt, ax);
+            if (tt >= 0.0f && tt <= best && along >= -half && along <= half) {
+                best = tt;
+                n = (op + dp * tt).normalized();
+                any = true;
+            }
+        }
+    }
+    for (float s : {-half, half}) {
+        float tt;
+        Vector3 nn;
+        if (RaySphere(o, d, ax * s, r, best, tt, nn) && tt <= best) {
+            best = tt;
+            n = nn;
+            any = true;
+        }
+    }
+    if (any) t = best;
+    return any;
+}
+
+// Nearest hit per collider along a ray, over the broadphase. Boxes, spheres
+// and capsules are tested exactly here; meshes go to Bullet's ray test, front
+// faces only. Rays starting inside a convex collider skip it.
+struct RayCollector : btBroadphaseRayCallback {
     const PhysicsWorldImpl& world;
     int mask;
     bool hitTriggers;
@@ -64,43 +147,59 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     Vector3 origin;
     Vector3 dir;
     float length;
-    std::unordered_map<ColliderProxy*, RaycastHit> hits;
+    std::vector<RaycastHit> hits;  // all mode: one per collider
     RaycastHit best;
     bool any = false;
 
     RayCollector(const PhysicsWorldImpl& w, int m, bool t, bool a, const Vector3& o, const Vector3& d, float len)
         : world(w), mask(m), hitTriggers(t), all(a), origin(o), dir(d), length(len) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!p || !world.QueryAccepts(*p, mask, hitTriggers)) return false;
-        if (ProxyContains(*p, origin)) return false;
-        return true;
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderProxy* p = ProxyOf(r.m_collisionObject);
-        if (!p) return m_closestHitFraction;
-        btVector3 n = r.m_hitNormalLocal;
-        if (!normalInWorldSpace) n = r.m_collisionObject->getWorldTransform().getBasis() * n;
-        if (n.length2() > 0) n.normalize();
-        RaycastHit h;
-        h.distance = r.m_hitFraction * length;
-        h.point = origin + dir * h.distance;
-        h.normal = FromBt(n);
-        h.collider = p->collider;
-        m_collisionObject = r.m_collisionObject;
-        if (all) {
-            auto it = hits.find(p);
-            if (it == hits.end() || h.distance < it->second.distance) hits[p] = h;
-            return m_closestHitFraction;
+        for (int i = 0; i < 3; ++i) {
+            const float di = i == 0 ? d.x : (i == 1 ? d.y : d.z);
+            m_rayDirectionInverse[i] = di == 0.0f ? BT_LARGE_FLOAT : 1.0f / di;
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
-        if (!any || h.distance < best.distance) best = h;
+        m_lambda_max = len;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        ColliderProxy* p = ProxyOf(obj);
+        if (!p || !p->shape || !world.QueryAccepts(*p, mask, hitTriggers)) return true;
+        const float maxT = all || !any ? length : best.distance;
+        float t = 0.0f;
+        Vector3 n;
+        bool hit = false;
+        const auto kind = static_cast<ColliderShape::Kind>(p->kind);
+        if (kind == ColliderShape::Kind::Mesh) {
+            btCollisionWorld::ClosestRayResultCallback cb(ToBt(origin), ToBt(origin + dir * length));
+            cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+            btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+            btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+            btCollisionWorld::rayTestSingle(from, to, obj, p->shape.get(), obj->getWorldTransform(), cb);
+            if (cb.hasHit()) {
+                t = cb.m_closestHitFraction * length;
+                n = FromBt(cb.m_hitNormalWorld.length2() > 0 ? cb.m_hitNormalWorld.normalized() : cb.m_hitNormalWorld);
+                hit = t <= maxT;
+            }
+        } else {
+            const Quaternion inv = Quaternion::Inverse(p->pose.rotation);
+            const Vector3 o = inv * (origin - p->pose.position);
+            const Vector3 d = inv * dir;
+            if (kind == ColliderShape::Kind::Box) hit = RayBox(o, d, p->half, maxT, t, n);
+            else if (kind == ColliderShape::Kind::Sphere) hit = RaySphere(o, d, Vector3::zero, p->radius, maxT, t, n);
+            else hit = RayCapsule(o, d, p->axis, p->halfSegment, p->radius, maxT, t, n);
+            if (hit) n = p->pose.rotation * n;
+        }
+        if (!hit) return true;
+        RaycastHit h;
+        h.distance = t;
+        h.point = origin + dir * t;
+        h.normal = n;
+        h.collider = p->collider;
+        if (all) hits.push_back(h);
+        else if (!any || t < best.distance) best = h;
         any = true;
-        m_closestHitFraction = r.m_hitFraction;
-        return r.m_hitFraction;
+        return true;
     }
 };
 
@@ -117,9 +216,8 @@ std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, 
     const float len = ClampDistance(maxDistance);
     if (len <= 0.0f) return out;
     RayCollector cb(w, mask, w.HitTriggers(static_cast<int>(q)), true, origin, dir, len);
-    w.queryWorld->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
-    out.reserve(cb.hits.size());
-    for (auto& [p, h] : cb.hits) out.push_back(h);
+    w.queryBroadphase.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    out = std::move(cb.hits);
     SortByDistance(out);
     return out;
 }
@@ -244,7 +342,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
     const float len = ClampDistance(maxDistance);
     if (len <= 0.0f) return false;
     RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
-    w.queryWorld->rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    w.queryBroadphase.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
     if (!cb.any) return false;
     hit = cb.best;
     return true;

@@ -259,6 +259,7 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         if (!p.inQuery) {
             queryWorld->addCollisionObject(&p.queryObject, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
             p.inQuery = true;
+            queryTreeChanged = true;
         } else if (moved) {
             queryWorld->updateSingleAabb(&p.queryObject);
         }
@@ -484,6 +485,12 @@ void PhysicsWorld::OnAfterFixedUpdate() { Step(Time::fixedDeltaTime()); }
 void PhysicsWorld::Sync() {
     impl_->SyncColliders(false);
     stale_ = false;
+    // Bullet only rebalances its tree while finding pairs, which the query
+    // world never does; an unbalanced tree makes every ray slow.
+    if (impl_->queryTreeChanged) {
+        impl_->queryBroadphase.optimize();
+        impl_->queryTreeChanged = false;
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -493,8 +500,7 @@ void PhysicsWorld::Step(float dt) {
     w.SyncJoints();
     if (dt > 0.0f) w.dynWorld->stepSimulation(dt, 0);
     w.WriteBackBodies();
-    w.SyncColliders(false);
-    stale_ = false;
+    Sync();
     w.DetectTriggers();
     // Trigger callbacks may have moved things.
     stale_ = true;
