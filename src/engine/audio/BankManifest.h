@@ -1,6 +1,16 @@
 #pragma once
 // The authored sound project as the middleware model reads it: banks with their
-// events, buses, global parameters and audio-table entries (content/Audio/Banks.json).
+// events, buses, global parameters and audio-table entries (content/Audio/Banks.json):
+//   {"banks": [{"name": "Master", "master": true,
+//     "buses": ["bus:/", "bus:/Master/WorldSfx"],
+//     "parameters": [{"name": "Stare", "min": 0, "max": 1, "default": 0}],
+//     "events": [{"path": "event:/Sfx/Door", "lengthMs": 1200, "looping": false, "is3D": true,
+//                 "releaseMs": 300, "bus": "bus:/Master/WorldSfx",
+//                 "markers": [{"name": "Slam", "timeMs": 900}],
+//                 "tempo": [{"timeMs": 0, "bpm": 120, "beatsPerBar": 4, "beatUnit": 4}],
+//                 "parameters": [{"name": "trackID", "min": 0, "max": 999999999}],
+//                 "programmerSound": "VO"}],
+//     "audioTable": [{"key": "Scripts/a_ID_01", "file": "vo/a.ogg", "lengthMs": 2100}]}]}
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,6 +1,14 @@
 #pragma once
 // Named actions and axes over the devices, as authored per device kind in
-// content/Settings/InputMap.json.
+// content/Settings/InputMap.json:
+//   {"deadZone": 0.2,
+//    "actions": [{"name": "Submit", "keyboardMouse": ["Return", "Mouse0"], "controller": ["A"]}],
+//    "axes": [{"name": "Vertical",
+//              "keyboardMouse": [{"positive": "W", "negative": "S"}],
+//              "controller": [{"axis": "LeftY", "invert": true},
+//                             {"positive": "DPadUp", "negative": "DPadDown"}]}]}
+// Key names are those of KeyCode, button and axis names those of
+// ControllerButton and ControllerAxis.
 #include <filesystem>
 #include <string>
 #include <string_view>
