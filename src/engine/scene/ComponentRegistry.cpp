@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectBuild.h"
 
 namespace engine {
 
@@ -80,6 +81,30 @@ std::vector<std::pair<std::string, std::string>> ComponentRegistry::FieldTexts(c
     out.emplace_back(f.name, Json::Dump(doc.value()));
   }
   return out;
+}
+
+bool ComponentRegistry::SetField(Component& component, std::string_view field, std::string_view jsonText) const {
+  const ComponentType* type = TypeOf(component);
+  const ComponentField* f = type ? type->FindField(field) : nullptr;
+  const std::string subject = "ComponentRegistry.SetField (" + (type ? type->name() + "." : std::string()) +
+                              std::string(field) + ")";
+  if (f == nullptr) {
+    Debug::LogError(subject + " ERROR: " +
+                    (type ? type->name() + " has no such field" : std::string("the component's type is not registered")));
+    return false;
+  }
+  Json::Document value;
+  std::string error;
+  if (!ParseJson(jsonText, value.value(), error)) {
+    Debug::LogError(subject + " ERROR: the value is not JSON: " + error);
+    return false;
+  }
+  ObjectBuild build(subject, component.gameObject().scene());
+  if (!f->set(component, value.value(), build)) {
+    Debug::LogError(subject + " ERROR: expected " + f->expected + ", found " + Json::FoundText(value.value(), f->expected));
+    return false;
+  }
+  return build.ResolveReferences();
 }
 
 bool ComponentRegistry::Invoke(Component& component, std::string_view operation, const OperationArg& arg) const {

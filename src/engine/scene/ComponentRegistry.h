@@ -138,6 +138,9 @@ class ComponentRegistry {
 
   // For debug views: every registered field of the component with its value as text.
   std::vector<std::pair<std::string, std::string>> FieldTexts(const Component& component) const;
+  // Sets one registered field from JSON text (a path for references, found
+  // at once); false, with an error logged, on an unknown field or a bad value.
+  bool SetField(Component& component, std::string_view field, std::string_view jsonText) const;
   // Calls a bound operation; false (with an error logged) when the component's
   // type has no such operation or it takes another kind of argument.
   bool Invoke(Component& component, std::string_view operation, const OperationArg& arg = {}) const;

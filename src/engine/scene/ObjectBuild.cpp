@@ -181,16 +181,19 @@ GameObject* ObjectBuild::FindByPath(std::string_view path) const {
   return nullptr;
 }
 
-void ObjectBuild::ResolveReferences() {
+bool ObjectBuild::ResolveReferences() {
+  bool all = true;
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
   rootsByName_.clear();
   for (GameObject* root : roots_) rootsByName_[root->name()].push_back(root);
   for (Pending& p : pending) {
+    const std::string where = p.where.empty() ? std::string() : p.where + ": ";
     GameObject* target = FindByPath(p.path);
     if (target == nullptr) {
-      Error(p.where + ": no object at " + Quoted(p.path));
+      Error(where + "no object at " + Quoted(p.path));
       p.assign(nullptr);
+      all = false;
       continue;
     }
     if (!p.assign(target)) {
@@ -200,9 +203,11 @@ void ObjectBuild::ResolveReferences() {
         type = ComponentRegistry::Instance().FindByType(p.targetType);
         wanted = type ? type->name() : "the wanted component";
       }
-      Error(p.where + ": object " + Quoted(p.path) + " has no " + wanted);
+      Error(where + "object " + Quoted(p.path) + " has no " + wanted);
+      all = false;
     }
   }
+  return all;
 }
 
 std::string PathOf(const GameObject& object) {

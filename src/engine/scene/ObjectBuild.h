@@ -27,7 +27,8 @@ class ObjectBuild {
   // scene). Null, with an error, when the description is not an object.
   GameObject* Build(const Json::Value& description, Transform* parent);
   // Sets every reference field read so far; errors name the missing paths.
-  void ResolveReferences();
+  // False when some path led nowhere (those references are null).
+  bool ResolveReferences();
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   const std::string& subject() const { return subject_; }

@@ -103,4 +103,31 @@ TEST_F(Registry, BoundOperationsRunByNameWithTheirArgumentKind) {
                               "ComponentRegistry.Invoke (Bump) ERROR: the component's type is not registered"}));
 }
 
+TEST_F(Registry, SetFieldTakesJsonTextAndReferencesByPath) {
+  ASSERT_NE(engine::SceneManager::LoadScene("Fields"), nullptr);
+  Probe& p = *GameObject::Find("Targets/Inner")->GetComponent<Probe>();
+  const ComponentRegistry& r = ComponentRegistry::Instance();
+  EXPECT_TRUE(r.SetField(p, "count", "12"));
+  EXPECT_TRUE(r.SetField(p, "offset", "[0, 0, 9]"));
+  EXPECT_TRUE(r.SetField(p, "target", "\"Holder/Hidden\""));
+  EXPECT_EQ(p.count, 12);
+  EXPECT_FLOAT_EQ(p.offset.z, 9.0f);
+  EXPECT_EQ(p.target.get(), &GameObject::Find("Holder")->transform().Find("Hidden")->gameObject());
+
+  engine::LogCapture log;
+  EXPECT_FALSE(r.SetField(p, "count", "\"twelve\""));
+  EXPECT_FALSE(r.SetField(p, "count", "{"));
+  EXPECT_FALSE(r.SetField(p, "colour", "1"));
+  EXPECT_FALSE(r.SetField(p, "count", "5000000000"));
+  EXPECT_FALSE(r.SetField(p, "target", "\"Holder/Nobody\""));
+  EXPECT_EQ(p.count, 12);
+  EXPECT_FALSE(p.target);
+  ASSERT_EQ(log.Errors().size(), 5u);
+  EXPECT_EQ(log.Errors()[0], "ComponentRegistry.SetField (Probe.count) ERROR: expected an integer, found a text");
+  EXPECT_EQ(log.Errors()[1].rfind("ComponentRegistry.SetField (Probe.count) ERROR: the value is not JSON: ", 0), 0u);
+  EXPECT_EQ(log.Errors()[2], "ComponentRegistry.SetField (Probe.colour) ERROR: Probe has no such field");
+  EXPECT_EQ(log.Errors()[3], "ComponentRegistry.SetField (Probe.count) ERROR: expected an integer, found 5000000000");
+  EXPECT_EQ(log.Errors()[4], "ComponentRegistry.SetField (Probe.target) ERROR: no object at \"Holder/Nobody\"");
+}
+
 }  // namespace
