@@ -27,7 +27,10 @@ Transform* FindDescendant(Transform& root, const std::string& name) {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::Awake() { machine_.SetOwnerName("Animator(" + gameObject().name() + ")"); }
+void Animator::Awake() {
+  machine_.SetOwnerName("Animator(" + gameObject().name() + ")");
+  if (!machine_.hasController() && !controllerName.empty()) SetRuntimeAnimatorController(controllerName);
+}
 
 void Animator::OnEnable() { Runtime::Current().GetService<AnimatorService>().Register(this); }
 

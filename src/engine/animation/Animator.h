@@ -115,6 +115,8 @@ class Animator : public Component {
   float speed() const { return machine_.speed; }
   void SetSpeed(float s) { machine_.speed = s; }
   bool applyRootMotion = false;
+  // Loaded by name at Awake when no controller was assigned (scene files set it).
+  std::string controllerName;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
   // Root motion of the last animation step, in world space.

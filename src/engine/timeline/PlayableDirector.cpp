@@ -9,6 +9,10 @@ namespace engine {
 
 PlayableDirector::~PlayableDirector() = default;
 
+void PlayableDirector::Awake() {
+  if (!player_.asset() && !timelineName.empty()) SetPlayableAsset(timelineName);
+}
+
 void PlayableDirector::Start() {
   if (playOnAwake && player_.asset()) Play();
 }

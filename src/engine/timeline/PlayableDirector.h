@@ -71,6 +71,8 @@ class PlayableDirector : public Component {
   void SetExtrapolationMode(DirectorWrapMode m) { player_.extrapolationMode = m; }
   DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
   bool playOnAwake = false;
+  // Loaded by name at Awake when no asset was set (scene files set it).
+  std::string timelineName;
 
   // Advances by dt seconds now (the service calls it each frame unless Manual).
   void Advance(double dt);
@@ -84,6 +86,7 @@ class PlayableDirector : public Component {
   DirectorEvent<PlayableDirector&> stopped;
   DirectorEvent<PlayableDirector&, const TimelineTrack&, const TimelineMarker&> signalRaised;
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
