@@ -1,0 +1,11 @@
+#include "actions/ActionsComponents.h"
+
+#include "actions/Object_Manager.h"
+#include "actions/Player_Interactions.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterActionsComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<Player_Interactions>("Player_Interactions");
+  registry.Register<Object_Manager>("Object_Manager");
+}

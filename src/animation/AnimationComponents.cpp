@@ -1,0 +1,27 @@
+#include "animation/AnimationComponents.h"
+
+#include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
+#include "animation/IKController.h"
+#include "animation/Player_Navigation.h"
+#include "animation/Player_Properties.h"
+#include "animation/Timeline_Manager.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterAnimationComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<AnimController>("AnimController");
+  registry.Register<IKController>("IKController");
+  registry.Register<Player_Navigation>("Player_Navigation");
+  registry.Register<Player_Properties>("Player_Properties")
+      .Field("actorName", &Player_Properties::actorName)
+      .Field("ikController", &Player_Properties::ikController);
+  registry.Register<Animation_Manager>("Animation_Manager")
+      .Field("idleStates", &Animation_Manager::idleStates)
+      .Field("talkToIdleStates", &Animation_Manager::talkToIdleStates)
+      .Field("waitStates", &Animation_Manager::waitStates);
+  registry.Register<Timeline_Manager>("Timeline_Manager")
+      .Field("mainMenuCam", &Timeline_Manager::mainMenuCam)
+      .Field("sequenceToStartAfterLoad", &Timeline_Manager::sequenceToStartAfterLoad);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// An actor's state and body: identity, inventory, the content it acts on.
+#include <string>
+#include <vector>
+
+#include "core/Manager.h"
+#include "core/ToolsScenes.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+class ActorContent;
+class IKController;
+class Obj_Properties_Class;
+
+class Player_Properties : public engine::Component {
+ public:
+  Manager::Actors actor = Manager::Actors::None;
+  std::string actorName;
+  engine::Ref<Manager> manager;
+  // Set by the hub when the content is bound to this actor.
+  ActorContent* currentActorContent = nullptr;
+  std::vector<engine::Ref<Obj_Properties_Class>> currentInventory;
+  engine::Ref<IKController> ikController;
+
+  // Prepares the actor for a level start; after a scene load also binds it to
+  // the hub and takes its identity from its object name.
+  void InitializePlayerProperties(SceneLoadType loadType);
+  // Ends the emotion line the actor is speaking.
+  void StopActorEmotionLine() { isSpeakingEmotionLine = false; }
+  bool isSpeakingEmotionLine = false;
+
+  // The identity an actor object's name stands for; None for another name.
+  static Manager::Actors ActorFromObjectName(const std::string& objectName);
+};

@@ -1,0 +1,20 @@
+#include "camera/CameraComponents.h"
+
+#include "camera/Camera_Controller.h"
+#include "camera/Fade.h"
+#include "camera/ShadowRayScanForTargets.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterCameraComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  // The engine's camera, for the camera templates, unless the engine names it itself.
+  if (!registry.Find("Camera")) registry.Register<engine::Camera>("Camera");
+  registry.Register<Camera_Controller>("Camera_Controller")
+      .Field("mainCam", &Camera_Controller::mainCam)
+      .Field("secondaryCam", &Camera_Controller::secondaryCam)
+      .Field("searchActorCam", &Camera_Controller::searchActorCam)
+      .Field("inventoryCam", &Camera_Controller::inventoryCam);
+  registry.Register<Fade>("Fade");
+  registry.Register<ShadowRayScanForTargets>("ShadowRayScanForTargets");
+}

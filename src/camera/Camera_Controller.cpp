@@ -1,0 +1,25 @@
+#include "camera/Camera_Controller.h"
+
+#include "core/Manager.h"
+#include "engine/core/LayerMask.h"
+#include "engine/rendering/Camera.h"
+
+void Camera_Controller::Awake() {
+  if (!mainCam) mainCam = GetComponent<engine::Camera>();
+}
+
+void Camera_Controller::InitializeCameraController() {
+  Manager* hub = Manager::FindHub();
+  manager = hub;
+  if (!hub) return;
+  actorPlayer = hub->actorPlayer.get();
+  if (mainCam) mainCam->SetCullingMask(hub->maskMainCam);
+  if (secondaryCam) secondaryCam->SetCullingMask(hub->maskSecondaryCam);
+}
+
+void Camera_Controller::UpdateCeilingGeometry(engine::Camera* camera) {
+  Manager* hub = manager.get();
+  if (!hub || !camera || camera != mainCam.get()) return;
+  for (auto& ceiling : hub->ceilingMeshList)
+    if (ceiling) ceiling->SetLayer(8);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Camera control: the game's cameras, bound to the hub at each level load.
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+class Camera;
+}
+class Manager;
+
+class Camera_Controller : public engine::Component {
+ public:
+  enum class CameraType { None = 0, Main = 1, FirstPerson = 2 };
+
+  engine::Ref<engine::Camera> mainCam;
+  engine::Ref<engine::Camera> secondaryCam;
+  engine::Ref<engine::Camera> searchActorCam;
+  engine::Ref<engine::Camera> inventoryCam;
+  engine::Ref<Manager> manager;
+  engine::Ref<engine::Transform> actorPlayer;
+
+  void Awake() override;
+  // Binds to the hub and the player for a new level; the cameras take the hub's masks.
+  void InitializeCameraController();
+  // For the main camera the ceiling goes on the static layer.
+  void UpdateCeilingGeometry(engine::Camera* camera);
+};

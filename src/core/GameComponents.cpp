@@ -1,0 +1,50 @@
+#include "core/GameComponents.h"
+
+#include "actions/ActionsComponents.h"
+#include "animation/AnimationComponents.h"
+#include "audio/AudioComponents.h"
+#include "camera/CameraComponents.h"
+#include "core/Analytics_Manager.h"
+#include "core/Manager.h"
+#include "core/World_Interactions.h"
+#include "debug/DebugComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "story/StoryComponents.h"
+#include "ui/UiComponents.h"
+#include "world/WorldComponents.h"
+
+void RegisterCoreComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<Manager>("Manager")
+      .Field("debugMode", &Manager::debugMode)
+      .Field("debugFromElevator", &Manager::debugFromElevator)
+      .Field("debugFromOffice", &Manager::debugFromOffice)
+      .Field("canvasDialogPrefab", &Manager::canvasDialogPrefab)
+      .Field("cameraMainPrefab", &Manager::cameraMainPrefab)
+      .Field("cameraSecondaryPrefab", &Manager::cameraSecondaryPrefab)
+      .Field("cameraSearchPrefab", &Manager::cameraSearchPrefab)
+      .Field("inventoryPrefab", &Manager::inventoryPrefab)
+      .Field("Font_JP", &Manager::Font_JP)
+      .Field("Font_KR", &Manager::Font_KR)
+      .Field("Font_SC", &Manager::Font_SC)
+      .Field("Font_TC", &Manager::Font_TC)
+      .Field("Font_General", &Manager::Font_General)
+      .Field("NonLatinFontMultiplier", &Manager::NonLatinFontMultiplier)
+      .Field("isCensored", &Manager::isCensored)
+      .Field("WindowsLowBarFramerate", &Manager::WindowsLowBarFramerate)
+      .Field("WindowsLowFramerateDuration", &Manager::WindowsLowFramerateDuration);
+  registry.Register<World_Interactions>("World_Interactions");
+  registry.Register<Analytics_Manager>("Analytics_Manager");
+}
+
+void RegisterGameComponents() {
+  RegisterCoreComponents();
+  RegisterWorldComponents();
+  RegisterActionsComponents();
+  RegisterAnimationComponents();
+  RegisterStoryComponents();
+  RegisterAudioComponents();
+  RegisterCameraComponents();
+  RegisterUiComponents();
+  RegisterDebugComponents();
+}

@@ -1,0 +1,13 @@
+#include "debug/GUI_Debug.h"
+
+#include "engine/time/Time.h"
+
+void GUI_Debug::AddStringToDialogTimeline(const std::string& text, LogLineType type) {
+  dialogTimeline_.push_back({text, type, engine::Time::unscaledTime()});
+  while (dialogTimeline_.size() > kMaxTimelineEntries) dialogTimeline_.pop_front();
+}
+
+void GUI_Debug::InitializeGUIDebug() { initialized_ = true; }
+
+// The object labels have no canvas yet: nothing to refresh.
+void GUI_Debug::RefreshAllObjectPropertiesLabels() {}

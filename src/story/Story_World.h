@@ -1,0 +1,28 @@
+#pragma once
+// The world's script and clock, on the content-manager object.
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+class ActorContent;
+class Manager;
+
+class Story_World : public engine::Component {
+ public:
+  // The world clock in seconds.
+  static float worldTime;
+
+  engine::Ref<Manager> manager;
+  // The world actor's content, bound by the hub.
+  ActorContent* currentActorContent = nullptr;
+  // Whether the player has lived the office flashback (shortens the office intro).
+  bool livedOfficeFlashback = false;
+
+  void InitializeScript();
+  bool isInitialized() const { return initialized_; }
+  // 0 in the apartment levels; -120 - 15 in the office once the flashback was
+  // lived, else -120 - 33.
+  void SetInitialWorldTime();
+
+ private:
+  bool initialized_ = false;
+};

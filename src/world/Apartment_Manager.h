@@ -1,0 +1,20 @@
+#pragma once
+// The apartment level's own set-up, on its "AssetManager" object.
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+class Obj_Properties_Class;
+
+class Apartment_Manager : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> obiCollisionParent;
+  engine::Ref<Obj_Properties_Class> objRadio;
+  engine::Ref<Obj_Properties_Class> objPhoneWife;
+  // Filled by the hub's level set-up with the level's candles.
+  std::vector<engine::Ref<Obj_Properties_Class>> allFakeCandles;
+
+  // The apartment's start state for a new loop.
+  void SetApartmentInitialState();
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The component of every interactive object: its kind, what it is used as,
+// its identity and the property block of its kind. It registers itself with
+// the hub when created; the level set-up sorts the registrations into the
+// per-level lists.
+#include "engine/core/Json.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+#include "world/ObjectID.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+class Clock_Manager;
+class Phone_Interactions;
+class Story_Player;
+
+struct ObjBaseDescription {
+  ObjectID objectID = ObjectID::None;
+};
+ENGINE_JSON_RECORD(ObjBaseDescription, objectID)
+
+class Obj_Properties_Class : public engine::Component {
+ public:
+  enum class objectClassList { None = 0, Sit = 1, Container = 2, DropSurface = 3, PickUp = 4, Door = 5, BoltLock = 6, Static = 11 };
+  // The uses the game code tells apart so far.
+  enum class usableTypeList { None = 0, Clock = 3, Phone = 9, Switch = 13, Candle = 18, Flower = 20 };
+
+  struct basicPropertiesClass {
+    bool isActive = true;
+  };
+  struct doorPropertiesClass {
+    bool isFakeDoor = false;
+  };
+  struct phoneVariablesClass {
+    engine::Ref<Phone_Interactions> phoneInteractions;
+  };
+  struct clockVariablesClass {
+    engine::Ref<Clock_Manager> clockManager;
+    engine::Ref<engine::Camera> clockCamera;
+    bool isWorldObject = false;
+    bool isFadingToOfficeFlashback = false;
+    bool startedApartmentFadeToOfficeFlashback = false;
+    float fadeToOfficeFlashbackEndTime = 0.0f;
+    // Prepares the clock for a new loop; camera may be null.
+    void InitializeClockVariables(engine::Camera* camera, Story_Player* storyPlayer);
+  };
+
+  objectClassList objectClass = objectClassList::None;
+  usableTypeList usableType = usableTypeList::None;
+  ObjBaseDescription baseDescription;
+  basicPropertiesClass basicProperties;
+  doorPropertiesClass doorProperties;
+  phoneVariablesClass phoneVariables;
+  clockVariablesClass clockVariables;
+
+  void Awake() override;
+
+  // Back to the state the object had when it was created, for a new loop.
+  void ResetObject();
+  // Out of any hand or inventory and out of the world.
+  void RemoveObjectFromWorld();
+  void ActivateObject() { basicProperties.isActive = true; }
+
+ private:
+  engine::Vector3 startLocalPosition_;
+  engine::Quaternion startLocalRotation_;
+  engine::Transform* startParent_ = nullptr;
+  bool startActive_ = true;
+};
+
+ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor)
