@@ -5,8 +5,11 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/objects/ObjectWorld.h"
+#include "engine/rendering/Screen.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -59,6 +62,10 @@ Runtime::~Runtime() {
   objects_.reset();
   detail::frameclock::Reset();
   detail::application::Reset();
+  // Engine-wide tables and generators start clean for the next runtime.
+  LayerMask::ResetTable();
+  Screen::Reset();
+  Random::InitState(0);
   g_runtime = nullptr;
 }
 

@@ -18,11 +18,7 @@ class ObjectWorld;
 class RoutineScheduler;
 
 // The config is meant for designated initialisers naming only what differs
-// from the defaults; GCC 12 warns about the members left out even then, so
-// that warning is off from here on in files that make a runtime.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
+// from the defaults.
 
 struct RuntimeConfig {
   std::filesystem::path contentDir;

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 // Step routines: C++20 coroutines started per component that wait across
 // frames.
 //
@@ -71,7 +72,9 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
 
+    // Operations derived from AsyncOperation go through the overloads below.
     template <class A>
+      requires(!std::is_base_of_v<AsyncOperation, std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<A>>>>)
     A&& await_transform(A&& awaitable) noexcept {
       return std::forward<A>(awaitable);
     }
