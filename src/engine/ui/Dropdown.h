@@ -9,6 +9,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Text;
 class Toggle;
 
@@ -44,6 +46,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend void RegisterComponents();
     int Clamp(int v) const;
 
     int value_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
 #include "engine/text/ArabicText.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextWrap.h"
@@ -33,6 +35,12 @@ Color Graphic::drawnColor() const {
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Text::Awake() {
+    if (font_ || fontAssetName.empty()) return;
+    font_ = FontLibrary::Find(fontAssetName);
+    if (!font_) Debug::LogError("Text.Awake(" + gameObject().name() + ") ERROR: no font asset named " + fontAssetName);
+}
 
 const FontAsset* Text::effectiveFont() const {
     if (font_) return font_;

@@ -14,6 +14,8 @@ class FontAsset;
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Graphic : public Component {
 public:
     RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
@@ -42,6 +44,7 @@ public:
     bool preserveAspect = false;
 
 private:
+    friend void RegisterComponents();
     float fillAmount_ = 1;
 };
 
@@ -58,6 +61,9 @@ public:
     void SetFont(FontAsset* font) { font_ = font; }
     // The font used for measuring: font(), else the first fallback font.
     const FontAsset* effectiveFont() const;
+    // Authored font asset name, looked up when the label wakes.
+    std::string fontAssetName;
+    void Awake() override;
 
     float fontSize = 36;
     bool enableAutoSizing = false;
@@ -80,6 +86,7 @@ public:
     Vector2 GetPreferredValues(const std::string& text, float width) const;
 
 private:
+    friend void RegisterComponents();
     Vector2 Measure(const std::u32string& text, float size, float width) const;
     float WrapWidth() const;
 

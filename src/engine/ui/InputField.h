@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Text;
 
 class InputField : public Selectable {
@@ -33,6 +35,7 @@ public:
     void OnSubmit() override;
 
 private:
+    friend void RegisterComponents();
     std::string Limit(const std::string& text) const;
     void Show();
     std::string text_;

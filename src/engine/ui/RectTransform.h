@@ -15,6 +15,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Canvas;
 struct PointerEventData;
 
@@ -87,6 +89,7 @@ public:
     Canvas* canvas() const;
 
 private:
+    friend void RegisterComponents();
     struct Frame {
         Vector2 pivotScreen;
         Vector2 scale;

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Scrollbar : public Selectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -20,6 +22,7 @@ public:
     void SetValueWithoutNotify(float v);
 
 private:
+    friend void RegisterComponents();
     float Clamp(float v) const;
     float value_ = 0;
 };

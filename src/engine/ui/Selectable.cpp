@@ -21,10 +21,7 @@ Selectable::Selectable() { Registry().push_back(this); }
 
 Selectable::~Selectable() { std::erase(Registry(), this); }
 
-void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
-    ApplyTint();
-}
+void Selectable::Awake() { ApplyTint(); }
 
 void Selectable::OnDisable() {
     hovered_ = false;
@@ -57,7 +54,9 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::ApplyTint() {
-    if (!targetGraphic) return;
+    // Unset, the object's own graphic takes the tint (so copies tint their own).
+    Graphic* target = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+    if (!target) return;
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
         case SelectionState::Normal: c = colors.normalColor; break;
@@ -66,7 +65,7 @@ void Selectable::ApplyTint() {
         case SelectionState::Selected: c = colors.selectedColor; break;
         case SelectionState::Disabled: c = colors.disabledColor; break;
     }
-    targetGraphic->CrossFadeColor(c * colors.colorMultiplier, colors.fadeDuration, true, true);
+    target->CrossFadeColor(c * colors.colorMultiplier, colors.fadeDuration, true, true);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; ApplyTint(); }

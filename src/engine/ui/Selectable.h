@@ -11,6 +11,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Graphic;
 class Selectable;
 
@@ -91,6 +93,7 @@ protected:
     bool Usable() const { return isActiveAndEnabled() && IsInteractable(); }
 
 private:
+    friend void RegisterComponents();
     bool interactable_ = true;
     bool hovered_ = false;
     bool pressed_ = false;

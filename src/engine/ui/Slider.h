@@ -3,6 +3,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Slider : public Selectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -29,6 +31,7 @@ public:
     void OnMove(MoveDirection direction) override;
 
 private:
+    friend void RegisterComponents();
     float Clamp(float v) const;
     void SetFromPointer(const Vector2& screenPoint);
     bool horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }

@@ -3,6 +3,8 @@
 
 namespace engine::ui {
 
+void RegisterComponents();
+
 class Graphic;
 
 class Toggle : public Selectable {
@@ -21,6 +23,7 @@ public:
     void OnSubmit() override { Flip(); }
 
 private:
+    friend void RegisterComponents();
     void Flip() {
         if (Usable()) SetIsOn(!isOn_);
     }
