@@ -8,6 +8,8 @@
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
 #include "debug/DebugComponents.h"
+#include "engine/animation/AnimationComponentTypes.h"
+#include "engine/particles/Fluid.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "story/StoryComponents.h"
 #include "ui/UiComponents.h"
@@ -33,11 +35,14 @@ void RegisterCoreComponents() {
       .Field("isCensored", &Manager::isCensored)
       .Field("WindowsLowBarFramerate", &Manager::WindowsLowBarFramerate)
       .Field("WindowsLowFramerateDuration", &Manager::WindowsLowFramerateDuration);
+  // The hub object's fluid updater, unless the engine names it itself.
+  if (!registry.Find("FluidFixedUpdater")) registry.Register<engine::FluidFixedUpdater>("FluidFixedUpdater");
   registry.Register<World_Interactions>("World_Interactions");
   registry.Register<Analytics_Manager>("Analytics_Manager");
 }
 
 void RegisterGameComponents() {
+  engine::RegisterAnimationComponentTypes();
   RegisterCoreComponents();
   RegisterWorldComponents();
   RegisterActionsComponents();

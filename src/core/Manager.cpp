@@ -15,6 +15,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Random.h"
 #include "engine/objects/GameObject.h"
+#include "engine/particles/Fluid.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/FontLibrary.h"
 #include "story/Story_Cop.h"
@@ -48,6 +49,7 @@ void Manager::Awake() {
   DefineContentManagerScripts();
   DefineManagerScripts();
   SetupMasks();
+  sharedFixedUpdater = GetComponent<engine::FluidFixedUpdater>();
   if (activePlatform == ActivePlatform::PS4 || activePlatform == ActivePlatform::PS5) isCensored = true;
 }
 

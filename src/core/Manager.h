@@ -15,7 +15,9 @@
 
 namespace engine {
 class Camera;
+class FluidFixedUpdater;
 class FontAsset;
+class ParticleSystem;
 class Scene;
 enum class LoadSceneMode;
 }  // namespace engine
@@ -209,6 +211,7 @@ class Manager : public engine::Component {
   engine::Ref<Obj_Properties_Class> currentFlower;
   engine::Ref<Obj_Properties_Class> currentPocketWatch;
   std::vector<engine::Ref<engine::GameObject>> animatedObjectList;
+  std::vector<engine::Ref<engine::ParticleSystem>> worldParticles;
   std::vector<engine::Ref<Obj_CameraDisplay>> onAwakeCameraDisplayDependentObjectList;
   std::vector<engine::Ref<Obj_CameraDisplay>> allCameraDisplayDependentObjectList;
   std::vector<engine::Ref<Hotspot_Properties>> onAwakeHotspotList;
@@ -233,6 +236,9 @@ class Manager : public engine::Component {
   // ---- 14. hub level items
   engine::Ref<Obj_Properties_Class> objElevatorDoor;
   std::vector<engine::Ref<engine::GameObject>> ceilingMeshList;
+
+  // ---- 15. steps the blood fluid solvers at the physics step
+  engine::Ref<engine::FluidFixedUpdater> sharedFixedUpdater;
 
   // ---- 16. fonts (font asset names, authored)
   std::string Font_JP;

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StringCompare.h"
 #include "engine/objects/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -173,6 +174,7 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
 }
 
 void Manager::RebuildPerLevelLists() {
+  worldParticles.clear();
   allReflectionProbes.clear();
   MoveInto(onAwakeReflectionProbes, allReflectionProbes);
 
@@ -315,6 +317,7 @@ void Manager::InstantiateInterface() {
 void Manager::DefineWorldAssets() { fadePlane = engine::GameObject::Find("QuickFade_Plane"); }
 
 void Manager::BuildPerLevelAssetList() {
+  for (engine::ParticleSystem* particles : engine::FindObjectsOfType<engine::ParticleSystem>()) worldParticles.push_back(particles);
   for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Collision")) {
     if (object->GetComponent<Obj_Properties_Class>())
       engine::Debug::Log("! " + object->name() + " is tagged as 'Collision' OR 'Floor' and will be visible ingame");

@@ -11,6 +11,7 @@
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
 #include "core/World_Interactions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
@@ -110,7 +111,14 @@ TEST_F(HubTest, RegistrationsAreSortedIntoThePerLevelLists) {
   EXPECT_TRUE(hub->onAwakeWorldAmbientAudioEventInstances.empty());
   EXPECT_EQ(hub->worldAmbientAudioEventInstances.size(), 1u);
   EXPECT_TRUE(hub->onAwakeCameraDisplayDependentObjectList.empty());
-  EXPECT_EQ(hub->allCameraDisplayDependentObjectList.size(), 1u);
+  EXPECT_EQ(hub->allCameraDisplayDependentObjectList.size(), 2u);
+  // Shown only for the main camera, which the set-up selects.
+  EXPECT_TRUE(engine::GameObject::Find("Poster_Cutout"));
+  EXPECT_FALSE(engine::GameObject::Find("Poster_FirstPerson"));
+
+  // Active particle systems of the level only.
+  ASSERT_EQ(hub->worldParticles.size(), 1u);
+  EXPECT_EQ(hub->worldParticles.front()->gameObject().name(), "Rain_Window");
 }
 
 TEST_F(HubTest, ClassificationByKindUseAndIdentity) {
@@ -392,4 +400,18 @@ TEST_F(HubTest, AStartRequestWhileALevelLoadsIsRefused) {
   EXPECT_FALSE(IsLoaded("Apartment_Alone"));
   EXPECT_FALSE(IsLoaded("Apartment_Alone_Static"));
   EXPECT_EQ(CountLines(log, "StartNewLevelSetup "), 1);
+}
+
+TEST_F(HubTest, StartingALevelWithNoneActiveKeepsThePermanentScenes) {
+  Manager* hub = Boot();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "PersistentData");
+  hub->StartSelectedScene(SceneType::ApartmentAlone);
+  RunUntilLoaded(*hub);
+  EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::ApartmentAlone);
+  EXPECT_TRUE(IsLoaded("PersistentData"));
+  EXPECT_TRUE(IsLoaded("MainMenu"));
+  EXPECT_TRUE(IsLoaded("Apartment_Alone"));
+  EXPECT_TRUE(IsLoaded("Apartment_Alone_Static"));
+  EXPECT_TRUE(hub->apartmentAloneManager);
 }

@@ -111,7 +111,7 @@ TEST_F(HubTest, ContentScriptsAndHubComponentsAreWired) {
   EXPECT_TRUE(hub->animationManager);
   EXPECT_TRUE(hub->storyWife && hub->storyCop && hub->storyFather && hub->storyPlayer && hub->storyWorld);
   EXPECT_TRUE(hub->worldInteractions && hub->fade && hub->musicInteractions && hub->sfxInteractions &&
-              hub->guiObject && hub->guiDebug && hub->analyticsManager);
+              hub->guiObject && hub->guiDebug && hub->analyticsManager && hub->sharedFixedUpdater);
   EXPECT_EQ(hub->guiMainMenu.get(), nullptr);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
