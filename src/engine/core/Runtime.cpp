@@ -40,6 +40,11 @@ Runtime::Runtime(Config config) : config_(std::move(config)) {
   detail::frameclock::Reset();
   detail::application::Reset();
   if (!config_.dataDir.empty()) Application::SetPersistentDataPath(config_.dataDir.string());
+  // The project's layer and tag names come with its content.
+  if (!config_.contentDir.empty()) {
+    const auto layers = config_.contentDir / "Settings" / "Layers.json";
+    if (std::filesystem::exists(layers)) LayerMask::LoadTable(layers);
+  }
   objects_ = std::make_unique<ObjectWorld>();
   routines_ = std::make_unique<RoutineScheduler>();
   clockStart_ = lastClock_ = ReadClock();

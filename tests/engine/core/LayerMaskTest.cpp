@@ -109,3 +109,16 @@ TEST_F(LayerMaskTest, BadEntriesAreSkippedWithAnError) {
 }
 
 }  // namespace
+
+#include "engine/core/Runtime.h"
+
+// A runtime on a content folder knows the project's layers, and the next
+// runtime without one starts from the engine's own table again.
+TEST(LayerMaskRuntime, RuntimeLoadsTheContentTableAndResetsItAfter) {
+  {
+    engine::Runtime rt({.contentDir = GAME_CONTENT_DIR, .fixedStep = 1 / 60.f});
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Player"), 10);
+  }
+  engine::Runtime rt({.fixedStep = 1 / 60.f});
+  EXPECT_EQ(engine::LayerMask::NameToLayer("Player"), -1);
+}
