@@ -379,3 +379,91 @@ TEST(AnimatorControllerTest, BadContentIsReportedAndSkipped) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Interruptions of a running cross-fade.
+class InterruptionTest : public ::testing::Test {
+ protected:
+  void Load(const char* interruption) {
+    const std::string json = std::string(R"({
+      "parameters": [{"name": "go", "type": "Trigger"}, {"name": "next", "type": "Trigger"},
+                     {"name": "alt", "type": "Trigger"}, {"name": "any", "type": "Trigger"}],
+      "clips": [{"name": "loop", "length": 1.0, "loop": true}],
+      "layers": [{"name": "Base Layer", "states": [
+        {"name": "A", "clip": "loop", "transitions": [
+          {"to": "B", "duration": 1.0, "interruption": ")") + interruption + R"(", "conditions": [{"parameter": "go"}]},
+          {"to": "D", "duration": 0.5, "conditions": [{"parameter": "alt"}]}]},
+        {"name": "B", "clip": "loop", "transitions": [{"to": "C", "duration": 0.5, "conditions": [{"parameter": "next"}]}]},
+        {"name": "C", "clip": "loop"}, {"name": "D", "clip": "loop"}, {"name": "E", "clip": "loop"}],
+       "anyStateTransitions": [{"to": "E", "duration": 0.2, "conditions": [{"parameter": "any"}]}]}]})";
+    controller = AnimatorController::FromJson(json, "interruption");
+    ASSERT_NE(controller, nullptr);
+    sm.SetController(controller);
+    Step();
+    sm.SetTrigger("go");
+    Step();
+    ASSERT_TRUE(sm.IsInTransition(0));
+    seen.clear();
+  }
+  void Step(float dt = 0.1f) {
+    std::vector<AnimatorStateMachine::Callback> calls;
+    sm.Step(dt, calls);
+    for (const auto& c : calls) {
+      const std::string& name = controller->layers[0].states[static_cast<size_t>(c.state)].name;
+      if (c.kind == AnimatorStateMachine::CallbackKind::StateEnter) seen.push_back("enter " + name);
+      if (c.kind == AnimatorStateMachine::CallbackKind::StateExit) seen.push_back("exit " + name);
+    }
+  }
+  std::shared_ptr<const AnimatorController> controller;
+  AnimatorStateMachine sm;
+  std::vector<std::string> seen;
+};
+
+TEST_F(InterruptionTest, TheDestinationsTransitionsInterruptOnlyWhenAllowed) {
+  for (const char* mode : {"None", "Destination"}) {
+    SCOPED_TRACE(mode);
+    Load(mode);
+    sm.SetTrigger("next");
+    Step();
+    if (std::string(mode) == "None") {
+      EXPECT_TRUE(seen.empty());
+      EXPECT_TRUE(sm.GetBool("next")) << "kept for after the cross-fade";
+    } else {
+      EXPECT_EQ(seen, (std::vector<std::string>{"exit A", "enter C"}));
+      EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName("B"));
+      EXPECT_TRUE(sm.GetNextStateInfo(0).IsName("C"));
+    }
+  }
+}
+
+TEST_F(InterruptionTest, TheSourcesTransitionsInterruptOnlyWhenAllowed) {
+  for (const char* mode : {"Destination", "Source"}) {
+    SCOPED_TRACE(mode);
+    Load(mode);
+    sm.SetTrigger("alt");
+    Step();
+    if (std::string(mode) == "Source") {
+      EXPECT_EQ(seen, (std::vector<std::string>{"exit B", "enter D"}));
+      EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName("A"));
+      EXPECT_TRUE(sm.GetNextStateInfo(0).IsName("D"));
+    } else {
+      EXPECT_TRUE(seen.empty());
+    }
+  }
+}
+
+TEST_F(InterruptionTest, AnyStateTransitionsInterruptAlwaysAndKeepEnterExitPaired) {
+  Load("None");
+  sm.SetTrigger("any");
+  Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"exit B", "enter E"}));
+  Step(0.2f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"exit B", "enter E", "exit A"}));
+  EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName("E"));
+  EXPECT_FALSE(sm.IsInTransition(0));
+}
+
+}  // namespace
+}  // namespace engine
