@@ -164,8 +164,12 @@ void Animator::Dispatch(const std::shared_ptr<const AnimatorController>& keepAli
                         "' on clip '" + c.clip->name + "' has no receiver");
       continue;
     }
-    for (auto& b : behaviours_) {
-      if (b.layer != c.layer || b.state != c.state) continue;
+    // behaviours_ is sorted by layer, then state (built in that order).
+    auto first = std::lower_bound(behaviours_.begin(), behaviours_.end(), c, [](const BoundBehaviour& b, const auto& k) {
+      return b.layer < k.layer || (b.layer == k.layer && b.state < k.state);
+    });
+    for (auto it = first; it != behaviours_.end() && it->layer == c.layer && it->state == c.state; ++it) {
+      BoundBehaviour& b = *it;
       switch (c.kind) {
         case Kind::StateEnter: b.instance->OnStateEnter(*this, c.info, c.layer); break;
         case Kind::StateUpdate: b.instance->OnStateUpdate(*this, c.info, c.layer); break;
