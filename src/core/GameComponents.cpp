@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationComponentTypes.h"
 #include "engine/particles/Fluid.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UIComponents.h"
 #include "story/StoryComponents.h"
 #include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
@@ -43,6 +44,7 @@ void RegisterCoreComponents() {
 
 void RegisterGameComponents() {
   engine::RegisterAnimationComponentTypes();
+  engine::ui::RegisterComponents();
   RegisterCoreComponents();
   RegisterWorldComponents();
   RegisterActionsComponents();

@@ -20,6 +20,9 @@ class FontAsset;
 class ParticleSystem;
 class Scene;
 enum class LoadSceneMode;
+namespace ui {
+class Canvas;
+}
 }  // namespace engine
 
 // Records and components of other folders, reached through pointers only.
@@ -155,7 +158,7 @@ class Manager : public engine::Component {
   engine::Ref<Dialog_Display> dialogDisplay;
   engine::Ref<ShadowRayScanForTargets> shadowPlane;
   engine::Ref<engine::GameObject> fadePlane;
-  engine::Ref<engine::GameObject> mainMenuCanvas;
+  engine::Ref<engine::ui::Canvas> mainMenuCanvas;
   engine::Ref<GUI_MainMenu> guiMainMenu;
   engine::Ref<GUI_PopUpManager> guiPopUpsManager;
   engine::Ref<Clock_Manager> wallClockManager;

@@ -27,6 +27,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -291,8 +292,8 @@ void Manager::InstantiateInterface() {
     cameraController->searchActorCam = search ? search->GetComponent<engine::Camera>() : nullptr;
   }
 
-  mainMenuCanvas = engine::GameObject::Find("CANVAS_MainMenu");
   guiMainMenu = FindComponentOn<GUI_MainMenu>("CANVAS_MainMenu");
+  mainMenuCanvas = guiMainMenu ? guiMainMenu->GetComponent<engine::ui::Canvas>() : nullptr;
   if (guiMainMenu) guiMainMenu->InitializeMainMenu();
 
   guiPopUpsManager = FindComponentOn<GUI_PopUpManager>("CANVAS_Popups");

@@ -13,6 +13,7 @@
 #include "core/World_Interactions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -204,6 +205,8 @@ TEST_F(HubTest, TheInterfaceIsCreatedOncePerHub) {
   EXPECT_EQ(controller->inventoryCam.get(), hub->inventoryManager->cameraInventory.get());
   EXPECT_EQ(controller->gameObject().scene()->name(), "PersistentData");
   EXPECT_TRUE(hub->guiMainMenu && hub->guiPopUpsManager && hub->wallClockManager && hub->timelineManager);
+  ASSERT_TRUE(hub->mainMenuCanvas);
+  EXPECT_EQ(hub->mainMenuCanvas->gameObject().name(), "CANVAS_MainMenu");
   EXPECT_EQ(hub->timelineManager->mainMenuCam->cullingMask(), hub->maskMainMenuCam);
 
   hub->StartSelectedScene(SceneType::Office);
