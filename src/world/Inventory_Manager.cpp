@@ -2,6 +2,8 @@
 
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
+#include "animation/Timeline_Manager.h"
+#include "ui/GUI_MainMenu.h"
 
 void Inventory_Manager::InitializeInventoryManager(Manager* hub) { manager = hub; }
 
@@ -9,5 +11,7 @@ void Inventory_Manager::RefreshInventoryCanvasDisplay() {
   const Manager* hub = manager.get();
   inventoryCanvasIsBeingDisplayed = hub && !hub->isStartingNewLevelSetup &&
                                     ToolsScenes::activeSceneType != SceneType::None &&
-                                    ToolsScenes::activeSceneType != SceneType::Office;
+                                    ToolsScenes::activeSceneType != SceneType::Office &&
+                                    !(hub->guiMainMenu && hub->guiMainMenu->IsShowing()) &&
+                                    !(hub->timelineManager && hub->timelineManager->inCutscene);
 }

@@ -15,7 +15,8 @@ class Inventory_Manager : public engine::Component {
   engine::Ref<Manager> manager;
 
   void InitializeInventoryManager(Manager* hub);
-  // Shown only while a level is in play and no set-up runs.
+  // Shown only while a level other than the office is in play, outside a
+  // set-up, the main menu and cutscenes.
   void RefreshInventoryCanvasDisplay();
   bool inventoryCanvasIsBeingDisplayed = false;
 };
