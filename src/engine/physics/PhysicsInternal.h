@@ -64,6 +64,7 @@ struct ColliderProxy {
     bool trigger = false;
     int layer = 0;
     Pose pose;  // collider frame: object pose with the centre offset applied
+    Quaternion inverseRotation;
     bool hasPose = false;
 };
 

@@ -19,7 +19,7 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 
 bool ProxyContains(const ColliderProxy& p, const Vector3& point) {
     if (!p.convex || !p.hasPose) return false;
-    const Vector3 l = Quaternion::Inverse(p.pose.rotation) * (point - p.pose.position);
+    const Vector3 l = p.inverseRotation * (point - p.pose.position);
     switch (static_cast<ColliderShape::Kind>(p.kind)) {
         case ColliderShape::Kind::Box:
             return std::fabs(l.x) < p.half.x && std::fabs(l.y) < p.half.y && std::fabs(l.z) < p.half.z;
@@ -182,7 +182,7 @@ struct RayCollector : btBroadphaseRayCallback {
                 hit = t <= maxT;
             }
         } else {
-            const Quaternion inv = Quaternion::Inverse(p->pose.rotation);
+            const Quaternion& inv = p->inverseRotation;
             const Vector3 o = inv * (origin - p->pose.position);
             const Vector3 d = inv * dir;
             if (kind == ColliderShape::Kind::Box) hit = RayBox(o, d, p->half, maxT, t, n);
@@ -203,6 +203,65 @@ struct RayCollector : btBroadphaseRayCallback {
     }
 };
 
+// Walks the broadphase trees along the ray, nearer child first; in closest
+// mode the ray shortens with each hit, so far subtrees are never opened.
+void TraverseRay(btDbvtBroadphase& bp, RayCollector& cb) {
+    const float o[3] = {cb.origin.x, cb.origin.y, cb.origin.z};
+    const float* inv = &cb.m_rayDirectionInverse[0];
+    // Children are opened in the order the ray meets them along its main axis.
+    const float ad[3] = {std::fabs(cb.dir.x), std::fabs(cb.dir.y), std::fabs(cb.dir.z)};
+    const int axis = ad[0] >= ad[1] && ad[0] >= ad[2] ? 0 : (ad[1] >= ad[2] ? 1 : 2);
+    const bool backwards = cb.m_signs[axis] != 0;
+    btDbvtNode* stack[256];
+    for (btDbvt& set : bp.m_sets) {
+        if (!set.m_root) continue;
+        int top = 0;
+        stack[top++] = set.m_root;
+        while (top > 0) {
+            btDbvtNode* node = stack[--top];
+            const float limit = cb.all || !cb.any ? cb.length : cb.best.distance;
+            const btScalar* mn = node->volume.Mins().m_floats;
+            const btScalar* mx = node->volume.Maxs().m_floats;
+            float t0 = 0.0f, t1 = limit;
+            bool miss = false;
+            for (int i = 0; i < 3; ++i) {
+                if (inv[i] == BT_LARGE_FLOAT) {
+                    if (o[i] < mn[i] || o[i] > mx[i]) {
+                        miss = true;
+                        break;
+                    }
+                    continue;
+                }
+                float a = (mn[i] - o[i]) * inv[i], b = (mx[i] - o[i]) * inv[i];
+                if (a > b) std::swap(a, b);
+                t0 = a > t0 ? a : t0;
+                t1 = b < t1 ? b : t1;
+                if (t0 > t1) {
+                    miss = true;
+                    break;
+                }
+            }
+            if (miss) continue;
+            if (node->isleaf()) {
+                cb.process(static_cast<btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            if (top + 2 > 256) {
+                // Too deep for the fixed stack: fall back to Bullet's walk.
+                bp.rayTest(ToBt(cb.origin), ToBt(cb.origin + cb.dir * cb.length), cb);
+                return;
+            }
+            btDbvtNode* near = node->childs[0];
+            btDbvtNode* far = node->childs[1];
+            const bool swap = backwards ? near->volume.Maxs()[axis] < far->volume.Maxs()[axis]
+                                        : near->volume.Mins()[axis] > far->volume.Mins()[axis];
+            if (swap) std::swap(near, far);
+            stack[top++] = far;
+            stack[top++] = near;
+        }
+    }
+}
+
 void SortByDistance(std::vector<RaycastHit>& v) {
     std::sort(v.begin(), v.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
@@ -216,7 +275,7 @@ std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, 
     const float len = ClampDistance(maxDistance);
     if (len <= 0.0f) return out;
     RayCollector cb(w, mask, w.HitTriggers(static_cast<int>(q)), true, origin, dir, len);
-    w.queryBroadphase.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    TraverseRay(w.queryBroadphase, cb);
     out = std::move(cb.hits);
     SortByDistance(out);
     return out;
@@ -342,7 +401,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
     const float len = ClampDistance(maxDistance);
     if (len <= 0.0f) return false;
     RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
-    w.queryBroadphase.rayTest(ToBt(origin), ToBt(origin + dir * len), cb);
+    TraverseRay(w.queryBroadphase, cb);
     if (!cb.any) return false;
     hit = cb.best;
     return true;

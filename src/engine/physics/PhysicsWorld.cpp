@@ -250,6 +250,7 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         const Pose pose = ColliderPose(*c, s);
         const bool moved = !p.hasPose || !(pose == p.pose);
         p.pose = pose;
+        if (moved) p.inverseRotation = Quaternion::Inverse(pose.rotation);
         p.hasPose = true;
         if (moved || rebuilt) {
             const btTransform t = ToBt(pose);
