@@ -18,7 +18,7 @@ NavMeshBuildSource BoxSource(const BoxCollider& box, int area) {
     NavMeshBuildSource s;
     s.area = area;
     const Transform& t = box.transform();
-    const Vector3 c = box.center(), h = box.size() * 0.5f;
+    const Vector3 c = box.center, h = box.size * 0.5f;
     for (int i = 0; i < 8; ++i)
         s.vertices.push_back(t.TransformPoint(
             c + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z)));
@@ -42,7 +42,7 @@ NavMeshBuildSource BoxSource(const BoxCollider& box, int area) {
 NavMeshBuildSource MeshSource(const MeshCollider& mc, int area) {
     NavMeshBuildSource s;
     s.area = area;
-    const auto& mesh = mc.sharedMesh();
+    const auto& mesh = mc.sharedMesh;
     if (!mesh) return s;
     const Transform& t = mc.transform();
     s.vertices.reserve(mesh->vertices.size());
@@ -53,7 +53,7 @@ NavMeshBuildSource MeshSource(const MeshCollider& mc, int area) {
 
 // Whether a collider goes into the bake, and with which area.
 bool Included(const Collider& c, int layerMask, int& area) {
-    if (!c.isActiveAndEnabled() || c.isTrigger()) return false;
+    if (!c.isActiveAndEnabled() || c.isTrigger) return false;
     area = NavMeshAreas::Walkable;
     if (const auto* m = c.GetComponentInParent<NavMeshModifier>()) {
         if (m->ignoreFromBuild) return false;

@@ -6,16 +6,13 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; MarkShapeChanged(); }
-    Vector3 size() const { return size_; }
-    void SetSize(const Vector3& s) { size_ = s; MarkShapeChanged(); }
+    Vector3 center;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+
+    void SetCenter(const Vector3& c) { center = c; MarkShapeChanged(); }
+    void SetSize(const Vector3& s) { size = s; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
-
-private:
-    Vector3 center_;
-    Vector3 size_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -71,12 +71,11 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetIsTrigger(bool trigger) {
-    isTrigger_ = trigger;
+    isTrigger = trigger;
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
 }
 
 void Collider::MarkShapeChanged() {
-    ++shapeVersion_;
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
 }
 
@@ -160,37 +159,42 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
     return centre + rot * out;
 }
 
+bool operator==(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
+           a.height == b.height && a.direction == b.direction && a.mesh == b.mesh && a.convex == b.convex;
+}
+
 ColliderShape BoxCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
-    s.center = center_;
-    s.size = size_;
+    s.center = center;
+    s.size = size;
     return s;
 }
 
 ColliderShape SphereCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
-    s.center = center_;
-    s.radius = radius_;
+    s.center = center;
+    s.radius = radius;
     return s;
 }
 
 ColliderShape CapsuleCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;
-    s.center = center_;
-    s.radius = radius_;
-    s.height = height_;
-    s.direction = direction_;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.direction = direction;
     return s;
 }
 
 ColliderShape MeshCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Mesh;
-    s.mesh = mesh_;
-    s.convex = convex_;
+    s.mesh = sharedMesh;
+    s.convex = convex;
     return s;
 }
 

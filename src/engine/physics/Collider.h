@@ -42,7 +42,9 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger() const { return isTrigger_; }
+    // Hit by queries (per their trigger policy) and reports overlaps through
+    // the trigger callbacks; never pushes bodies.
+    bool isTrigger = false;
     void SetIsTrigger(bool trigger);
 
     // The material is shared between colliders, as authored.
@@ -63,9 +65,8 @@ public:
     // The rigid body that moves this collider: on its object or a parent.
     Rigidbody* attachedRigidbody() const;
 
-    // The shape in object space; the world rebuilds when `shapeVersion()` changes.
+    // The shape in object space; the world rebuilds when it changes.
     virtual ColliderShape shape() const = 0;
-    std::uint32_t shapeVersion() const { return shapeVersion_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -75,12 +76,13 @@ public:
     ColliderProxy* proxy_ = nullptr;  // owned by the physics world
 
 protected:
+    // Setters call this so that queries in the same phase see the change.
     void MarkShapeChanged();
 
 private:
-    bool isTrigger_ = false;
     std::shared_ptr<PhysicMaterial> material_;
-    std::uint32_t shapeVersion_ = 1;
 };
+
+bool operator==(const ColliderShape& a, const ColliderShape& b);
 
 }  // namespace engine

@@ -15,14 +15,4 @@ void Joint::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Unregister(this);
 }
 
-void Joint::SetConnectedBody(Rigidbody* body) {
-    connectedBody_ = body;
-    changed_ = true;
-}
-
-void Joint::SetAnchor(const Vector3& a) {
-    anchor_ = a;
-    changed_ = true;
-}
-
 }  // namespace engine

@@ -9,16 +9,13 @@ namespace engine {
 // the hull of its vertices and may move with a rigid body.
 class MeshCollider : public Collider {
 public:
-    const std::shared_ptr<const CollisionMesh>& sharedMesh() const { return mesh_; }
-    void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) { mesh_ = std::move(mesh); MarkShapeChanged(); }
-    bool convex() const { return convex_; }
-    void SetConvex(bool c) { convex_ = c; MarkShapeChanged(); }
+    std::shared_ptr<const CollisionMesh> sharedMesh;
+    bool convex = false;
+
+    void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) { sharedMesh = std::move(mesh); MarkShapeChanged(); }
+    void SetConvex(bool c) { convex = c; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
-
-private:
-    std::shared_ptr<const CollisionMesh> mesh_;
-    bool convex_ = false;
 };
 
 }  // namespace engine

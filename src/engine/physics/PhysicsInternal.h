@@ -15,6 +15,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ struct ColliderProxy {
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;  // storage of a concave mesh shape
-    std::uint32_t builtVersion = 0;
+    std::uint32_t builtVersion = 0;  // counts rebuilds
+    ColliderShape builtShape;
     Vector3 builtScale;
     bool convex = true;  // false for triangle meshes
     // The built shape in its own frame, for inside tests.
@@ -81,6 +83,15 @@ struct RigidbodyProxy {
     bool inWorld = false;
     bool active = false;
     bool kinematic = false;
+    // Settings as last applied.
+    struct Settings {
+        float mass = -1, drag = -1, angularDrag = -1;
+        bool kinematic = false, gravity = false;
+        std::uint32_t constraints = 0;
+        int mode = -1;
+        Vector3 g;
+        bool operator==(const Settings&) const = default;
+    } applied;
     // Forces and velocities given before the body is in the world.
     std::vector<std::function<void(btRigidBody&)>> pending;
     Pose written;  // pose last written to the transform by the step
@@ -90,6 +101,7 @@ struct RigidbodyProxy {
 
 struct JointProxy {
     Joint* joint = nullptr;
+    std::vector<float> built;  // settings the constraint was made from
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* a = nullptr;
     btRigidBody* b = nullptr;

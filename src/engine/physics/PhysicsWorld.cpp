@@ -209,7 +209,7 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         }
         const bool wasActive = p.active;
         p.active = true;
-        p.trigger = c->isTrigger();
+        p.trigger = c->isTrigger;
         p.layer = c->gameObject().layer();
 
         if (full || !wasActive) {
@@ -229,13 +229,14 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         const ColliderShape s = c->shape();
         const Vector3 scale = c->transform().lossyScale();
         bool rebuilt = false;
-        if (!p.shape || p.builtVersion != c->shapeVersion() || !(p.builtScale == scale)) {
+        if (!p.shape || !(p.builtShape == s) || !(p.builtScale == scale)) {
             ReleaseBodiesUsing(p);
             if (p.inQuery) queryWorld->removeCollisionObject(&p.queryObject);
             if (p.inDynamicsStatic) dynWorld->removeCollisionObject(&p.staticObject);
             p.inQuery = p.inDynamicsStatic = false;
             p.shape = BuildShape(s, scale, p);
-            p.builtVersion = c->shapeVersion();
+            ++p.builtVersion;
+            p.builtShape = s;
             p.builtScale = scale;
             rebuilt = true;
             if (!p.shape) continue;
@@ -321,9 +322,20 @@ void PhysicsWorldImpl::SyncBodies() {
         btRigidBody& body = *p.body;
         body.setUserIndex(rb->gameObject().layer());
 
-        if (rb->settingsChanged_) {
+        const RigidbodyProxy::Settings want{rb->mass,
+                                            rb->drag,
+                                            rb->angularDrag,
+                                            rb->isKinematic,
+                                            rb->useGravity,
+                                            static_cast<std::uint32_t>(rb->constraints),
+                                            static_cast<int>(rb->collisionDetectionMode),
+                                            gravity};
+        if (rb->settingsChanged_ || !(want == p.applied)) {
             rb->settingsChanged_ = false;
-            p.kinematic = rb->isKinematic();
+            // Turned dynamic: start from where the animation left the transform.
+            if (p.applied.kinematic && !rb->isKinematic) p.hasWritten = false;
+            p.applied = want;
+            p.kinematic = rb->isKinematic;
             body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
             if (p.kinematic) {
                 body.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -332,7 +344,7 @@ void PhysicsWorldImpl::SyncBodies() {
                 body.setLinearVelocity(btVector3(0, 0, 0));
                 body.setAngularVelocity(btVector3(0, 0, 0));
             } else {
-                const float mass = std::max(rb->mass(), 1e-4f);
+                const float mass = std::max(rb->mass, 1e-4f);
                 btVector3 inertia(0, 0, 0);
                 p.compound->calculateLocalInertia(mass, inertia);
                 body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -341,16 +353,16 @@ void PhysicsWorldImpl::SyncBodies() {
                 body.activate(true);
             }
             body.updateInertiaTensor();
-            body.setGravity(rb->useGravity() && !p.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
-            body.setDamping(std::clamp(rb->drag(), 0.0f, 1.0f), std::clamp(rb->angularDrag(), 0.0f, 1.0f));
-            const auto c = rb->constraints();
+            body.setGravity(rb->useGravity && !p.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+            body.setDamping(std::clamp(rb->drag, 0.0f, 1.0f), std::clamp(rb->angularDrag, 0.0f, 1.0f));
+            const auto c = rb->constraints;
             body.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
                                            HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
                                            HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
             body.setAngularFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
                                             HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                             HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
-            if (rb->collisionDetectionMode() != CollisionDetectionMode::Discrete) {
+            if (rb->collisionDetectionMode != CollisionDetectionMode::Discrete) {
                 btVector3 mn, mx;
                 p.compound->getAabb(btTransform::getIdentity(), mn, mx);
                 const btVector3 ext = (mx - mn) * 0.5f;
@@ -400,7 +412,7 @@ void PhysicsWorldImpl::SyncJoints() {
             Rigidbody* own = j->GetComponent<Rigidbody>();
             auto it = own ? bodies.find(own) : bodies.end();
             if (it != bodies.end() && it->second->inWorld) a = it->second->body.get();
-            if (Rigidbody* other = j->connectedBody()) {
+            if (Rigidbody* other = j->connectedBody.get()) {
                 auto ot = bodies.find(other);
                 if (ot != bodies.end() && ot->second->inWorld) b = ot->second->body.get();
                 else ok = false;
@@ -411,16 +423,21 @@ void PhysicsWorldImpl::SyncJoints() {
             RemoveJoint(p);
             continue;
         }
-        if (p.constraint && !j->changed_ && p.a == a && p.b == b) continue;
+        std::vector<float> settings{j->anchor.x, j->anchor.y, j->anchor.z};
+        if (auto* cj = dynamic_cast<CharacterJoint*>(j))
+            settings.insert(settings.end(), {cj->axis.x, cj->axis.y, cj->axis.z, cj->swingAxis.x, cj->swingAxis.y,
+                                             cj->swingAxis.z, cj->lowTwistLimit, cj->highTwistLimit, cj->swing1Limit,
+                                             cj->swing2Limit});
+        if (p.constraint && settings == p.built && p.a == a && p.b == b) continue;
         RemoveJoint(p);
-        j->changed_ = false;
+        p.built = settings;
 
         // Joint frame in A: at the anchor, twist along `axis`, swing along `swingAxis`.
         const Transform& t = j->transform();
         Vector3 axis{1, 0, 0}, swing{0, 1, 0};
         if (auto* cj = dynamic_cast<CharacterJoint*>(j)) {
-            axis = cj->axis().sqrMagnitude() > 1e-8f ? cj->axis().normalized() : Vector3(1, 0, 0);
-            swing = Vector3::ProjectOnPlane(cj->swingAxis(), axis);
+            axis = cj->axis.sqrMagnitude() > 1e-8f ? cj->axis.normalized() : Vector3(1, 0, 0);
+            swing = Vector3::ProjectOnPlane(cj->swingAxis, axis);
             if (swing.sqrMagnitude() < 1e-8f) swing = Vector3::ProjectOnPlane(Vector3(0, 1, 0), axis);
             if (swing.sqrMagnitude() < 1e-8f) swing = Vector3::ProjectOnPlane(Vector3(0, 0, 1), axis);
             swing = swing.normalized();
@@ -428,7 +445,7 @@ void PhysicsWorldImpl::SyncJoints() {
         const Vector3 third = Vector3::Cross(axis, swing);
         btMatrix3x3 basis(axis.x, swing.x, third.x, axis.y, swing.y, third.y, axis.z, swing.z, third.z);
         const btTransform aWorld = a->getWorldTransform();
-        const btVector3 anchorWorld = ToBt(t.TransformPoint(j->anchor()));
+        const btVector3 anchorWorld = ToBt(t.TransformPoint(j->anchor));
         btTransform frameA(basis, aWorld.inverse() * anchorWorld);
         btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
         const btTransform bWorld = b ? b->getWorldTransform() : btTransform::getIdentity();
@@ -437,8 +454,8 @@ void PhysicsWorldImpl::SyncJoints() {
         if (auto* cj = dynamic_cast<CharacterJoint*>(j)) {
             auto cone = std::make_unique<btConeTwistConstraint>(*a, other, frameA, frameB);
             const float deg = SIMD_PI / 180.0f;
-            const float twist = std::max(std::fabs(cj->lowTwistLimit()), std::fabs(cj->highTwistLimit()));
-            cone->setLimit(std::fabs(cj->swing2Limit()) * deg, std::fabs(cj->swing1Limit()) * deg, twist * deg);
+            const float twist = std::max(std::fabs(cj->lowTwistLimit), std::fabs(cj->highTwistLimit));
+            cone->setLimit(std::fabs(cj->swing2Limit) * deg, std::fabs(cj->swing1Limit) * deg, twist * deg);
             p.constraint = std::move(cone);
         } else {
             p.constraint = std::make_unique<btFixedConstraint>(*a, other, frameA, frameB);

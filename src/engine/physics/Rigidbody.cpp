@@ -36,19 +36,6 @@ void Rigidbody::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Unregister(this);
 }
 
-void Rigidbody::SetMass(float m) { mass_ = m; settingsChanged_ = true; }
-void Rigidbody::SetDrag(float d) { drag_ = d; settingsChanged_ = true; }
-void Rigidbody::SetAngularDrag(float d) { angularDrag_ = d; settingsChanged_ = true; }
-void Rigidbody::SetIsKinematic(bool k) {
-    if (k == isKinematic_) return;
-    isKinematic_ = k;
-    settingsChanged_ = true;
-    // The body starts from the transform's pose when it becomes dynamic.
-    if (proxy_) proxy_->hasWritten = false;
-}
-void Rigidbody::SetUseGravity(bool g) { useGravity_ = g; settingsChanged_ = true; }
-void Rigidbody::SetConstraints(RigidbodyConstraints c) { constraints_ = c; settingsChanged_ = true; }
-void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode m) { collisionMode_ = m; settingsChanged_ = true; }
 
 Vector3 Rigidbody::velocity() const {
     return proxy_ && proxy_->body ? FromBt(proxy_->body->getLinearVelocity()) : Vector3::zero;

@@ -44,23 +44,27 @@ class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
 
-    float mass() const { return mass_; }
-    void SetMass(float m);
-    float drag() const { return drag_; }
-    void SetDrag(float d);
-    float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float d);
-    bool isKinematic() const { return isKinematic_; }
-    void SetIsKinematic(bool k);
-    bool useGravity() const { return useGravity_; }
-    void SetUseGravity(bool g);
-    RigidbodyConstraints constraints() const { return constraints_; }
-    void SetConstraints(RigidbodyConstraints c);
+    // Settings; the world applies changes at the next step.
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    // Follows its transform and pushes dynamic bodies; turned off, the body
+    // starts from the transform's pose.
+    bool isKinematic = false;
+    bool useGravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
     // Stored for drawing; the headless step has nothing to interpolate.
-    RigidbodyInterpolation interpolation() const { return interpolation_; }
-    void SetInterpolation(RigidbodyInterpolation i) { interpolation_ = i; }
-    CollisionDetectionMode collisionDetectionMode() const { return collisionMode_; }
-    void SetCollisionDetectionMode(CollisionDetectionMode m);
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+
+    void SetMass(float m) { mass = m; }
+    void SetDrag(float d) { drag = d; }
+    void SetAngularDrag(float d) { angularDrag = d; }
+    void SetIsKinematic(bool k) { isKinematic = k; }
+    void SetUseGravity(bool g) { useGravity = g; }
+    void SetConstraints(RigidbodyConstraints c) { constraints = c; }
+    void SetInterpolation(RigidbodyInterpolation i) { interpolation = i; }
+    void SetCollisionDetectionMode(CollisionDetectionMode m) { collisionDetectionMode = m; }
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -84,18 +88,8 @@ public:
     void OnDestroy() override;
 
     RigidbodyProxy* proxy_ = nullptr;  // owned by the physics world
-    // Changes that the world applies at the next sync.
+    // Forces a re-apply of the settings at the next sync.
     bool settingsChanged_ = true;
-
-private:
-    float mass_ = 1.0f;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
-    bool isKinematic_ = false;
-    bool useGravity_ = true;
-    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
-    CollisionDetectionMode collisionMode_ = CollisionDetectionMode::Discrete;
 };
 
 }  // namespace engine

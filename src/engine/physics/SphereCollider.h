@@ -6,16 +6,13 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; MarkShapeChanged(); }
-    float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; MarkShapeChanged(); }
+    Vector3 center;
+    float radius = 0.5f;
+
+    void SetCenter(const Vector3& c) { center = c; MarkShapeChanged(); }
+    void SetRadius(float r) { radius = r; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
-
-private:
-    Vector3 center_;
-    float radius_ = 0.5f;
 };
 
 }  // namespace engine

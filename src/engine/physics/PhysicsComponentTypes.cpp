@@ -1,0 +1,57 @@
+#include "engine/physics/PhysicsComponentTypes.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterPhysicsComponentTypes() {
+    auto& registry = ComponentRegistry::Instance();
+    registry.Register<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size)
+        .Field<bool>("isTrigger", &BoxCollider::isTrigger);
+    registry.Register<SphereCollider>("SphereCollider")
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius)
+        .Field<bool>("isTrigger", &SphereCollider::isTrigger);
+    registry.Register<CapsuleCollider>("CapsuleCollider")
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction)
+        .Field<bool>("isTrigger", &CapsuleCollider::isTrigger);
+    registry.Register<MeshCollider>("MeshCollider")
+        .Field("convex", &MeshCollider::convex)
+        .Field<bool>("isTrigger", &MeshCollider::isTrigger);
+    registry.Register<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("constraints", &Rigidbody::constraints)
+        .Field("interpolation", &Rigidbody::interpolation)
+        .Field("collisionDetectionMode", &Rigidbody::collisionDetectionMode)
+        .Operation("WakeUp", &Rigidbody::WakeUp)
+        .Operation("Sleep", &Rigidbody::Sleep);
+    registry.Register<FixedJoint>("FixedJoint")
+        .Field<Ref<Rigidbody>>("connectedBody", &FixedJoint::connectedBody)
+        .Field<Vector3>("anchor", &FixedJoint::anchor);
+    registry.Register<CharacterJoint>("CharacterJoint")
+        .Field<Ref<Rigidbody>>("connectedBody", &CharacterJoint::connectedBody)
+        .Field<Vector3>("anchor", &CharacterJoint::anchor)
+        .Field("axis", &CharacterJoint::axis)
+        .Field("swingAxis", &CharacterJoint::swingAxis)
+        .Field("lowTwistLimit", &CharacterJoint::lowTwistLimit)
+        .Field("highTwistLimit", &CharacterJoint::highTwistLimit)
+        .Field("swing1Limit", &CharacterJoint::swing1Limit)
+        .Field("swing2Limit", &CharacterJoint::swing2Limit);
+}
+
+}  // namespace engine
