@@ -11,8 +11,6 @@ void Story_World::InitializeScript() {
 }
 
 void Story_World::SetInitialWorldTime() {
-  if (ToolsScenes::activeSceneType == SceneType::Office)
-    worldTime = livedOfficeFlashback ? -120.0f - 15.0f : -120.0f - 33.0f;
-  else
-    worldTime = 0.0f;
+  // The shorter office intro after a lived flashback needs the player's knowledge.
+  worldTime = ToolsScenes::activeSceneType == SceneType::Office ? -120.0f - 33.0f : 0.0f;
 }

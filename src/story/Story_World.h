@@ -14,13 +14,11 @@ class Story_World : public engine::Component {
   engine::Ref<Manager> manager;
   // The world actor's content, bound by the hub.
   ActorContent* currentActorContent = nullptr;
-  // Whether the player has lived the office flashback (shortens the office intro).
-  bool livedOfficeFlashback = false;
 
   void InitializeScript();
   bool isInitialized() const { return initialized_; }
-  // 0 in the apartment levels; -120 - 15 in the office once the flashback was
-  // lived, else -120 - 33.
+  // 0 in the apartment levels, -120 - 33 in the office (-120 - 15 once the
+  // player's knowledge records the lived flashback).
   void SetInitialWorldTime();
 
  private:

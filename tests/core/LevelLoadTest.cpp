@@ -287,6 +287,7 @@ struct LevelCase {
   std::vector<std::string> activeActors;
   bool copWife;
   bool wife, cop, father;  // story scripts set up for this level
+  float worldTime;         // the clock at the level start
 };
 
 class LevelActors : public HubTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -303,6 +304,7 @@ TEST_P(LevelActors, ActorsAndScriptsOfTheLevel) {
   EXPECT_EQ(hub->storyFather->isInitialized(), c.father);
   EXPECT_TRUE(hub->storyPlayer->isInitialized());
   EXPECT_TRUE(hub->storyWorld->isInitialized());
+  EXPECT_FLOAT_EQ(Story_World::worldTime, c.worldTime);
   // Every active actor took its identity from its object.
   for (const auto& actor : hub->allActiveSceneActors) {
     auto* properties = actor->gameObject().GetComponent<Player_Properties>();
@@ -316,9 +318,9 @@ TEST_P(LevelActors, ActorsAndScriptsOfTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelActors,
     ::testing::Values(
-        LevelCase{SceneType::Apartment, {"ACTOR_PLAYER", "ACTOR_WIFE", "ACTOR_COP"}, true, true, true, false},
-        LevelCase{SceneType::Office, {"ACTOR_PLAYER", "ACTOR_FATHER"}, false, false, false, true},
-        LevelCase{SceneType::ApartmentAlone, {"ACTOR_PLAYER"}, true, false, false, false}));
+        LevelCase{SceneType::Apartment, {"ACTOR_PLAYER", "ACTOR_WIFE", "ACTOR_COP"}, true, true, true, false, 0.0f},
+        LevelCase{SceneType::Office, {"ACTOR_PLAYER", "ACTOR_FATHER"}, false, false, false, true, -153.0f},
+        LevelCase{SceneType::ApartmentAlone, {"ACTOR_PLAYER"}, true, false, false, false, 0.0f}));
 
 TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
