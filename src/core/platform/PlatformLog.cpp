@@ -1,0 +1,9 @@
+#include "core/platform/PlatformLog.h"
+
+#include "engine/core/Log.h"
+
+namespace PlatformLog {
+void Info(std::string_view text) { engine::Debug::Log(text); }
+void Warning(std::string_view text) { engine::Debug::LogWarning(text); }
+void Error(std::string_view text) { engine::Debug::LogError(text); }
+}  // namespace PlatformLog
