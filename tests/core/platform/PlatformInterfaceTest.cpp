@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "core/platform/PlatformPaths.h"
 #include "engine/data/Files.h"
 
 namespace {
@@ -184,8 +185,8 @@ TEST(PlatformPaths, UniqueIdBecomesOneSafeFileName) {
     const char* name;
   } rows[] = {
       {"alice_20240215_2107", "alice_20240215_2107"},
-      {"../../etc/passwd", "_._._etc_passwd"},
-      {"..", "__"},
+      {"../../etc/passwd", "_._.__etc_passwd"},
+      {"..", "_."},
       {".hidden", "_hidden"},
       {"a/b\\c:d", "a_b_c_d"},
       {"line\nbreak\ttab", "line_break_tab"},
@@ -210,7 +211,7 @@ TEST_F(PlatformTest, LogFilePathStaysInTheLogFolder) {
 
   id = "../../outside";
   const std::string path = platform->GetLogFilePath();
-  EXPECT_EQ(path, platform->logFolder + "/_._outside.log");
+  EXPECT_EQ(path, platform->logFolder + "/_._.__outside.log");
   platform->CreateLogFile(save.get());
   EXPECT_TRUE(engine::Files::IsFile(path));
   EXPECT_FALSE(engine::Files::Exists(data.path().parent_path() / "outside.log"));
