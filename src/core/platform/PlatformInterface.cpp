@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Manager.h"
 #include "core/platform/PlatformLog.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/PlatformRecords.h"
@@ -75,9 +76,8 @@ std::pair<std::string, std::string> PlatformInterface::GetLocaleFromLanguage(Ava
 }
 
 std::string PlatformInterface::GetLogFilePath() const {
-  const auto& current = PlatformRecords::CurrentSaveGame();
   const auto& readId = PlatformRecords::SaveGameUniqueID();
-  std::shared_ptr<NewSaveGameFile> save = current ? current() : nullptr;
+  const std::shared_ptr<NewSaveGameFile>& save = Manager::currentSaveGame;
   if (!save || !readId) return {};
   return PlatformPaths::LogFilePath(GetLogFolder(), readId(*save));
 }

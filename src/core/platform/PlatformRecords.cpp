@@ -22,9 +22,4 @@ std::function<std::string(const NewSaveGameFile&)>& SaveGameUniqueID() {
   return read;
 }
 
-std::function<std::shared_ptr<NewSaveGameFile>()>& CurrentSaveGame() {
-  static std::function<std::shared_ptr<NewSaveGameFile>()> read;
-  return read;
-}
-
 }  // namespace PlatformRecords

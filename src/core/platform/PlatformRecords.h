@@ -43,7 +43,5 @@ RecordCodec<GamePrefs>& PrefsCodec();
 std::function<std::shared_ptr<GamePrefs>()>& NewDefaultPrefs();
 // The save game's unique id (which names its play log).
 std::function<std::string(const NewSaveGameFile&)>& SaveGameUniqueID();
-// The hub's current save game; none before the first load.
-std::function<std::shared_ptr<NewSaveGameFile>()>& CurrentSaveGame();
 
 }  // namespace PlatformRecords

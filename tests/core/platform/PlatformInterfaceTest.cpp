@@ -205,7 +205,7 @@ TEST_F(PlatformTest, LogFilePathStaysInTheLogFolder) {
   std::string id = "bob_20240215_2107";
   auto owner = std::make_shared<int>(0);
   auto save = std::shared_ptr<NewSaveGameFile>(owner, reinterpret_cast<NewSaveGameFile*>(owner.get()));
-  PlatformRecords::CurrentSaveGame() = [&] { return save; };
+  Manager::currentSaveGame = save;
   PlatformRecords::SaveGameUniqueID() = [&](const NewSaveGameFile&) { return id; };
   EXPECT_EQ(platform->GetLogFilePath(), platform->logFolder + "/bob_20240215_2107.log");
 
@@ -225,7 +225,7 @@ TEST_F(PlatformTest, CreateLogFileMakesTheFileOnceAndSaysSo) {
   platform->logFolder = (data.path() / "Logs").string();
   auto owner = std::make_shared<int>(0);
   auto save = std::shared_ptr<NewSaveGameFile>(owner, reinterpret_cast<NewSaveGameFile*>(owner.get()));
-  PlatformRecords::CurrentSaveGame() = [&] { return save; };
+  Manager::currentSaveGame = save;
   PlatformRecords::SaveGameUniqueID() = [](const NewSaveGameFile&) { return std::string("carol_20240101_0900"); };
   const std::string path = platform->logFolder + "/carol_20240101_0900.log";
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Manager.h"
 #include "core/platform/DotNetPlatformInterface.h"
 #include "core/platform/PlatformDummy.h"
 #include "core/platform/PlatformInterface.h"
@@ -85,7 +86,7 @@ class PlatformTest : public ::testing::Test {
     PlatformInterface::SetQualityOverride(PlatformGraphicsSetting::Default);
     PlatformRecords::NewDefaultPrefs() = nullptr;
     PlatformRecords::SaveGameUniqueID() = nullptr;
-    PlatformRecords::CurrentSaveGame() = nullptr;
+    Manager::currentSaveGame = nullptr;
     runtime.reset();
   }
   void StartRuntime() {
