@@ -62,12 +62,26 @@ float Canvas::scaleFactor() const {
     return std::pow(2.0f, logW + (logH - logW) * match);
 }
 
-bool Canvas::ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint) const {
+Vector2 Canvas::CanvasToScreenPoint(const Vector2& canvasPoint, const Camera* camera) const {
+    if (renderMode != RenderMode::WorldSpace) return canvasPoint;
+    const Camera* cam = camera ? camera : (worldCamera ? worldCamera.get() : Camera::main());
+    const RectTransform* r = rectTransform();
+    if (!cam || !r) return canvasPoint;
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector2 px = pixelSize();
+    const Vector2 fromPivot = canvasPoint - Vector2::Scale(r->pivot, px);
+    const Vector3 world = t.position() + t.right() * (scale.x * fromPivot.x) + t.up() * (scale.y * fromPivot.y);
+    const Vector3 screen = cam->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+bool Canvas::ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint, const Camera* camera) const {
     if (renderMode != RenderMode::WorldSpace) {
         canvasPoint = screenPoint;
         return true;
     }
-    const Camera* cam = worldCamera ? worldCamera.get() : Camera::main();
+    const Camera* cam = camera ? camera : (worldCamera ? worldCamera.get() : Camera::main());
     const RectTransform* r = rectTransform();
     if (!cam || !r) return false;
     const Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});

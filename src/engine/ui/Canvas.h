@@ -45,7 +45,9 @@ public:
     Ref<Camera> worldCamera;
     // Screen point to the canvas's own pixel coordinates; false when the
     // pointer does not reach the canvas.
-    bool ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint) const;
+    bool ScreenToCanvasPoint(const Vector2& screenPoint, Vector2& canvasPoint, const Camera* camera = nullptr) const;
+    // The other way: a canvas pixel to the screen (through the camera in world space).
+    Vector2 CanvasToScreenPoint(const Vector2& canvasPoint, const Camera* camera = nullptr) const;
 
     // Layout is resolved on demand, so there is nothing to flush; kept for callers.
     static void ForceUpdateCanvases() {}

@@ -153,4 +153,18 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     return GetScreenRect().Contains(screenPoint);
 }
 
+bool RectTransform::ContainsScreenPointSeenBy(const Vector2& screenPoint, const Camera* camera) const {
+    const Canvas* c = canvas();
+    if (!c) return ContainsScreenPoint(screenPoint);
+    Vector2 local;
+    return c->ScreenToCanvasPoint(screenPoint, local, camera) && ContainsScreenPoint(local);
+}
+
+Vector2 RectTransform::ScreenCenterSeenBy(const Camera* camera) const {
+    const Vector2 center = GetScreenRect().center();
+    const Canvas* c = canvas();
+    if (!c) return center;
+    return c->CanvasToScreenPoint(center, camera);
+}
+
 }  // namespace engine::ui

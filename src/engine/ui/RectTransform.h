@@ -13,6 +13,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
 void RegisterComponents();
@@ -84,6 +88,10 @@ public:
     // Screen corners: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector2 corners[4]) const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
+    // On the real screen, also for a world-space canvas seen through a camera
+    // (null: the canvas's own camera, else the main camera).
+    bool ContainsScreenPointSeenBy(const Vector2& screenPoint, const Camera* camera) const;
+    Vector2 ScreenCenterSeenBy(const Camera* camera) const;
 
     // The nearest canvas at or above.
     Canvas* canvas() const;

@@ -134,7 +134,13 @@ TEST(EventSystem, WorldSpaceCanvasIsHitThroughTheCameraRay) {
     // The ray through the screen's centre meets the canvas at its centre.
     EXPECT_EQ(s.events->RaycastAll({400, 300}), std::vector<GameObject*>{&key->gameObject()});
     EXPECT_TRUE(s.events->RaycastAll({700, 300}).empty());
-    // Turned away from the camera's line, the ray misses.
+    // The key's centre seen by the camera is the screen's centre; its edge test agrees.
+    const Vector2 centre = key->ScreenCenterSeenBy(cam);
+    EXPECT_NEAR(centre.x, 400, 1e-2);
+    EXPECT_NEAR(centre.y, 300, 1e-2);
+    EXPECT_TRUE(key->ContainsScreenPointSeenBy({405, 305}, nullptr));
+    EXPECT_FALSE(key->ContainsScreenPointSeenBy({700, 300}, nullptr));
+    // Behind the camera, the ray misses.
     phoneRoot->transform().SetPosition({0, 0, -10});
     EXPECT_TRUE(s.events->RaycastAll({400, 300}).empty());
 }
