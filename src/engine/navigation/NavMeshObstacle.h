@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A volume that agents keep out of. While carving it cuts a hole (grown by
+// A volume that agents keep out of. Not carving, agents steer around it as
+// they do around a standing agent. While carving it cuts a hole (grown by
 // the agent radius) in the navigation mesh; with `carveOnlyStationary` it cuts
 // once it has stayed within `carvingMoveThreshold` for
 // `carvingTimeToStationary` seconds and lifts the cut when it moves on.

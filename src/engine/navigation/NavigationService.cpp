@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,7 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 }  // namespace
 
 struct ObstacleState {
+    int crowdIndex = -1;  // stand-in agent while it only blocks by avoidance
     Vector3 anchor;
     bool hasAnchor = false;
     float still = 0.0f;
@@ -78,6 +80,7 @@ NavigationService::NavigationService() { g_service = this; }
 
 NavigationService::~NavigationService() {
     for (NavMeshAgent* a : agents_) a->state().crowdIndex = -1;
+    for (auto& [o, st] : obstacles_) st->crowdIndex = -1;
     if (crowd_) dtFreeCrowd(crowd_);
     crowd_ = nullptr;
     if (g_service == this) g_service = nullptr;
@@ -88,6 +91,7 @@ NavigationService* NavigationService::Existing() { return g_service; }
 
 bool NavigationService::Bake(const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources) {
     for (NavMeshAgent* a : agents_) RemoveFromCrowd(*a);
+    RemoveStandIns();
     const bool ok = mesh_.Build(settings, sources, ActiveCarves());
     dirty_.clear();
     return ok;
@@ -95,6 +99,7 @@ bool NavigationService::Bake(const NavMeshBuildSettings& settings, const std::ve
 
 void NavigationService::Clear() {
     for (NavMeshAgent* a : agents_) RemoveFromCrowd(*a);
+    RemoveStandIns();
     mesh_.Clear();
     dirty_.clear();
 }
@@ -103,6 +108,7 @@ dtCrowd* NavigationService::crowd() {
     if (!mesh_.nav()) return nullptr;
     if (crowdNav_ != mesh_.nav()) {
         for (NavMeshAgent* a : agents_) a->state().crowdIndex = -1;
+        for (auto& [o, st] : obstacles_) st->crowdIndex = -1;
         if (crowd_) dtFreeCrowd(crowd_);
         crowd_ = dtAllocCrowd();
         if (!crowd_->init(kMaxAgents, kMaxAgentRadius, mesh_.nav())) {
@@ -137,6 +143,7 @@ void NavigationService::Unregister(NavMeshObstacle* o) {
     for (auto it = obstacles_.begin(); it != obstacles_.end(); ++it)
         if (it->first == o) {
             if (it->second->carved) dirty_.push_back(it->second->applied.bounds());
+            if (it->second->crowdIndex >= 0 && crowd_ && crowdNav_ == mesh_.nav()) crowd_->removeAgent(it->second->crowdIndex);
             obstacles_.erase(it);
             return;
         }
@@ -147,6 +154,61 @@ std::vector<NavMeshCarve> NavigationService::ActiveCarves() const {
     for (const auto& [o, st] : obstacles_)
         if (st->carved) out.push_back(st->applied);
     return out;
+}
+
+void NavigationService::RemoveStandIns() {
+    for (auto& [o, st] : obstacles_) {
+        if (st->crowdIndex >= 0 && crowd_ && crowdNav_ == mesh_.nav()) crowd_->removeAgent(st->crowdIndex);
+        st->crowdIndex = -1;
+    }
+}
+
+// An obstacle that does not (yet) carve is avoided like a standing agent:
+// a stand-in in the crowd, put back at the obstacle before every step.
+void NavigationService::PlaceStandIns() {
+    dtCrowd* c = crowd_;
+    dtQueryFilter filter;
+    MakeFilter(NavMeshAreas::AllAreas, filter);
+    for (auto& [o, st] : obstacles_) {
+        const bool want = o->isActiveAndEnabled() && !st->carved;
+        if (!want) {
+            if (st->crowdIndex >= 0) c->removeAgent(st->crowdIndex);
+            st->crowdIndex = -1;
+            continue;
+        }
+        const NavMeshCarve shape = CarveOf(*o);
+        const float radius =
+            shape.box ? std::sqrt(shape.halfExtents.x * shape.halfExtents.x + shape.halfExtents.z * shape.halfExtents.z)
+                      : shape.radius;
+        const Vector3 base = shape.box ? Vector3(shape.center.x, shape.center.y - shape.halfExtents.y, shape.center.z)
+                                       : Vector3(shape.center.x, shape.bottom, shape.center.z);
+        const float pos[3] = {base.x, base.y, base.z};
+        if (st->crowdIndex < 0) {
+            dtCrowdAgentParams p{};
+            p.radius = std::max(radius, 0.01f);
+            p.height = 2.0f;
+            p.maxAcceleration = 0.0f;
+            p.maxSpeed = 0.0f;
+            p.collisionQueryRange = p.radius * 4.0f;
+            p.pathOptimizationRange = 0.0f;
+            p.updateFlags = 0;
+            st->crowdIndex = c->addAgent(pos, &p);
+            if (st->crowdIndex >= 0 && c->getAgent(st->crowdIndex)->state != DT_CROWDAGENT_STATE_WALKING) {
+                c->removeAgent(st->crowdIndex);
+                st->crowdIndex = -1;
+            }
+            continue;
+        }
+        dtCrowdAgent* ag = c->getEditableAgent(st->crowdIndex);
+        ag->params.radius = std::max(radius, 0.01f);
+        ag->corridor.movePosition(pos, mesh_.query(), &filter);
+        const float* at = ag->corridor.getPos();
+        ag->npos[0] = at[0];
+        ag->npos[1] = at[1];
+        ag->npos[2] = at[2];
+        ag->vel[0] = ag->vel[1] = ag->vel[2] = 0.0f;
+        ag->dvel[0] = ag->dvel[1] = ag->dvel[2] = 0.0f;
+    }
 }
 
 void NavigationService::RemoveFromCrowd(NavMeshAgent& a) {
@@ -250,6 +312,7 @@ void NavigationService::MoveAgents(float dt) {
     dtCrowd* c = crowd();
     if (!c) return;
     dtNavMeshQuery* q = mesh_.query();
+    PlaceStandIns();
     // Settings, teleports and priorities before the crowd steps.
     for (NavMeshAgent* a : agents_) {
         if (!a->isActiveAndEnabled()) {
@@ -275,7 +338,13 @@ void NavigationService::MoveAgents(float dt) {
         bool yields = false;
         if (a->obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
             const Vector3 me = V(ag->npos);
+            for (auto& [o, st] : obstacles_) {
+                if (st->crowdIndex < 0) continue;
+                const Vector3 them = V(c->getAgent(st->crowdIndex)->npos);
+                yields = yields || Vector3::Distance(me, them) <= p.collisionQueryRange;
+            }
             for (NavMeshAgent* other : agents_) {
+                if (yields) break;
                 if (other == a || other->state().crowdIndex < 0) continue;
                 if (other->avoidancePriority > a->avoidancePriority) continue;
                 const Vector3 them = V(c->getAgent(other->state().crowdIndex)->npos);

@@ -15,7 +15,8 @@ class NavMeshAgent;
 class NavMeshObstacle;
 struct ObstacleState;
 
-// The navigation mesh, its crowd of agents and the carving obstacles. Agents
+// The navigation mesh, its crowd of agents and the obstacles: carving ones cut
+// the mesh, the others (and carving ones not yet cut) are avoided by agents. Agents
 // and obstacles advance once per frame in the animation phase hook, that is
 // after Update and the step routines and before animators apply motion.
 class NavigationService : public Service {
@@ -49,6 +50,8 @@ private:
     void UpdateObstacles(float dt);
     std::vector<NavMeshCarve> ActiveCarves() const;
     void MoveAgents(float dt);
+    void PlaceStandIns();
+    void RemoveStandIns();
 
     NavMeshData mesh_;
     dtCrowd* crowd_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/time/Time.h"
 #include "physics/TwoRooms.h"
 
@@ -158,6 +159,27 @@ TEST_F(NavMeshAgentTest, CrossingAgentsAvoidEachOtherByPriority) {
     EXPECT_GT(minionOff, 0.2f) << "the minion stepped aside";
     EXPECT_GT(minionOff, bossOff * 2.0f) << "more than the boss did";
     EXPECT_GT(closest, 0.4f) << "they never walked through each other";
+}
+
+// A standing obstacle that does not carve is walked around, not through.
+TEST_F(NavMeshAgentTest, AgentsSteerAroundObstaclesThatDoNotCarve) {
+    auto* post = GameObject::Create("Post");
+    post->transform().SetPosition({-2.5f, 1.0f, -1.0f});
+    auto* obstacle = post->AddComponent<NavMeshObstacle>();
+    obstacle->shape = NavMeshObstacle::Shape::Capsule;
+    obstacle->radius = 0.3f;
+    obstacle->height = 2.0f;
+    NavMeshAgent* agent = MakeAgent("Walker", {-4.0f, 0.0f, -1.0f});
+    agent->speed = 1.5f;
+    ASSERT_TRUE(agent->SetDestination({-1.0f, 0.0f, -1.0f}));
+    float closest = 100.0f;
+    for (int i = 0; i < 480; ++i) {
+        rt.RunFrames(1);
+        const Vector3 p = agent->transform().position();
+        closest = std::min(closest, std::hypot(p.x + 2.5f, p.z + 1.0f));
+    }
+    EXPECT_GT(closest, 0.3f + 0.25f * 0.5f);
+    EXPECT_LT(Vector3::Distance(agent->transform().position(), {-1.0f, 0.0f, -1.0f}), 0.1f);
 }
 
 }  // namespace
