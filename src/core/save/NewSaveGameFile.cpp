@@ -5,7 +5,7 @@
 
 #include "core/save/SaveFieldChecks.h"
 #include "core/save/ToolsSaveGame.h"
-#include "engine/core/Log.h"
+#include "core/Utilities.h"
 #include "engine/data/Numbers.h"
 
 std::shared_ptr<NewSaveGameFile> NewSaveGameFile::CreateNewGame(const NewGameContent* contentManager,
@@ -15,7 +15,7 @@ std::shared_ptr<NewSaveGameFile> NewSaveGameFile::CreateNewGame(const NewGameCon
   save->currentDay = std::move(currentDay);
   if (contentManager == nullptr) {
     save->buildDescription = kMissingContentManager;
-    engine::Debug::LogError(
+    Utilities::LogError(
         "Initiating NEW SaveGameFile() but ContentManager does not exist! (If doing it from the editor, "
         "remember to catch this exception.)");
     return nullptr;
@@ -68,7 +68,7 @@ MusicSting NewSaveGameFile::CreateNewSting(MusicStingEvent selectedSet) const {
   if (first) {
     sting.activeStingEvent = *first;
   } else {
-    engine::Debug::LogError("CreateNewSting(" + std::string(MusicStingEvents::Name(selectedSet)) +
+    Utilities::LogError("CreateNewSting(" + std::string(MusicStingEvents::Name(selectedSet)) +
                             ") Child sting [" + firstName + "] does NOT exist!");
     sting.activeStingEvent = MusicStingEvent::None;
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Manager.h"
-#include "engine/core/Log.h"
+#include "core/Utilities.h"
 
 namespace SaveFieldChecks {
 
@@ -23,7 +23,7 @@ void WarnUnknown(std::string_view record, std::string_view field, std::string_vi
   std::string text = "DeserializeData(WARNING)\n" + std::string(record) + "." + std::string(field);
   if (!owner.empty()) text += " of " + std::string(owner);
   text += ": " + std::to_string(value) + " names no member; skipped";
-  engine::Debug::LogWarning(text);
+  Utilities::LogWarning(text);
 }
 
 }  // namespace SaveFieldChecks

@@ -8,7 +8,7 @@
 #include "core/save/GamePrefs.h"
 #include "core/save/NewSaveGameFile.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "core/Utilities.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/TextEncoding.h"
@@ -30,7 +30,7 @@ void SetError(std::string* error, const std::string& text) {
 // Fails (logged with the heading) and gives false.
 bool Fail(std::string_view heading, const std::string& reason, std::string* error) {
   const std::string text = std::string(heading) + "(ERROR)\n" + reason;
-  engine::Debug::LogError(text);
+  Utilities::LogError(text);
   SetError(error, text);
   return false;
 }
