@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine::ArabicText {
 namespace {
@@ -76,7 +76,7 @@ std::u32string ReorderLine(std::u32string_view shapedLine) {
 }
 
 std::string Fix(std::string_view utf8, const ArabicShapeOptions& options) {
-    const std::u32string text = DecodeUtf8(utf8);
+    const std::u32string text = Utf8::Decode(utf8);
     if (!ContainsRightToLeft(text)) return std::string(utf8);
     std::u32string out;
     size_t start = 0;
@@ -89,7 +89,7 @@ std::string Fix(std::string_view utf8, const ArabicShapeOptions& options) {
         out.push_back(U'\n');
         start = nl + 1;
     }
-    return EncodeUtf8(out);
+    return Utf8::Encode(out);
 }
 
 }  // namespace engine::ArabicText

@@ -7,7 +7,7 @@
 
 #include "engine/text/FontFiles.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine {
 namespace {
@@ -66,7 +66,7 @@ TextExtent FontAsset::MeasureLine(std::u32string_view text, float size, bool ita
         Face face = FaceOf(*font, size, italic);
         int w = 0;
         int h = 0;
-        if (face.font && TTF_SizeUTF8(face.font, EncodeUtf8(run).c_str(), &w, &h) == 0) {
+        if (face.font && TTF_SizeUTF8(face.font, Utf8::Encode(run).c_str(), &w, &h) == 0) {
             extent.width += static_cast<float>(w) * face.scale;
             extent.height = std::max(extent.height, font->LineHeight(size, italic));
         } else {

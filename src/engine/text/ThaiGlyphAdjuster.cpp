@@ -1,6 +1,6 @@
 #include "engine/text/ThaiGlyphAdjuster.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine::ThaiGlyphAdjuster {
 namespace {
@@ -74,7 +74,7 @@ std::u32string Adjust(std::u32string_view in) {
 }
 
 std::string Adjust(std::string_view utf8) {
-    return EncodeUtf8(Adjust(DecodeUtf8(utf8)));
+    return Utf8::Encode(Adjust(Utf8::Decode(utf8)));
 }
 
 }  // namespace engine::ThaiGlyphAdjuster

@@ -8,7 +8,7 @@
 #include "engine/text/ArabicText.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextWrap.h"
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -64,7 +64,7 @@ Vector2 Text::Measure(const std::u32string& text, float size, float width) const
 float Text::renderedFontSize() const {
     if (!enableAutoSizing) return fontSize;
     const Vector2 box = rectTransform() ? rectTransform()->size() : Vector2::zero;
-    const std::u32string t = DecodeUtf8(text_);
+    const std::u32string t = Utf8::Decode(text_);
     for (float s = std::floor(fontSizeMax); s > fontSizeMin; s -= 1) {
         const Vector2 need = Measure(t, s, enableWordWrapping ? box.x : 0);
         if (need.x <= box.x + 0.01f && need.y <= box.y + 0.01f) return s;
@@ -78,7 +78,7 @@ std::vector<std::u32string> Text::lines() const {
     auto measure = [&](std::u32string_view s) {
         return font ? font->MeasureLine(s, size, italic).width : static_cast<float>(s.size()) * size * 0.55f;
     };
-    return WrapLines(DecodeUtf8(text_), enableWordWrapping ? WrapWidth() : 0, measure);
+    return WrapLines(Utf8::Decode(text_), enableWordWrapping ? WrapWidth() : 0, measure);
 }
 
 float Text::WrapWidth() const {
@@ -87,14 +87,14 @@ float Text::WrapWidth() const {
     return r ? std::max(0.0f, r->size().x) : 0.0f;
 }
 
-float Text::preferredWidth() const { return Measure(DecodeUtf8(text_), fontSize, 0).x; }
+float Text::preferredWidth() const { return Measure(Utf8::Decode(text_), fontSize, 0).x; }
 
 float Text::preferredHeight() const {
-    return Measure(DecodeUtf8(text_), fontSize, enableWordWrapping ? WrapWidth() : 0).y;
+    return Measure(Utf8::Decode(text_), fontSize, enableWordWrapping ? WrapWidth() : 0).y;
 }
 
 Vector2 Text::GetPreferredValues(const std::string& text, float width) const {
-    return Measure(DecodeUtf8(text), fontSize, width);
+    return Measure(Utf8::Decode(text), fontSize, width);
 }
 
 }  // namespace engine::ui

@@ -1,15 +1,15 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 
 std::string InputField::Limit(const std::string& text) const {
     if (characterLimit <= 0) return text;
-    std::u32string u = DecodeUtf8(text);
+    std::u32string u = Utf8::Decode(text);
     if (u.size() > static_cast<size_t>(characterLimit)) u.resize(static_cast<size_t>(characterLimit));
-    return EncodeUtf8(u);
+    return Utf8::Encode(u);
 }
 
 void InputField::Show() {
@@ -32,15 +32,15 @@ void InputField::SetText(const std::string& text) {
 
 void InputField::AppendTyped(const std::string& typed) {
     if (!focused_ || !IsInteractable()) return;
-    std::u32string u = DecodeUtf8(text_);
-    for (char32_t c : DecodeUtf8(typed)) {
+    std::u32string u = Utf8::Decode(text_);
+    for (char32_t c : Utf8::Decode(typed)) {
         if (c == U'\b') {
             if (!u.empty()) u.pop_back();
         } else if (c != U'\n' && c != U'\r') {
             u.push_back(c);
         }
     }
-    SetText(EncodeUtf8(u));
+    SetText(Utf8::Encode(u));
 }
 
 void InputField::OnSelect() {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine {
 namespace {
 
 std::u32string Fixed(std::u32string_view in, ArabicShapeOptions o = {}) {
-    return DecodeUtf8(ArabicText::Fix(EncodeUtf8(in), o));
+    return Utf8::Decode(ArabicText::Fix(Utf8::Encode(in), o));
 }
 
 TEST(ArabicText, SentenceWithDiacriticsAndDigitsBecomesVisualPresentationForms) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThaiCase{"text without Thai is untouched", U"abc 1\u0E48", U"abc 1\u0E48"}));
 
 TEST(ThaiGlyphAdjuster, Utf8FormMatches) {
-    EXPECT_EQ(DecodeUtf8(ThaiGlyphAdjuster::Adjust(EncodeUtf8(U"\u0E1B\u0E31\u0E49\u0E19"))),
+    EXPECT_EQ(Utf8::Decode(ThaiGlyphAdjuster::Adjust(Utf8::Encode(U"\u0E1B\u0E31\u0E49\u0E19"))),
               U"\u0E1B\uF710\uF714\u0E19");
 }
 
