@@ -10,6 +10,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -89,5 +91,23 @@ static void BM_SphereCastNonAlloc(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SphereCastNonAlloc);
+
+// One physics step of the 1,000-collider scene with ten falling boxes and a
+// trigger (goal: a small part of a frame).
+static void BM_StepWith1000Colliders(benchmark::State& state) {
+    Runtime rt{{}};
+    BuildScene();
+    for (int i = 0; i < 10; ++i) {
+        auto* go = GameObject::Create("Falling");
+        go->transform().SetPosition({static_cast<float>(i) * 2.0f - 10.0f, 3.0f, 0.0f});
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<Rigidbody>();
+    }
+    auto* zone = GameObject::Create("Zone");
+    zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_StepWith1000Colliders)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -62,6 +62,9 @@ struct ColliderProxy {
     bool inDynamicsStatic = false;
 
     RigidbodyProxy* body = nullptr;  // attached body (same object or a parent)
+    const void* searchedParent = nullptr;  // hierarchy when the body was looked up
+    const void* searchedRoot = nullptr;
+    std::uint64_t searchedBodies = 0;
     bool active = false;
     bool trigger = false;
     int layer = 0;
@@ -140,6 +143,7 @@ struct PhysicsWorldImpl {
     std::unordered_map<Joint*, std::unique_ptr<JointProxy>> joints;
     std::unordered_map<std::uint64_t, ColliderProxy*> byId;
     std::uint64_t nextId = 1;
+    std::uint64_t bodiesVersion = 1;  // counts body registrations
 
     // Colliders came or went since the query tree was last rebalanced.
     bool queryTreeChanged = false;
@@ -151,7 +155,8 @@ struct PhysicsWorldImpl {
     // Trigger pairs (trigger id, other id) overlapping after the last step.
     std::set<std::pair<std::uint64_t, std::uint64_t>> triggerPairs;
 
-    void SyncColliders(bool full);
+    // full: also looks up attached bodies; movedBodiesOnly: after the step.
+    void SyncColliders(bool full, bool movedBodiesOnly);
     void SyncBodies();
     void SyncJoints();
     void WriteBackBodies();

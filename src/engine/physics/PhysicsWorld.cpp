@@ -121,6 +121,8 @@ PhysicsWorldImpl::PhysicsWorldImpl() {
     layerFilter = std::move(filter);
     dynWorld->getPairCache()->setOverlapFilterCallback(layerFilter.get());
     dynWorld->setGravity(ToBt(gravity));
+    // Static copies are moved by hand (updateSingleAabb) when their transform moves.
+    dynWorld->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -199,9 +201,11 @@ void PhysicsWorldImpl::ReleaseBodiesUsing(ColliderProxy& c) {
             }
 }
 
-void PhysicsWorldImpl::SyncColliders(bool full) {
+void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
     for (auto& [c, pp] : colliders) {
         ColliderProxy& p = *pp;
+        // After the step only colliders of simulated bodies have moved.
+        if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
         const bool active = c->isActiveAndEnabled();
         if (!active) {
             if (p.active) RemoveCollider(p);
@@ -212,7 +216,15 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         p.trigger = c->isTrigger;
         p.layer = c->gameObject().layer();
 
-        if (full || !wasActive) {
+        // The body is looked up again when the hierarchy or the set of bodies changed.
+        const Transform& tr = c->transform();
+        const Transform* parent = tr.parent();
+        const Transform* root = &const_cast<Transform&>(tr).root();
+        if ((full || !wasActive) &&
+            (!wasActive || parent != p.searchedParent || root != p.searchedRoot || p.searchedBodies != bodiesVersion)) {
+            p.searchedParent = parent;
+            p.searchedRoot = root;
+            p.searchedBodies = bodiesVersion;
             Rigidbody* rb = c->GetComponentInParent<Rigidbody>();
             RigidbodyProxy* bp = nullptr;
             if (rb) {
@@ -269,6 +281,8 @@ void PhysicsWorldImpl::SyncColliders(bool full) {
         const bool wantStatic = !p.trigger && p.body == nullptr;
         p.staticObject.setUserIndex(p.layer);
         if (wantStatic && !p.inDynamicsStatic) {
+            p.staticObject.setCollisionFlags(p.staticObject.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            p.staticObject.setActivationState(ISLAND_SLEEPING);
             dynWorld->addCollisionObject(&p.staticObject, btBroadphaseProxy::StaticFilter,
                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             p.inDynamicsStatic = true;
@@ -501,7 +515,7 @@ PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 void PhysicsWorld::OnAfterFixedUpdate() { Step(Time::fixedDeltaTime()); }
 
 void PhysicsWorld::Sync() {
-    impl_->SyncColliders(false);
+    impl_->SyncColliders(false, false);
     stale_ = false;
     // Bullet only rebalances its tree while finding pairs, which the query
     // world never does; an unbalanced tree makes every ray slow.
@@ -513,12 +527,17 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Step(float dt) {
     PhysicsWorldImpl& w = *impl_;
-    w.SyncColliders(true);
+    w.SyncColliders(true, false);
     w.SyncBodies();
     w.SyncJoints();
     if (dt > 0.0f) w.dynWorld->stepSimulation(dt, 0);
     w.WriteBackBodies();
-    Sync();
+    w.SyncColliders(false, true);
+    stale_ = false;
+    if (w.queryTreeChanged) {
+        w.queryBroadphase.optimize();
+        w.queryTreeChanged = false;
+    }
     w.DetectTriggers();
     // Trigger callbacks may have moved things.
     stale_ = true;
@@ -548,6 +567,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::Register(Rigidbody* rb) {
+    ++impl_->bodiesVersion;
     auto& slot = impl_->bodies[rb];
     if (slot) return;
     slot = std::make_unique<RigidbodyProxy>();
@@ -557,6 +577,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody* rb) {
+    ++impl_->bodiesVersion;
     auto it = impl_->bodies.find(rb);
     if (it == impl_->bodies.end()) return;
     impl_->RemoveBody(*it->second);
