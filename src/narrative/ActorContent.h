@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/save/ActorKnowledge.h"
 #include "engine/objects/Ref.h"
-#include "narrative/ActorKnowledge.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/ActorTask.h"
 #include "narrative/Story.h"
@@ -20,6 +20,8 @@ class Transform;
 class AnimController;
 class Player_Interactions;
 class Player_Properties;
+
+using ActorKnowledgeList = std::vector<std::shared_ptr<ActorKnowledge>>;
 
 struct ActorContent;
 using ActorContentList = std::vector<std::shared_ptr<ActorContent>>;

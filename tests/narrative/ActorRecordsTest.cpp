@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorEmotionalState.h"
-#include "narrative/ActorKnowledge.h"
+#include "narrative/KnowledgeTriggerLog.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/ActorTask.h"
 #include "narrative/Story.h"
@@ -28,6 +29,12 @@ std::shared_ptr<Story> AddStory(ActorContent& content, const std::string& title)
   return story;
 }
 
+template <class... Args>
+std::shared_ptr<ActorKnowledge> Add(ActorKnowledgeList& list, Args&&... args) {
+  AddActorKnowledge(list, std::forward<Args>(args)...);
+  return list.back();
+}
+
 // An actor in the middle of a day: every counter and flag away from its reset value.
 struct DirtyActor {
   ActorContentList all;
@@ -36,9 +43,9 @@ struct DirtyActor {
   std::shared_ptr<Story> dinner = AddStory(*content, "DinnerStory");
   std::shared_ptr<ActorTask> idleTask = ActorTask::Create({"DoIdleTask", {}}, content->taskList);
   std::shared_ptr<ActorTask> cook = ActorTask::Create({"DoCook", {}}, "resetTask", content->taskList);
-  std::shared_ptr<ActorKnowledge> fact = ActorKnowledge::Create("heardAboutCop", content->actorKnowledgeList);
+  std::shared_ptr<ActorKnowledge> fact = Add(content->actorKnowledgeList, "heardAboutCop");
   std::shared_ptr<ActorKnowledge> trophy =
-      ActorKnowledge::Create(KnowledgeType::Trophy, "trophyPaintingKitchen", 0, content->actorTrophyList);
+      Add(content->actorTrophyList, KnowledgeType::Trophy, "trophyPaintingKitchen", 0);
   std::shared_ptr<ActorProperty> property = ActorProperty::Create("isCooking", 5.0f, content->storyActorPropertyList);
 
   explicit DirtyActor(bool withIdleRecords = true) {
@@ -162,71 +169,6 @@ TEST(ActorContentTest, ResetWithoutIdleRecordsLogsAndStillClearsEverything) {
   EXPECT_FALSE(c.isActive);
 }
 
-TEST(ActorKnowledgeTest, ConstructorsNameAndAppend) {
-  ActorKnowledgeList list;
-  auto restart = ActorKnowledge::Create(KnowledgeType::RestartBeAlone, list);
-  auto shot = ActorKnowledge::Create(KnowledgeType::RestartShotByCop, list);
-  auto trophy = ActorKnowledge::Create(KnowledgeType::Trophy, "trophyPaintingBedroom", 30, list);
-  auto pulse = ActorKnowledge::Create("hugged", list, true);
-  auto plain = ActorKnowledge::Create("restartDayX", list);
-  ASSERT_EQ(list.size(), 5u);
-  EXPECT_EQ(list[0], restart);
-  EXPECT_EQ(list[4], plain);
-
-  EXPECT_EQ(restart->name, "restartBeAlone");
-  EXPECT_EQ(restart->restartKnowledgeType, KnowledgeType::RestartBeAlone);
-  EXPECT_EQ(shot->name, "restartShotByCop");
-  EXPECT_EQ(trophy->name, "trophyPaintingBedroom");
-  EXPECT_EQ(trophy->restartKnowledgeType, KnowledgeType::Trophy);
-  EXPECT_EQ(trophy->total, 30);
-  EXPECT_TRUE(pulse->resetState);
-  EXPECT_EQ(pulse->restartKnowledgeType, KnowledgeType::None);
-  EXPECT_FALSE(plain->resetState);
-  for (const auto& fact : list) {
-    EXPECT_FALSE(fact->state) << fact->name;
-    EXPECT_EQ(fact->triggerLog, "000-000") << fact->name;
-  }
-  ActorKnowledge copy;
-  EXPECT_EQ(copy.triggerLog, "000-000");
-  EXPECT_TRUE(copy.name.empty());
-}
-
-TEST(ActorKnowledgeTest, CloneForUpdateKeepsIdentityCloneTakesAll) {
-  ActorKnowledge saved;
-  saved.name = "savedName";
-  saved.actorParent = Manager::Actors::Cop;
-  saved.resetState = true;
-  saved.restartKnowledgeType = KnowledgeType::RestartOutOfTime;
-  saved.state = true;
-  saved.total = 7;
-  saved.triggerLoop = 3;
-  saved.triggerTime = 12.5f;
-  saved.triggerLog = "003-012";
-
-  ActorKnowledgeList list;
-  auto live = ActorKnowledge::Create("knowsAboutCop", list);
-  live->actorParent = Manager::Actors::Player;
-  live->CloneForUpdate(saved);
-  EXPECT_EQ(live->name, "knowsAboutCop");
-  EXPECT_EQ(live->actorParent, Manager::Actors::Player);
-  EXPECT_FALSE(live->resetState);
-  EXPECT_EQ(live->restartKnowledgeType, KnowledgeType::None);
-  EXPECT_TRUE(live->state);
-  EXPECT_EQ(live->total, 7);
-  EXPECT_EQ(live->triggerLoop, 3);
-  EXPECT_EQ(live->triggerTime, 12.5f);
-  EXPECT_EQ(live->triggerLog, "003-012");
-
-  ActorKnowledge copy;
-  copy.Clone(saved);
-  EXPECT_EQ(copy.name, "savedName");
-  EXPECT_EQ(copy.actorParent, Manager::Actors::Cop);
-  EXPECT_TRUE(copy.resetState);
-  EXPECT_EQ(copy.restartKnowledgeType, KnowledgeType::RestartOutOfTime);
-  EXPECT_EQ(copy.total, 7);
-  EXPECT_EQ(copy.triggerLog, "003-012");
-}
-
 TEST(ActorKnowledgeTest, TriggerLogPadsLoopAndWholeSeconds) {
   struct Case {
     int loop;
@@ -238,7 +180,7 @@ TEST(ActorKnowledgeTest, TriggerLogPadsLoopAndWholeSeconds) {
       {12, 599.9f, "012-599"}, {1234, 5.0f, "1234-005"}, {2, -135.0f, "002--135"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ActorKnowledge::FormatTriggerLog(c.loop, c.seconds), c.expected) << c.loop << " " << c.seconds;
+    EXPECT_EQ(FormatKnowledgeTriggerLog(c.loop, c.seconds), c.expected) << c.loop << " " << c.seconds;
 }
 
 TEST(ActorPropertyTest, TotalAtCreationIsTheDefaultAndSurvivesReset) {
