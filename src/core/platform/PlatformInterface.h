@@ -107,6 +107,9 @@ class PlatformInterface : public engine::Component {
   static std::pair<std::string, std::string> GetLocaleFromLanguage(AvailableLanguages language);
 
   // ---- the one instance
+  // Creates the build's platform (Android) once, on a "PlatformInterface"
+  // object that survives scene loads; false when one already exists.
+  static bool InitPlatform();
   static PlatformInterface* Instance();
   static bool HasInstance();
   static bool IsInstanceValid();

@@ -17,6 +17,11 @@ std::function<std::shared_ptr<GamePrefs>()>& NewDefaultPrefs() {
   return make;
 }
 
+std::function<void(GamePrefs&, int)>& SetPrefsQualityLevel() {
+  static std::function<void(GamePrefs&, int)> set;
+  return set;
+}
+
 std::function<std::string(const NewSaveGameFile&)>& SaveGameUniqueID() {
   static std::function<std::string(const NewSaveGameFile&)> read;
   return read;

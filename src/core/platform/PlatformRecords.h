@@ -41,6 +41,8 @@ RecordCodec<NewSaveGameFile>& SaveGameCodec();
 RecordCodec<GamePrefs>& PrefsCodec();
 // A new preferences record with its defaults applied.
 std::function<std::shared_ptr<GamePrefs>()>& NewDefaultPrefs();
+// Stores the device's quality tier in the preferences' quality level.
+std::function<void(GamePrefs&, int qualityLevel)>& SetPrefsQualityLevel();
 // The save game's unique id (which names its play log).
 std::function<std::string(const NewSaveGameFile&)>& SaveGameUniqueID();
 
