@@ -1,0 +1,226 @@
+#pragma once
+// The identities of the single lines (interface texts, names, rooms, object
+// names, tutorial texts, phone contacts and messages). A single line's voice
+// key is "ActorSingleLines/" + the member name.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#define TEXT_LINE_IDS(X) \
+  X(None, 0) \
+  X(Counter, 1) \
+  X(Desk, 2) \
+  X(Oven, 3) \
+  X(Table, 4) \
+  X(Drawer, 5) \
+  X(Sink, 6) \
+  X(Menu_Continue, 7) \
+  X(Menu_Settings, 8) \
+  X(Menu_Quit, 9) \
+  X(Menu_Controls, 10) \
+  X(Menu_Back, 11) \
+  X(Menu_Yes, 12) \
+  X(Menu_No, 13) \
+  X(Menu_Advanced, 14) \
+  X(Menu_KeepChanges, 15) \
+  X(Menu_Revert, 16) \
+  X(Setting_PressToContinue, 17) \
+  X(Setting_PressToContinue_Controller, 18) \
+  X(Setting_PressToContinue_Touch, 19) \
+  X(Setting_Language, 20) \
+  X(Setting_LanguageTitle, 21) \
+  X(Setting_ScreenResolution, 22) \
+  X(Setting_Quality, 23) \
+  X(Setting_Quality_High, 24) \
+  X(Settings_Quality_Medium, 25) \
+  X(Setting_Quality_Low, 26) \
+  X(Settings_Quality_VeryLow, 27) \
+  X(Settings_Quality_Warning, 28) \
+  X(Settings_Quality_Warning_02, 29) \
+  X(Setting_DisplayMode, 30) \
+  X(Setting_Fullscreen, 31) \
+  X(Setting_Windowed, 32) \
+  X(Setting_BorderlessWindowed, 33) \
+  X(Setting_Music, 34) \
+  X(Setting_Vibration, 35) \
+  X(Setting_VibrationFunction, 36) \
+  X(Setting_CursorSensitivity, 37) \
+  X(Setting_Subtitles, 38) \
+  X(Setting_AreYouSure, 39) \
+  X(Setting_AreYouSureSaveGame, 40) \
+  X(Setting_AreYouSurePreferences, 41) \
+  X(Setting_AreYouSureDisplay, 42) \
+  X(Setting_Volume, 43) \
+  X(Setting_VSync, 44) \
+  X(Setting_AntiAliasing, 45) \
+  X(Setting_ResetSettings, 46) \
+  X(Setting_LowFPSDetected_Title, 47) \
+  X(Setting_LowFPSDetected_Context, 48) \
+  X(Setting_HDRumble, 49) \
+  X(Settings_DeleteSave, 50) \
+  X(Settings_Blood, 51) \
+  X(Settings_Brightness, 52) \
+  X(Setting_Headphones_Recommended, 53) \
+  X(PlayOffline_Title, 54) \
+  X(PlayOffline_Context, 55) \
+  X(PlayOffline_Login, 56) \
+  X(ControllerDialog_Title, 57) \
+  X(ControllerDialog_Context, 58) \
+  X(WirelessControllerDialog_Title, 59) \
+  X(MessageDialog_Continue, 60) \
+  X(MainMenu_SwitchProfile, 61) \
+  X(Head, 62) \
+  X(Arm, 63) \
+  X(Leg, 64) \
+  X(Torso, 65) \
+  X(PhoneCall, 66) \
+  X(PhoneDial, 67) \
+  X(PreviousTopic, 68) \
+  X(NamePlayer, 69) \
+  X(NameWife_01, 70) \
+  X(NameWife_02, 71) \
+  X(NameCop_01, 72) \
+  X(NameCop_02, 73) \
+  X(NameFather, 74) \
+  X(isDead, 75) \
+  X(isUnconscious, 76) \
+  X(Bathroom, 77) \
+  X(Bedroom, 78) \
+  X(Closet, 79) \
+  X(Kitchen, 80) \
+  X(Outside, 81) \
+  X(Exterior, 82) \
+  X(ExteriorHall, 83) \
+  X(Elevator, 84) \
+  X(Office, 85) \
+  X(OfficeBathroom, 86) \
+  X(OfficeExit, 87) \
+  X(LeaveConversation, 88) \
+  X(ObjBoltLock, 89) \
+  X(ObjClothes, 90) \
+  X(ObjClock, 91) \
+  X(ObjDrawer, 92) \
+  X(ObjFridge, 93) \
+  X(ObjMedicineCabinet, 94) \
+  X(ObjPlant, 95) \
+  X(ObjToiletSeat, 96) \
+  X(ObjVentilationGrid, 97) \
+  X(ObjDoor, 98) \
+  X(ObjBabyClothes, 99) \
+  X(ObjBook, 100) \
+  X(ObjBowl, 101) \
+  X(ObjCandle, 102) \
+  X(ObjHandcuffs, 103) \
+  X(ObjKeys, 104) \
+  X(ObjKnife, 105) \
+  X(ObjMug, 106) \
+  X(ObjNewspaper, 107) \
+  X(ObjPhone, 108) \
+  X(ObjPills, 109) \
+  X(ObjPresent, 110) \
+  X(ObjRevolver, 111) \
+  X(ObjSpoon, 112) \
+  X(ObjWatch, 113) \
+  X(ObjKeyBox, 114) \
+  X(ObjArmChair, 115) \
+  X(ObjBed, 116) \
+  X(ObjChair, 117) \
+  X(ObjCouch, 118) \
+  X(ObjPainting, 119) \
+  X(ObjPeephole, 120) \
+  X(ObjRadio, 121) \
+  X(ObjShower, 122) \
+  X(ObjSink, 123) \
+  X(ObjSwitch, 124) \
+  X(ObjToiletFlush, 125) \
+  X(ObjWindow, 126) \
+  X(ObjFlower, 127) \
+  X(ObjBlinds, 128) \
+  X(ObjDoorLocked, 129) \
+  X(ObjDoorFront, 130) \
+  X(ObjDoorElevator, 131) \
+  X(ObjHidden, 132) \
+  X(ObjHandcuffsZipped, 133) \
+  X(ObjMugWaterPills, 134) \
+  X(ObjMugPills, 135) \
+  X(ObjMugWater, 136) \
+  X(tutorialLine01, 137) \
+  X(tutorialLine02, 138) \
+  X(tutorialLine02a, 139) \
+  X(tutorialLine03, 140) \
+  X(tutorialLine03a, 141) \
+  X(tutorialLine04, 142) \
+  X(tutorialLine05, 143) \
+  X(tutorialLine05_TouchInput, 144) \
+  X(tutorialLine02_Controller, 145) \
+  X(tutorialLine02a_Controller, 146) \
+  X(tutorialLine02a_ExtraController, 147) \
+  X(tutorialLine03_Controller, 148) \
+  X(tutorialLine03a_Controller, 149) \
+  X(tutorialLine04_Controller, 150) \
+  X(tutorialLine04B_Controller, 151) \
+  X(tutorialLine01_TouchInput, 152) \
+  X(tutorialLine02_TouchInput, 153) \
+  X(tutorialLine02_TouchInput_Alt, 154) \
+  X(tutorialLine02a_TouchInput, 155) \
+  X(tutorialLine02a_TouchInput_Alt, 156) \
+  X(tutorialLine03_TouchInput, 157) \
+  X(tutorialLine03a_TouchInput, 158) \
+  X(tutorialLine03a_TouchInput_Alt, 159) \
+  X(tutorialLine04_TouchInput, 160) \
+  X(tutorialLine04_TouchInput_Alt, 161) \
+  X(contactFrom, 162) \
+  X(contactPlayerDisplay, 163) \
+  X(contactPlayer, 164) \
+  X(contactPlayer_Number, 165) \
+  X(contactWifeFriendDisplay, 166) \
+  X(contactWifeFriend, 167) \
+  X(contactWifeFriend_Number, 168) \
+  X(contactEmergency, 169) \
+  X(contactEmergency_Number, 170) \
+  X(contactEmergencyDisplay, 171) \
+  X(contactCopWifeDisplay, 172) \
+  X(contactCopWife, 173) \
+  X(contactCopWife_Number, 174) \
+  X(contactCopFriendDisplay, 175) \
+  X(contactCopFriend, 176) \
+  X(contactCopFriend_Number, 177) \
+  X(nadia00_Date, 178) \
+  X(nadia00, 179) \
+  X(nadia01_Date, 180) \
+  X(nadia01, 181) \
+  X(nadia02_Date, 182) \
+  X(nadia02, 183) \
+  X(nadia03_Date, 184) \
+  X(nadia03, 185) \
+  X(copFriend00_Date, 186) \
+  X(copFriend00, 187) \
+  X(copFriend02_Date, 188) \
+  X(copFriend02, 189) \
+  X(nadia04_Date, 190) \
+  X(nadia04, 191) \
+  X(copFriend01_Date, 192) \
+  X(copFriend01, 193) \
+  X(player00_Date, 194) \
+  X(player00, 195) \
+  X(player01_Date, 196) \
+  X(player01, 197) \
+  X(player03_Date, 198) \
+  X(player03, 199) \
+  X(player04_Date, 200) \
+  X(player04, 201) \
+  X(PrimaryAccountSignedOutDialog_Title, 202) \
+  X(PrimaryAccountSignedOutDialog_Context, 203)
+
+#define TEXT_LINE_ID_MEMBER(name, value) name = value,
+enum class TextLineID : int { TEXT_LINE_IDS(TEXT_LINE_ID_MEMBER) };
+#undef TEXT_LINE_ID_MEMBER
+
+inline constexpr int kTextLineIDCount = 204;
+
+// The member name; "" for a value that is no member.
+std::string_view TextLineIDName(TextLineID id);
+
+// Reads a member name (exact), or a plain decimal number as the value itself.
+// On failure gives nothing and, when asked, the reason.
+std::optional<TextLineID> ParseTextLineID(std::string_view text, std::string* failure = nullptr);
