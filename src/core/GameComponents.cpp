@@ -9,7 +9,9 @@
 #include "core/World_Interactions.h"
 #include "debug/DebugComponents.h"
 #include "engine/animation/AnimationComponentTypes.h"
+#include "engine/navigation/NavigationComponentTypes.h"
 #include "engine/particles/Fluid.h"
+#include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
 #include "story/StoryComponents.h"
@@ -44,6 +46,8 @@ void RegisterCoreComponents() {
 
 void RegisterGameComponents() {
   engine::RegisterAnimationComponentTypes();
+  engine::RegisterPhysicsComponentTypes();
+  engine::RegisterNavigationComponentTypes();
   engine::ui::RegisterComponents();
   RegisterCoreComponents();
   RegisterWorldComponents();
