@@ -1,0 +1,68 @@
+#include "content_import/ContentChecks.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "content_import/ToolsImporter.h"
+
+namespace ContentChecks {
+namespace {
+
+std::string ActorName(Manager::Actors actor) {
+  static constexpr std::string_view kNames[] = {"None", "Player", "Wife", "Cop", "Father", "Phone", "World"};
+  const auto i = static_cast<std::size_t>(actor);
+  return i < std::size(kNames) ? std::string(kNames[i]) : std::to_string(static_cast<int>(actor));
+}
+
+// Lines that need no sequence of their own.
+bool IsExempt(std::string_view lineId) {
+  return lineId == "None" || lineId == "WifeReact_RelaxedSigh_Set" || lineId == "WifeReact_Laughing_Set";
+}
+
+}  // namespace
+
+bool CheckIfSelectedKnowledgeExists(std::string_view knowledgeName, const std::vector<std::string>& knowledge) {
+  return std::find(knowledge.begin(), knowledge.end(), knowledgeName) != knowledge.end();
+}
+
+int CheckIfReferenceActorKnowledgeExists(const std::vector<std::string>& allKnowledge,
+                                         const std::vector<ContentReference>& uses) {
+  const std::unordered_set<std::string_view> known(allKnowledge.begin(), allKnowledge.end());
+  int errors = 0;
+  for (const ContentReference& use : uses) {
+    if (known.contains(use.name)) continue;
+    ToolsImporter::LogError("CheckIfReferenceActorKnowledgeExists() ERROR: " + use.where + ": knowledge \"" +
+                            use.name + "\" does not exist");
+    ++errors;
+  }
+  return errors;
+}
+
+int CheckIfReferenceStoryNodesExist(const std::vector<StoryTitle>& stories,
+                                    const std::vector<StoryReferenceUse>& uses) {
+  int errors = 0;
+  for (const StoryReferenceUse& use : uses) {
+    const bool found = std::any_of(stories.begin(), stories.end(), [&](const StoryTitle& story) {
+      return story.title == use.storyName && (use.anyActor || story.actor == use.actor);
+    });
+    if (found) continue;
+    ToolsImporter::LogError("CheckIfReferenceStoryNodesExist() ERROR: " + use.where + ": story \"" + use.storyName +
+                            "\" does not exist" + (use.anyActor ? "" : " for actor " + ActorName(use.actor)));
+    ++errors;
+  }
+  return errors;
+}
+
+std::string CheckIfAllActorLineIDsExist(const std::vector<std::string>& lineIdNames,
+                                        const std::vector<std::string>& sequenceScriptTitles) {
+  const std::unordered_set<std::string_view> titles(sequenceScriptTitles.begin(), sequenceScriptTitles.end());
+  std::string missing;
+  for (const std::string& lineId : lineIdNames)
+    if (!IsExempt(lineId) && !titles.contains(lineId)) missing += lineId + "\n";
+  if (!missing.empty())
+    ToolsImporter::LogError("CheckIfAllActorLineIDsExist() ERROR: sequence lines without a sequence script:\n" +
+                            missing);
+  return missing;
+}
+
+}  // namespace ContentChecks

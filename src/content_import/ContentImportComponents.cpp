@@ -1,0 +1,11 @@
+#include "content_import/ContentImportComponents.h"
+
+#include "content_import/ContentClasses.h"
+#include "content_import/Content_Manager.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterContentImportComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<Content_Manager>("Content_Manager").Field("buildDescription", &Content_Manager::buildDescription);
+  registry.Register<ContentClasses>("ContentClasses");
+}

@@ -1,0 +1,161 @@
+#include "content_import/Content_Manager.h"
+
+#include "content_import/ContentChecks.h"
+#include "content_import/ToolsImporter.h"
+#include "content_import/VersionControl.h"
+#include "engine/core/Log.h"
+#include "engine/data/DateTime.h"
+#include "engine/objects/GameObject.h"
+
+#ifndef GAME_SOURCE_DIR
+#define GAME_SOURCE_DIR "."
+#endif
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The graph steps read every file of their list; a missing file is skipped.
+bool ReadStoryGraphs(Content_Manager&, engine::GameObject&, bool) {
+  for (const std::string& file : ToolsImporter::GenerateStoryFileNameList()) {
+    ToolsImporter::ReadGraphFile(file, ImportTypes::kDialogFileNone, ImportTypes::kLanguageEnUS);
+    ToolsImporter::EndOfGraphImport("Import STORY " + file + ": No errors found!");
+  }
+  return true;
+}
+
+bool ReadDialogueFlowcharts(Content_Manager&, engine::GameObject&, bool buildAllLanguages) {
+  for (int i = 0; i < ImportTypes::kLanguageCount; ++i) {
+    const auto language = static_cast<AvailableLanguagesAbbreviation>(i);
+    if (language != ImportTypes::kLanguageEnUS && !buildAllLanguages) continue;
+    for (const std::string& file : ToolsImporter::GenerateDialogFileNameList()) {
+      const std::string path = language == ImportTypes::kLanguageEnUS
+                                   ? file
+                                   : "Localization/" + std::string(ImportTypes::LanguageFolderName(language)) + "/" + file;
+      ToolsImporter::ReadGraphFile(path, ImportTypes::kDialogFileNone, language);
+    }
+    engine::Debug::Log("FinishedBuidingLanguage: " + std::string(ImportTypes::LanguageFolderName(language)));
+  }
+  ToolsImporter::EndOfGraphImport("Import Actor DIALOG: No errors found!");
+  return true;
+}
+
+bool Nothing(Content_Manager&, engine::GameObject&, bool) { return true; }
+
+}  // namespace
+
+std::string Content_Manager::projectPath;
+std::string Content_Manager::audioProjectFolder;
+std::string Content_Manager::audioFolderPath;
+std::string Content_Manager::flowchartsFolderPath;
+std::string Content_Manager::actorSingleLinesCSV;
+std::string Content_Manager::objectCombinationListCSV;
+std::string Content_Manager::builtContentPath = GAME_BUILT_CONTENT_FILE;
+
+namespace {
+// The settings exist from the first use of the type.
+const bool kFoldersDefined = [] {
+  Content_Manager::DefineFolders(GAME_SOURCE_DIR "/content/", GAME_SOURCE_DIR "/content/Audio/");
+  return true;
+}();
+}  // namespace
+
+void Content_Manager::DefineFolders(std::string projectFolder, std::string audioFolder) {
+  projectPath = WithSlash(std::move(projectFolder));
+  audioProjectFolder = WithSlash(std::move(audioFolder));
+  audioFolderPath = audioProjectFolder + "Metadata/AudioFile/";
+  flowchartsFolderPath = projectPath + "Flowcharts/";
+  actorSingleLinesCSV = flowchartsFolderPath + "ExportedCSV/Lines_ActorSingleLines.csv";
+  objectCombinationListCSV = flowchartsFolderPath + "ExportedCSV/Lines_PickUpCombinations.csv";
+}
+
+std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
+  // The table imports, the story content, the phone and the animation
+  // catalogue join these steps as their importers and components land.
+  return {
+      {"SetBuildDescription",
+       [](Content_Manager& self, engine::GameObject&, bool) {
+         self.SetBuildDescription();
+         return true;
+       }},
+      {"CreateDialogueXMLDic", Nothing},
+      {"ImportSingleLinesFromCSV", Nothing},
+      {"ImportCombineDataFromCSV", Nothing},
+      {"BuildNonImportedContent",
+       [](Content_Manager& self, engine::GameObject& object, bool) {
+         self.BuildNonImportedContent(object);
+         return true;
+       }},
+      {"BuildAllActorStaticContent", ReadStoryGraphs},
+      {"ImportAllDialogFromGraphML", ReadDialogueFlowcharts},
+      {"DefineAnimationStates", Nothing},
+      {"CheckForErrors",
+       [](Content_Manager& self, engine::GameObject&, bool) {
+         self.CheckForErrors();
+         return true;
+       }},
+  };
+}
+
+void Content_Manager::Awake() {
+  if (!builtContentPath.empty()) LoadBuiltContent(builtContentPath);
+}
+
+bool Content_Manager::BuildAllGameStaticContent(bool buildAllLanguages) {
+  ToolsImporter::errorsLoggedThisBuild = false;
+  ToolsImporter::foundErrors = false;
+  ToolsImporter::CreateNewErrorLogFile();
+  engine::GameObject* object = engine::GameObject::FindWithTag("ContentManager");
+  if (!object) {
+    ToolsImporter::LogError("BuildAllGameStaticContent() ERROR: no object tagged 'ContentManager' was found!");
+    return false;
+  }
+  for (const BuildStep& step : buildSteps) {
+    if (!step.run(*this, *object, buildAllLanguages)) {
+      ToolsImporter::LogError("BuildAllGameStaticContent() ERROR: the build stopped at " + step.name);
+      return false;
+    }
+  }
+  return !ToolsImporter::errorsLoggedThisBuild;
+}
+
+void Content_Manager::SetBuildDescription() {
+  const std::string date = engine::DateTime::Now().ToString("yyyyMMdd.HH.mm");
+  const std::string revision = VersionControl::GetSVNRepoVersion();
+  if (revision.empty())
+    engine::Debug::LogError("SetBuildDescription() ERROR: Could not GET REPRO version.");
+  else
+    engine::Debug::Log("SetBuildDescription(): " + revision);
+  buildDescription = revision + "." + date;
+}
+
+void Content_Manager::BuildNonImportedContent(engine::GameObject&) {
+  // The phone's contacts and messages are built here once the phone content
+  // component offers its builder.
+}
+
+void Content_Manager::CheckForErrors() {
+  // The gatherers of the narrative records feed these checks as the dialogue
+  // and story records land; until then the content names no reference.
+  ContentChecks::CheckIfReferenceActorKnowledgeExists({}, {});
+  ContentChecks::CheckIfReferenceStoryNodesExist({}, {});
+  ContentChecks::CheckIfAllActorLineIDsExist({}, {});
+}
+
+BuiltContent Content_Manager::ToBuiltContent() const {
+  BuiltContent content;
+  content.buildDescription = buildDescription;
+  return content;
+}
+
+void Content_Manager::ApplyBuiltContent(const BuiltContent& content) { buildDescription = content.buildDescription; }
+
+bool Content_Manager::LoadBuiltContent(const std::string& path) {
+  BuiltContent content;
+  if (!BuiltContentFile::Read(path, content)) return false;
+  ApplyBuiltContent(content);
+  return true;
+}

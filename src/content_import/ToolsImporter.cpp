@@ -1,0 +1,414 @@
+#include "content_import/ToolsImporter.h"
+
+#include <array>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Numbers.h"
+#include "engine/device/Desktop.h"
+
+namespace ToolsImporter {
+
+std::string errorLogFile;
+bool foundErrors = false;
+bool errorsLoggedThisBuild = false;
+std::string graphImportFolder;
+bool openLogInViewer = false;
+std::string currentGraphFile;
+
+// ---- the error log --------------------------------------------------------------------------
+
+std::string DefineGraphImportFolderPath() {
+  const std::string folder = graphImportFolder.empty() ? std::string("GraphImport") : graphImportFolder;
+  if (!engine::Files::IsFolder(folder)) {
+    std::string error;
+    if (engine::Files::CreateFolders(folder, &error))
+      engine::Debug::Log("CheckAndCreateSelectedFileToDisk(): CREATED NEW LOG FOLDER: " + folder);
+    else
+      engine::Debug::LogError("CheckAndCreateSelectedFileToDisk() ERROR: could not create " + folder + ": " + error);
+  }
+  return folder;
+}
+
+void CreateNewErrorLogFile() {
+  errorLogFile = DefineGraphImportFolderPath() + "/graphML_Errors.txt";
+  std::ofstream file(errorLogFile, std::ios::binary | std::ios::trunc);
+  if (!file) engine::Debug::LogError("CreateNewErrorLogFile() ERROR: could not write " + errorLogFile);
+}
+
+void LogMessage(std::string_view message, ImportMessageType type) {
+  if (type == ImportMessageType::Error) engine::Debug::LogError(message);
+  if (errorLogFile.empty()) CreateNewErrorLogFile();
+  std::ofstream file(errorLogFile, std::ios::binary | std::ios::app);
+  // Every message is followed by "\n" and a line end, so an empty line
+  // parts the messages.
+  file << message << "\n" << '\n';
+  if (!file) engine::Debug::LogError("LogMessage() ERROR: could not append to " + errorLogFile);
+}
+
+void LogMessage(std::string_view message) { LogMessage(message, ImportMessageType::Message); }
+
+void LogError(std::string_view message) {
+  LogMessage(message, ImportMessageType::Error);
+  foundErrors = true;
+  errorsLoggedThisBuild = true;
+}
+
+bool EndOfGraphImport(std::string_view cleanLine) {
+  if (!foundErrors) {
+    engine::Debug::Log(cleanLine);
+    return true;
+  }
+  foundErrors = false;
+  if (openLogInViewer && !errorLogFile.empty()) engine::Desktop::OpenWithDefaultProgram(errorLogFile);
+  return false;
+}
+
+// ---- text to value ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kGraphPropertyNames = {
+    "nodegraphics", "StepType", "ScriptTitle", "stepResult", "stepDuration", "selectedActor",
+    "NodeType", "knowledgeAvailability", "isDebug", "isReset", "StoreUpdate", "oneShot",
+    "isActorKnowledge", "priority", "edgegraphics",
+};
+
+constexpr std::array<std::string_view, 20> kNodeTypeNames = {
+    "None", "ScriptStep", "actorDialog", "actorDialogReference", "actorKnowledge",
+    "ExecuteScriptActorKnowledge", "Debug", "Beat", "State", "Story",
+    "StoryReference", "Trigger", "ActorStory", "ActorTask", "ActorPropertySplit",
+    "ExitStory", "Panic", "End", "Reaction", "Note",
+};
+
+constexpr std::array<std::string_view, 7> kActorNames = {"None", "Player", "Wife", "Cop", "Father", "Phone", "World"};
+
+template <std::size_t N>
+int IndexOf(const std::array<std::string_view, N>& names, std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (names[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+const std::string& TextOr(const std::optional<std::string>& text) {
+  static const std::string empty;
+  return text ? *text : empty;
+}
+
+// An id is one character followed by a decimal number ("n12" is 12).
+std::optional<int> ParseId(const std::optional<std::string>& text) {
+  if (!text || text->size() < 2) return std::nullopt;
+  const std::string_view digits = std::string_view(*text).substr(1);
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  return engine::Numbers::ParseInt32(digits);
+}
+
+std::string Where(std::string_view kind, const std::optional<std::string>& id) {
+  return currentGraphFile + ": " + std::string(kind) + " \"" + TextOr(id) + "\"";
+}
+
+// Cuts at every CR and every LF, each one separator.
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+const GraphmlElements::NodeLabel* FirstLabel(const std::vector<GraphmlElements::NodeLabel>& labels) {
+  return labels.empty() ? nullptr : &labels.front();
+}
+
+void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation language) {
+  const std::vector<std::string> lines = SplitLines(record.nodeText);
+  switch (record.nodeType) {
+    case NodeType::actorDialog:
+      if (lines.size() == 2 || lines.size() == 3) {
+        record.nodeText = lines[0];
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+          if (lines[i] == "TOPIC") record.isTopic = true;
+          if (lines[i] == "NOPARENT") record.dontGoToParent = true;
+        }
+      }
+      break;
+    case NodeType::actorDialogReference:
+      if (lines.size() == 2) {
+        record.nodeText = lines[0];
+      } else if (language != ImportTypes::kLanguageEnUS && lines[0].ends_with("REFERENCE")) {
+        std::string text = lines[0];
+        for (auto at = text.find("REFERENCE"); at != std::string::npos; at = text.find("REFERENCE"))
+          text.erase(at, 9);
+        record.nodeText = text;
+      }
+      break;
+    case NodeType::actorKnowledge:
+      if (lines.size() == 2) {
+        record.nodeText = lines[0];
+        record.selectedActorKnowledge = lines[0];
+        record.actorKnowledgeType = GetActorKnowledgeNodeTypeFromString(lines[1]);
+      }
+      break;
+    case NodeType::Trigger:
+      if (lines.size() == 2) {
+        record.nodeText = lines[0];
+        record.stepResult = GetBoolFromDataString(lines[1]);
+      } else {
+        record.stepResult = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The node records by id, each id with its records in list order.
+class NodeIndex {
+ public:
+  explicit NodeIndex(const std::vector<graphNodeData>& nodes) {
+    byId_.reserve(nodes.size());
+    for (const graphNodeData& node : nodes) byId_[node.id].push_back(&node);
+  }
+  const std::vector<const graphNodeData*>* Find(int id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::unordered_map<int, std::vector<const graphNodeData*>> byId_;
+};
+
+// Edge reading over a lookup of the records with an id, in list order.
+template <class Lookup>
+graphEdgeData ReadEdge(const GraphmlElements::Edge& edge, const GraphKeyTable& keys, Lookup&& recordsWithId) {
+  graphEdgeData record;
+  const std::optional<int> source = ParseId(edge.Source);
+  const std::optional<int> target = ParseId(edge.Target);
+  if (!source || !target) {
+    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " runs from \"" + TextOr(edge.Source) + "\" to \"" +
+             TextOr(edge.Target) + "\": an end is not a node of this graph (a node inside a group?); the edge is skipped");
+  }
+  record.source = source.value_or(0);
+  record.target = target.value_or(0);
+  for (const GraphmlElements::Data& data : edge.Data) {
+    if (!data.Key) continue;
+    auto key = keys.find(*data.Key);
+    if (key == keys.end() || key->second != graphProperties::edgegraphics) continue;
+    if (!data.PolyLineEdge) {
+      LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) +
+               ": its graphics are not a poly-line edge, so a label on it is not read");
+      continue;
+    }
+    if (const auto& label = data.PolyLineEdge->EdgeLabel) {
+      record.label = TextOr(label->Text);
+      if (!record.label.empty()) record.state = GetBoolFromDataString(record.label);
+    }
+  }
+  if (const std::vector<const graphNodeData*>* children = recordsWithId(record.target)) {
+    const graphNodeData& child = *children->back();
+    record.childNodeName = child.nodeText;
+    if (child.nodeType == NodeType::ScriptStep && child.stepType == ImportTypes::kStepScriptTitle) {
+      bool fromKnowledgeBranch = false;
+      if (const std::vector<const graphNodeData*>* sources = recordsWithId(record.source))
+        for (const graphNodeData* s : *sources)
+          if (s->nodeType == NodeType::ScriptStep && s->stepType == ImportTypes::kStepExecuteScriptActorKnowledge)
+            fromKnowledgeBranch = true;
+      record.childType = fromKnowledgeBranch ? NodeType::ExecuteScriptActorKnowledge : NodeType::ScriptStep;
+    } else if (child.nodeType == NodeType::ScriptStep) {
+      record.childType = NodeType::None;
+    } else {
+      record.childType = child.nodeType;
+    }
+  }
+  if (record.source != record.target) {
+    if (const std::vector<const graphNodeData*>* parents = recordsWithId(record.source)) {
+      record.parentType = parents->back()->nodeType;
+      record.parentNodeName = parents->back()->nodeText;
+    }
+  }
+  if (record.parentType == NodeType::ActorPropertySplit)
+    record.name = std::to_string(record.source) + "_" + record.label + "_" + std::to_string(record.target);
+  else
+    record.name = std::to_string(record.source) + "_" + std::to_string(record.target);
+  return record;
+}
+
+}  // namespace
+
+bool GetBoolFromDataString(std::string_view text) { return text == "true" || text == "TRUE"; }
+
+NodeType GetNodeTypeFromString(std::string_view text) {
+  const int i = IndexOf(kNodeTypeNames, text);
+  return i < 0 ? NodeType::None : static_cast<NodeType>(i);
+}
+
+StepType GetStepTypeFromString(std::string_view text) {
+  return ImportTypes::StepTypeFromName(text).value_or(ImportTypes::kStepTypeNone);
+}
+
+Manager::Actors GetNodeSelectedActor(std::string_view text) {
+  const int i = IndexOf(kActorNames, text);
+  return i < 0 ? Manager::Actors::None : static_cast<Manager::Actors>(i);
+}
+
+actorKnowledgeNodeType GetActorKnowledgeNodeTypeFromString(std::string_view text) {
+  if (text == "UNLOCK") return actorKnowledgeNodeType::Unlock;
+  if (text == "REMOVE") return actorKnowledgeNodeType::Remove;
+  if (text == "UPDATE") return actorKnowledgeNodeType::Update;
+  return actorKnowledgeNodeType::None;
+}
+
+GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys) {
+  GraphKeyTable table;
+  for (const GraphmlElements::Key& key : keys) {
+    for (std::size_t i = 0; i < kGraphPropertyNames.size(); ++i) {
+      if ((key.AttrName && *key.AttrName == kGraphPropertyNames[i]) ||
+          (key.YfilesType && *key.YfilesType == kGraphPropertyNames[i])) {
+        table[TextOr(key.Id)] = static_cast<graphProperties>(i);
+        break;
+      }
+    }
+  }
+  return table;
+}
+
+std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node& node, const GraphKeyTable& keys,
+                                                    ScriptDialogFile /*dialogFile*/,
+                                                    AvailableLanguagesAbbreviation language) {
+  graphNodeData record;
+  const std::optional<int> id = ParseId(node.Id);
+  if (!id) {
+    LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) +
+             ": the id is not a letter followed by a number; the node is skipped");
+    return std::nullopt;
+  }
+  record.id = *id;
+  for (const GraphmlElements::Data& data : node.Data) {
+    if (!data.Key) continue;
+    auto key = keys.find(*data.Key);
+    if (key == keys.end()) continue;
+    const std::string& text = TextOr(data.Text);
+    switch (key->second) {
+      case graphProperties::nodegraphics: {
+        const GraphmlElements::NodeLabel* label = nullptr;
+        if (data.GenericNode)
+          label = FirstLabel(data.GenericNode->NodeLabel);
+        else if (data.ShapeNode)
+          label = FirstLabel(data.ShapeNode->NodeLabel);
+        else
+          break;
+        record.nodeText = label ? TextOr(label->Text) : std::string();
+        break;
+      }
+      case graphProperties::StepType: record.stepType = GetStepTypeFromString(text); break;
+      case graphProperties::NodeType: record.nodeType = GetNodeTypeFromString(text); break;
+      case graphProperties::stepResult: record.stepResult = GetBoolFromDataString(text); break;
+      case graphProperties::isDebug: record.isDebug = GetBoolFromDataString(text); break;
+      case graphProperties::isReset: record.isReset = GetBoolFromDataString(text); break;
+      case graphProperties::StoreUpdate: record.storeAndUpdate = GetBoolFromDataString(text); break;
+      case graphProperties::oneShot: record.oneShot = GetBoolFromDataString(text); break;
+      case graphProperties::isActorKnowledge: record.isActorKnowledge = GetBoolFromDataString(text); break;
+      case graphProperties::stepDuration:
+        if (std::optional<float> value = engine::Numbers::ParseFloat(text))
+          record.stepDuration = *value;
+        else
+          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) + ": stepDuration \"" + text +
+                   "\" is not a number");
+        break;
+      case graphProperties::selectedActor: record.selectedActor = GetNodeSelectedActor(text); break;
+      case graphProperties::priority:
+        if (std::optional<int> value = engine::Numbers::ParseInt32(text))
+          record.priority = *value;
+        else
+          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) + ": priority \"" + text +
+                   "\" is not a whole number");
+        break;
+      case graphProperties::ScriptTitle:
+      case graphProperties::knowledgeAvailability:
+      case graphProperties::edgegraphics:
+        break;
+    }
+  }
+  if (record.isDebug) return record;
+  if (record.nodeText.empty()) return std::nullopt;
+  ApplyLabelRules(record, language);
+  return record;
+}
+
+graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
+                                     const GraphKeyTable& keys) {
+  // The records with one id, in list order, found by a walk of the list.
+  std::vector<const graphNodeData*> found;
+  return ReadEdge(edge, keys, [&](int id) -> const std::vector<const graphNodeData*>* {
+    found.clear();
+    for (const graphNodeData& node : nodes)
+      if (node.id == id) found.push_back(&node);
+    return found.empty() ? nullptr : &found;
+  });
+}
+
+GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::string& fileName,
+                                       ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language) {
+  currentGraphFile = fileName;
+  GraphDocumentRecords records;
+  records.fileName = fileName;
+  records.keys = DefineGraphKeys(document.Key);
+  if (!document.Graph) return records;
+  records.nodes.reserve(document.Graph->Node.size());
+  for (const GraphmlElements::Node& node : document.Graph->Node)
+    if (std::optional<graphNodeData> record = DefineSelectedNodeData(node, records.keys, dialogFile, language))
+      records.nodes.push_back(std::move(*record));
+  const NodeIndex index(records.nodes);
+  records.edges.reserve(document.Graph->Edge.size());
+  for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
+    if (!ParseId(edge.Source) || !ParseId(edge.Target)) {
+      ReadEdge(edge, records.keys, [](int) { return static_cast<const std::vector<const graphNodeData*>*>(nullptr); });
+      continue;
+    }
+    records.edges.push_back(ReadEdge(edge, records.keys, [&](int id) { return index.Find(id); }));
+  }
+  return records;
+}
+
+std::optional<GraphDocumentRecords> ReadGraphFile(const std::string& fileName, ScriptDialogFile dialogFile,
+                                                  AvailableLanguagesAbbreviation language) {
+  std::unique_ptr<Graphml> document = Graphml::Load(fileName);
+  if (!document) return std::nullopt;
+  return ReadGraphDocument(*document, fileName, dialogFile, language);
+}
+
+std::vector<std::string> CheckForNodeListNameDuplicates(const std::vector<graphNodeData>& nodes) {
+  std::unordered_map<std::string_view, int> counts;
+  for (const graphNodeData& node : nodes) ++counts[node.nodeText];
+  std::vector<std::string> duplicates;
+  for (const graphNodeData& node : nodes) {
+    int& count = counts[node.nodeText];
+    if (count > 1) {
+      duplicates.push_back(node.nodeText);
+      count = 0;  // reported once
+    }
+  }
+  return duplicates;
+}
+
+std::vector<std::string> GenerateDialogFileNameList() {
+  return {"Dialog_Player.graphml",           "Dialog_Player_Wife.graphml",      "Dialog_Player_Cop.graphml",
+          "Dialog_Wife.graphml",             "Dialog_Cop.graphml",              "Dialog_Father.graphml",
+          "Dialog_Wife_Sequences.graphml",   "Dialog_Cop_Sequences.graphml",    "Dialog_Father_Sequences.graphml",
+          "Dialog_Player_Sequences.graphml", "Dialog_PhoneCalls.graphml"};
+}
+
+std::vector<std::string> GenerateStoryFileNameList() {
+  return {"Story_Wife.graphml", "Story_Cop.graphml", "Story_Father.graphml", "Story_Player.graphml",
+          "Story_World.graphml"};
+}
+
+}  // namespace ToolsImporter

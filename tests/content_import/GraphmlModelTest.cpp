@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content_import/Content_Manager.h"
+#include "content_import/Graphml.h"
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace GraphmlElements;
+
+std::string Fixture(const std::string& name) { return std::string(GAME_TEST_FIXTURES) + "/" + name; }
+
+std::unique_ptr<Graphml> LoadFixture(const std::string& name) {
+  engine::LogCapture capture;
+  std::unique_ptr<Graphml> document = Graphml::LoadPath(Fixture(name));
+  EXPECT_FALSE(capture.HasErrors()) << capture.Errors().front();
+  return document;
+}
+
+// What the readers take from a document, as plain text, to compare
+// documents mapped from different spellings of the same XML.
+std::string Digest(const Graphml& g) {
+  std::string out;
+  for (const Key& key : g.Key)
+    out += "key " + key.Id.value_or("-") + " " + key.AttrName.value_or("-") + " " + key.YfilesType.value_or("-") +
+           " default=" + key.Default.value_or("-") + "\n";
+  if (!g.Graph) return out + "no graph\n";
+  for (const Node& node : g.Graph->Node) {
+    out += "node " + node.Id.value_or("-") + "\n";
+    for (const Data& data : node.Data) {
+      out += "  data " + data.Key.value_or("-") + " text=" + data.Text.value_or("-");
+      if (data.ShapeNode)
+        for (const NodeLabel& label : data.ShapeNode->NodeLabel) out += " shape[" + label.Text.value_or("-") + "]";
+      if (data.GenericNode)
+        for (const NodeLabel& label : data.GenericNode->NodeLabel) out += " generic[" + label.Text.value_or("-") + "]";
+      out += "\n";
+    }
+  }
+  for (const Edge& edge : g.Graph->Edge) {
+    out += "edge " + edge.Source.value_or("-") + "->" + edge.Target.value_or("-");
+    for (const Data& data : edge.Data)
+      if (data.PolyLineEdge && data.PolyLineEdge->EdgeLabel)
+        out += " label[" + data.PolyLineEdge->EdgeLabel->Text.value_or("-") + "]";
+    out += "\n";
+  }
+  return out;
+}
+
+TEST(GraphmlModel, MapsTheEditorsFormat) {
+  std::unique_ptr<Graphml> g = LoadFixture("yed_flowchart.graphml");
+  ASSERT_TRUE(g);
+  ASSERT_EQ(g->Key.size(), 5u);
+  EXPECT_EQ(g->Key[0].AttrName, "NodeType");
+  EXPECT_EQ(g->Key[0].Default, "") << "an empty default element is an empty text, not a missing one";
+  EXPECT_EQ(g->Key[1].Default, "None");
+  EXPECT_EQ(g->Key[2].YfilesType, "nodegraphics");
+  EXPECT_FALSE(g->Key[2].AttrName) << "an absent attribute stays null";
+  EXPECT_FALSE(g->Key[2].Default);
+
+  ASSERT_TRUE(g->Graph);
+  EXPECT_EQ(g->Graph->Edgedefault, "directed");
+  ASSERT_EQ(g->Graph->Node.size(), 3u);
+  const Node& dialog = g->Graph->Node[0];
+  ASSERT_EQ(dialog.Data.size(), 2u);
+  EXPECT_EQ(dialog.Data[0].Text, "actorDialog");
+  const Data& graphics = dialog.Data[1];
+  EXPECT_FALSE(graphics.Text) << "whitespace between child elements is not text";
+  ASSERT_TRUE(graphics.ShapeNode);
+  EXPECT_FALSE(graphics.GenericNode);
+  const ShapeNode& shape = *graphics.ShapeNode;
+  ASSERT_TRUE(shape.Geometry);
+  EXPECT_EQ(shape.Geometry->Width, "120.0");
+  ASSERT_TRUE(shape.Shape);
+  EXPECT_EQ(shape.Shape->Type, "roundrectangle");
+  ASSERT_EQ(shape.NodeLabel.size(), 1u);
+  const NodeLabel& label = shape.NodeLabel[0];
+  EXPECT_EQ(label.Text, "Ask about dinner\nTOPIC") << "a two-line label keeps its line break";
+  EXPECT_EQ(label.FontSize, "12");
+  ASSERT_TRUE(label.ModelParameter && label.ModelParameter->SmartNodeLabelModelParameter);
+  EXPECT_EQ(label.ModelParameter->SmartNodeLabelModelParameter->UpY, "-1.0");
+
+  const Data& generic = g->Graph->Node[1].Data[2];
+  ASSERT_TRUE(generic.GenericNode);
+  EXPECT_EQ(generic.GenericNode->Configuration, "com.yworks.flowchart.process");
+  ASSERT_EQ(generic.GenericNode->NodeLabel.size(), 2u);
+  EXPECT_EQ(generic.GenericNode->NodeLabel[0].Text, "Dinner_Script");
+  ASSERT_TRUE(generic.GenericNode->StyleProperties);
+  ASSERT_EQ(generic.GenericNode->StyleProperties->Property.size(), 1u);
+  EXPECT_EQ(generic.GenericNode->StyleProperties->Property[0].Value, "true");
+
+  ASSERT_EQ(g->Graph->Edge.size(), 1u);
+  const Edge& edge = g->Graph->Edge[0];
+  EXPECT_EQ(edge.Source, "n0");
+  EXPECT_EQ(edge.Target, "n1");
+  ASSERT_TRUE(edge.Data[0].PolyLineEdge && edge.Data[0].PolyLineEdge->EdgeLabel);
+  const EdgeLabel& edgeLabel = *edge.Data[0].PolyLineEdge->EdgeLabel;
+  EXPECT_EQ(edgeLabel.Text, "TRUE");
+  ASSERT_TRUE(edgeLabel.PreferredPlacementDescriptor);
+  EXPECT_EQ(edgeLabel.PreferredPlacementDescriptor->SideReference, "relative_to_edge_flow");
+
+  EXPECT_EQ(g->Y, "http://www.yworks.com/xml/graphml");
+  EXPECT_EQ(g->Xmlns, "http://graphml.graphdrawing.org/xmlns");
+  EXPECT_EQ(g->SchemaLocation,
+            "http://graphml.graphdrawing.org/xmlns http://www.yworks.com/xml/schema/graphml/1.1/ygraphml.xsd");
+}
+
+TEST(GraphmlModel, UnknownElementsAndOtherNodeKindsMapEmpty) {
+  std::unique_ptr<Graphml> g = LoadFixture("yed_flowchart.graphml");
+  ASSERT_TRUE(g && g->Graph);
+  const Node& image = g->Graph->Node[2];
+  ASSERT_EQ(image.Data.size(), 2u) << "the unknown element beside the data is skipped";
+  const Data& graphics = image.Data[1];
+  EXPECT_FALSE(graphics.ShapeNode);
+  EXPECT_FALSE(graphics.GenericNode);
+  EXPECT_FALSE(graphics.PolyLineEdge);
+  ASSERT_TRUE(g->Data);
+  EXPECT_EQ(g->Data->Key, "d4");
+}
+
+TEST(GraphmlModel, NamespacesMatchByUriNotByPrefix) {
+  std::unique_ptr<Graphml> standard = LoadFixture("yed_flowchart.graphml");
+  std::unique_ptr<Graphml> renamed = LoadFixture("other_prefixes.graphml");
+  ASSERT_TRUE(standard && renamed);
+  EXPECT_EQ(Digest(*renamed), Digest(*standard));
+  EXPECT_FALSE(renamed->Y) << "the member holds the declaration of the prefix y only";
+  EXPECT_FALSE(renamed->Xmlns);
+}
+
+TEST(GraphmlModel, ElementsOutsideTheirNamespaceAreNotTaken) {
+  const std::string text =
+      "<graphml xmlns='http://graphml.graphdrawing.org/xmlns' xmlns:o='urn:other'>"
+      "<graph id='G'><node id='n0'><data key='d0'><o:ShapeNode><o:NodeLabel>no</o:NodeLabel></o:ShapeNode></data>"
+      "</node><o:node id='n1'/></graph></graphml>";
+  std::string error;
+  std::unique_ptr<Graphml> g = Graphml::LoadFromText(text, &error);
+  ASSERT_TRUE(g) << error;
+  ASSERT_EQ(g->Graph->Node.size(), 1u);
+  EXPECT_FALSE(g->Graph->Node[0].Data[0].ShapeNode);
+}
+
+TEST(GraphmlModel, SaveAndLoadRoundTrip) {
+  for (const char* name : {"yed_flowchart.graphml", "other_prefixes.graphml"}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<Graphml> original = LoadFixture(name);
+    ASSERT_TRUE(original);
+    const fs::path path = fs::path(::testing::TempDir()) / ("round_trip_" + std::string(name));
+    std::string error;
+    ASSERT_TRUE(original->Save(path, &error)) << error;
+    std::unique_ptr<Graphml> again = Graphml::LoadPath(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Digest(*again), Digest(*original));
+    for (auto member : {&Graphml::Java, &Graphml::Sys, &Graphml::X, &Graphml::Xsi, &Graphml::Yed,
+                        &Graphml::SchemaLocation})
+      EXPECT_EQ((*again).*member, (*original).*member);
+    const std::string saved = engine::Files::ReadText(path).value_or("");
+    EXPECT_NE(saved.find("xmlns:y=\"http://www.yworks.com/xml/graphml\""), std::string::npos) << saved.substr(0, 600);
+    EXPECT_NE(saved.find("xmlns:yed=\"http://www.yworks.com/xml/yed/3\""), std::string::npos);
+    fs::remove(path);
+  }
+}
+
+TEST(GraphmlModel, FailuresToLoad) {
+  struct Case {
+    const char* file;
+    bool logs;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no_such_file.graphml", false, ""},
+      {"malformed.graphml", true, "line 5, column"},
+      {"no_namespace.graphml", true, "not \"graphml\" in the GraphML namespace"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    engine::LogCapture capture;
+    EXPECT_FALSE(Graphml::LoadPath(Fixture(c.file)));
+    if (!c.logs) {
+      EXPECT_FALSE(capture.HasErrors());
+      continue;
+    }
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    const std::string message = capture.Errors()[0];
+    EXPECT_NE(message.find(c.file), std::string::npos) << message;
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+}
+
+TEST(GraphmlModel, LoadReadsBelowTheFlowchartsFolder) {
+  const std::string saved = Content_Manager::flowchartsFolderPath;
+  Content_Manager::flowchartsFolderPath = std::string(GAME_TEST_FIXTURES) + "/";
+  EXPECT_TRUE(Graphml::Load("yed_flowchart.graphml"));
+  Content_Manager::flowchartsFolderPath = saved;
+}
+
+}  // namespace
