@@ -5,7 +5,7 @@
 #include "core/Manager.h"
 #include "core/platform/PlatformLog.h"
 #include "core/platform/PlatformPaths.h"
-#include "core/platform/PlatformRecords.h"
+#include "core/save/NewSaveGameFile.h"
 #include "engine/objects/Ref.h"
 #include "engine/scene/Resources.h"
 
@@ -76,10 +76,9 @@ std::pair<std::string, std::string> PlatformInterface::GetLocaleFromLanguage(Ava
 }
 
 std::string PlatformInterface::GetLogFilePath() const {
-  const auto& readId = PlatformRecords::SaveGameUniqueID();
   const std::shared_ptr<NewSaveGameFile>& save = Manager::currentSaveGame;
-  if (!save || !readId) return {};
-  return PlatformPaths::LogFilePath(GetLogFolder(), readId(*save));
+  if (!save) return {};
+  return PlatformPaths::LogFilePath(GetLogFolder(), save->saveGameUniqueID);
 }
 
 PlatformInterface* PlatformInterface::Instance() { return StoredInstance().get(); }

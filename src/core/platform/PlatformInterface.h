@@ -21,8 +21,8 @@
 #include "engine/objects/Component.h"
 #include "engine/sdk/Accounts.h"
 
-class NewSaveGameFile;
-class GamePrefs;
+struct NewSaveGameFile;
+struct GamePrefs;
 
 // One authored quality profile per value.
 enum class PlatformGraphicsSetting {

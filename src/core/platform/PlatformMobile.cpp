@@ -7,6 +7,7 @@
 #include "core/platform/PlatformAndroid.h"
 #include "core/platform/PlatformLog.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/save/GamePrefs.h"
 #include "engine/core/Application.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/rendering/Screen.h"
@@ -121,8 +122,7 @@ void PlatformMobile::InitializeMobileDevice() {
   if (textureLimit > 0) qualitySettings.masterTextureLimit = textureLimit;
 
   SetDeviceQualityLevel(quality);
-  const auto& setQuality = PlatformRecords::SetPrefsQualityLevel();
-  if (Manager::currentGamePrefs && setQuality) setQuality(*Manager::currentGamePrefs, static_cast<int>(quality));
+  if (Manager::currentGamePrefs) Manager::currentGamePrefs->qualityLevel = static_cast<int>(quality);
 }
 
 void PlatformMobile::SetDeviceQualityLevel(DeviceQuality quality) {

@@ -1,7 +1,8 @@
 #pragma once
 // How the platform turns the save game and the preferences into stored bytes
-// and back. The records and their serialiser live with the save game; they
-// plug in here, so the platform's storage never needs their fields.
+// and back: by default the save game's own serialiser (ToolsSaveGame), with
+// the key the platform passes in. The storage code works on any record kind
+// through a codec, so it never needs the records' fields.
 //
 // A codec's serialise gives the stored bytes (version framing included),
 // encrypted under the key when one is given; none, with the error text set,
@@ -15,8 +16,8 @@
 
 #include "engine/data/Bytes.h"
 
-class NewSaveGameFile;
-class GamePrefs;
+struct NewSaveGameFile;
+struct GamePrefs;
 
 // The desktop save's pass phrase and key-derivation salt.
 struct SaveKeyMaterial {
@@ -36,14 +37,10 @@ struct RecordCodec {
 
 namespace PlatformRecords {
 
-// Set once at start by the save-game code.
 RecordCodec<NewSaveGameFile>& SaveGameCodec();
 RecordCodec<GamePrefs>& PrefsCodec();
-// A new preferences record with its defaults applied.
+// A new preferences record with its defaults applied; set by the
+// preferences code (none: loads that find nothing deliver no record).
 std::function<std::shared_ptr<GamePrefs>()>& NewDefaultPrefs();
-// Stores the device's quality tier in the preferences' quality level.
-std::function<void(GamePrefs&, int qualityLevel)>& SetPrefsQualityLevel();
-// The save game's unique id (which names its play log).
-std::function<std::string(const NewSaveGameFile&)>& SaveGameUniqueID();
 
 }  // namespace PlatformRecords

@@ -208,6 +208,47 @@ TEST_F(DesktopTest, OperationsWithoutARegisteredSerialiserFailInsteadOfPretendin
   EXPECT_FALSE(engine::Files::Exists(data.path() / "test.savegame.corrupt"));  // the file itself may be fine
 }
 
+TEST_F(DesktopTest, TheGamesOwnRecordsRoundTripEncryptedAndInTheClear) {
+  auto* platform = MakePlatform<TestDesktop>();
+  NewSaveGameFile save;
+  save.saveGameUniqueID = "dana_20240215_2107";
+  save.currentDay = "15";
+  save.gotInsideApartment = true;
+  save.totalPlayerLoopTime = 812.5f;
+  ASSERT_FALSE(platform->SaveSelectedGameFileToDiskAsync(save)->exception());
+  EXPECT_EQ(engine::ToString(SaveBytes()).find("dana"), std::string::npos);
+
+  auto loaded = platform->LoadDefaultSaveGameFileFromDiskAsync();
+  ASSERT_TRUE(loaded->isDone());
+  ASSERT_TRUE(loaded->data());
+  EXPECT_EQ(loaded->data()->saveGameUniqueID, "dana_20240215_2107");
+  EXPECT_EQ(loaded->data()->currentDay, "15");
+  EXPECT_TRUE(loaded->data()->gotInsideApartment);
+  EXPECT_FLOAT_EQ(loaded->data()->totalPlayerLoopTime, 812.5f);
+
+  GamePrefs prefs;
+  prefs.volume = 0.75f;
+  prefs.qualityLevel = 2;
+  ASSERT_FALSE(platform->SaveGamePrefsToDiskAsync(prefs)->exception());
+  EXPECT_NE(engine::ToString(*engine::Files::ReadBytes(data.path() / "settings.mng")).find("\"volume\""),
+            std::string::npos);
+  auto read = platform->LoadGamePrefsFromDiskAsync();
+  ASSERT_TRUE(read->data());
+  EXPECT_FLOAT_EQ(read->data()->volume, 0.75f);
+  EXPECT_EQ(read->data()->qualityLevel, 2);
+
+  // Damaged on disk: an error, and the bytes kept aside.
+  engine::Bytes damaged = SaveBytes();
+  damaged.back() ^= 0x5a;
+  ASSERT_TRUE(engine::Files::WriteAtomic(data.path() / "test.savegame", damaged));
+  engine::LogCapture log;
+  auto broken = platform->LoadDefaultSaveGameFileFromDiskAsync();
+  EXPECT_EQ(broken->data(), nullptr);
+  ASSERT_TRUE(broken->exception());
+  EXPECT_EQ(broken->exception()->kind, Kind::Unreadable);
+  EXPECT_EQ(*engine::Files::ReadBytes(data.path() / "test.savegame.corrupt"), damaged);
+}
+
 // ---- the desktop key
 
 std::string ModeOf(const std::filesystem::path& file) {

@@ -159,8 +159,7 @@ TEST_F(PlatformTest, DummyStoresNothingAndEveryRecordIsDoneOnReturn) {
   EXPECT_FALSE(erase->exception());
 
   // The preferences are the defaults the preferences code makes.
-  auto owner = std::make_shared<int>(0);
-  auto defaults = std::shared_ptr<GamePrefs>(owner, reinterpret_cast<GamePrefs*>(owner.get()));
+  auto defaults = std::make_shared<GamePrefs>();
   int made = 0;
   PlatformRecords::NewDefaultPrefs() = [&] {
     ++made;
@@ -202,11 +201,10 @@ TEST_F(PlatformTest, LogFilePathStaysInTheLogFolder) {
   platform->logFolder = (data.path() / "Logs").string();
   EXPECT_EQ(platform->GetLogFilePath(), "");  // no save game yet
 
-  std::string id = "bob_20240215_2107";
-  auto owner = std::make_shared<int>(0);
-  auto save = std::shared_ptr<NewSaveGameFile>(owner, reinterpret_cast<NewSaveGameFile*>(owner.get()));
+  auto save = std::make_shared<NewSaveGameFile>();
+  std::string& id = save->saveGameUniqueID;
+  id = "bob_20240215_2107";
   Manager::currentSaveGame = save;
-  PlatformRecords::SaveGameUniqueID() = [&](const NewSaveGameFile&) { return id; };
   EXPECT_EQ(platform->GetLogFilePath(), platform->logFolder + "/bob_20240215_2107.log");
 
   id = "../../outside";
@@ -223,10 +221,9 @@ TEST_F(PlatformTest, LogFilePathStaysInTheLogFolder) {
 TEST_F(PlatformTest, CreateLogFileMakesTheFileOnceAndSaysSo) {
   auto* platform = MakePlatform<platformtest::TestDesktop>();
   platform->logFolder = (data.path() / "Logs").string();
-  auto owner = std::make_shared<int>(0);
-  auto save = std::shared_ptr<NewSaveGameFile>(owner, reinterpret_cast<NewSaveGameFile*>(owner.get()));
+  auto save = std::make_shared<NewSaveGameFile>();
+  save->saveGameUniqueID = "carol_20240101_0900";
   Manager::currentSaveGame = save;
-  PlatformRecords::SaveGameUniqueID() = [](const NewSaveGameFile&) { return std::string("carol_20240101_0900"); };
   const std::string path = platform->logFolder + "/carol_20240101_0900.log";
 
   engine::LogCapture log;

@@ -14,6 +14,8 @@
 #include "core/platform/PlatformDummy.h"
 #include "core/platform/PlatformInterface.h"
 #include "core/platform/PlatformRecords.h"
+#include "core/save/GamePrefs.h"
+#include "core/save/NewSaveGameFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Crypto.h"
@@ -85,7 +87,6 @@ class PlatformTest : public ::testing::Test {
     PlatformInterface::UseInstance(nullptr);
     PlatformInterface::SetQualityOverride(PlatformGraphicsSetting::Default);
     PlatformRecords::NewDefaultPrefs() = nullptr;
-    PlatformRecords::SaveGameUniqueID() = nullptr;
     Manager::currentSaveGame = nullptr;
     runtime.reset();
   }

@@ -228,6 +228,41 @@ TEST_F(StreamingTest, SlotsRoundTripUnencryptedAndCompleteOnALaterFrame) {
   EXPECT_TRUE(Slot("ana", "savegame").empty());
 }
 
+TEST_F(StreamingTest, TheGamesOwnRecordsGoToTheSlotsUnencrypted) {
+  auto* platform = Ready();
+  PlatformRecords::NewDefaultPrefs() = [] {
+    auto prefs = std::make_shared<GamePrefs>();
+    prefs->volume = 1.0f;
+    return prefs;
+  };
+  auto first = platform->LoadDefaultSaveGameFileFromDiskAsync();
+  ASSERT_TRUE(Await(first));
+  EXPECT_EQ(first->data(), nullptr);
+  auto prefs = platform->LoadGamePrefsFromDiskAsync();
+  ASSERT_TRUE(Await(prefs));
+  ASSERT_TRUE(prefs->data());
+  EXPECT_FLOAT_EQ(prefs->data()->volume, 1.0f);
+
+  NewSaveGameFile save;
+  save.saveGameUniqueID = "ana_20240101_1200";
+  save.backToReality = true;
+  ASSERT_TRUE(Await(platform->SaveSelectedGameFileToDiskAsync(save)));
+  prefs->data()->volume = 0.5f;
+  ASSERT_TRUE(Await(platform->SaveGamePrefsToDiskAsync(*prefs->data())));
+  const std::string stored = engine::ToString(Slot("ana", "savegame"));
+  EXPECT_EQ(stored.substr(0, 3), std::string("\x01\x00{", 3));
+  EXPECT_NE(stored.find("ana_20240101_1200"), std::string::npos);
+
+  auto loaded = platform->LoadDefaultSaveGameFileFromDiskAsync();
+  ASSERT_TRUE(Await(loaded));
+  ASSERT_TRUE(loaded->data());
+  EXPECT_EQ(loaded->data()->saveGameUniqueID, "ana_20240101_1200");
+  EXPECT_TRUE(loaded->data()->backToReality);
+  auto prefsAgain = platform->LoadGamePrefsFromDiskAsync();
+  ASSERT_TRUE(Await(prefsAgain));
+  EXPECT_FLOAT_EQ(prefsAgain->data()->volume, 0.5f);
+}
+
 TEST_F(StreamingTest, StoredBytesThatCannotBeReadAreAnErrorAndAreKeptAside) {
   auto* platform = Ready();
   using B = TestAndroid::Binding;
