@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 #include "core/save/SaveFieldChecks.h"
@@ -85,33 +86,52 @@ void ActorKnowledge::ResetValues() {
   triggerLog = std::string(kNoTriggerLog);
 }
 
-void to_json(engine::Json::Value& j, const ActorKnowledge& k) {
-  using engine::Json::WriteField;
-  engine::Json::MakeObject(j);
-  WriteField(j, "name", k.name);
-  WriteField(j, "state", k.state);
-  WriteField(j, "actorParent", k.actorParent);
-  WriteField(j, "resetState", k.resetState);
-  WriteField(j, "restartKnowledgeType", k.restartKnowledgeType);
-  WriteField(j, "total", k.total);
-  WriteField(j, "triggerLoop", k.triggerLoop);
-  WriteField(j, "triggerTime", k.triggerTime);
-  WriteField(j, "triggerLog", k.triggerLog);
-  WriteField(j, "frameDuration", k.frameDuration);
+void WriteStoredRecord(SaveJsonWriter& w, const ActorKnowledge& k) {
+  using SaveJson::Write;
+  w.BeginObject();
+  Write(w, "name", k.name);
+  Write(w, "state", k.state);
+  Write(w, "actorParent", k.actorParent);
+  Write(w, "resetState", k.resetState);
+  Write(w, "restartKnowledgeType", k.restartKnowledgeType);
+  Write(w, "total", k.total);
+  Write(w, "triggerLoop", k.triggerLoop);
+  Write(w, "triggerTime", k.triggerTime);
+  Write(w, "triggerLog", k.triggerLog);
+  Write(w, "frameDuration", k.frameDuration);
+  w.EndObject();
 }
 
-void from_json(const engine::Json::Value& j, ActorKnowledge& k) {
-  using engine::Json::ReadField;
-  constexpr std::string_view record = "ActorKnowledge";
-  ReadField(j, record, "name", k.name);
-  ReadField(j, record, "state", k.state);
-  SaveFieldChecks::ReadMember(j, record, "actorParent", k.name, SaveFieldChecks::IsActor, k.actorParent);
-  ReadField(j, record, "resetState", k.resetState);
-  SaveFieldChecks::ReadMember(j, record, "restartKnowledgeType", k.name, KnowledgeTypes::IsMember,
-                              k.restartKnowledgeType);
-  ReadField(j, record, "total", k.total);
-  ReadField(j, record, "triggerLoop", k.triggerLoop);
-  ReadField(j, record, "triggerTime", k.triggerTime);
-  ReadField(j, record, "triggerLog", k.triggerLog);
-  ReadField(j, record, "frameDuration", k.frameDuration);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, ActorKnowledge& k) {
+  using SaveJson::Read;
+  std::optional<std::int64_t> actor;
+  std::optional<std::int64_t> kind;
+  auto readNumber = [&](const SaveJsonPlace& at, std::optional<std::int64_t>& out) {
+    std::int64_t value = 0;
+    if (r.ReadInt(value)) out = value;
+    else r.WrongKind(at, "an integer");
+  };
+  const bool read = SaveJson::ReadObject(r, place, [&](std::string_view key) {
+    const SaveJsonPlace at{"ActorKnowledge", key};
+    if (key == "name") Read(r, at, k.name);
+    else if (key == "state") Read(r, at, k.state);
+    else if (key == "actorParent") readNumber(at, actor);
+    else if (key == "resetState") Read(r, at, k.resetState);
+    else if (key == "restartKnowledgeType") readNumber(at, kind);
+    else if (key == "total") Read(r, at, k.total);
+    else if (key == "triggerLoop") Read(r, at, k.triggerLoop);
+    else if (key == "triggerTime") Read(r, at, k.triggerTime);
+    else if (key == "triggerLog") Read(r, at, k.triggerLog);
+    else if (key == "frameDuration") Read(r, at, k.frameDuration);
+  });
+  // Checked once the name is known, whatever the order of the keys.
+  if (actor) {
+    if (SaveFieldChecks::IsActor(*actor)) k.actorParent = static_cast<Manager::Actors>(*actor);
+    else SaveJson::WarnUnknown({"ActorKnowledge", "actorParent"}, k.name, *actor);
+  }
+  if (kind) {
+    if (KnowledgeTypes::IsMember(*kind)) k.restartKnowledgeType = static_cast<KnowledgeType>(*kind);
+    else SaveJson::WarnUnknown({"ActorKnowledge", "restartKnowledgeType"}, k.name, *kind);
+  }
+  return read;
 }

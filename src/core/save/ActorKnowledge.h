@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Manager.h"
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
@@ -104,5 +104,5 @@ ActorKnowledge& AddActorKnowledge(List& selectedList, Args&&... args) {
 
 // Stored form: every field but frameCamera. Reading checks the kind and the
 // owner: a number that names no member is skipped with a warning.
-void to_json(engine::Json::Value& j, const ActorKnowledge& knowledge);
-void from_json(const engine::Json::Value& j, ActorKnowledge& knowledge);
+void WriteStoredRecord(SaveJsonWriter& w, const ActorKnowledge& knowledge);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, ActorKnowledge& knowledge);

@@ -1,6 +1,6 @@
 #pragma once
 // The apartment plant as the save game keeps it from one loop to the next.
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 struct FlowerSettings {
   // Set once a plant's values were taken; a new game's record is not valid.
@@ -21,4 +21,5 @@ struct FlowerSettings {
   }
 };
 
-ENGINE_JSON_RECORD(FlowerSettings, isValid, plantState, flowerState, waterLevel, loopsWithoutWater)
+void WriteStoredRecord(SaveJsonWriter& w, const FlowerSettings& flower);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, FlowerSettings& flower);

@@ -4,7 +4,7 @@
 // the field names are the keys of the stored record, in this order.
 #include <optional>
 
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 // The game's 18 languages; defined with the platform's language code table.
 enum class AvailableLanguages : int;
@@ -23,7 +23,8 @@ struct ScreenResolution {
   bool operator==(const ScreenResolution&) const = default;
 };
 
-ENGINE_JSON_RECORD(ScreenResolution, width, height, refreshRate)
+void WriteStoredRecord(SaveJsonWriter& w, const ScreenResolution& resolution);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, ScreenResolution& resolution);
 
 struct GamePrefs {
   bool firstPersonCamera = false;
@@ -48,5 +49,5 @@ struct GamePrefs {
 
 // Values are read as stored; their ranges are checked where the preferences
 // are loaded and applied.
-void to_json(engine::Json::Value& j, const GamePrefs& prefs);
-void from_json(const engine::Json::Value& j, GamePrefs& prefs);
+void WriteStoredRecord(SaveJsonWriter& w, const GamePrefs& prefs);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, GamePrefs& prefs);

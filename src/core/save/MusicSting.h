@@ -2,7 +2,7 @@
 // The save game's progress through one music-sting set: which numbered member
 // plays now, and whether the set has run out (its last member then repeats).
 #include "core/save/MusicStingEvent.h"
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 struct MusicSting {
   MusicStingEvent stingEventSet = MusicStingEvent::None;
@@ -14,5 +14,5 @@ struct MusicSting {
 
 // Reading checks both events: a number that names no member is skipped with a
 // warning, and so is a tracker whose set is no "_Set" member (see NewSaveGameFile).
-void to_json(engine::Json::Value& j, const MusicSting& sting);
-void from_json(const engine::Json::Value& j, MusicSting& sting);
+void WriteStoredRecord(SaveJsonWriter& w, const MusicSting& sting);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, MusicSting& sting);

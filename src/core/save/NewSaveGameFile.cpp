@@ -89,83 +89,104 @@ void NewSaveGameFile::EditorGetAllKnowledge() {
   }
 }
 
-void to_json(engine::Json::Value& j, const NewSaveGameFile& s) {
-  using engine::Json::WriteField;
-  engine::Json::MakeObject(j);
-  WriteField(j, "saveGameUniqueID", s.saveGameUniqueID);
-  WriteField(j, "buildDescription", s.buildDescription);
-  WriteField(j, "currentDay", s.currentDay);
-  WriteField(j, "gotInsideApartment", s.gotInsideApartment);
-  WriteField(j, "loadingApartmentAlone", s.loadingApartmentAlone);
-  WriteField(j, "backToReality", s.backToReality);
-  WriteField(j, "lastLoopFlower", s.lastLoopFlower);
-  WriteField(j, "totalActorLoopTime", s.totalActorLoopTime);
-  WriteField(j, "totalPlayerLoopTime", s.totalPlayerLoopTime);
-  WriteField(j, "musicStingsTracker", s.musicStingsTracker);
-  WriteField(j, "playerKnowledgeList", s.playerKnowledgeList);
-  WriteField(j, "playerTrophyList", s.playerTrophyList);
-  WriteField(j, "allDialogsStatusList", s.allDialogsStatusList);
-  WriteField(j, "allScriptStatusList", s.allScriptStatusList);
-  WriteField(j, "contactListID", s.contactListID);
-  WriteField(j, "version1Data", s.version1Data);
+void WriteStoredRecord(SaveJsonWriter& w, const SaveGameVersion1Data& block) {
+  w.BeginObject();
+  SaveJson::Write(w, "lastActiveActivity", block.lastActiveActivity);
+  w.EndObject();
+}
+
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, SaveGameVersion1Data& block) {
+  return SaveJson::ReadObject(r, place, [&](std::string_view key) {
+    if (key == "lastActiveActivity") SaveJson::Read(r, {"SaveGameVersion1Data", key}, block.lastActiveActivity);
+  });
 }
 
 namespace {
 
-constexpr std::string_view kRecord = "NewSaveGameFile";
-
-void ReadContacts(const engine::Json::Value& j, std::vector<TextLineID>& out) {
-  const engine::Json::Value* member = engine::Json::FindMember(j, "contactListID");
-  if (member == nullptr) return;
-  std::vector<std::int64_t> values;
-  SaveFieldChecks::ReadList(j, kRecord, "contactListID", values);
-  if (!engine::Json::IsArray(*member)) return;
-  out.clear();
-  for (std::int64_t value : values) {
-    if (SaveFieldChecks::IsTextLineID(value)) {
-      out.push_back(static_cast<TextLineID>(value));
-    } else {
-      SaveFieldChecks::WarnUnknown(kRecord, "contactListID", "", value);
-    }
-  }
+template <class T>
+void WriteRecords(SaveJsonWriter& w, std::string_view key, const std::vector<T>& items) {
+  SaveJson::WriteList(w, key, items, [](SaveJsonWriter& out, const T& item) { WriteStoredRecord(out, item); });
 }
 
-void ReadStingTrackers(const engine::Json::Value& j, std::vector<MusicSting>& out) {
-  const engine::Json::Value* member = engine::Json::FindMember(j, "musicStingsTracker");
-  if (member == nullptr) return;
-  std::vector<MusicSting> trackers;
-  SaveFieldChecks::ReadList(j, kRecord, "musicStingsTracker", trackers);
-  if (!engine::Json::IsArray(*member)) return;
-  out.clear();
-  for (MusicSting& tracker : trackers) {
-    if (MusicStingEvents::IsSet(tracker.stingEventSet)) {
-      out.push_back(tracker);
-    } else {
-      SaveFieldChecks::WarnUnknown(kRecord, "musicStingsTracker (no sting set)", "",
-                                   static_cast<std::int64_t>(tracker.stingEventSet));
-    }
-  }
+template <class T>
+void ReadRecords(SaveJsonReader& r, const SaveJsonPlace& place, std::vector<T>& items) {
+  SaveJson::ReadList(r, place, items, [](SaveJsonReader& in, const SaveJsonPlace& entry, T& item) {
+    return ReadStoredRecord(in, entry, item);
+  });
 }
 
 }  // namespace
 
-void from_json(const engine::Json::Value& j, NewSaveGameFile& s) {
-  using engine::Json::ReadField;
-  using SaveFieldChecks::ReadList;
-  ReadField(j, kRecord, "saveGameUniqueID", s.saveGameUniqueID);
-  ReadField(j, kRecord, "buildDescription", s.buildDescription);
-  ReadField(j, kRecord, "currentDay", s.currentDay);
-  ReadField(j, kRecord, "gotInsideApartment", s.gotInsideApartment);
-  ReadField(j, kRecord, "loadingApartmentAlone", s.loadingApartmentAlone);
-  ReadField(j, kRecord, "backToReality", s.backToReality);
-  ReadField(j, kRecord, "lastLoopFlower", s.lastLoopFlower);
-  ReadField(j, kRecord, "totalActorLoopTime", s.totalActorLoopTime);
-  ReadField(j, kRecord, "totalPlayerLoopTime", s.totalPlayerLoopTime);
-  ReadStingTrackers(j, s.musicStingsTracker);
-  ReadList(j, kRecord, "playerKnowledgeList", s.playerKnowledgeList);
-  ReadList(j, kRecord, "playerTrophyList", s.playerTrophyList);
-  ReadList(j, kRecord, "allDialogsStatusList", s.allDialogsStatusList);
-  ReadList(j, kRecord, "allScriptStatusList", s.allScriptStatusList);
-  ReadContacts(j, s.contactListID);
-  ReadField(j, kRecord, "version1Data", s.version1Data);
+void WriteStoredRecord(SaveJsonWriter& w, const NewSaveGameFile& s) {
+  using SaveJson::Write;
+  w.BeginObject();
+  Write(w, "saveGameUniqueID", s.saveGameUniqueID);
+  Write(w, "buildDescription", s.buildDescription);
+  Write(w, "currentDay", s.currentDay);
+  Write(w, "gotInsideApartment", s.gotInsideApartment);
+  Write(w, "loadingApartmentAlone", s.loadingApartmentAlone);
+  Write(w, "backToReality", s.backToReality);
+  w.Key("lastLoopFlower");
+  WriteStoredRecord(w, s.lastLoopFlower);
+  Write(w, "totalActorLoopTime", s.totalActorLoopTime);
+  Write(w, "totalPlayerLoopTime", s.totalPlayerLoopTime);
+  WriteRecords(w, "musicStingsTracker", s.musicStingsTracker);
+  WriteRecords(w, "playerKnowledgeList", s.playerKnowledgeList);
+  WriteRecords(w, "playerTrophyList", s.playerTrophyList);
+  WriteRecords(w, "allDialogsStatusList", s.allDialogsStatusList);
+  WriteRecords(w, "allScriptStatusList", s.allScriptStatusList);
+  SaveJson::WriteList(w, "contactListID", s.contactListID,
+                      [](SaveJsonWriter& out, TextLineID id) { out.Int(static_cast<std::int64_t>(id)); });
+  w.Key("version1Data");
+  WriteStoredRecord(w, s.version1Data);
+  w.EndObject();
+}
+
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, NewSaveGameFile& s) {
+  using SaveJson::Read;
+  return SaveJson::ReadObject(r, place, [&](std::string_view key) {
+    const SaveJsonPlace at{"NewSaveGameFile", key};
+    if (key == "saveGameUniqueID") {
+      Read(r, at, s.saveGameUniqueID);
+    } else if (key == "buildDescription") {
+      Read(r, at, s.buildDescription);
+    } else if (key == "currentDay") {
+      Read(r, at, s.currentDay);
+    } else if (key == "gotInsideApartment") {
+      Read(r, at, s.gotInsideApartment);
+    } else if (key == "loadingApartmentAlone") {
+      Read(r, at, s.loadingApartmentAlone);
+    } else if (key == "backToReality") {
+      Read(r, at, s.backToReality);
+    } else if (key == "lastLoopFlower") {
+      ReadStoredRecord(r, at, s.lastLoopFlower);
+    } else if (key == "totalActorLoopTime") {
+      Read(r, at, s.totalActorLoopTime);
+    } else if (key == "totalPlayerLoopTime") {
+      Read(r, at, s.totalPlayerLoopTime);
+    } else if (key == "musicStingsTracker") {
+      // A tracker is only of use for a sting set.
+      SaveJson::ReadList(r, at, s.musicStingsTracker, [](SaveJsonReader& in, const SaveJsonPlace& entry, MusicSting& sting) {
+        if (!ReadStoredRecord(in, entry, sting)) return false;
+        if (MusicStingEvents::IsSet(sting.stingEventSet)) return true;
+        SaveJson::WarnUnknown({"NewSaveGameFile", "musicStingsTracker (no sting set)", entry.index}, "",
+                              static_cast<std::int64_t>(sting.stingEventSet));
+        return false;
+      });
+    } else if (key == "playerKnowledgeList") {
+      ReadRecords(r, at, s.playerKnowledgeList);
+    } else if (key == "playerTrophyList") {
+      ReadRecords(r, at, s.playerTrophyList);
+    } else if (key == "allDialogsStatusList") {
+      ReadRecords(r, at, s.allDialogsStatusList);
+    } else if (key == "allScriptStatusList") {
+      ReadRecords(r, at, s.allScriptStatusList);
+    } else if (key == "contactListID") {
+      SaveJson::ReadList(r, at, s.contactListID, [](SaveJsonReader& in, const SaveJsonPlace& entry, TextLineID& id) {
+        return SaveJson::ReadEnum(in, entry, "", SaveFieldChecks::IsTextLineID, id);
+      });
+    } else if (key == "version1Data") {
+      ReadStoredRecord(r, at, s.version1Data);
+    }
+  });
 }

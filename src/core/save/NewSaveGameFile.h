@@ -13,7 +13,7 @@
 #include "core/save/MusicStingEvent.h"
 #include "core/save/actorDialogStatus.h"
 #include "core/save/actorScriptStatus.h"
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 // The single-line identities (contacts among them); defined with the dialogue records.
 enum class TextLineID : int;
@@ -23,7 +23,8 @@ struct SaveGameVersion1Data {
   int lastActiveActivity = 0;
 };
 
-ENGINE_JSON_RECORD(SaveGameVersion1Data, lastActiveActivity)
+void WriteStoredRecord(SaveJsonWriter& w, const SaveGameVersion1Data& block);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, SaveGameVersion1Data& block);
 
 // What a new play-through takes from the content: the content build's
 // description, and the player's story script to fill the fact and trophy lists.
@@ -72,5 +73,5 @@ struct NewSaveGameFile {
 
 // Reading skips, with a warning, list entries that name no member (contacts,
 // sting sets) and entries of the wrong kind, so one bad entry loses only itself.
-void to_json(engine::Json::Value& j, const NewSaveGameFile& save);
-void from_json(const engine::Json::Value& j, NewSaveGameFile& save);
+void WriteStoredRecord(SaveJsonWriter& w, const NewSaveGameFile& save);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, NewSaveGameFile& save);

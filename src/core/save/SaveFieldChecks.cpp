@@ -1,9 +1,6 @@
 #include "core/save/SaveFieldChecks.h"
 
-#include <string>
-
 #include "core/Manager.h"
-#include "core/Utilities.h"
 
 namespace SaveFieldChecks {
 
@@ -17,13 +14,5 @@ bool IsActor(std::int64_t value) {
 }
 
 bool IsTextLineID(std::int64_t value) { return value >= 0 && value < kTextLineIDCount; }
-
-void WarnUnknown(std::string_view record, std::string_view field, std::string_view owner,
-                 std::int64_t value) {
-  std::string text = "DeserializeData(WARNING)\n" + std::string(record) + "." + std::string(field);
-  if (!owner.empty()) text += " of " + std::string(owner);
-  text += ": " + std::to_string(value) + " names no member; skipped";
-  Utilities::LogWarning(text);
-}
 
 }  // namespace SaveFieldChecks

@@ -1,17 +1,14 @@
 #include "core/save/ToolsSaveGame.h"
 
-#include <exception>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "core/save/GamePrefs.h"
 #include "core/save/NewSaveGameFile.h"
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 #include "core/Utilities.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/DateTime.h"
-#include "engine/data/TextEncoding.h"
 #include "engine/device/SystemInfo.h"
 
 namespace ToolsSaveGame {
@@ -56,20 +53,19 @@ engine::Bytes DeriveKey(std::string* reason) {
   return cachedKey;
 }
 
+// Room for a late save game without growing the text as it is written.
+constexpr std::size_t kTextReserve = 256 * 1024;
+
 template <class T>
 bool SerializeBody(engine::Bytes& output, const T& record, bool encrypt, std::string* error) {
   constexpr std::string_view heading = "SerializeData";
   std::string text;
-  try {
-    engine::Json::Value j;
-    engine::Json::Write(j, record);
-    // Bytes that are no UTF-8 become U+FFFD rather than making every save fail.
-    text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  } catch (const std::exception& e) {
-    return Fail(heading, e.what(), error);
-  }
+  text.reserve(kTextReserve);
+  SaveJsonWriter writer(text);
+  WriteStoredRecord(writer, record);
   if (!encrypt) {
-    output.insert(output.end(), text.begin(), text.end());
+    const engine::ByteView bytes = engine::AsBytes(text);
+    output.insert(output.end(), bytes.begin(), bytes.end());
     return true;
   }
   std::string reason;
@@ -94,14 +90,20 @@ bool DeserializeBody(engine::ByteView body, bool encrypted, T& record, std::stri
     if (!plain) return Fail(heading, reason, error);
     textBytes = *plain;
   }
-  engine::Json::Value j;
-  try {
-    j = engine::Json::Value::parse(engine::TextEncoding::Decode(textBytes));
-  } catch (const std::exception& e) {
-    return Fail(heading, e.what(), error);
+  SaveJsonReader reader(std::string_view(reinterpret_cast<const char*>(textBytes.data()), textBytes.size()));
+  const SaveJsonReader::Kind kind = reader.Next();
+  if (kind != SaveJsonReader::Kind::Object) {
+    if (kind == SaveJsonReader::Kind::Invalid) reader.Skip();  // names the bad text
+    return Fail(heading, reader.failed() ? reader.error()
+                                         : "expected an object, found " + std::string(SaveJsonReader::KindName(kind)),
+                error);
   }
-  if (!j.is_object()) return Fail(heading, "expected an object, found " + engine::Json::KindName(j), error);
-  from_json(j, record);
+  // Read into a copy, so a failure part-way leaves the caller's record untouched.
+  T read = record;
+  ReadStoredRecord(reader, {}, read);
+  if (!reader.failed() && !reader.AtEnd()) reader.Fail("text after the record");
+  if (reader.failed()) return Fail(heading, reader.error(), error);
+  record = std::move(read);
   return true;
 }
 

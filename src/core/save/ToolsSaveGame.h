@@ -52,7 +52,8 @@ ReadResult<GamePrefs> DeserializeGamePrefs(engine::ByteView data, bool encrypted
 bool SerializeData(engine::Bytes& output, const NewSaveGameFile& saveGame, bool encrypt,
                    std::string* error = nullptr);
 bool SerializeData(engine::Bytes& output, const GamePrefs& prefs, bool encrypt, std::string* error = nullptr);
-// Reads a body into a record made by its empty constructor. False on a failure.
+// Fills a record (normally one made by its empty constructor) from a body: the
+// stored keys replace its values. False on a failure, which leaves it as it was.
 bool DeserializeData(engine::ByteView body, bool encrypted, NewSaveGameFile& saveGame,
                      std::string* error = nullptr);
 bool DeserializeData(engine::ByteView body, bool encrypted, GamePrefs& prefs, std::string* error = nullptr);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 struct actorDialogStatus {
   std::string dialogName;
@@ -19,5 +19,5 @@ struct actorDialogStatus {
       : dialogName(std::move(selectedDialogName)), neverAvailable(isNeverAvailable) {}
 };
 
-ENGINE_JSON_RECORD(actorDialogStatus, dialogName, neverAvailable, defaultScriptGroupTotal,
-                   actorKnowledgeScriptGroupsTotals)
+void WriteStoredRecord(SaveJsonWriter& w, const actorDialogStatus& status);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, actorDialogStatus& status);

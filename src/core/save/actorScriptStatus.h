@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Json.h"
+#include "core/save/SaveJson.h"
 
 struct actorScriptStatus {
   std::string scriptName;
@@ -12,4 +12,5 @@ struct actorScriptStatus {
   explicit actorScriptStatus(std::string selectedScriptName) : scriptName(std::move(selectedScriptName)) {}
 };
 
-ENGINE_JSON_RECORD(actorScriptStatus, scriptName)
+void WriteStoredRecord(SaveJsonWriter& w, const actorScriptStatus& status);
+bool ReadStoredRecord(SaveJsonReader& r, const SaveJsonPlace& place, actorScriptStatus& status);

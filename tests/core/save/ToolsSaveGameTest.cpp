@@ -323,7 +323,7 @@ TEST_F(SaveFraming, StoredNumbersThatNameNoMemberAreSkippedWithAWarning) {
   for (const std::string& w : warnings) EXPECT_EQ(w.rfind("DeserializeData(WARNING)\n", 0), 0u) << w;
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ActorKnowledge.restartKnowledgeType of fromNewerBuild: 24"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ActorKnowledge.actorParent of fromNewerBuild: 99"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NewSaveGameFile.contactListID: 204"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NewSaveGameFile.contactListID[2]: 204"));
 }
 
 TEST_F(SaveFraming, AnEntryOfTheWrongKindCostsOnlyItself) {
