@@ -1,12 +1,9 @@
 #include "core/save/SaveFieldChecks.h"
 
 #include "core/Manager.h"
+#include "narrative/TextLineID.h"
 
 namespace SaveFieldChecks {
-
-namespace {
-constexpr std::int64_t kTextLineIDCount = 204;
-}
 
 bool IsActor(std::int64_t value) {
   return value >= static_cast<std::int64_t>(Manager::Actors::None) &&

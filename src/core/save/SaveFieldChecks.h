@@ -7,6 +7,6 @@
 namespace SaveFieldChecks {
 
 bool IsActor(std::int64_t value);       // Manager::Actors
-bool IsTextLineID(std::int64_t value);  // TextLineID: 0 to 203, no gaps
+bool IsTextLineID(std::int64_t value);  // TextLineID (no gaps from 0)
 
 }  // namespace SaveFieldChecks
