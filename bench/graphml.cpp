@@ -88,8 +88,8 @@ void BM_MapAndReadRecords(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<Graphml> document = Graphml::LoadFromText(text);
     GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(*document, "Bench.graphml",
-                                                                    ImportTypes::kDialogFileNone,
-                                                                    ImportTypes::kLanguageEnUS);
+                                                                    ScriptDialogFile::None,
+                                                                    AvailableLanguagesAbbreviation::en_US);
     nodes = records.nodes.size();
     benchmark::DoNotOptimize(records.edges.data());
   }

@@ -4,14 +4,14 @@
 #include <unordered_set>
 
 #include "content_import/ToolsImporter.h"
+#include "narrative/NarrativeNames.h"
 
 namespace ContentChecks {
 namespace {
 
 std::string ActorName(Manager::Actors actor) {
-  static constexpr std::string_view kNames[] = {"None", "Player", "Wife", "Cop", "Father", "Phone", "World"};
-  const auto i = static_cast<std::size_t>(actor);
-  return i < std::size(kNames) ? std::string(kNames[i]) : std::to_string(static_cast<int>(actor));
+  const std::string name = ActorsName(actor);
+  return name.empty() ? std::to_string(static_cast<int>(actor)) : name;
 }
 
 // Lines that need no sequence of their own.

@@ -21,23 +21,23 @@ std::string WithSlash(std::string folder) {
 // The graph steps read every file of their list; a missing file is skipped.
 bool ReadStoryGraphs(Content_Manager&, engine::GameObject&, bool) {
   for (const std::string& file : ToolsImporter::GenerateStoryFileNameList()) {
-    ToolsImporter::ReadGraphFile(file, ImportTypes::kDialogFileNone, ImportTypes::kLanguageEnUS);
+    ToolsImporter::ReadGraphFile(file, ScriptDialogFile::None, AvailableLanguagesAbbreviation::en_US);
     ToolsImporter::EndOfGraphImport("Import STORY " + file + ": No errors found!");
   }
   return true;
 }
 
 bool ReadDialogueFlowcharts(Content_Manager&, engine::GameObject&, bool buildAllLanguages) {
-  for (int i = 0; i < ImportTypes::kLanguageCount; ++i) {
+  for (int i = 0; i < kAvailableLanguageCount; ++i) {
     const auto language = static_cast<AvailableLanguagesAbbreviation>(i);
-    if (language != ImportTypes::kLanguageEnUS && !buildAllLanguages) continue;
+    if (language != AvailableLanguagesAbbreviation::en_US && !buildAllLanguages) continue;
     for (const std::string& file : ToolsImporter::GenerateDialogFileNameList()) {
-      const std::string path = language == ImportTypes::kLanguageEnUS
+      const std::string path = language == AvailableLanguagesAbbreviation::en_US
                                    ? file
-                                   : "Localization/" + std::string(ImportTypes::LanguageFolderName(language)) + "/" + file;
-      ToolsImporter::ReadGraphFile(path, ImportTypes::kDialogFileNone, language);
+                                   : "Localization/" + std::string(AvailableLanguagesAbbreviationName(language)) + "/" + file;
+      ToolsImporter::ReadGraphFile(path, ScriptDialogFile::None, language);
     }
-    engine::Debug::Log("FinishedBuidingLanguage: " + std::string(ImportTypes::LanguageFolderName(language)));
+    engine::Debug::Log("FinishedBuidingLanguage: " + std::string(AvailableLanguagesAbbreviationName(language)));
   }
   ToolsImporter::EndOfGraphImport("Import Actor DIALOG: No errors found!");
   return true;

@@ -4,7 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "content_import/ImportTypes.h"
+#include "narrative/DialogTypes.h"
+#include "narrative/StoryTypes.h"
 #include "core/Manager.h"
 
 // The graph properties the reading knows; a key is recognised by its
@@ -57,7 +58,7 @@ struct graphNodeData {
   std::string nodeText;
   int id = 0;
   NodeType nodeType = NodeType::None;
-  StepType stepType = ImportTypes::kStepTypeNone;
+  StepType stepType = StepType::None;
   bool stepResult = false;
   float stepDuration = 0.0f;
   Manager::Actors selectedActor = Manager::Actors::None;

@@ -1,5 +1,6 @@
 #include "content_import/ToolsImporter.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Numbers.h"
 #include "engine/device/Desktop.h"
+#include "narrative/NarrativeNames.h"
 
 namespace ToolsImporter {
 
@@ -83,7 +85,6 @@ constexpr std::array<std::string_view, 20> kNodeTypeNames = {
     "ExitStory", "Panic", "End", "Reaction", "Note",
 };
 
-constexpr std::array<std::string_view, 7> kActorNames = {"None", "Player", "Wife", "Cop", "Father", "Phone", "World"};
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view text) {
@@ -143,7 +144,7 @@ void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation langu
     case NodeType::actorDialogReference:
       if (lines.size() == 2) {
         record.nodeText = lines[0];
-      } else if (language != ImportTypes::kLanguageEnUS && lines[0].ends_with("REFERENCE")) {
+      } else if (language != AvailableLanguagesAbbreviation::en_US && lines[0].ends_with("REFERENCE")) {
         std::string text = lines[0];
         for (auto at = text.find("REFERENCE"); at != std::string::npos; at = text.find("REFERENCE"))
           text.erase(at, 9);
@@ -215,11 +216,11 @@ graphEdgeData ReadEdge(const GraphmlElements::Edge& edge, const GraphKeyTable& k
   if (const std::vector<const graphNodeData*>* children = recordsWithId(record.target)) {
     const graphNodeData& child = *children->back();
     record.childNodeName = child.nodeText;
-    if (child.nodeType == NodeType::ScriptStep && child.stepType == ImportTypes::kStepScriptTitle) {
+    if (child.nodeType == NodeType::ScriptStep && child.stepType == StepType::ScriptTitle) {
       bool fromKnowledgeBranch = false;
       if (const std::vector<const graphNodeData*>* sources = recordsWithId(record.source))
         for (const graphNodeData* s : *sources)
-          if (s->nodeType == NodeType::ScriptStep && s->stepType == ImportTypes::kStepExecuteScriptActorKnowledge)
+          if (s->nodeType == NodeType::ScriptStep && s->stepType == StepType::ExecuteScriptActorKnowledge)
             fromKnowledgeBranch = true;
       record.childType = fromKnowledgeBranch ? NodeType::ExecuteScriptActorKnowledge : NodeType::ScriptStep;
     } else if (child.nodeType == NodeType::ScriptStep) {
@@ -251,12 +252,15 @@ NodeType GetNodeTypeFromString(std::string_view text) {
 }
 
 StepType GetStepTypeFromString(std::string_view text) {
-  return ImportTypes::StepTypeFromName(text).value_or(ImportTypes::kStepTypeNone);
+  return StepTypeFromName(text).value_or(StepType::None);
 }
 
 Manager::Actors GetNodeSelectedActor(std::string_view text) {
-  const int i = IndexOf(kActorNames, text);
-  return i < 0 ? Manager::Actors::None : static_cast<Manager::Actors>(i);
+  for (int i = 1; !text.empty() && i < 32; ++i) {
+    const auto actor = static_cast<Manager::Actors>(i);
+    if (text == ActorsName(actor)) return actor;
+  }
+  return Manager::Actors::None;
 }
 
 actorKnowledgeNodeType GetActorKnowledgeNodeTypeFromString(std::string_view text) {
@@ -397,6 +401,21 @@ std::vector<std::string> CheckForNodeListNameDuplicates(const std::vector<graphN
     }
   }
   return duplicates;
+}
+
+ActorPropertyList BuildStoryActorPropertyList(const std::vector<graphNodeData>& triggers,
+                                              const std::vector<graphNodeData>& steps) {
+  std::vector<std::string> names;
+  auto add = [&](const graphNodeData& node) {
+    if (node.isActorKnowledge) return;
+    if (std::find(names.begin(), names.end(), node.nodeText) == names.end()) names.push_back(node.nodeText);
+  };
+  for (const graphNodeData& trigger : triggers) add(trigger);
+  for (const graphNodeData& step : steps)
+    if (step.nodeType == NodeType::ActorPropertySplit) add(step);
+  ActorPropertyList properties;
+  for (std::string& name : names) ActorProperty::Create(std::move(name), properties);
+  return properties;
 }
 
 std::vector<std::string> GenerateDialogFileNameList() {

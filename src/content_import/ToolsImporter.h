@@ -11,6 +11,7 @@
 
 #include "content_import/GraphRecords.h"
 #include "content_import/Graphml.h"
+#include "narrative/ActorProperty.h"
 
 // The records of one document, read in document order.
 struct GraphDocumentRecords {
@@ -107,6 +108,12 @@ std::optional<std::vector<const GraphmlElements::Node*>> GetEdgeConnectedNodes(
 
 // Each text that occurs more than once, once, in the order of first occurrence.
 std::vector<std::string> CheckForNodeListNameDuplicates(const std::vector<graphNodeData>& nodes);
+
+// One story property per name of the triggers, then of the property splits
+// among the steps, that is not a knowledge fact; each name once, first
+// occurrence kept.
+ActorPropertyList BuildStoryActorPropertyList(const std::vector<graphNodeData>& triggers,
+                                              const std::vector<graphNodeData>& steps);
 
 std::vector<std::string> GenerateDialogFileNameList();
 std::vector<std::string> GenerateStoryFileNameList();

@@ -62,17 +62,17 @@ StoryState GetSelectedNodeParentState(const graphNodeData& node, const std::vect
     if (!passed.insert(current).second) {
       LogError("GetSelectedNodeParentState() ERROR: " + currentGraphFile + ": node " + std::to_string(node.id) +
                " (\"" + node.nodeText + "\"): its parents run in a circle without reaching a state");
-      return ImportTypes::kStoryNull;
+      return StoryState::Null;
     }
     std::optional<std::vector<const graphNodeData*>> parents = GetAllEdgeParentNodes(*current, edges, nodes);
-    if (!parents) return ImportTypes::kStoryGlobal;
-    if (parents->size() > 1) return ImportTypes::kStoryNull;
+    if (!parents) return StoryState::Global;
+    if (parents->size() > 1) return StoryState::Null;
     current = parents->front();
   }
-  if (std::optional<StoryState> state = ImportTypes::StoryStateFromName(current->nodeText)) return *state;
+  if (StoryState state{}; TryParseStoryState(current->nodeText, state)) return state;
   LogError("GetSelectedNodeParentState() ERROR: " + currentGraphFile + ": state node " + std::to_string(current->id) +
            ": \"" + current->nodeText + "\" names no story state");
-  return ImportTypes::kStoryNull;
+  return StoryState::Null;
 }
 
 std::optional<std::string> GetSelectedNodeParentStory(const graphNodeData& node,

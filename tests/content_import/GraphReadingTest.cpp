@@ -46,7 +46,7 @@ TEST_P(LabelRules, CutTheLabelByKind) {
   EXPECT_FALSE(capture.HasErrors());
 }
 
-const auto en = ImportTypes::kLanguageEnUS;
+const auto en = AvailableLanguagesAbbreviation::en_US;
 
 INSTANTIATE_TEST_SUITE_P(
     GraphNodes, LabelRules,
@@ -87,7 +87,7 @@ TEST(GraphNodes, DataKeysFillTheRecord) {
   ASSERT_EQ(records.nodes.size(), 1u);
   const graphNodeData& node = records.nodes[0];
   EXPECT_EQ(node.nodeType, NodeType::ScriptStep);
-  EXPECT_EQ(ImportTypes::StepTypeName(node.stepType), "Wait");
+  EXPECT_EQ(StepTypeName(node.stepType), "Wait");
   EXPECT_FLOAT_EQ(node.stepDuration, 1.5f);
   EXPECT_EQ(node.selectedActor, Manager::Actors::Wife);
   EXPECT_EQ(node.priority, 4);
@@ -101,7 +101,7 @@ TEST(GraphNodes, DataKeysFillTheRecord) {
 TEST(GraphNodes, NamesThatAreNoMemberGiveNone) {
   EXPECT_EQ(ToolsImporter::GetNodeTypeFromString("actordialog"), NodeType::None);
   EXPECT_EQ(ToolsImporter::GetNodeTypeFromString("Note"), NodeType::Note);
-  EXPECT_EQ(ImportTypes::StepTypeName(ToolsImporter::GetStepTypeFromString("wait")), "None");
+  EXPECT_EQ(StepTypeName(ToolsImporter::GetStepTypeFromString("wait")), "None");
   EXPECT_EQ(ToolsImporter::GetNodeSelectedActor("wife"), Manager::Actors::None);
   EXPECT_EQ(ToolsImporter::GetNodeSelectedActor(""), Manager::Actors::None);
   EXPECT_EQ(ToolsImporter::GetNodeSelectedActor("World"), Manager::Actors::World);

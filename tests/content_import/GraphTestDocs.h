@@ -72,12 +72,12 @@ inline std::string MakeGraph(const std::vector<TestNode>& nodes, const std::vect
 }
 
 inline GraphDocumentRecords Read(const std::string& xml,
-                                 AvailableLanguagesAbbreviation language = ImportTypes::kLanguageEnUS) {
+                                 AvailableLanguagesAbbreviation language = AvailableLanguagesAbbreviation::en_US) {
   std::string error;
   std::unique_ptr<Graphml> document = Graphml::LoadFromText(xml, &error);
   EXPECT_TRUE(document) << error;
   if (!document) return {};
-  return ToolsImporter::ReadGraphDocument(*document, "Test.graphml", ImportTypes::kDialogFileNone, language);
+  return ToolsImporter::ReadGraphDocument(*document, "Test.graphml", ScriptDialogFile::None, language);
 }
 
 }  // namespace graphtest

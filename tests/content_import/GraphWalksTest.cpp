@@ -87,21 +87,21 @@ TEST(GraphWalks, ParentState) {
                                             MakeEdge(6, 7)};
   struct Case {
     int node;
-    const char* state;
+    StoryState state;
     bool error;
   };
   const Case cases[] = {
-      {3, "Panic", false},   // up through its story to the state
-      {2, "Panic", false},
-      {4, "Null", false},    // two parents
-      {5, "Global", false},  // no incoming edge
-      {7, "Null", true},     // a state text that names no state
+      {3, StoryState::Panic, false},   // up through its story to the state
+      {2, StoryState::Panic, false},
+      {4, StoryState::Null, false},    // two parents
+      {5, StoryState::Global, false},  // no incoming edge
+      {7, StoryState::Null, true},     // a state text that names no state
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.node);
     engine::LogCapture capture;
     const StoryState state = GetSelectedNodeParentState(*GetNodeByID(c.node, nodes), edges, nodes);
-    EXPECT_EQ(state, ImportTypes::StoryStateFromName(c.state));
+    EXPECT_EQ(state, c.state);
     EXPECT_EQ(capture.HasErrors(), c.error);
   }
   ToolsImporter::foundErrors = false;
@@ -111,7 +111,7 @@ TEST(GraphWalks, CyclesEndWithAnError) {
   const std::vector<graphNodeData> nodes = {MakeNode(1, NodeType::ActorTask), MakeNode(2, NodeType::ActorTask)};
   const std::vector<graphEdgeData> edges = {MakeEdge(1, 2), MakeEdge(2, 1)};
   engine::LogCapture capture;
-  EXPECT_EQ(GetSelectedNodeParentState(nodes[0], edges, nodes), ImportTypes::kStoryNull);
+  EXPECT_EQ(GetSelectedNodeParentState(nodes[0], edges, nodes), StoryState::Null);
   EXPECT_FALSE(GetSelectedNodeParentStory(nodes[0], edges, nodes));
   ASSERT_EQ(capture.Errors().size(), 2u);
   EXPECT_NE(capture.Errors()[0].find("node 1"), std::string::npos) << capture.Errors()[0];
@@ -155,6 +155,26 @@ TEST(GraphLists, DuplicateNamesAndFileLists) {
   EXPECT_EQ(GenerateStoryFileNameList(),
             (std::vector<std::string>{"Story_Wife.graphml", "Story_Cop.graphml", "Story_Father.graphml",
                                       "Story_Player.graphml", "Story_World.graphml"}));
+}
+
+TEST(GraphLists, StoryPropertiesFromTriggersAndSplits) {
+  graphNodeData knowledgeTrigger = MakeNode(3, NodeType::Trigger, "knowsCode");
+  knowledgeTrigger.isActorKnowledge = true;
+  graphNodeData knowledgeSplit = MakeNode(7, NodeType::ActorPropertySplit, "sawPhoto");
+  knowledgeSplit.isActorKnowledge = true;
+  const std::vector<graphNodeData> triggers = {MakeNode(1, NodeType::Trigger, "doorOpen"), knowledgeTrigger,
+                                               MakeNode(2, NodeType::Trigger, "isHungry"),
+                                               MakeNode(4, NodeType::Trigger, "doorOpen")};
+  const std::vector<graphNodeData> steps = {MakeNode(5, NodeType::ActorTask, "Cook"),
+                                            MakeNode(6, NodeType::ActorPropertySplit, "isHungry"), knowledgeSplit,
+                                            MakeNode(8, NodeType::ActorPropertySplit, "lightsOn")};
+  const ActorPropertyList properties = BuildStoryActorPropertyList(triggers, steps);
+  std::vector<std::string> names;
+  for (const auto& property : properties) {
+    names.push_back(property->name);
+    EXPECT_FALSE(property->state);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"doorOpen", "isHungry", "lightsOn"}));
 }
 
 }  // namespace
