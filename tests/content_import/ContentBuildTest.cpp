@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Files.h"
+#include "engine/device/Desktop.h"
 #include "engine/objects/GameObject.h"
 
 namespace {
@@ -176,6 +177,26 @@ TEST(ImportErrorLog, MessagesAreAppendedWithAnEmptyLineAfterEach) {
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "clean"));
   ToolsImporter::CreateNewErrorLogFile();
   EXPECT_EQ(LogText(), "");
+}
+
+TEST(ImportErrorLog, TheLogOpensInAViewerOnlyWhenAsked) {
+  const fs::path folder = fs::path(::testing::TempDir()) / ("viewer_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path opener = folder / "opener.sh";
+  const fs::path opened = folder / "opened.txt";
+  ASSERT_TRUE(engine::Files::WriteAtomic(opener, "#!/bin/sh\necho \"$1\" >> '" + opened.string() + "'\n"));
+  fs::permissions(opener, fs::perms::owner_all);
+  engine::Desktop::SetOpenerProgram(opener.string());
+  engine::LogCapture capture;
+  for (bool flag : {false, true}) {
+    ToolsImporter::openLogInViewer = flag;
+    ToolsImporter::LogError("broken");
+    EXPECT_FALSE(ToolsImporter::EndOfGraphImport("clean"));
+  }
+  ToolsImporter::openLogInViewer = false;
+  engine::Desktop::SetOpenerProgram("xdg-open");
+  EXPECT_EQ(engine::Files::ReadText(opened).value_or(""), ToolsImporter::errorLogFile + "\n") << "opened once, with the flag";
+  fs::remove_all(folder);
 }
 
 TEST(ReferenceChecks, KnowledgeReferences) {

@@ -142,6 +142,24 @@ TEST(GraphmlModel, ElementsOutsideTheirNamespaceAreNotTaken) {
   EXPECT_FALSE(g->Graph->Node[0].Data[0].ShapeNode);
 }
 
+TEST(GraphmlModel, EncodingFollowsTheDeclarationAndByteOrderMark) {
+  const std::string body =
+      "<graphml xmlns='http://graphml.graphdrawing.org/xmlns' xmlns:y='http://www.yworks.com/xml/graphml'><graph>"
+      "<node id='n0'><data key='d0'><y:ShapeNode><y:NodeLabel>Caf";
+  const std::string end = "</y:NodeLabel></y:ShapeNode></data></node></graph></graphml>";
+  const std::string texts[] = {
+      "<?xml version='1.0' encoding='ISO-8859-1'?>" + body + "\xe9" + end,
+      "\xef\xbb\xbf<?xml version='1.0'?>" + body + "\xc3\xa9" + end,
+      body + "\xc3\xa9" + end,
+  };
+  for (const std::string& text : texts) {
+    std::string error;
+    std::unique_ptr<Graphml> g = Graphml::LoadFromText(text, &error);
+    ASSERT_TRUE(g) << error;
+    EXPECT_EQ(g->Graph->Node[0].Data[0].ShapeNode->NodeLabel[0].Text, "Caf\xc3\xa9");
+  }
+}
+
 TEST(GraphmlModel, SaveAndLoadRoundTrip) {
   for (const char* name : {"yed_flowchart.graphml", "other_prefixes.graphml"}) {
     SCOPED_TRACE(name);
