@@ -66,6 +66,10 @@ struct ActorContent {
   TaskType dialogAssignedTaskType = TaskType::None;
   std::shared_ptr<ActorTask> IdleTask;
 
+  // How deeply the task engine's calls for this actor nest right now; a
+  // cycle in the content is cut at a limit instead of recursing forever.
+  int taskEngineNesting = 0;
+
   ActorContent(Manager::Actors selectedActor, std::string selectedFilename);
 
   // A new record, appended to parentList.

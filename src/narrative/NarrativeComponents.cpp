@@ -1,0 +1,11 @@
+#include "narrative/NarrativeComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/Task_Manager.h"
+
+void RegisterNarrativeComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<Knowledge_Manager>("Knowledge_Manager");
+  registry.Register<Task_Manager>("Task_Manager");
+}
