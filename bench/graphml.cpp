@@ -98,6 +98,14 @@ void BM_MapAndReadRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_MapAndReadRecords)->Unit(benchmark::kMillisecond);
 
+void BM_MapOnly(benchmark::State& state) {
+  const std::string& text = Flowchart();
+  for (auto _ : state) {
+    std::unique_ptr<Graphml> document = Graphml::LoadFromText(text);
+    benchmark::DoNotOptimize(document.get());
+  }
+}
+BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

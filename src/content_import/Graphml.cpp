@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -165,14 +166,40 @@ SCHEMA(Graphml, (Children<Graphml, Key>{&Graphml::Key, N::G, "key"}),
 
 std::string_view View(const char* s) { return s ? std::string_view(s) : std::string_view(); }
 
+struct SplitName {
+  std::string_view prefix;
+  std::string_view local;
+  bool prefixed = false;
+};
+
+// Prefix and local name in one pass over the name.
+SplitName Split(const char* name) {
+  std::size_t i = 0;
+  std::size_t colon = 0;
+  bool prefixed = false;
+  for (; name[i] != '\0'; ++i)
+    if (name[i] == ':' && !prefixed) {
+      colon = i;
+      prefixed = true;
+    }
+  if (!prefixed) return {{}, std::string_view(name, i), false};
+  return {std::string_view(name, colon), std::string_view(name + colon + 1, i - colon - 1), true};
+}
+
+// Names compared by length and first character before their bytes.
+inline bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 class Scope {
  public:
   // Adds the element's declarations; returns the mark to pop back to.
   std::size_t Push(pugi::xml_node element) {
     const std::size_t mark = bindings_.size();
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-      std::string_view name = View(a.name());
-      if (name.size() < 5 || name.compare(0, 5, "xmlns") != 0) continue;
+      const char* raw = a.name();
+      if (raw[0] != 'x' || std::strncmp(raw, "xmlns", 5) != 0) continue;
+      const std::string_view name(raw);
       if (name.size() == 5) {
         bindings_.emplace_back(std::string_view(), View(a.value()));
       } else if (name[5] == ':') {
@@ -193,17 +220,13 @@ class Scope {
 
   // An element's (URI, local name).
   std::pair<std::string_view, std::string_view> ElementName(pugi::xml_node element) const {
-    std::string_view name = View(element.name());
-    auto colon = name.find(':');
-    if (colon == std::string_view::npos) return {Uri({}), name};
-    return {Uri(name.substr(0, colon)), name.substr(colon + 1)};
+    const auto [prefix, local, prefixed] = Split(element.name());
+    return {Uri(prefixed ? prefix : std::string_view()), local};
   }
   // An attribute's: unprefixed attributes are in no namespace.
   std::pair<std::string_view, std::string_view> AttributeName(pugi::xml_attribute attribute) const {
-    std::string_view name = View(attribute.name());
-    auto colon = name.find(':');
-    if (colon == std::string_view::npos) return {{}, name};
-    return {Uri(name.substr(0, colon)), name.substr(colon + 1)};
+    const auto [prefix, local, prefixed] = Split(attribute.name());
+    return {prefixed ? Uri(prefix) : std::string_view(), local};
   }
 
  private:
@@ -225,8 +248,8 @@ void AppendText(pugi::xml_node element, OptText& out) {
 
 template <class C>
 bool TakeAttribute(const Attr<C>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_attribute a) {
-  if (m.name != local || m.uri != uri) return false;
-  (out.*m.field) = std::string(View(a.value()));
+  if (!SameName(m.name, local) || m.uri != uri) return false;
+  (out.*m.field).emplace(View(a.value()));
   return true;
 }
 template <class C, class M>
@@ -237,7 +260,7 @@ bool TakeAttribute(const M&, C&, std::string_view, std::string_view, pugi::xml_a
 template <class C, class T>
 bool TakeChild(const Child<C, T>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope& scope) {
-  if (m.name != local || m.uri != uri) return false;
+  if (!SameName(m.name, local) || m.uri != uri) return false;
   auto item = std::make_unique<T>();
   ReadElement(e, *item, scope);
   (out.*m.field) = std::move(item);
@@ -246,14 +269,14 @@ bool TakeChild(const Child<C, T>& m, C& out, std::string_view uri, std::string_v
 template <class C, class T>
 bool TakeChild(const Children<C, T>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope& scope) {
-  if (m.name != local || m.uri != uri) return false;
+  if (!SameName(m.name, local) || m.uri != uri) return false;
   ReadElement(e, (out.*m.field).emplace_back(), scope);
   return true;
 }
 template <class C>
 bool TakeChild(const ChildText<C>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope&) {
-  if (m.name != local || m.uri != uri) return false;
+  if (!SameName(m.name, local) || m.uri != uri) return false;
   OptText text;
   AppendText(e, text);
   (out.*m.field) = text ? std::move(text) : OptText(std::string());
