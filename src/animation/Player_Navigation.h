@@ -1,5 +1,22 @@
 #pragma once
-// Pointer navigation of the player. For now only the part the hub references.
+// Pointer navigation of the player. For now the parts the hub and the world
+// controller use: the pointer button, the object under it and a drag.
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
 
-class Player_Navigation : public engine::Component {};
+class Player_Navigation : public engine::Component {
+ public:
+  // The pointer button is held.
+  bool mouseButtonDown = false;
+  // The object under the pointer.
+  engine::Ref<engine::GameObject> hoverObject;
+  // The object being dragged and where its drag began.
+  engine::Ref<engine::Transform> dragSelectedObject;
+  engine::Vector3 dragStartPosition;
+
+  // Puts a dragged object back where the drag began.
+  void DragSelectedObjectResetPosition();
+  // Forgets the current click, selection and drag.
+  void ResetMouseClick();
+};

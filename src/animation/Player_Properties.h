@@ -1,5 +1,6 @@
 #pragma once
 // An actor's state and body: identity, inventory, the content it acts on.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
-class ActorContent;
+struct ActorContent;
+class AudioObject;
 class IKController;
 class Obj_Properties_Class;
 
@@ -21,6 +23,8 @@ class Player_Properties : public engine::Component {
   ActorContent* currentActorContent = nullptr;
   std::vector<engine::Ref<Obj_Properties_Class>> currentInventory;
   engine::Ref<IKController> ikController;
+  // The room tone that follows the player.
+  std::shared_ptr<AudioObject> currentRoomTone;
 
   // Prepares the actor for a level start; after a scene load also binds it to
   // the hub and takes its identity from its object name.
@@ -28,6 +32,9 @@ class Player_Properties : public engine::Component {
   // Ends the emotion line the actor is speaking.
   void StopActorEmotionLine() { isSpeakingEmotionLine = false; }
   bool isSpeakingEmotionLine = false;
+  // Clears the accumulated motion of the actor's cloth; actors without cloth
+  // have nothing to clear.
+  void ResetActorCloth() {}
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

@@ -18,3 +18,28 @@ void Timeline_Manager::StartSequence(TimelineSequences sequence) {
   currentSequence = sequence;
   inCutscene = true;
 }
+
+std::string TimelineSequenceName(TimelineSequences sequence) {
+  switch (sequence) {
+    case TimelineSequences::None: return "None";
+    case TimelineSequences::Intro_Default: return "Intro_Default";
+    case TimelineSequences::Intro_Quick: return "Intro_Quick";
+    case TimelineSequences::Intro_Quick_ApartmentAlone: return "Intro_Quick_ApartmentAlone";
+    case TimelineSequences::Intro_RestartBackToReality: return "Intro_RestartBackToReality";
+    case TimelineSequences::Apartment_End: return "Apartment_End";
+    case TimelineSequences::Apartment_Start: return "Apartment_Start";
+    case TimelineSequences::Apartment_OfficeDream: return "Apartment_OfficeDream";
+    case TimelineSequences::Apartment_Office: return "Apartment_Office";
+    case TimelineSequences::Apartment_IdleMoment: return "Apartment_IdleMoment";
+    case TimelineSequences::Office_ApartmentAlone: return "Office_ApartmentAlone";
+    case TimelineSequences::Office_ApartmentAloneCredits: return "Office_ApartmentAloneCredits";
+    case TimelineSequences::Office_ForgetEverything: return "Office_ForgetEverything";
+    case TimelineSequences::ApartmentAlone_Start: return "ApartmentAlone_Start";
+    case TimelineSequences::ApartmentAlone_Exit: return "ApartmentAlone_Exit";
+    case TimelineSequences::Credits_FakeEnding: return "Credits_FakeEnding";
+    case TimelineSequences::RestartLoopStart: return "RestartLoopStart";
+    case TimelineSequences::Elevator_Intro: return "Elevator_Intro";
+    case TimelineSequences::RestartBackToReality_Office: return "RestartBackToReality_Office";
+  }
+  return std::to_string(static_cast<int>(sequence));
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The cutscene player on the menu timeline object.
+#include <string>
+
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -11,19 +13,28 @@ class Manager;
 // The cutscenes the game code names so far.
 enum class TimelineSequences {
   None = 0,
+  Intro_Default = 1,
+  Intro_Quick = 2,
+  Intro_Quick_ApartmentAlone = 3,
+  Intro_RestartBackToReality = 4,
   Apartment_End = 5,
   Apartment_Start = 6,
   Apartment_OfficeDream = 7,
   Apartment_Office = 8,
   Apartment_IdleMoment = 9,
   Office_ApartmentAlone = 11,
+  Office_ApartmentAloneCredits = 12,
   Office_ForgetEverything = 14,
   ApartmentAlone_Start = 15,
   ApartmentAlone_Exit = 16,
   Credits_FakeEnding = 17,
   RestartLoopStart = 18,
+  Elevator_Intro = 19,
   RestartBackToReality_Office = 21
 };
+
+// The member's name ("Apartment_End"); the number for a value that is no member.
+std::string TimelineSequenceName(TimelineSequences sequence);
 
 class Timeline_Manager : public engine::Component {
  public:

@@ -1,16 +1,29 @@
 #pragma once
-// One sound instance of the world, the menu or the music.
+// One sound instance of the world, the menu or the music: the middleware's
+// instance (when one was made) and the state the game set on it.
 #include <string>
 
 #include "core/Manager.h"
+#include "engine/audio/AudioHandles.h"
 
 class AudioObject {
  public:
   std::string eventPath;
   bool noRoomOcclusion = false;
+  // Follows the world clock.
   bool isTimelineDependent = false;
   Manager::currentLocation instanceLocation = Manager::currentLocation::None;
+  engine::audio::EventInstance instance;
 
   bool isPlaying = false;
   bool isReleased = false;
+  bool isPaused = false;
+  float pitch = 1.0f;
+  int timelinePositionMs = 0;
+
+  void SetPaused(bool paused);
+  void SetPitch(float value);
+  // Playback moves to the world time, in milliseconds; outside the apartment
+  // level a non-zero time is first wrapped into 0 to 180 s.
+  void MatchTimelinePosition(float worldTimeSeconds);
 };

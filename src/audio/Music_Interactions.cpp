@@ -1,11 +1,43 @@
 #include "audio/Music_Interactions.h"
 
+#include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
+#include "core/Manager.h"
+#include "core/World_Interactions.h"
+#include "narrative/ActorContent.h"
 
 void Music_Interactions::InitializeMusicInteractions() {
   loadGameMusicInstance = std::make_shared<AudioObject>();
   musicWorldEventInstance = std::make_shared<AudioObject>();
   musicWorldEventInstance->isTimelineDependent = true;
   musicWorldEventInstance->isPlaying = true;
+  musicInventoryEventInstance = std::make_shared<AudioObject>();
   playedStings.clear();
+}
+
+void Music_Interactions::SetMusicStingsPausedState(bool paused) {
+  for (auto& sting : musicStingInstances)
+    if (sting) sting->SetPaused(paused);
+}
+
+void Music_Interactions::UpdateWorldMusicTracks() {
+  Manager* hub = Manager::FindHub();
+  const Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr;
+  const bool playerActive = player && player->currentActorContent && player->currentActorContent->isActive;
+  const bool inGamePause = hub && hub->worldInteractions && hub->worldInteractions->inGamePaused;
+  auto set = [](const std::shared_ptr<AudioObject>& music, bool paused) {
+    if (music) music->SetPaused(paused);
+  };
+  if (!playerActive) {
+    set(musicWorldEventInstance, true);
+    set(musicInventoryEventInstance, true);
+  } else if (inGamePause) {
+    set(musicWorldEventInstance, true);
+    set(musicInventoryEventInstance, false);
+  } else {
+    set(musicWorldEventInstance, false);
+    if (musicWorldEventInstance && musicWorldEventInstance->instance.isValid())
+      musicWorldEventInstance->instance.setVolume(1.0f);
+    set(musicInventoryEventInstance, true);
+  }
 }

@@ -10,11 +10,20 @@ class AudioObject;
 class Music_Interactions : public engine::Component {
  public:
   std::shared_ptr<AudioObject> musicWorldEventInstance;
+  std::shared_ptr<AudioObject> musicInventoryEventInstance;
   std::shared_ptr<AudioObject> loadGameMusicInstance;
+  // The sting instances playing in the world.
+  std::vector<std::shared_ptr<AudioObject>> musicStingInstances;
   std::vector<int> playedStings;
 
   // Creates the menu and world music instances and starts the world music.
   void InitializeMusicInteractions();
   // Forgets the played stings for a level reset.
   void ResetMusicInteractions() { playedStings.clear(); }
+  // Pauses or resumes every world sting.
+  void SetMusicStingsPausedState(bool paused);
+  // World and inventory music paused while the player is inactive; during an
+  // in-game pause the inventory music plays instead of the world's; else the
+  // world's plays and the inventory's is paused.
+  void UpdateWorldMusicTracks();
 };

@@ -1,12 +1,67 @@
 #include "audio/ToolsAudio.h"
 
+#include <string>
+
 #include "audio/AudioObject.h"
+#include "core/Utilities.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "story/Story_World.h"
 
 namespace ToolsAudio {
 
+namespace {
+
+// The bus when the audio runtime is up; invalid otherwise.
+engine::audio::Bus FindBus(std::string_view busPath, std::string_view what) {
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  engine::audio::AudioSystem* audio = runtime ? runtime->FindService<engine::audio::AudioSystem>() : nullptr;
+  engine::audio::Bus bus;
+  if (!audio || !audio->isInitialized()) {
+    Utilities::LogWarning(std::string(what) + "(" + std::string(busPath) + "): the audio runtime is not initialised");
+    return bus;
+  }
+  audio->GetBus(busPath, &bus);
+  return bus;
+}
+
+}  // namespace
+
 void StopAudioEvent(AudioObject& instance, bool destroy) {
   instance.isPlaying = false;
-  if (destroy) instance.isReleased = true;
+  if (instance.instance.isValid()) instance.instance.stop(engine::audio::StopMode::Immediate);
+  if (destroy) {
+    if (instance.instance.isValid()) instance.instance.release();
+    instance.isReleased = true;
+  }
+}
+
+void MuteSelectedAudioBus(std::string_view busPath, bool mute) {
+  engine::audio::Bus bus = FindBus(busPath, "MuteSelectedAudioBus");
+  if (!bus.isValid()) return;
+  bus.setMute(mute);
+  if (busPath == busWorld) {
+    engine::audio::Bus voice = FindBus(busVoice, "MuteSelectedAudioBus");
+    if (voice.isValid()) voice.setMute(mute);
+  }
+}
+
+void StopAllBusEventsImmediately(std::string_view busPath) {
+  engine::audio::Bus bus = FindBus(busPath, "StopAllBusEvents");
+  if (bus.isValid()) bus.stopAllEvents(engine::audio::StopMode::Immediate);
+}
+
+void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObject>>& list) {
+  for (const auto& item : list) {
+    if (!item) continue;
+    if (item->instance.isValid()) item->instance.release();
+    item->isReleased = true;
+  }
+}
+
+void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* /*manager*/) {
+  instance.SetPitch(timeScale);
+  if (instance.isTimelineDependent) instance.MatchTimelinePosition(Story_World::worldTime);
 }
 
 }  // namespace ToolsAudio

@@ -1,8 +1,29 @@
 #pragma once
-// Sound instance operations.
+// Sound instance and bus operations.
+#include <memory>
+#include <string_view>
+#include <vector>
+
 class AudioObject;
+class Manager;
 
 namespace ToolsAudio {
+
+inline constexpr const char* busWorld = "bus:/Master/WorldSfx";
+inline constexpr const char* busVoice = "bus:/Master/WorldVO";
+inline constexpr const char* busMusic = "bus:/Master/WorldMusic";
+inline constexpr const char* busMenu = "bus:/Master/Menu";
+
 // Stops the instance at once; releases it when destroy is set.
 void StopAudioEvent(AudioObject& instance, bool destroy);
+// Mutes or unmutes the bus (the world bus takes the voice bus with it); a
+// logged no-op while the audio runtime is not initialised.
+void MuteSelectedAudioBus(std::string_view busPath, bool mute);
+// Stops every event on the bus at once.
+void StopAllBusEventsImmediately(std::string_view busPath);
+// Releases each instance's event.
+void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObject>>& list);
+// Pitch := the scale; a timeline-dependent instance goes to the world clock.
+void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* manager);
+
 }  // namespace ToolsAudio

@@ -23,3 +23,11 @@ void Camera_Controller::UpdateCeilingGeometry(engine::Camera* camera) {
   for (auto& ceiling : hub->ceilingMeshList)
     if (ceiling) ceiling->SetLayer(8);
 }
+
+void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {
+  if (!camera) return;
+  for (engine::Camera* other : {mainCam.get(), secondaryCam.get(), searchActorCam.get()})
+    if (other && other != camera) other->SetEnabled(false);
+  camera->SetEnabled(true);
+  currentCam = camera;
+}

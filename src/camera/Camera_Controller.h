@@ -16,12 +16,16 @@ class Camera_Controller : public engine::Component {
   engine::Ref<engine::Camera> secondaryCam;
   engine::Ref<engine::Camera> searchActorCam;
   engine::Ref<engine::Camera> inventoryCam;
+  // The game camera drawing the scene now.
+  engine::Ref<engine::Camera> currentCam;
   engine::Ref<Manager> manager;
   engine::Ref<engine::Transform> actorPlayer;
 
   void Awake() override;
   // Binds to the hub and the player for a new level; the cameras take the hub's masks.
   void InitializeCameraController();
+  // Cuts to the camera at once: it draws, the other game cameras do not.
+  void SwitchToSelectedCamImmediately(engine::Camera* camera);
   // For the main camera the ceiling goes on the static layer.
   void UpdateCeilingGeometry(engine::Camera* camera);
 };

@@ -34,6 +34,16 @@ class GUI_Debug : public engine::Component {
   // The timeline keeps the newest entries only.
   static constexpr std::size_t kMaxTimelineEntries = 201;
 
+  // A switch of the debug layer.
+  struct DebugOption {
+    bool isEnabled = false;
+  };
+
+  // While on, the engine runs at the debug time scale.
+  DebugOption enableDebugTimeScale;
+  float debugTimeScaleFast = 15.0f;
+  float debugTimeScaleSlow = 0.25f;
+
   void AddStringToDialogTimeline(const std::string& text, LogLineType type);
   const std::deque<TimelineEntry>& dialogTimeline() const { return dialogTimeline_; }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The world's script and clock, on the content-manager object.
+#include <memory>
+
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
-class ActorContent;
+struct ActorContent;
+struct ActorProperty;
 class Manager;
 
 class Story_World : public engine::Component {
@@ -14,6 +17,14 @@ class Story_World : public engine::Component {
   engine::Ref<Manager> manager;
   // The world actor's content, bound by the hub.
   ActorContent* currentActorContent = nullptr;
+
+  // Start properties: setting one makes the task engine start its story.
+  std::shared_ptr<ActorProperty> startDebugStory;
+  std::shared_ptr<ActorProperty> startDebugAloneStory;
+  std::shared_ptr<ActorProperty> startFlashback;
+  std::shared_ptr<ActorProperty> startFlashbackDebug;
+  std::shared_ptr<ActorProperty> startRestartDayNew;
+  std::shared_ptr<ActorProperty> startRestartDayOngoing;
 
   void InitializeScript();
   bool isInitialized() const { return initialized_; }

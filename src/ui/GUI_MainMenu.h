@@ -20,4 +20,8 @@ class GUI_MainMenu : public engine::Component {
   // Shows or hides one page.
   void EnableSelectedMenu(engine::GameObject* page, bool enable);
   bool IsShowing() const { return currentMenu != nullptr; }
+  // Opens the main page and pauses the world for the menu.
+  void ShowMainMenu(bool inCutscene);
+  // Whether the menu was opened over a cutscene.
+  bool shownInCutscene = false;
 };

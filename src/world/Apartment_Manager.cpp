@@ -7,3 +7,12 @@ void Apartment_Manager::SetApartmentInitialState() {
   for (auto& candle : allFakeCandles)
     if (candle) candle->ResetObject();
 }
+
+void Apartment_Manager::SetRainState(RainState state) {
+  if (state == RainState::Paused) {
+    rainMotionStopped = true;
+    return;
+  }
+  rainMotionStopped = false;
+  currentRainState = state;
+}

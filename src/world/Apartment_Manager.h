@@ -9,6 +9,13 @@ class Obj_Properties_Class;
 
 class Apartment_Manager : public engine::Component {
  public:
+  enum class RainState { None = 0, Medium = 1, High = 2, Paused = 3 };
+
+  // The rain in force, restored when the world resumes.
+  RainState currentRainState = RainState::None;
+  // The rain shader's motion is stopped.
+  bool rainMotionStopped = false;
+
   engine::Ref<engine::GameObject> obiCollisionParent;
   engine::Ref<Obj_Properties_Class> objRadio;
   engine::Ref<Obj_Properties_Class> objPhoneWife;
@@ -17,4 +24,7 @@ class Apartment_Manager : public engine::Component {
 
   // The apartment's start state for a new loop.
   void SetApartmentInitialState();
+  // Paused stops the rain's motion and keeps the stored state; any other
+  // value becomes the rain in force.
+  void SetRainState(RainState state);
 };

@@ -243,6 +243,8 @@ TEST_P(SetUpEnds, EndOfTheSetUp) {
   hub->isSceneLoader = c.throughBootScene;
   engine::GameObject::Find("MainMenu_Timeline")->GetComponent<Timeline_Manager>()->sequenceToStartAfterLoad = c.afterLoad;
   hub->worldInteractions->waitingForCutscene = c.waitingFor;
+  // The request is read before the world controller takes it on its next frame.
+  hub->worldInteractions->SetEnabled(false);
   RequestLevel(*hub, SceneType::Apartment);
   RunUntilLoaded(*hub);
   ASSERT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
@@ -337,6 +339,8 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   hub->allLightControllerList.front()->intensity = 0.1f;
 
   log.Clear();
+  // The request is read before the world controller takes it on its next frame.
+  hub->worldInteractions->SetEnabled(false);
   hub->StartSelectedScene(SceneType::Apartment);
   runtime->RunFrames(3);
 
