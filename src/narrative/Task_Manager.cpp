@@ -294,7 +294,7 @@ void Task_Manager::ExecuteStoryStep(const std::shared_ptr<StoryStep>& storyStep,
       if (step->nextStoryStepContent != StoryStepContent::None) {
         if (!called->storeAndUpdate) {
           engine::Debug::LogError("ERROR: ExecuteStoryStep() " + std::string(ActorsName(c.actor)) + ", Story(" +
-                                  StoryTitle(c) + "), StoryStep(" + StoryStepContentName(step->content) +
+                                  step->parentStoryName + "), StoryStep(" + StoryStepContentName(step->content) +
                                   ") is starting Story(" + called->title +
                                   ") with EXIT step that is NOT StoreAndUpdate!");
           return;

@@ -237,3 +237,54 @@ TEST_F(StorySteps, TheEngineKeepsNoStateOfItsOwn) {
 
 }  // namespace
 }  // namespace tasktest
+
+namespace tasktest {
+namespace {
+
+TEST_F(StorySteps, MissingRecordsAreLoggedAndSkippedWithoutHarm) {
+  ActorContent& c = Actor();
+  GraphBuilder& g = Graph(c);
+  // Reset without the idle records: no current story or task at all.
+  c.storyList.erase(c.storyList.begin());
+  c.taskList.erase(c.taskList.begin());
+  c.ResetContent();
+  ASSERT_EQ(c.currentStory, nullptr);
+  ASSERT_EQ(c.currentTask, nullptr);
+
+  engine::LogCapture log;
+  engine->TaskComplete(c);
+  engine->ResumeStoredTask(c);
+  engine->UpdateInterruptedTask(c, nullptr);
+  engine->StoreCurrentTask(c);
+  EXPECT_TRUE(c.interruptedTasksList.empty());
+  engine->ExecuteStoryStep(nullptr, c);
+  engine->UpdateStory(c, "Nowhere", UpdateStoryType::StoryTrigger);
+  EXPECT_FALSE(log.Errors().empty());
+  EXPECT_EQ(c.currentTask, nullptr);
+
+  // A story without a master step, a master step naming no task, and a
+  // trigger into a step that does not exist.
+  auto bare = g.AddStory("Bare");
+  auto ghost = g.AddStory("Ghost");
+  ghost->masterStoryStep = std::make_shared<StoryStep>();
+  ghost->masterStoryStep->contentName = "Haunt";
+  log.Clear();
+  engine->UpdateStory(c, "Bare", UpdateStoryType::StoryTrigger);
+  engine->UpdateStory(c, "Ghost", UpdateStoryType::StoryTrigger);
+  g.Trigger(c.globalTriggerList, "lost", TT::State, "Global", TT::ActorTask, "Vanish", 4242);
+  g.Property("lost")->state = true;
+  Pass(c);
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"UpdateStory() ERROR: Player, Story(Bare) has no master story step!",
+                                                    "GetTaskFromString() ERROR: Task Haunt does not exist",
+                                                    "GetStoryStepFromString() ERROR: Story Step with ID 4242 does "
+                                                    "not exist!"}));
+  EXPECT_FALSE(bare->isStarted);
+  EXPECT_FALSE(ghost->isStarted);
+
+  // The actor still takes a story that exists.
+  Start(c, "Evening");
+  EXPECT_EQ(c.currentTask->taskName, "Rest");
+}
+
+}  // namespace
+}  // namespace tasktest
