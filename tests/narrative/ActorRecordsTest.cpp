@@ -12,6 +12,7 @@
 #include "narrative/ActorProperty.h"
 #include "narrative/ActorTask.h"
 #include "narrative/Story.h"
+#include "narrative/TaskMethodTable.h"
 
 namespace {
 
@@ -224,6 +225,23 @@ TEST(ActorTaskTest, BindingNamesTheTaskAfterItsMethod) {
   intro->taskAction();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(wait->taskAction);
+}
+
+TEST(ActorTaskTest, AScriptsTableBindsTasksByMethodName) {
+  std::vector<std::string> calls;
+  TaskMethodTable script;
+  script.Add("DoCook", [&] { calls.push_back("first"); })
+      .Add("DoCook", [&] { calls.push_back("second"); })
+      .Add("DoSleep", [&] { calls.push_back("sleep"); });
+  ASSERT_EQ(script.Find("DoSleep")->methodName, "DoSleep");
+  EXPECT_EQ(script.Find("Cook"), nullptr);
+  EXPECT_EQ(script.Find("docook"), nullptr);
+
+  ActorTaskList tasks;
+  auto cook = ActorTask::Create(*script.Find("DoCook"), tasks);
+  EXPECT_EQ(cook->taskName, "Cook");
+  cook->taskAction();
+  EXPECT_EQ(calls, std::vector<std::string>{"first"}) << "the first method of a name is the one bound";
 }
 
 TEST(ActorEmotionalStateTest, VoiceLineByEmotionAndActor) {
