@@ -1,6 +1,5 @@
 #include "content_import/Content_Manager.h"
 
-#include "content_import/ContentChecks.h"
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
 #include "engine/core/Log.h"
@@ -94,7 +93,9 @@ std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
       {"DefineAnimationStates", Nothing},
       {"CheckForErrors",
        [](Content_Manager& self, engine::GameObject&, bool) {
-         self.CheckForErrors();
+         // The dialogue registry's lists and the actors' story content join
+         // the sources as their components land on the object.
+         self.CheckForErrors(ReferenceSources{});
          return true;
        }},
   };
@@ -137,13 +138,7 @@ void Content_Manager::BuildNonImportedContent(engine::GameObject&) {
   // component offers its builder.
 }
 
-void Content_Manager::CheckForErrors() {
-  // The gatherers of the narrative records feed these checks as the dialogue
-  // and story records land; until then the content names no reference.
-  ContentChecks::CheckIfReferenceActorKnowledgeExists({}, {});
-  ContentChecks::CheckIfReferenceStoryNodesExist({}, {});
-  ContentChecks::CheckIfAllActorLineIDsExist({}, {});
-}
+void Content_Manager::CheckForErrors(const ReferenceSources& sources) { ContentReferences::CheckAll(sources); }
 
 BuiltContent Content_Manager::ToBuiltContent() const {
   BuiltContent content;

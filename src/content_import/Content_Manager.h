@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content_import/BuiltContent.h"
+#include "content_import/ContentReferences.h"
 #include "engine/objects/Component.h"
 
 namespace engine {
@@ -50,7 +51,8 @@ class Content_Manager : public engine::Component {
   bool BuildAllGameStaticContent(bool buildAllLanguages);
   void SetBuildDescription();
   void BuildNonImportedContent(engine::GameObject& contentManagerObject);
-  void CheckForErrors();
+  // The reference checks over the built records.
+  void CheckForErrors(const ReferenceSources& sources);
 
   BuiltContent ToBuiltContent() const;
   void ApplyBuiltContent(const BuiltContent& content);

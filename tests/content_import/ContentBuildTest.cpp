@@ -6,6 +6,9 @@
 
 #include "content_import/BuiltContent.h"
 #include "content_import/ContentChecks.h"
+#include "content_import/ContentReferences.h"
+#include "core/save/ActorKnowledge.h"
+#include "narrative/Story.h"
 #include "content_import/Content_Manager.h"
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
@@ -241,6 +244,69 @@ TEST(ReferenceChecks, SequenceLines) {
   capture.Clear();
   EXPECT_EQ(ContentChecks::CheckIfAllActorLineIDsExist({"None", "CopKnocks"}, {"CopKnocks"}), "");
   EXPECT_FALSE(capture.HasErrors());
+  ToolsImporter::foundErrors = false;
+}
+
+TEST(ReferenceChecks, GatheredFromTheRecords) {
+  ActorContentList actors;
+  auto wife = ActorContent::Create(Manager::Actors::Wife, "Story_Wife.graphml", actors);
+  auto fact = std::make_shared<ActorKnowledge>();
+  fact->name = "knowsCode";
+  wife->actorKnowledgeList.push_back(fact);
+  auto story = std::make_shared<Story>();
+  story->title = "Cooking";
+  wife->storyList.push_back(story);
+  auto split = std::make_shared<StoryStep>();
+  split->id = 31;
+  split->content = StoryStepContent::ActorPropertySplit;
+  split->isActorKnowledge = true;
+  split->actorPropertyName = "sawPhoto";
+  auto reference = std::make_shared<StoryStep>();
+  reference->id = 32;
+  reference->content = StoryStepContent::StoryReference;
+  reference->contentName = "Cooking";
+  wife->storyStepList = {split, reference};
+
+  actorDialogList dialogs = {std::make_shared<actorDialog>()};
+  dialogs[0]->dialogName = "Dinner";
+  dialogs[0]->parentDialogFile = ScriptDialogFile::DialogWife;
+  dialogs[0]->availableKnowledgeList = {"knowsCode"};
+  dialogs[0]->unavailableKnowledgeList = {"knowsSafe"};
+
+  auto script = std::make_shared<Script>();
+  script->scriptTitle = "Dinner_Script";
+  script->parentDialogFile = ScriptDialogFile::DialogWife;
+  for (StepType type : {StepType::ScriptTitle, StepType::ActorStory, StepType::ActorKnowledgeChange}) {
+    auto step = std::make_shared<ScriptStep>();
+    step->stepType = type;
+    step->stepActor = Manager::Actors::Cop;
+    step->textLine = type == StepType::ActorStory ? "Cooking" : "knowsCode";
+    script->scriptStepsList->push_back(step);
+  }
+  ScriptList scripts = {script};
+
+  engine::LogCapture capture;
+  EXPECT_EQ(ContentReferences::CheckAll({.actors = &actors, .dialogs = &dialogs, .scripts = &scripts}), 3);
+  const std::vector<std::string> errors = capture.Errors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("DialogWife: dialogue \"Dinner\" (unavailable): knowledge \"knowsSafe\""), std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[1].find("Story_Wife.graphml: node 31: knowledge \"sawPhoto\""), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("DialogWife: script \"Dinner_Script\", step 1: story \"Cooking\""), std::string::npos)
+      << errors[2];
+
+  // With a sequence list, every sequence line needs its script.
+  capture.Clear();
+  ScriptList sequences;
+  for (const std::string& name : ContentReferences::AllActorLineIDNames()) {
+    sequences.push_back(std::make_shared<Script>());
+    sequences.back()->scriptTitle = name;
+  }
+  const std::string dropped = sequences[5]->scriptTitle;
+  sequences.erase(sequences.begin() + 5);
+  EXPECT_EQ(ContentReferences::CheckAll({.sequences = &sequences}), 1);
+  ASSERT_EQ(capture.Errors().size(), 1u);
+  EXPECT_TRUE(capture.Errors()[0].ends_with("\n" + dropped + "\n")) << capture.Errors()[0];
   ToolsImporter::foundErrors = false;
 }
 
