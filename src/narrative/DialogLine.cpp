@@ -6,10 +6,7 @@
 #include "engine/text/ThaiGlyphAdjuster.h"
 #include "narrative/Script.h"
 
-#if __has_include("core/save/GamePrefs.h")
 #include "core/save/GamePrefs.h"
-#define DIALOG_HAS_GAME_PREFS 1
-#endif
 
 namespace {
 
@@ -89,9 +86,7 @@ std::string DialogLine::GetActiveLanguageLineFromGamePrefs(bool fixArabic) const
 }
 
 AvailableLanguages GetPreferredLanguage() {
-#ifdef DIALOG_HAS_GAME_PREFS
   if (Manager::currentGamePrefs) return Manager::currentGamePrefs->selectedLanguage;
-#endif
   return AvailableLanguages::English;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/text/ArabicText.h"
 #include "engine/text/ThaiGlyphAdjuster.h"
+#include "core/save/GamePrefs.h"
 #include "narrative/DialogLine.h"
 #include "narrative/Script.h"
 #include "narrative/actorDialog.h"
@@ -118,9 +119,21 @@ TEST(DialogLineLanguage, BarBecomesZeroWidthSpaceOnlyThroughPreferencesForAsianL
             ThaiAdjusted(kThai) + kZeroWidthSpace + ThaiAdjusted(kThai));
 }
 
-TEST(DialogLineLanguage, PreferencesWithoutRecordReadEnglish) {
+TEST(DialogLineLanguage, PreferencesPickTheLanguage) {
   DialogLine line = LineWithEverySlotNamed();
+  Manager::currentGamePrefs.reset();
   EXPECT_EQ(line.GetActiveLanguageLineFromGamePrefs(false), "English");
+
+  Manager::currentGamePrefs = std::make_shared<GamePrefs>();
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::Chinese_Simplified;
+  EXPECT_EQ(line.GetActiveLanguageLineFromGamePrefs(false), "Chinese_Simplified");
+  // Japanese selected, Japanese text empty: English, wrapped the Asian way.
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::Japanese;
+  DialogLine english;
+  english.en_US = "Open|the door";
+  EXPECT_EQ(english.GetActiveLanguageLineFromGamePrefs(false), "Open" + kZeroWidthSpace + "the door");
+  EXPECT_EQ(english.GetActiveLanguageLine(AvailableLanguages::Japanese, false), "Open|the door");
+  Manager::currentGamePrefs.reset();
 }
 
 TEST(DialogLineText, AppendTextLineJoinsAsOneSentence) {
