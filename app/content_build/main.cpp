@@ -14,6 +14,7 @@
 #include "content_import/VersionControl.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/Knowledge_Manager.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"The content build"};
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   engine::Runtime runtime({.contentDir = contentDir});
   engine::GameObject* object = engine::GameObject::Create("Content_Manager");
   object->SetTag("ContentManager");
+  // The components that own the built records sit beside the driver.
+  object->AddComponent<Knowledge_Manager>();
   Content_Manager* content = object->AddComponent<Content_Manager>();
 
   const bool built = content->BuildAllGameStaticContent(allLanguages);

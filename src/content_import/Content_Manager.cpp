@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/Knowledge_Manager.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -92,10 +93,13 @@ std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
       {"ImportAllDialogFromGraphML", ReadDialogueFlowcharts},
       {"DefineAnimationStates", Nothing},
       {"CheckForErrors",
-       [](Content_Manager& self, engine::GameObject&, bool) {
-         // The dialogue registry's lists and the actors' story content join
-         // the sources as their components land on the object.
-         self.CheckForErrors(ReferenceSources{});
+       [](Content_Manager& self, engine::GameObject& object, bool) {
+         // The dialogue registry's lists join the sources when the registry
+         // lands on the object.
+         ReferenceSources sources;
+         if (const Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>())
+           sources.actors = &knowledge->allActorsContent;
+         self.CheckForErrors(sources);
          return true;
        }},
   };

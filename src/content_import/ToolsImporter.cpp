@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "core/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/Numbers.h"
@@ -390,17 +391,10 @@ std::optional<GraphDocumentRecords> ReadGraphFile(const std::string& fileName, S
 }
 
 std::vector<std::string> CheckForNodeListNameDuplicates(const std::vector<graphNodeData>& nodes) {
-  std::unordered_map<std::string_view, int> counts;
-  for (const graphNodeData& node : nodes) ++counts[node.nodeText];
-  std::vector<std::string> duplicates;
-  for (const graphNodeData& node : nodes) {
-    int& count = counts[node.nodeText];
-    if (count > 1) {
-      duplicates.push_back(node.nodeText);
-      count = 0;  // reported once
-    }
-  }
-  return duplicates;
+  std::vector<std::string> names;
+  names.reserve(nodes.size());
+  for (const graphNodeData& node : nodes) names.push_back(node.nodeText);
+  return Utilities::GetDuplicatesFromStringList(names);
 }
 
 ActorPropertyList BuildStoryActorPropertyList(const std::vector<graphNodeData>& triggers,

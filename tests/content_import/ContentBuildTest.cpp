@@ -8,6 +8,7 @@
 #include "content_import/ContentChecks.h"
 #include "content_import/ContentReferences.h"
 #include "core/save/ActorKnowledge.h"
+#include "narrative/Knowledge_Manager.h"
 #include "narrative/Story.h"
 #include "content_import/Content_Manager.h"
 #include "content_import/ToolsImporter.h"
@@ -149,6 +150,20 @@ TEST_F(ContentBuild, ACleanBuildReportsNoErrorsAndABrokenGraphFailsIt) {
     EXPECT_NE(LogText().find("Localization/fr_FR/Dialog_Wife.graphml"), std::string::npos) << LogText();
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "FinishedBuidingLanguage: sv_SE"));
   }
+}
+
+TEST_F(ContentBuild, TheChecksReadTheActorsStoryContentOnTheObject) {
+  auto* knowledge = object_->AddComponent<Knowledge_Manager>();
+  auto wife = ActorContent::Create(Manager::Actors::Wife, "Story_Wife.graphml", knowledge->allActorsContent);
+  auto reference = std::make_shared<StoryStep>();
+  reference->id = 12;
+  reference->content = StoryStepContent::StoryReference;
+  reference->contentName = "Sleeping";
+  wife->storyStepList.push_back(reference);
+  engine::LogCapture capture;
+  EXPECT_FALSE(content_->BuildAllGameStaticContent(false));
+  EXPECT_NE(LogText().find("Story_Wife.graphml: node 12: story \"Sleeping\" does not exist"), std::string::npos)
+      << LogText();
 }
 
 TEST_F(ContentBuild, EveryBuildStartsWithAnEmptyLog) {
