@@ -1,9 +1,9 @@
 #pragma once
 // What the task engine asks of the actors' action executors, their state
-// components, the wife's story script and the world controller. The game
-// gives the engine one implementation over those components; this base
-// answers as for an actor that has no executor (never blocked, nothing
-// queued) and a world that does not move.
+// components and the wife's story script. The game gives the engine one
+// implementation over those components; this base reads what the executor
+// offers so far (its active action state) and otherwise answers as for an
+// actor that has no executor (never blocked, nothing queued).
 #include <memory>
 
 #include "narrative/ActorTask.h"
@@ -18,7 +18,7 @@ class TaskEngineServices {
   // Player_Interactions.currentBlockActionsBlocker is set.
   virtual bool IsBlockedByAnotherActor(const ActorContent&) const { return false; }
   // The active action state is InDialog.
-  virtual bool IsInDialog(const ActorContent&) const { return false; }
+  virtual bool IsInDialog(const ActorContent& actorContent) const;
   // ToolsActors.CanActionBeInterrupted for the actor's state and executor.
   virtual bool CanActionBeInterrupted(const ActorContent&) const { return true; }
   // The active action's name is not None.
@@ -44,7 +44,4 @@ class TaskEngineServices {
 
   // Story_Wife.ResetBusyTasks: the wife's waiting tasks let go when she changes story.
   virtual void ResetBusyTasks(const std::shared_ptr<Story>&) {}
-
-  // World_Interactions.worldDeltaTime: seconds of world time this frame.
-  virtual float WorldDeltaTime() const { return 0.0f; }
 };

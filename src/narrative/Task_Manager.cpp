@@ -5,6 +5,7 @@
 
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
+#include "core/World_Interactions.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/Knowledge_Manager.h"
@@ -457,7 +458,7 @@ void Task_Manager::UpdateTask(ActorContent& c, const std::shared_ptr<ActorTask>&
 // ---- properties that expire
 
 void Task_Manager::ManageExpireActorPropertyList(ActorPropertyList& list) {
-  const float delta = Services().WorldDeltaTime();
+  const float delta = World_Interactions::worldDeltaTime;
   for (std::size_t i = list.size(); i-- > 0;) {
     ActorProperty* property = list[i].get();
     if (!property) {

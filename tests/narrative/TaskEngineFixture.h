@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ToolsScenes.h"
+#include "core/World_Interactions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -59,7 +60,6 @@ class FakeServices : public TaskEngineServices {
  public:
   std::map<const ActorContent*, FakeExecutor> executors;
   std::vector<std::string> calls;
-  float deltaTime = 0.0f;
 
   FakeExecutor& Of(const ActorContent& c) { return executors[&c]; }
   const FakeExecutor& Of(const ActorContent& c) const {
@@ -108,7 +108,6 @@ class FakeServices : public TaskEngineServices {
   void ResetBusyTasks(const std::shared_ptr<Story>& story) override {
     calls.push_back("ResetBusyTasks(" + (story ? story->title : std::string()) + ")");
   }
-  float WorldDeltaTime() const override { return deltaTime; }
 };
 
 // Builds one actor's story graph. Tasks are bound from the script's table.
@@ -235,6 +234,7 @@ class TaskEngineTest : public ::testing::Test {
     Runs({"IdleTask"});
   }
   void TearDown() override {
+    World_Interactions::worldDeltaTime = 0.0f;
     runtime.reset();
     ToolsScenes::activeSceneType = SceneType::None;
   }

@@ -138,12 +138,12 @@ TEST_F(TaskStart, PropertiesExpireByWorldTimeOnly) {
   ToolsTasks::SetExpireActorProperty(expiring, hiding, 2.0f, true);
   ToolsTasks::SetExpireActorProperty(expiring, shaking, 0.75f, false);
 
-  services.deltaTime = 0.0f;  // the world is paused
+  World_Interactions::worldDeltaTime = 0.0f;  // the world is paused
   for (int frame = 0; frame < 100; ++frame) engine->ManageExpireActorPropertyList(expiring);
   EXPECT_TRUE(hiding->state);
   EXPECT_EQ(expiring.size(), 2u);
 
-  services.deltaTime = 0.5f;
+  World_Interactions::worldDeltaTime = 0.5f;
   std::vector<int> hidingFlipsAt, shakingFlipsAt;
   for (int frame = 1; frame <= 6; ++frame) {
     const bool wasHiding = hiding->state, wasShaking = shaking->state;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TaskEngineFixture.h"
+#include "actions/Player_Interactions.h"
 
 namespace tasktest {
 namespace {
@@ -301,6 +302,27 @@ TEST_F(TriggerPass, AStepExitRunsThatStepAndFiringDropsTheDialogueAssignedStory)
   EXPECT_EQ(c.currentStory->title, "Sleep");
   EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "ResetBusyTasks(Sleep)"), services.calls.end())
       << "the wife's waiting tasks let go when a trigger moves her to another story";
+}
+
+}  // namespace
+}  // namespace tasktest
+
+namespace tasktest {
+namespace {
+
+TEST_F(TriggerPass, WithoutAnExecutorLinkTheWifesDialogueStateComesFromHerExecutor) {
+  engine->services = nullptr;
+  ActorContent& c = Actor(Manager::Actors::Wife);
+  engine::GameObject* wifeObject = engine::GameObject::Create("ACTOR_WIFE");
+  auto* executor = wifeObject->AddComponent<Player_Interactions>();
+  c.playerInteractions = executor;
+  executor->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
+  Graph(c).Property("isHungry")->state = true;
+  Pass(c);
+  EXPECT_EQ(c.currentStory->title, "IdleStory") << "held while she talks";
+  executor->activeActionInteraction.activePlayerAction = PlayerActions::Idle;
+  Pass(c);
+  EXPECT_EQ(c.currentStory, dinner);
 }
 
 }  // namespace
