@@ -4,6 +4,7 @@
 #include "animation/AnimationComponents.h"
 #include "audio/AudioComponents.h"
 #include "camera/CameraComponents.h"
+#include "content_import/ContentImportComponents.h"
 #include "core/Analytics_Manager.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
   engine::RegisterPhysicsComponentTypes();
   engine::RegisterNavigationComponentTypes();
   engine::ui::RegisterComponents();
+  RegisterContentImportComponents();
   RegisterCoreComponents();
   RegisterWorldComponents();
   RegisterActionsComponents();

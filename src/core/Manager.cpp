@@ -8,6 +8,7 @@
 #include "audio/Music_Interactions.h"
 #include "audio/SFX_Interactions.h"
 #include "camera/Fade.h"
+#include "content_import/Content_Manager.h"
 #include "core/Analytics_Manager.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
@@ -79,9 +80,9 @@ void Manager::DefineContentManagerScripts() {
     contentManagerMissingLogged_ = true;
     return;
   }
-  // The content build's and the narrative engine's components join these
-  // slots as those folders land.
+  // The narrative engine's components join these slots as that folder lands.
   std::string missing;
+  Take(*content, contentManager, "Content_Manager", missing);
   Take(*content, objectManager, "Object_Manager", missing);
   Take(*content, phoneManager, "Phone_Manager", missing);
   Take(*content, animationManager, "Animation_Manager", missing);
