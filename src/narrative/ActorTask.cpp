@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "narrative/DialogLine.h"
+
+ActorTask::ActorTask() : description(std::make_shared<DialogLine>()) {}
+
 std::shared_ptr<ActorTask> ActorTask::Create(const NamedTaskMethod& selectedTask, ActorTaskList& selectedTaskList) {
   return Create(selectedTask, std::string_view(), selectedTaskList, nullptr);
 }
@@ -23,7 +27,7 @@ std::shared_ptr<ActorTask> ActorTask::Create(const NamedTaskMethod& selectedTask
   const std::string& method = selectedTask.methodName;
   task->taskName = method.size() > 2 ? method.substr(2) : std::string();
   task->taskAction = selectedTask.method;
-  task->description = std::move(taskDescription);
+  if (taskDescription) task->description = std::move(taskDescription);
   task->resetTask = extraParameter == "resetTask";
   selectedTaskList.push_back(task);
   return task;

@@ -45,14 +45,16 @@ struct ActorTask {
   int total = 0;
   // The task method's own step counter.
   int step = 1;
-  // Filled for the wife's tasks; none until then.
+  // A describing line; filled for the wife's tasks, empty for the others.
   std::shared_ptr<DialogLine> description;
   StoryTriggerList monitorTriggerList;
 
-  ActorTask() = default;
+  // With an empty description.
+  ActorTask();
 
   // The binding forms: the task is named after the method without its "Do";
-  // extraParameter "resetTask" makes it resettable.
+  // extraParameter "resetTask" makes it resettable; a description given
+  // replaces the empty one.
   static std::shared_ptr<ActorTask> Create(const NamedTaskMethod& selectedTask, ActorTaskList& selectedTaskList);
   static std::shared_ptr<ActorTask> Create(const NamedTaskMethod& selectedTask, ActorTaskList& selectedTaskList,
                                            std::shared_ptr<DialogLine> taskDescription);

@@ -11,6 +11,7 @@
 #include "narrative/KnowledgeTriggerLog.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/ActorTask.h"
+#include "narrative/DialogLine.h"
 #include "narrative/Story.h"
 #include "narrative/TaskMethodTable.h"
 
@@ -225,6 +226,15 @@ TEST(ActorTaskTest, BindingNamesTheTaskAfterItsMethod) {
   intro->taskAction();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(wait->taskAction);
+
+  auto line = std::make_shared<DialogLine>();
+  line->audioKeyName = "WaitForTomas";
+  auto described = ActorTask::Create({"DoWaitForTomas", {}}, "resetTask", list, line);
+  EXPECT_EQ(described->description, line) << "the task shares the table's line";
+  EXPECT_TRUE(described->resetTask);
+  ASSERT_NE(intro->description, nullptr) << "every other task has an empty line";
+  EXPECT_TRUE(intro->description->audioKeyName.empty());
+  EXPECT_NE(intro->description, wait->description);
 }
 
 TEST(ActorTaskTest, AScriptsTableBindsTasksByMethodName) {
