@@ -1,4 +1,5 @@
 #include "GameBoot.h"
+#include "GameDrawing.h"
 
 #include <filesystem>
 
@@ -30,6 +31,7 @@ int RunGame(const GameOptions& options) {
     return 1;
   }
   if (engine::SceneManager::LoadScene(0) == nullptr) return 1;
+  SetupDrawing(options);
 
   if (options.frames >= 0) runtime.RunFrames(options.frames);
   else runtime.Run();

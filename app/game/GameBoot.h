@@ -14,6 +14,10 @@ struct GameOptions {
   std::optional<std::string> dataDir;
   std::uint32_t seed = 0;
   bool development = false;
+  // A PNG of the frame after `frames` frames (the first frame without --frames).
+  std::string screenshot;
+  // A real window; unset: when a display is present and the run is not headless.
+  std::optional<bool> window;
 };
 
 // The process exit code: 0 after a clean run.

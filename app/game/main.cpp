@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the engine's random numbers");
   app.add_flag("--development,!--no-development", options.development,
                "Development build behaviour (default from the build)");
+  app.add_option("--screenshot", options.screenshot, "Write the frame after --frames frames to this PNG file");
+  bool window = false;
+  auto* windowFlag = app.add_flag("--window", window, "Open a window (default when a display is present and not --headless)");
   CLI11_PARSE(app, argc, argv);
+  if (windowFlag->count() > 0) options.window = window;
 
   if (!std::filesystem::is_directory(options.contentDir)) {
     std::cerr << "game: content folder not found: " << options.contentDir << '\n';

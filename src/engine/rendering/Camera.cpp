@@ -5,6 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Screen.h"
 
 namespace engine {
@@ -14,9 +15,20 @@ std::vector<Camera*>& Registry() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
+std::vector<Camera*>& Existing() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
 }  // namespace
 
-Camera::~Camera() { Unregister(); }
+Camera::Camera() { Existing().push_back(this); }
+
+Camera::~Camera() {
+  Unregister();
+  std::erase(Existing(), this);
+}
+
+const std::vector<Camera*>& Camera::everyCamera() { return Existing(); }
 
 void Camera::OnEnable() {
   auto& cams = Registry();
@@ -42,6 +54,12 @@ const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 Rect Camera::pixelRect() const {
   float w = static_cast<float>(Screen::width());
   float h = static_cast<float>(Screen::height());
+  if (!targetTexture_.empty()) {
+    if (const RenderTexture* t = RenderTexture::Find(targetTexture_)) {
+      w = static_cast<float>(t->width());
+      h = static_cast<float>(t->height());
+    }
+  }
   // Only the part of the rect that lies on the screen draws.
   float x0 = Mathf::Clamp01(rect_.xMin()), x1 = Mathf::Clamp01(rect_.xMax());
   float y0 = Mathf::Clamp01(rect_.yMin()), y1 = Mathf::Clamp01(rect_.yMax());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -14,9 +15,15 @@
 
 namespace engine {
 
+// What a camera fills its rect with before it draws.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// Extra buffers a camera renders (flags).
+enum DepthTextureMode : int { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2, DepthTextureMotionVectors = 4 };
+
 class Camera : public Component {
  public:
-  Camera() = default;
+  Camera();
   ~Camera() override;
 
   // Vertical field of view, degrees.
@@ -42,7 +49,16 @@ class Camera : public Component {
   float aspect() const;
   void SetAspect(float a) { aspectOverride_ = a; }
   void ResetAspect() { aspectOverride_ = 0.0f; }
+  CameraClearFlags clearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  const Color& backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(const Color& c) { backgroundColor_ = c; }
+  // DepthTextureMode flags.
+  int depthTextureMode() const { return depthTextureMode_; }
+  void SetDepthTextureMode(int flags) { depthTextureMode_ = flags; }
+
   // Name of the render target this camera draws into; empty for the screen.
+  // Its pixel rect is then a part of that render texture (RenderTexture.h).
   const std::string& targetTexture() const { return targetTexture_; }
   void SetTargetTexture(std::string name) { targetTexture_ = std::move(name); }
 
@@ -66,6 +82,8 @@ class Camera : public Component {
   // Every enabled camera on an active object, in the order they were enabled.
   static const std::vector<Camera*>& allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+  // Every camera that exists, enabled or not, in creation order.
+  static const std::vector<Camera*>& everyCamera();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -81,6 +99,9 @@ class Camera : public Component {
   int cullingMask_ = -1;
   float aspectOverride_ = 0.0f;
   std::string targetTexture_;
+  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  Color backgroundColor_{0.192157f, 0.301961f, 0.47451f, 0.0f};
+  int depthTextureMode_ = DepthTextureNone;
 };
 
 }  // namespace engine

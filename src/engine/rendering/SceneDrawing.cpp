@@ -1,0 +1,297 @@
+#include "engine/rendering/SceneDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/particles/Fluid.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/DebugLines.h"
+#include "engine/rendering/DrawingText.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/RenderSettings.h"
+#include "engine/rendering/RenderTarget.h"
+#include "engine/rendering/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kFloor{0.55f, 0.52f, 0.47f, 1.0f};
+constexpr Color kWall{0.28f, 0.28f, 0.31f, 1.0f};
+constexpr Color kObject{0.92f, 0.80f, 0.30f, 1.0f};
+constexpr Color kActor{0.30f, 0.62f, 0.92f, 1.0f};
+constexpr Color kFluid{0.55f, 0.02f, 0.02f, 1.0f};
+// Things lower than this are floors, the rest walls.
+constexpr float kWallHeight = 0.5f;
+constexpr int kCircleSegments = 24;
+
+Color Darker(const Color& c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+
+Color Opaque(const Color& c) { return {c.r, c.g, c.b, 1.0f}; }
+
+// The renderer colour an object is drawn in, if it has one on itself or below.
+std::optional<Color> RendererColor(const GameObject& go) {
+  if (const Renderer* r = go.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) return r->drawnColor();
+  if (const Renderer* r = go.GetComponentInChildren<Renderer>(); r && r->isActiveAndEnabled()) return r->drawnColor();
+  return std::nullopt;
+}
+
+class View {
+ public:
+  View(const Camera& camera, RenderTarget& target) : cam_(camera), target_(target) {}
+
+  float Depth(const Vector3& w) const { return cam_.WorldToViewportPoint(w).z; }
+
+  bool Project(const Vector3& w, Vector2& out) const {
+    const Vector3 s = cam_.WorldToScreenPoint(w);
+    if (s.z < cam_.nearClipPlane()) return false;
+    out = {s.x, s.y};
+    return true;
+  }
+
+  // Every point in front of the camera, or nothing.
+  bool ProjectAll(const std::vector<Vector3>& world, std::vector<Vector2>& out) const {
+    out.clear();
+    for (const Vector3& w : world) {
+      Vector2 p;
+      if (!Project(w, p)) return false;
+      out.push_back(p);
+    }
+    return true;
+  }
+
+  // A segment cut at the near plane.
+  void Line(Vector3 a, Vector3 b, const Color& color) const {
+    const float nearPlane = cam_.nearClipPlane();
+    const float da = Depth(a);
+    const float db = Depth(b);
+    if (da < nearPlane && db < nearPlane) return;
+    if (da < nearPlane) a = Vector3::Lerp(a, b, (nearPlane - da) / (db - da));
+    else if (db < nearPlane) b = Vector3::Lerp(b, a, (nearPlane - db) / (da - db));
+    Vector2 pa, pb;
+    if (Project(a, pa) && Project(b, pb)) target_.DrawLine(pa, pb, color);
+  }
+
+  void Polygon(const std::vector<Vector3>& world, const Color& fill, const Color& outline) const {
+    std::vector<Vector2> pts;
+    if (!ProjectAll(world, pts)) return;
+    target_.FillPolygon(pts, fill);
+    target_.DrawPolyline(pts, true, outline);
+  }
+
+  void Outline(const std::vector<Vector3>& world, const Color& color) const {
+    for (std::size_t i = 0; i < world.size(); ++i) Line(world[i], world[(i + 1) % world.size()], color);
+  }
+
+  void Label(const Vector3& world, const std::string& text) const {
+    Vector2 p;
+    if (!Project(world, p)) return;
+    DrawLabel(target_, text, p);
+  }
+
+  RenderTarget& target() const { return target_; }
+  const Camera& camera() const { return cam_; }
+
+ private:
+  const Camera& cam_;
+  RenderTarget& target_;
+};
+
+std::array<Vector3, 8> BoxCorners(const Transform& t, const Vector3& center, const Vector3& size) {
+  std::array<Vector3, 8> out;
+  const Vector3 h = size * 0.5f;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 local{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
+                        center.z + ((i & 4) ? h.z : -h.z)};
+    out[static_cast<std::size_t>(i)] = t.TransformPoint(local);
+  }
+  return out;
+}
+
+void BoxEdges(const View& view, const std::array<Vector3, 8>& c, const Color& color) {
+  static constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                        {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  for (const auto& e : kEdges) view.Line(c[static_cast<std::size_t>(e[0])], c[static_cast<std::size_t>(e[1])], color);
+}
+
+std::array<Vector3, 8> BoundsCorners(const Bounds& b) {
+  std::array<Vector3, 8> out;
+  const Vector3 lo = b.min();
+  const Vector3 hi = b.max();
+  for (int i = 0; i < 8; ++i)
+    out[static_cast<std::size_t>(i)] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+  return out;
+}
+
+std::vector<Vector3> HorizontalCircle(const Vector3& center, float radius) {
+  std::vector<Vector3> pts;
+  pts.reserve(kCircleSegments);
+  for (int i = 0; i < kCircleSegments; ++i) {
+    const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
+    pts.push_back(center + Vector3(std::cos(a) * radius, 0.0f, std::sin(a) * radius));
+  }
+  return pts;
+}
+
+float MaxScale(const Transform& t) {
+  const Vector3 s = t.lossyScale();
+  return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+}
+
+// The top face of a collider's shape, seen from above.
+void FillStatic(const View& view, const Collider& c, const Color& fill) {
+  const Color edge = Darker(fill);
+  const Transform& t = c.transform();
+  const ColliderShape s = c.shape();
+  switch (s.kind) {
+    case ColliderShape::Kind::Box: {
+      const auto k = BoxCorners(t, s.center, s.size);
+      view.Polygon({k[2], k[3], k[7], k[6]}, fill, edge);
+      return;
+    }
+    case ColliderShape::Kind::Sphere:
+      view.Polygon(HorizontalCircle(t.TransformPoint(s.center), s.radius * MaxScale(t)), fill, edge);
+      return;
+    case ColliderShape::Kind::Mesh:
+      if (s.mesh) {
+        const auto& v = s.mesh->vertices;
+        const auto& tri = s.mesh->triangles;
+        std::vector<Vector2> pts;
+        for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
+          const auto a = static_cast<std::size_t>(tri[i]);
+          const auto b = static_cast<std::size_t>(tri[i + 1]);
+          const auto d = static_cast<std::size_t>(tri[i + 2]);
+          if (a >= v.size() || b >= v.size() || d >= v.size()) continue;
+          if (!view.ProjectAll({t.TransformPoint(v[a]), t.TransformPoint(v[b]), t.TransformPoint(v[d])}, pts)) continue;
+          view.target().FillTriangle(pts[0], pts[1], pts[2], fill);
+        }
+        return;
+      }
+      break;
+    case ColliderShape::Kind::Capsule:
+      break;
+  }
+  const Bounds b = c.bounds();
+  const Vector3 lo = b.min();
+  const Vector3 hi = b.max();
+  view.Polygon({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, fill, edge);
+}
+
+void OutlineCollider(const View& view, const Collider& c, const Color& color) {
+  const Transform& t = c.transform();
+  const ColliderShape s = c.shape();
+  if (s.kind == ColliderShape::Kind::Box) {
+    BoxEdges(view, BoxCorners(t, s.center, s.size), color);
+  } else if (s.kind == ColliderShape::Kind::Sphere) {
+    view.Outline(HorizontalCircle(t.TransformPoint(s.center), s.radius * MaxScale(t)), color);
+  } else {
+    BoxEdges(view, BoundsCorners(c.bounds()), color);
+  }
+}
+
+bool Culled(const Camera& cam, const GameObject& go) {
+  const int layer = go.layer();
+  return layer < 0 || layer > 31 || (cam.cullingMask() & (1 << layer)) == 0;
+}
+
+void ClearBackground(const Camera& cam, RenderTarget& target) {
+  switch (cam.clearFlags()) {
+    case CameraClearFlags::Skybox: {
+      const auto& sky = RenderSettings::state().skybox;
+      target.Clear(Opaque(sky ? sky->color() : cam.backgroundColor()));
+      return;
+    }
+    case CameraClearFlags::SolidColor:
+      target.Clear(Opaque(cam.backgroundColor()));
+      return;
+    case CameraClearFlags::Depth:
+    case CameraClearFlags::Nothing:
+      return;
+  }
+}
+
+}  // namespace
+
+void DrawCameraView(const Camera& camera, RenderTarget& target) {
+  const Rect rect = camera.pixelRect();
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  target.SetClip(&rect);
+  ClearBackground(camera, target);
+  const View view(camera, target);
+
+  std::vector<const GameObject*> actors;
+  for (const NavMeshAgent* a : FindObjectsOfType<NavMeshAgent>())
+    if (a->isActiveAndEnabled() && !Culled(camera, a->gameObject())) actors.push_back(&a->gameObject());
+  auto partOfActor = [](const Component& c) { return c.GetComponentInParent<NavMeshAgent>() != nullptr; };
+
+  std::vector<const Collider*> fixed;
+  std::vector<const Collider*> moving;
+  for (const Collider* c : FindObjectsOfType<Collider>()) {
+    if (!c->isActiveAndEnabled() || c->isTrigger || Culled(camera, c->gameObject()) || partOfActor(*c)) continue;
+    (c->attachedRigidbody() ? moving : fixed).push_back(c);
+  }
+
+  // Floors, then walls over them: the higher a thing, the later it draws.
+  std::stable_sort(fixed.begin(), fixed.end(),
+                   [](const Collider* a, const Collider* b) { return a->bounds().max().y < b->bounds().max().y; });
+  for (const Collider* c : fixed) {
+    const Bounds b = c->bounds();
+    const Color fallback = b.size().y < kWallHeight ? kFloor : kWall;
+    FillStatic(view, *c, RendererColor(c->gameObject()).value_or(fallback));
+  }
+
+  for (const Renderer* r : FindObjectsOfType<Renderer>()) {
+    if (!r->isVisible() || Culled(camera, r->gameObject()) || partOfActor(*r)) continue;
+    if (r->GetComponentInParent<Collider>()) continue;
+    const Bounds b = r->bounds();
+    BoxEdges(view, BoundsCorners(b), Opaque(r->drawnColor()));
+    view.Label({b.center.x, b.max().y, b.center.z}, r->name());
+  }
+
+  for (const Collider* c : moving) {
+    const Color color = Opaque(RendererColor(c->gameObject()).value_or(kObject));
+    OutlineCollider(view, *c, color);
+    const Bounds b = c->bounds();
+    view.Label({b.center.x, b.max().y, b.center.z}, c->name());
+  }
+
+  for (const GameObject* go : actors) {
+    const Transform& t = go->transform();
+    const NavMeshAgent* agent = go->GetComponent<NavMeshAgent>();
+    const float radius = std::max(0.05f, agent->radius * MaxScale(t));
+    const Color color = Opaque(RendererColor(*go).value_or(kActor));
+    const Vector3 base = t.position();
+    view.Polygon(HorizontalCircle(base, radius), color, Darker(color));
+    Vector3 facing = t.forward();
+    facing.y = 0.0f;
+    if (facing.sqrMagnitude() > 1e-8f) view.Line(base, base + facing.normalized() * (radius * 1.6f), Color::black);
+    view.Label(base + Vector3(0.0f, agent->height, 0.0f), go->name());
+  }
+
+  for (const FluidRenderer* f : FindObjectsOfType<FluidRenderer>()) {
+    if (!f->isActiveAndEnabled() || Culled(camera, f->gameObject())) continue;
+    const Color color = Opaque(RendererColor(f->gameObject()).value_or(kFluid));
+    for (const Vector3& m : f->Markers()) {
+      Vector2 p;
+      if (view.Project(m, p)) target.FillCircle(p, 2.0f, color);
+    }
+  }
+
+  for (const Debug::DebugLine& l : Debug::ActiveLines()) view.Line(l.start, l.end, l.color);
+
+  target.SetClip(nullptr);
+}
+
+}  // namespace engine

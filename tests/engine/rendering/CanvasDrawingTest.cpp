@@ -1,0 +1,158 @@
+// The canvas as drawn, against a committed picture. To renew the picture
+// after an intended change of the drawing, run the test with
+// GAME_UPDATE_GOLDEN=1 and look at the new file before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/rendering/DrawingService.h"
+#include "engine/rendering/RenderTarget.h"
+#include "engine/text/ArabicText.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Button.h"
+#include "ui/UiTestScene.h"
+
+namespace engine {
+namespace {
+
+using ui::test::Scene;
+
+const std::filesystem::path kGolden = GAME_TEST_FIXTURES "/rendering/canvas.png";
+constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kWidth = 320;
+constexpr int kHeight = 160;
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  Color32 At(int x, int yFromBottom) const {
+    const auto i = (static_cast<std::size_t>(height - 1 - yFromBottom) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)) * 4u;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+  }
+};
+
+// A panel with an image, a Latin and an Arabic label, and a button the
+// pointer rests on.
+Picture DrawMenu(const Color& highlight, bool hovered) {
+  Scene s(kWidth, kHeight);
+  FontAsset* sans = FontLibrary::Add(FontAsset("Sans", kSans));
+
+  ui::RectTransform* panel = s.Box("Panel", s.root, 10, 10, 300, 140);
+  Scene::Add<ui::Image>(panel)->color = {0.10f, 0.14f, 0.30f, 1.0f};
+
+  ui::RectTransform* badge = s.Box("Badge", panel, 250, 96, 36, 36);
+  Scene::Add<ui::Image>(badge)->color = {0.85f, 0.25f, 0.20f, 1.0f};
+
+  ui::RectTransform* title = s.Box("Title", panel, 10, 96, 230, 36);
+  auto* latin = Scene::Add<ui::Text>(title);
+  latin->SetFont(sans);
+  latin->fontSize = 22;
+  latin->SetText("Hello, world");
+  latin->alignment = ui::TextAlignment::Left;
+
+  ui::RectTransform* line = s.Box("Arabic", panel, 10, 54, 280, 36);
+  auto* arabic = Scene::Add<ui::Text>(line);
+  arabic->SetFont(sans);
+  arabic->fontSize = 22;
+  arabic->color = {1.0f, 0.85f, 0.30f, 1.0f};
+  arabic->SetText(ArabicText::Fix("مرحبا بالعالم"));
+  arabic->alignment = ui::TextAlignment::Right;
+
+  ui::RectTransform* buttonRect = s.Box("Button", panel, 90, 8, 140, 40);
+  Scene::Add<ui::Image>(buttonRect);
+  auto* button = Scene::Add<ui::Button>(buttonRect);
+  ui::ColorBlock colors;
+  colors.normalColor = {0.55f, 0.55f, 0.60f, 1.0f};
+  colors.highlightedColor = highlight;
+  button->SetColors(colors);
+  ui::RectTransform* caption = s.Box("Caption", buttonRect, 0, 0, 140, 40);
+  auto* label = Scene::Add<ui::Text>(caption);
+  label->SetFont(sans);
+  label->fontSize = 20;
+  label->color = Color::black;
+  label->SetText("Play");
+  label->alignment = ui::TextAlignment::Center;
+
+  if (hovered) s.Pointer({170, 30});
+  EXPECT_EQ(button->currentSelectionState(),
+            hovered ? ui::Selectable::SelectionState::Highlighted : ui::Selectable::SelectionState::Normal);
+
+  Picture p;
+  RenderTarget& frame = s.runtime.GetService<DrawingService>().DrawFrame();
+  p.width = frame.width();
+  p.height = frame.height();
+  p.rgba = frame.ReadPixels();
+  FontLibrary::Clear();
+  return p;
+}
+
+int DifferingPixels(const Picture& a, const Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+    if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] ||
+        a.rgba[i + 3] != b.rgba[i + 3])
+      ++n;
+  return n;
+}
+
+Picture Golden() {
+  Picture g;
+  EXPECT_TRUE(ReadPng(kGolden, g.width, g.height, g.rgba)) << "missing " << kGolden;
+  return g;
+}
+
+const Color kHighlight{0.95f, 0.80f, 0.25f, 1.0f};
+
+TEST(CanvasDrawing, MatchesTheCommittedPicture) {
+  const Picture drawn = DrawMenu(kHighlight, true);
+  if (std::getenv("GAME_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(WritePng(kGolden, drawn.width, drawn.height, drawn.rgba));
+  }
+  const Picture golden = Golden();
+  const int diff = DifferingPixels(drawn, golden);
+  if (diff != 0) {
+    const auto actual = std::filesystem::path(testing::TempDir()) / "canvas-actual.png";
+    WritePng(actual, drawn.width, drawn.height, drawn.rgba);
+    ADD_FAILURE() << diff << " pixels differ from " << kGolden << "; the drawing is in " << actual;
+  }
+}
+
+TEST(CanvasDrawing, TheSameDrawingTwiceIsIdentical) {
+  EXPECT_EQ(DifferingPixels(DrawMenu(kHighlight, true), DrawMenu(kHighlight, true)), 0);
+}
+
+// Each of these changes only the button's colour, so each must fail the
+// comparison, and the button's face shows the tint it is in.
+struct TintCase {
+  const char* name;
+  Color highlight;
+  bool hovered;
+  Color32 face;
+};
+
+TEST(CanvasDrawing, AChangedTintFailsThePicture) {
+  const Picture golden = Golden();
+  const TintCase cases[] = {
+      {"another highlight colour", {0.25f, 0.80f, 0.95f, 1.0f}, true, {64, 204, 242, 255}},
+      {"a slightly different highlight", {0.95f, 0.80f, 0.26f, 1.0f}, true, {242, 204, 66, 255}},
+      {"not hovered: the normal tint", kHighlight, false, {140, 140, 153, 255}},
+  };
+  for (const TintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture drawn = DrawMenu(c.highlight, c.hovered);
+    EXPECT_GT(DifferingPixels(drawn, golden), 0);
+    // A corner of the button, away from its caption.
+    EXPECT_EQ(drawn.At(104, 22), c.face);
+  }
+  EXPECT_EQ(golden.At(104, 22), Color32(242, 204, 64, 255));
+}
+
+}  // namespace
+}  // namespace engine
