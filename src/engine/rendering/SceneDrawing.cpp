@@ -48,9 +48,40 @@ std::optional<Color> RendererColor(const GameObject& go) {
   return std::nullopt;
 }
 
+// A convex screen polygon cut to a rectangle: far-off corners (from points
+// close to the near plane) would overflow the rasteriser.
+std::vector<Vector2> ClipToRect(std::vector<Vector2> pts, const Rect& r) {
+  auto clip = [&pts](auto inside, auto cross) {
+    std::vector<Vector2> out;
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vector2& a = pts[i];
+      const Vector2& b = pts[(i + 1) % n];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(cross(a, b));
+    }
+    pts = std::move(out);
+  };
+  auto atX = [](float x) {
+    return [x](const Vector2& a, const Vector2& b) { return Vector2(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)); };
+  };
+  auto atY = [](float y) {
+    return [y](const Vector2& a, const Vector2& b) { return Vector2(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y); };
+  };
+  const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
+  clip([x0](const Vector2& p) { return p.x >= x0; }, atX(x0));
+  clip([x1](const Vector2& p) { return p.x <= x1; }, atX(x1));
+  clip([y0](const Vector2& p) { return p.y >= y0; }, atY(y0));
+  clip([y1](const Vector2& p) { return p.y <= y1; }, atY(y1));
+  return pts;
+}
+
 class View {
  public:
-  View(const Camera& camera, RenderTarget& target) : cam_(camera), target_(target) {}
+  View(const Camera& camera, RenderTarget& target) : cam_(camera), target_(target) {
+    const Rect r = camera.pixelRect();
+    bounds_ = {r.x - 2.0f, r.y - 2.0f, r.width + 4.0f, r.height + 4.0f};
+  }
 
   float Depth(const Vector3& w) const { return cam_.WorldToViewportPoint(w).z; }
 
@@ -74,21 +105,50 @@ class View {
 
   // A segment cut at the near plane.
   void Line(Vector3 a, Vector3 b, const Color& color) const {
-    const float nearPlane = cam_.nearClipPlane();
+    const float nearPlane = cam_.nearClipPlane() * 1.001f + 1e-4f;
     const float da = Depth(a);
     const float db = Depth(b);
     if (da < nearPlane && db < nearPlane) return;
     if (da < nearPlane) a = Vector3::Lerp(a, b, (nearPlane - da) / (db - da));
     else if (db < nearPlane) b = Vector3::Lerp(b, a, (nearPlane - db) / (da - db));
     Vector2 pa, pb;
-    if (Project(a, pa) && Project(b, pb)) target_.DrawLine(pa, pb, color);
+    if (!Project(a, pa) || !Project(b, pb)) return;
+    // Cut to the view as well, so that far-off ends stay within range.
+    const auto cut = ClipToRect({pa, pb}, bounds_);
+    if (cut.size() >= 2) target_.DrawLine(cut[0], cut[1], color);
+  }
+
+  // The part of a convex polygon in front of the near plane (still convex);
+  // cut a hair behind it so that the new corners project.
+  std::vector<Vector3> ClipToNear(const std::vector<Vector3>& world) const {
+    const float nearPlane = cam_.nearClipPlane() * 1.001f + 1e-4f;
+    std::vector<Vector3> out;
+    const std::size_t n = world.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vector3& a = world[i];
+      const Vector3& b = world[(i + 1) % n];
+      const float da = Depth(a) - nearPlane;
+      const float db = Depth(b) - nearPlane;
+      if (da >= 0.0f) out.push_back(a);
+      if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(Vector3::LerpUnclamped(a, b, da / (da - db)));
+    }
+    return out;
   }
 
   void Polygon(const std::vector<Vector3>& world, const Color& fill, const Color& outline) const {
     std::vector<Vector2> pts;
-    if (!ProjectAll(world, pts)) return;
+    if (!ProjectAll(ClipToNear(world), pts) || pts.size() < 3) return;
+    pts = ClipToRect(std::move(pts), bounds_);
+    if (pts.size() < 3) return;
     target_.FillPolygon(pts, fill);
     target_.DrawPolyline(pts, true, outline);
+  }
+
+  void FillTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& fill) const {
+    std::vector<Vector2> pts;
+    if (!ProjectAll(ClipToNear({a, b, c}), pts) || pts.size() < 3) return;
+    pts = ClipToRect(std::move(pts), bounds_);
+    if (pts.size() >= 3) target_.FillPolygon(pts, fill);
   }
 
   void Outline(const std::vector<Vector3>& world, const Color& color) const {
@@ -107,6 +167,7 @@ class View {
  private:
   const Camera& cam_;
   RenderTarget& target_;
+  Rect bounds_;
 };
 
 std::array<Vector3, 8> BoxCorners(const Transform& t, const Vector3& center, const Vector3& size) {
@@ -168,14 +229,12 @@ void FillStatic(const View& view, const Collider& c, const Color& fill) {
       if (s.mesh) {
         const auto& v = s.mesh->vertices;
         const auto& tri = s.mesh->triangles;
-        std::vector<Vector2> pts;
         for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
           const auto a = static_cast<std::size_t>(tri[i]);
           const auto b = static_cast<std::size_t>(tri[i + 1]);
           const auto d = static_cast<std::size_t>(tri[i + 2]);
           if (a >= v.size() || b >= v.size() || d >= v.size()) continue;
-          if (!view.ProjectAll({t.TransformPoint(v[a]), t.TransformPoint(v[b]), t.TransformPoint(v[d])}, pts)) continue;
-          view.target().FillTriangle(pts[0], pts[1], pts[2], fill);
+          view.FillTriangle(t.TransformPoint(v[a]), t.TransformPoint(v[b]), t.TransformPoint(v[d]), fill);
         }
         return;
       }
