@@ -9,7 +9,7 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/FontFiles.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ float DrawFontLine(RenderTarget& target, const FontAsset* font, std::u32string_v
     const FontAsset* runFont = font ? FontLibrary::FontFor(font, line[i]) : nullptr;
     std::size_t j = i + 1;
     while (j < line.size() && (font ? FontLibrary::FontFor(font, line[j]) : nullptr) == runFont) ++j;
-    const std::string run = EncodeUtf8(line.substr(i, j - i));
+    const std::string run = Utf8::Encode(line.substr(i, j - i));
     if (TTF_Font* ttf = Open(runFont, pt, italic)) {
       int w = 0;
       int h = 0;
@@ -60,8 +60,8 @@ void DrawLabel(RenderTarget& target, const std::string& text, const Vector2& scr
   const float x = screenPoint.x - static_cast<float>(w) * 0.5f;
   const float top = screenPoint.y + static_cast<float>(h) + 2.0f;
   // A dark copy under the text keeps it readable on any floor.
-  DrawFontLine(target, font, DecodeUtf8(text), kLabelSize, false, x + 1.0f, top - 1.0f, Color(0, 0, 0, 0.8f));
-  DrawFontLine(target, font, DecodeUtf8(text), kLabelSize, false, x, top, Color::white);
+  DrawFontLine(target, font, Utf8::Decode(text), kLabelSize, false, x + 1.0f, top - 1.0f, Color(0, 0, 0, 0.8f));
+  DrawFontLine(target, font, Utf8::Decode(text), kLabelSize, false, x, top, Color::white);
 }
 
 }  // namespace engine
