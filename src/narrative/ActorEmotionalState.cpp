@@ -3,35 +3,28 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "narrative/ActorLineID.h"
 #include "narrative/NarrativeNames.h"
 
 namespace {
 
-// The voice lines of the emotions (values of the sequence-line identities).
-constexpr ActorLineID kNoLine = static_cast<ActorLineID>(0);
-constexpr ActorLineID miraDeadSobbing = static_cast<ActorLineID>(57);
-constexpr ActorLineID playerStressedBreathing = static_cast<ActorLineID>(58);
-constexpr ActorLineID unconsciousBreathing = static_cast<ActorLineID>(310);
-constexpr ActorLineID actorWifeHumming_Dinner = static_cast<ActorLineID>(353);
-constexpr ActorLineID actorWifeCrying = static_cast<ActorLineID>(354);
-constexpr ActorLineID actorWifeSleeping = static_cast<ActorLineID>(355);
-
 ActorLineID EmotionLine(EmotionalState state, Manager::Actors actor) {
   using A = Manager::Actors;
+  using L = ActorLineID;
   switch (state) {
-    case EmotionalState::HummingDinner: return actorWifeHumming_Dinner;
+    case EmotionalState::HummingDinner: return L::actorWifeHumming_Dinner;
     case EmotionalState::Crying:
-      if (actor == A::Player) return miraDeadSobbing;
-      if (actor == A::Wife) return actorWifeCrying;
+      if (actor == A::Player) return L::miraDeadSobbing;
+      if (actor == A::Wife) return L::actorWifeCrying;
       break;
     case EmotionalState::Breathing:
-      if (actor == A::Player) return playerStressedBreathing;
-      if (actor == A::Cop) return unconsciousBreathing;
-      if (actor == A::Wife) return actorWifeSleeping;
+      if (actor == A::Player) return L::playerStressedBreathing;
+      if (actor == A::Cop) return L::unconsciousBreathing;
+      if (actor == A::Wife) return L::actorWifeSleeping;
       break;
     case EmotionalState::None: break;
   }
-  return kNoLine;
+  return L::None;
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void ActorEmotionalState::SetNewState(EmotionalState targetEmotionalState, std::
   currentEmotionStoryTitle = std::move(parentStory);
   isLoopable = willLoop;
   currentAudioEmotion = EmotionLine(targetEmotionalState, actor);
-  if (currentAudioEmotion == kNoLine)
+  if (currentAudioEmotion == ActorLineID::None)
     engine::Debug::LogError(std::string("SetNewEmotionalState(") + ActorsName(actor) +
                             ")ERROR: Could not find a VALID AudioEmotion (ActorLineID) for " +
                             EmotionalStateName(targetEmotionalState) + "!");

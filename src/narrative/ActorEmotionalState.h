@@ -18,7 +18,7 @@ struct ActorEmotionalState {
   // The looping line on screen; none when idle.
   std::shared_ptr<DisplayDialogLine> dialogLine;
   EmotionalState emotionalState = EmotionalState::None;
-  ActorLineID currentAudioEmotion = ActorLineID{};
+  ActorLineID currentAudioEmotion = ActorLineID{};  // None
   std::string currentEmotionStoryTitle;
   std::shared_ptr<ActorProperty> parentKnowledge;
   bool parentKnowledgeStartState = false;
