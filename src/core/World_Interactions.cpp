@@ -31,6 +31,7 @@
 #include "engine/time/Time.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorProperty.h"
+#include "narrative/Knowledge_Manager.h"
 #include "story/Story_Player.h"
 #include "story/Story_World.h"
 #include "ui/GUI_MainMenu.h"
@@ -265,7 +266,7 @@ void World_Interactions::StartActiveScene(bool switchToMainCamera) {
         break;
       }
       const std::shared_ptr<ActorKnowledge> lastRestart =
-          seams().lastRestartKnowledge ? seams().lastRestartKnowledge() : nullptr;
+          h->knowledgeManager ? h->knowledgeManager->lastRestartKnowledge : nullptr;
       const bool ongoing = player && IsSet(player->restartDay) &&
                            (!lastRestart || lastRestart != player->restartForgetEverything);
       if (ongoing)

@@ -50,8 +50,6 @@ class World_Interactions : public engine::Component {
     std::function<void(Manager&)> onGoingDayWorldSetup;
     // Knowledge_Interactions.GetKnowledge.
     std::function<void(ActorKnowledge&)> getKnowledge;
-    // Knowledge_Manager.lastRestartKnowledge.
-    std::function<std::shared_ptr<ActorKnowledge>()> lastRestartKnowledge;
     // The boot's SceneLoader.AutoStart.
     std::function<bool()> sceneLoaderAutoStart;
     // UpdateSelectedSaveGameWithCurrentGameState: the running game copied

@@ -1,5 +1,8 @@
 #include "debug/GUI_Debug.h"
 
+#include "camera/ShadowRayScanForTargets.h"
+#include "core/Manager.h"
+#include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
 void GUI_Debug::AddStringToDialogTimeline(const std::string& text, LogLineType type) {
@@ -11,3 +14,10 @@ void GUI_Debug::InitializeGUIDebug() { initialized_ = true; }
 
 // The object labels have no canvas yet: nothing to refresh.
 void GUI_Debug::RefreshAllObjectPropertiesLabels() {}
+
+void GUI_Debug::SetShadowPlaneState() {
+  Manager* hub = Manager::FindHub();
+  if (!hub || !hub->shadowPlane) return;
+  engine::GameObject& plane = hub->shadowPlane->gameObject();
+  plane.SetActive(!plane.activeSelf());
+}

@@ -49,6 +49,8 @@ class GUI_Debug : public engine::Component {
 
   // Builds the debug options once per level load.
   void InitializeGUIDebug();
+  // Toggles the actor shadow plane.
+  void SetShadowPlaneState();
   // Refreshes the on-screen object labels when their canvas exists.
   void RefreshAllObjectPropertiesLabels();
 

@@ -7,6 +7,7 @@
 #include "camera/Camera_Controller.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorProperty.h"
+#include "narrative/Knowledge_Manager.h"
 #include "story/Story_Player.h"
 #include "story/Story_World.h"
 #include "ui/GUI_MainMenu.h"
@@ -196,7 +197,8 @@ TEST_P(OpeningStory, StartActiveSceneSetsOneStartProperty) {
   player.restartDay->state = c.restartDay;
   auto forget = player.restartForgetEverything;
   auto other = std::make_shared<ActorKnowledge>("restartShotByCop");
-  World_Interactions::seams().lastRestartKnowledge = [&] { return c.lastRestartForgetsEverything ? forget : other; };
+  if (!hub->knowledgeManager) hub->knowledgeManager = hub->storyPlayer->gameObject().AddComponent<Knowledge_Manager>();
+  hub->knowledgeManager->lastRestartKnowledge = c.lastRestartForgetsEverything ? forget : other;
   world->StartActiveScene(false);
   const std::string expected = c.property;
   EXPECT_EQ(SetProperties(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
