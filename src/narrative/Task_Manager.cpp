@@ -113,7 +113,7 @@ void Task_Manager::ManageActorTriggerList(ActorContent& c, Manager* manager) {
       }
     }
   };
-  // Copies: firing may change the current story and task.
+  // Where the actor is at the start of the pass.
   const std::shared_ptr<Story> story = c.currentStory;
   const std::shared_ptr<ActorTask> task = c.currentTask;
   consider(c.globalTriggerList);
