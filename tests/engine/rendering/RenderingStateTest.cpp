@@ -8,11 +8,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/rendering/DebugLines.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/ReflectionProbe.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/RenderingComponentTypes.h"
 #include "engine/rendering/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 namespace {
@@ -149,6 +152,38 @@ TEST_F(RenderingState, DebugLinesOnlyInDevelopmentBuildsAndForTheirDuration) {
   EXPECT_EQ(Debug::ActiveLines().size(), 1u);
   rt_.RunFrame();
   EXPECT_TRUE(Debug::ActiveLines().empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RenderingComponentTypes, ContentSetsLightsProbesAndRenderersByName) {
+  Runtime rt;
+  RegisterRenderingComponentTypes();
+  auto& registry = ComponentRegistry::Instance();
+  GameObject* go = GameObject::Create("Lamp");
+  Component* light = registry.Find("Light")->AddTo(*go);
+  EXPECT_TRUE(registry.SetField(*light, "type", "0"));
+  EXPECT_TRUE(registry.SetField(*light, "spotAngle", "45"));
+  EXPECT_TRUE(registry.SetField(*light, "shadows", "2"));
+  EXPECT_TRUE(registry.SetField(*light, "cookie", "\"Blinds\""));
+  auto* l = dynamic_cast<Light*>(light);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->type, LightType::Spot);
+  EXPECT_FLOAT_EQ(l->spotAngle, 45.0f);
+  EXPECT_EQ(l->shadows, LightShadows::Soft);
+  EXPECT_EQ(l->cookie, "Blinds");
+
+  Component* probe = registry.Find("ReflectionProbe")->AddTo(*go);
+  EXPECT_TRUE(registry.SetField(*probe, "boxProjection", "true"));
+  EXPECT_TRUE(dynamic_cast<ReflectionProbe*>(probe)->boxProjection);
+
+  Component* renderer = registry.Find("MeshRenderer")->AddTo(*go);
+  EXPECT_TRUE(registry.SetField(*renderer, "shadowCastingMode", "3"));
+  EXPECT_FALSE(dynamic_cast<Renderer*>(renderer)->isVisible());
 }
 
 }  // namespace

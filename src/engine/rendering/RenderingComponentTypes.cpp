@@ -1,0 +1,62 @@
+#include "engine/rendering/RenderingComponentTypes.h"
+
+#include "engine/rendering/Light.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/PostProcessing.h"
+#include "engine/rendering/ReflectionProbe.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterRenderingComponentTypes() {
+  auto& registry = ComponentRegistry::Instance();
+  registry.Register<Light>("Light")
+      .Field("type", &Light::type)
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity)
+      .Field("bounceIntensity", &Light::bounceIntensity)
+      .Field("range", &Light::range)
+      .Field("spotAngle", &Light::spotAngle)
+      .Field("innerSpotAngle", &Light::innerSpotAngle)
+      .Field("shadows", &Light::shadows)
+      .Field("shadowStrength", &Light::shadowStrength)
+      .Field("shadowBias", &Light::shadowBias)
+      .Field("shadowNormalBias", &Light::shadowNormalBias)
+      .Field("shadowNearPlane", &Light::shadowNearPlane)
+      .Field("cookie", &Light::cookie)
+      .Field("cookieSize", &Light::cookieSize)
+      .Field("cullingMask", &Light::cullingMask)
+      .Field("renderMode", &Light::renderMode)
+      .Field("useColorTemperature", &Light::useColorTemperature)
+      .Field("colorTemperature", &Light::colorTemperature);
+  registry.Register<ReflectionProbe>("ReflectionProbe")
+      .Field("mode", &ReflectionProbe::mode)
+      .Field("refreshMode", &ReflectionProbe::refreshMode)
+      .Field("timeSlicingMode", &ReflectionProbe::timeSlicingMode)
+      .Field("boxProjection", &ReflectionProbe::boxProjection)
+      .Field("importance", &ReflectionProbe::importance)
+      .Field("resolution", &ReflectionProbe::resolution)
+      .Field("intensity", &ReflectionProbe::intensity)
+      .Field("blendDistance", &ReflectionProbe::blendDistance)
+      .Field("size", &ReflectionProbe::size)
+      .Field("center", &ReflectionProbe::center)
+      .Field("nearClipPlane", &ReflectionProbe::nearClipPlane)
+      .Field("farClipPlane", &ReflectionProbe::farClipPlane)
+      .Field("cullingMask", &ReflectionProbe::cullingMask)
+      .Field("backgroundColor", &ReflectionProbe::backgroundColor)
+      .Field("customBakedTexture", &ReflectionProbe::customBakedTexture)
+      .Field("bakedTexture", &ReflectionProbe::bakedTexture);
+  registry.Register<MeshFilter>("MeshFilter");
+  registry.Register<MeshRenderer>("MeshRenderer")
+      .Field<ShadowCastingMode>("shadowCastingMode", &MeshRenderer::shadowCastingMode)
+      .Field<bool>("receiveShadows", &MeshRenderer::receiveShadows)
+      .Field<int>("sortingOrder", &MeshRenderer::sortingOrder);
+  registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+      .Field<ShadowCastingMode>("shadowCastingMode", &SkinnedMeshRenderer::shadowCastingMode)
+      .Field<bool>("receiveShadows", &SkinnedMeshRenderer::receiveShadows)
+      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+  registry.Register<PostProcessingBehaviour>("PostProcessingBehaviour");
+}
+
+}  // namespace engine
