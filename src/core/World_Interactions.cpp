@@ -77,6 +77,10 @@ Manager* World_Interactions::hub() const { return manager ? manager.get() : Mana
 
 void World_Interactions::Awake() {
   manager = GetComponent<Manager>();
+  // The streaming service reloads the game when the primary account signs out.
+  QorvelaPlatformInterface::ReloadGame() = [](Manager& hub) {
+    if (hub.worldInteractions) hub.worldInteractions->ReloadGame();
+  };
   quittingListener_ = engine::Application::AddQuittingListener([this] { OnApplicationQuitting(); });
 }
 
