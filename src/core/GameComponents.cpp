@@ -8,6 +8,7 @@
 #include "core/Analytics_Manager.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
+#include "core/input/InputComponents.h"
 #include "debug/DebugComponents.h"
 #include "engine/animation/AnimationComponentTypes.h"
 #include "engine/navigation/NavigationComponentTypes.h"
@@ -43,6 +44,7 @@ void RegisterCoreComponents() {
   if (!registry.Find("FluidFixedUpdater")) registry.Register<engine::FluidFixedUpdater>("FluidFixedUpdater");
   registry.Register<World_Interactions>("World_Interactions");
   registry.Register<Analytics_Manager>("Analytics_Manager");
+  RegisterInputComponents();
 }
 
 void RegisterGameComponents() {

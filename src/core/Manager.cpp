@@ -12,6 +12,7 @@
 #include "core/Analytics_Manager.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
+#include "core/input/Input_Manager.h"
 #include "debug/GUI_Debug.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Random.h"
@@ -96,6 +97,7 @@ void Manager::DefineContentManagerScripts() {
 }
 
 void Manager::DefineManagerScripts() {
+  inputManager = GetComponent<Input_Manager>();
   analyticsManager = GetComponent<Analytics_Manager>();
   musicInteractions = GetComponent<Music_Interactions>();
   worldInteractions = GetComponent<World_Interactions>();

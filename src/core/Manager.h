@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Camera;
@@ -298,6 +299,13 @@ class Manager : public engine::Component {
   std::vector<ActorLineID> BuildActorSingleLineSet(const std::vector<ActorLineID>& set) const;
   // One line of the set without repeats until the set is used up.
   ActorLineID GetActorSingleLineFromSet(ActorLineID setID);
+
+  // ---- start gate and intro
+  // The alpha of the object's image colour and of its canvas group.
+  static void SetGameObjectAlpha(engine::GameObject* object, float alpha);
+  // The cutscene skip button's fades, started by the input manager.
+  engine::Routine FadeInSkipButton(engine::GameObject* button);
+  engine::Routine FadeOutSkipButton(engine::GameObject* button);
 
   // The scene-loaded subscription of this hub (-1: none).
   int sceneLoadedSubscription() const { return sceneLoadedSubscription_; }

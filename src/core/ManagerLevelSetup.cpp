@@ -19,6 +19,7 @@
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
+#include "core/input/Input_Manager.h"
 #include "debug/GUI_Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringCompare.h"
@@ -125,6 +126,7 @@ void Manager::OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode) {
 void Manager::StartNewLevelSetup(SceneLoadType loadType) {
   const bool load = loadType == SceneLoadType::SceneLoaded;
   isStartingNewLevelSetup = true;
+  if (inputManager) inputManager->ResetInputKeys();
 
   if (load) DefineAssetManager();
 
@@ -135,6 +137,7 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     if (musicInteractions) musicInteractions->InitializeMusicInteractions();
     if (animationManager) animationManager->InitializeAnimationManager();
     InstantiateNamed(canvasDialogPrefab, "");
+    if (inputManager) inputManager->InitializeInputKeys();
     if (fade) fade->InitializeFade();
     oneTimeGameLevelLoadSetupIsComplete = true;
   }

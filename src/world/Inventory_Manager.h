@@ -11,6 +11,16 @@ class Manager;
 
 class Inventory_Manager : public engine::Component {
  public:
+  // The canvas the inventory shows; a downward touch swipe asks for Inventory.
+  enum class CanvasType { None = 0, Inventory = 1 };
+  static inline CanvasType currentCanvasType = CanvasType::None;
+  // 0 while the inventory rests closed.
+  int currentInventoryState = 0;
+  bool isFullyOpen = false;
+  bool isDraggingItem = false;
+  // While true a touch swipe may not open the inventory.
+  bool IsFullyOpenOrDraggingItem() const { return isFullyOpen || isDraggingItem; }
+
   engine::Ref<engine::Camera> cameraInventory;
   engine::Ref<Manager> manager;
 
