@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
+#include "narrative/NarrativeComponents.h"
 #include "story/StoryComponents.h"
 #include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
@@ -53,6 +54,7 @@ void RegisterGameComponents() {
   engine::RegisterNavigationComponentTypes();
   engine::ui::RegisterComponents();
   RegisterContentImportComponents();
+  RegisterNarrativeComponents();
   RegisterCoreComponents();
   RegisterWorldComponents();
   RegisterActionsComponents();

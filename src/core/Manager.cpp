@@ -20,6 +20,9 @@
 #include "engine/particles/Fluid.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/FontLibrary.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/Task_Manager.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -81,9 +84,11 @@ void Manager::DefineContentManagerScripts() {
     contentManagerMissingLogged_ = true;
     return;
   }
-  // The narrative engine's components join these slots as that folder lands.
   std::string missing;
   Take(*content, contentManager, "Content_Manager", missing);
+  Take(*content, dialogManager, "Dialog_Manager", missing);
+  Take(*content, knowledgeManager, "Knowledge_Manager", missing);
+  Take(*content, taskManager, "Task_Manager", missing);
   Take(*content, objectManager, "Object_Manager", missing);
   Take(*content, phoneManager, "Phone_Manager", missing);
   Take(*content, animationManager, "Animation_Manager", missing);

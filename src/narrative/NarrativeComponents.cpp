@@ -1,6 +1,7 @@
 #include "narrative/NarrativeComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/Task_Manager.h"
 
@@ -8,4 +9,5 @@ void RegisterNarrativeComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<Knowledge_Manager>("Knowledge_Manager");
   registry.Register<Task_Manager>("Task_Manager");
+  registry.Register<Dialog_Manager>("Dialog_Manager");
 }

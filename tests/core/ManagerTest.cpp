@@ -135,8 +135,8 @@ TEST_F(HubTest, ComponentsMissingFromTheContentManagerAreNamedOnce) {
   Manager* hub = Spawn("Prefabs/Managers/Player_Input_Reader")->GetComponent<Manager>();
   ASSERT_NE(hub, nullptr);
   const std::vector<std::string> expected = {
-      "DefineContentManagerScripts() ERROR: Content_Manager is missing Content_Manager, Object_Manager, Animation_Manager, "
-      "Story_Cop, "
+      "DefineContentManagerScripts() ERROR: Content_Manager is missing Content_Manager, Dialog_Manager, "
+      "Knowledge_Manager, Task_Manager, Object_Manager, Animation_Manager, Story_Cop, "
       "Story_Father, Story_Player, Story_World!"};
   EXPECT_EQ(log.Errors(), expected);
   EXPECT_TRUE(hub->phoneManager);
