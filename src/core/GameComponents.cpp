@@ -7,6 +7,7 @@
 #include "content_import/ContentImportComponents.h"
 #include "core/Analytics_Manager.h"
 #include "core/Manager.h"
+#include "core/VR_Support.h"
 #include "core/World_Interactions.h"
 #include "core/input/InputComponents.h"
 #include "debug/DebugComponents.h"
@@ -45,6 +46,7 @@ void RegisterCoreComponents() {
   if (!registry.Find("FluidFixedUpdater")) registry.Register<engine::FluidFixedUpdater>("FluidFixedUpdater");
   registry.Register<World_Interactions>("World_Interactions");
   registry.Register<Analytics_Manager>("Analytics_Manager");
+  registry.Register<VR_Support>("VR_Support");
   RegisterInputComponents();
 }
 
