@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -86,6 +87,18 @@ bool DrawingService::OpenWindow(const std::string& title) {
     window_ = nullptr;
     return false;
   }
+  // The display's modes are the resolutions on offer.
+  std::vector<Resolution> modes;
+  for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+    const Resolution r{m.w, m.h, m.refresh_rate};
+    if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+  }
+  std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
+    return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate);
+  });
+  if (!modes.empty()) Screen::SetSupportedResolutions(std::move(modes));
   SDL_GetWindowSize(window_, &w, &h);
   Screen::SetResolution(w, h, FullScreenMode::Windowed);
   lastScreenWidth_ = w;

@@ -27,12 +27,12 @@ std::vector<QualityLevel> BuiltInLevels() {
   using SR = ShadowResolution;
   using AF = AnisotropicFiltering;
   return {
-      {"Very Low", 0, SQ::Disable, SR::Low, 15.0f, AF::Disable, false, 1, 0, 0, false, 0.3f},
-      {"Low", 0, SQ::Disable, SR::Low, 20.0f, AF::Disable, false, 0, 0, 0, false, 0.4f},
-      {"Medium", 1, SQ::HardOnly, SR::Low, 20.0f, AF::Enable, false, 0, 0, 1, false, 0.7f},
-      {"High", 2, SQ::All, SR::Medium, 40.0f, AF::Enable, true, 0, 2, 1, false, 1.0f},
-      {"Very High", 3, SQ::All, SR::High, 70.0f, AF::Enable, true, 0, 4, 1, true, 1.5f},
-      {"Ultra", 4, SQ::All, SR::High, 150.0f, AF::Enable, true, 0, 4, 1, true, 2.0f},
+      {"Very Low", 0, SQ::Disable, SR::Low, 15.0f, AF::Disable, false, 1, 0, false, 0.3f},
+      {"Low", 0, SQ::Disable, SR::Low, 20.0f, AF::Disable, false, 0, 0, false, 0.4f},
+      {"Medium", 1, SQ::HardOnly, SR::Low, 20.0f, AF::Enable, false, 0, 0, false, 0.7f},
+      {"High", 2, SQ::All, SR::Medium, 40.0f, AF::Enable, true, 0, 2, false, 1.0f},
+      {"Very High", 3, SQ::All, SR::High, 70.0f, AF::Enable, true, 0, 4, true, 1.5f},
+      {"Ultra", 4, SQ::All, SR::High, 150.0f, AF::Enable, true, 0, 4, true, 2.0f},
   };
 }
 
@@ -151,7 +151,6 @@ bool QualitySettings::LoadLevels(const std::filesystem::path& file) {
       l.realtimeReflectionProbes = j.value("realtimeReflectionProbes", l.realtimeReflectionProbes);
       l.masterTextureLimit = j.value("masterTextureLimit", l.masterTextureLimit);
       l.antiAliasing = j.value("antiAliasing", l.antiAliasing);
-      l.vSyncCount = j.value("vSyncCount", l.vSyncCount);
       l.softParticles = j.value("softParticles", l.softParticles);
       l.lodBias = j.value("lodBias", l.lodBias);
       if (!ReadEnum(j, "shadows", {"Disable", "HardOnly", "All"}, l.shadows) ||

@@ -6,6 +6,7 @@
 // has one:
 //   {"levels": [{"name": "High", "pixelLightCount": 4, "shadows": "All", ...}], "current": 0}
 // otherwise from the built-in list "Very Low" .. "Ultra" at "High".
+// Vertical sync is the application's (Application::SetVSyncCount).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +27,6 @@ struct QualityLevel {
   bool realtimeReflectionProbes = true;
   int masterTextureLimit = 0;  // 0 full size, 1 half, 2 quarter
   int antiAliasing = 0;        // multisample count: 0, 2, 4 or 8
-  int vSyncCount = 1;
   bool softParticles = false;
   float lodBias = 1.0f;
 };

@@ -92,8 +92,13 @@ TEST_F(LetterboxTest, PointerAndScreenSizeWithinTheArea) {
 
 TEST_F(LetterboxTest, TheRuntimesEndPutsTheDisplayStateBack) {
   Screen::SetResolution(800, 600, FullScreenMode::ExclusiveFullScreen, 75);
+  // Without a display the only resolution on offer is the current one.
+  EXPECT_EQ(Screen::resolutions(), std::vector<Resolution>{(Resolution{800, 600, 75})});
+  Screen::SetSupportedResolutions({{1280, 720, 60}, {1920, 1080, 60}});
+  EXPECT_EQ(Screen::resolutions().size(), 2u);
   Letterbox::SetTargetAspect(4.0f / 3.0f);
   Screen::Reset();
+  EXPECT_EQ(Screen::resolutions(), std::vector<Resolution>{(Resolution{1920, 1080, 60})});
   EXPECT_EQ(Screen::currentResolution(), (Resolution{1920, 1080, 60}));
   EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::FullScreenWindow);
   EXPECT_FLOAT_EQ(Letterbox::targetAspect(), 16.0f / 9.0f);
