@@ -1,10 +1,15 @@
 #pragma once
 // Every actor's story content and every fact, on the content-manager object.
-// The building and binding of the content come with the story scripts.
+// The static content is filled from the story graphs by the content build; the
+// dynamic content is made once per run at the first level set-up, when the
+// content is bound by name to the members of each actor's story script.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/objects/Component.h"
 #include "narrative/ActorContent.h"
+#include "narrative/StoryScriptRegistry.h"
 
 class Knowledge_Manager : public engine::Component {
  public:
@@ -17,6 +22,31 @@ class Knowledge_Manager : public engine::Component {
   // The player's facts of the restart kinds.
   ActorKnowledgeList allRestartKnowledgeList;
 
+  // The story-graph import, which the content build provides:
+  // (graph file name, record to fill).
+  std::function<void(const std::string&, ActorContent&)> createActorStoryFromGraphMLFile;
+
   // The record of that actor; null when there is none.
   ActorContent* GetActorContent(Manager::Actors actor) const;
+
+  // ---- static content (content build)
+  void BuildAllActorStaticContent();
+
+  // ---- dynamic content (once per run)
+  // Binds to the five story scripts on this object.
+  void BuildAllActorDynamicContent();
+  // Binds each record to the script that scriptOf gives for its actor; a
+  // record without a script is logged and left unbound.
+  void BuildAllActorDynamicContent(const std::function<StoryScriptRegistry*(Manager::Actors)>& scriptOf);
+  void BuildSingleActorDynamicContent(ActorContent& actorContent, StoryScriptRegistry& handler);
+
+  void DefineActorTaskListMethods(ActorContent& actorContent, const StoryScriptRegistry& handler);
+  // The script's facts, named after their members, appended and sorted.
+  static void PairActorKnowledgeVariables(ActorKnowledgeList& actorKnowledgeList, const StoryScriptRegistry& handler);
+  void PairActorTriggerVariables(ActorContent& actorContent, const StoryScriptRegistry& handler);
+  void PairActorStoryVariables(ActorContent& actorContent, const StoryScriptRegistry& handler);
+
+  void AssignTargetPropertyToAllTriggerNodes(ActorContent& actorContent);
+  void AssignTargetPropertyToStoryTriggerNodes(const StoryTriggerList& triggerList,
+                                               const ActorContent& selectedActorContent);
 };

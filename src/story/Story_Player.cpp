@@ -1,6 +1,75 @@
 #include "story/Story_Player.h"
 
 #include "core/Manager.h"
+#include "engine/core/StringCompare.h"
+
+namespace {
+
+template <class List>
+void SortByName(List& list) {
+  engine::StringCompare::StableSortByName(list, [](const auto& fact) -> std::string_view {
+    if constexpr (requires { fact->name; }) return fact->name;
+    else return fact.name;
+  });
+}
+
+}  // namespace
+
+void Story_Player::BuildActorKnowledge(ActorKnowledgeList& knowledgeList) {
+#define STORY_PLAYER_MAKE_FACT(name, pulse) \
+  name = std::make_shared<ActorKnowledge>(#name, pulse); \
+  knowledgeList.push_back(name);
+  STORY_PLAYER_FACTS(STORY_PLAYER_MAKE_FACT)
+#undef STORY_PLAYER_MAKE_FACT
+#define STORY_PLAYER_MAKE_RESTART(name, kind) \
+  name = std::make_shared<ActorKnowledge>(KnowledgeType::kind); \
+  knowledgeList.push_back(name);
+  STORY_PLAYER_RESTART_FACTS(STORY_PLAYER_MAKE_RESTART)
+#undef STORY_PLAYER_MAKE_RESTART
+  SortByName(knowledgeList);
+}
+
+void Story_Player::BuildActorTrophyList(ActorKnowledgeList& knowledgeList) {
+#define STORY_PLAYER_MAKE_TROPHY(name, points) \
+  name = std::make_shared<ActorKnowledge>(KnowledgeType::Trophy, #name, points); \
+  knowledgeList.push_back(name);
+  STORY_PLAYER_TROPHIES(STORY_PLAYER_MAKE_TROPHY)
+#undef STORY_PLAYER_MAKE_TROPHY
+  SortByName(knowledgeList);
+}
+
+void Story_Player::BuildActorKnowledge(std::vector<ActorKnowledge>& knowledgeList) {
+#define STORY_PLAYER_COPY_FACT(name, pulse) knowledgeList.emplace_back(#name, pulse);
+  STORY_PLAYER_FACTS(STORY_PLAYER_COPY_FACT)
+#undef STORY_PLAYER_COPY_FACT
+#define STORY_PLAYER_COPY_RESTART(name, kind) knowledgeList.emplace_back(KnowledgeType::kind);
+  STORY_PLAYER_RESTART_FACTS(STORY_PLAYER_COPY_RESTART)
+#undef STORY_PLAYER_COPY_RESTART
+  SortByName(knowledgeList);
+}
+
+void Story_Player::BuildActorTrophyList(std::vector<ActorKnowledge>& knowledgeList) {
+#define STORY_PLAYER_COPY_TROPHY(name, points) knowledgeList.emplace_back(KnowledgeType::Trophy, #name, points);
+  STORY_PLAYER_TROPHIES(STORY_PLAYER_COPY_TROPHY)
+#undef STORY_PLAYER_COPY_TROPHY
+  SortByName(knowledgeList);
+}
+
+StoryScriptRegistry& Story_Player::GetStoryScriptRegistry() {
+  if (registry_) return *registry_;
+  registry_ = std::make_unique<StoryScriptRegistry>("Story_Player");
+  auto& r = *registry_;
+  r.buildActorKnowledge = [this](ActorKnowledgeList& list) { BuildActorKnowledge(list); };
+  r.buildActorTrophyList = [this](ActorKnowledgeList& list) { BuildActorTrophyList(list); };
+#define STORY_PLAYER_REGISTER_PROPERTY(name) r.AddProperty(#name, name);
+  STORY_PLAYER_PROPERTIES(STORY_PLAYER_REGISTER_PROPERTY)
+#undef STORY_PLAYER_REGISTER_PROPERTY
+#define STORY_PLAYER_REGISTER_STORY(name) r.AddStory(#name, name);
+  STORY_PLAYER_STORIES(STORY_PLAYER_REGISTER_STORY)
+#undef STORY_PLAYER_REGISTER_STORY
+  r.AddTask("DoIdleTask", [this] { DoIdleTask(); });
+  return r;
+}
 
 void Story_Player::InitializeScript(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();

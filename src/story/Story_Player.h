@@ -1,28 +1,57 @@
 #pragma once
-// The behaviour script of one character, on the content-manager object.
+// The player character's story script, on the content-manager object. It
+// names the player's records of the story graph in fields, defines the
+// catalogue of facts and trophies that the time loop carries, and offers its
+// members to the binding by name.
 #include <memory>
+#include <vector>
 
 #include "core/ToolsScenes.h"
+#include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/ActorProperty.h"
+#include "narrative/Story.h"
+#include "narrative/StoryScriptRegistry.h"
+#include "story/Story_PlayerRecords.h"
 
 class Manager;
-struct ActorKnowledge;
-struct ActorProperty;
 
 class Story_Player : public engine::Component {
  public:
   engine::Ref<Manager> manager;
 
-  // Story properties and facts the world controller reads and sets; bound to
-  // the content's records at the first level set-up (none until then).
+#define STORY_PLAYER_FACT_FIELD(name, ...) std::shared_ptr<ActorKnowledge> name;
+  // Made by BuildActorKnowledge and BuildActorTrophyList; none until then.
+  STORY_PLAYER_FACTS(STORY_PLAYER_FACT_FIELD)
+  STORY_PLAYER_RESTART_FACTS(STORY_PLAYER_FACT_FIELD)
+  STORY_PLAYER_TROPHIES(STORY_PLAYER_FACT_FIELD)
+#undef STORY_PLAYER_FACT_FIELD
+#define STORY_PLAYER_PROPERTY_FIELD(name) std::shared_ptr<ActorProperty> name;
+  // The content's records once bound; none until then.
+  STORY_PLAYER_PROPERTIES(STORY_PLAYER_PROPERTY_FIELD)
+#undef STORY_PLAYER_PROPERTY_FIELD
+  // Made by the script itself at every level start; read and set by the
+  // world controller.
   std::shared_ptr<ActorProperty> isRestarting;
-  std::shared_ptr<ActorProperty> startElevatorStory;
-  std::shared_ptr<ActorProperty> startElevatorAloneStory;
-  // Its total is the number of the current loop.
-  std::shared_ptr<ActorKnowledge> restartDay;
-  std::shared_ptr<ActorKnowledge> restartForgetEverything;
-  std::shared_ptr<ActorKnowledge> apartmentAloneCreditsComplete;
+#define STORY_PLAYER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
+  STORY_PLAYER_STORIES(STORY_PLAYER_STORY_FIELD)
+#undef STORY_PLAYER_STORY_FIELD
+
+  // Appends the 94 facts and the 22 restart kinds, keeps each in its field,
+  // then sorts the list by name.
+  void BuildActorKnowledge(ActorKnowledgeList& knowledgeList);
+  // Appends the 22 trophies, keeps each in its field, sorts by name.
+  void BuildActorTrophyList(ActorKnowledgeList& knowledgeList);
+  // The same catalogues as plain copies (a new save game's lists); the fields
+  // are not touched.
+  static void BuildActorKnowledge(std::vector<ActorKnowledge>& knowledgeList);
+  static void BuildActorTrophyList(std::vector<ActorKnowledge>& knowledgeList);
+
+  // The members the player's story graph binds by name.
+  StoryScriptRegistry& GetStoryScriptRegistry();
+
+  void DoIdleTask() {}
 
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
@@ -32,4 +61,5 @@ class Story_Player : public engine::Component {
  private:
   SceneLoadType lastInitialization_ = SceneLoadType::SceneLoaded;
   bool initialized_ = false;
+  std::unique_ptr<StoryScriptRegistry> registry_;
 };

@@ -1,14 +1,39 @@
 #pragma once
-// The behaviour script of one character, on the content-manager object.
+// The behaviour script of one character, on the content-manager object. It
+// owns the character's facts and story records, holds the graph's property
+// records once bound, and offers them to the binding by name.
+#include <memory>
+
 #include "core/ToolsScenes.h"
+#include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/ActorProperty.h"
+#include "narrative/Story.h"
+#include "narrative/StoryScriptRegistry.h"
+#include "story/Story_WifeRecords.h"
 
 class Manager;
 
 class Story_Wife : public engine::Component {
  public:
   engine::Ref<Manager> manager;
+
+#define STORY_WIFE_FACT_FIELD(name) std::shared_ptr<ActorKnowledge> name = std::make_shared<ActorKnowledge>();
+  STORY_WIFE_FACTS(STORY_WIFE_FACT_FIELD)
+#undef STORY_WIFE_FACT_FIELD
+#define STORY_WIFE_PROPERTY_FIELD(name) std::shared_ptr<ActorProperty> name;
+  // The content's records once bound; none until then.
+  STORY_WIFE_PROPERTIES(STORY_WIFE_PROPERTY_FIELD)
+#undef STORY_WIFE_PROPERTY_FIELD
+#define STORY_WIFE_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
+  STORY_WIFE_STORIES(STORY_WIFE_STORY_FIELD)
+#undef STORY_WIFE_STORY_FIELD
+
+  // The members the character's story graph binds by name.
+  StoryScriptRegistry& GetStoryScriptRegistry();
+
+  void DoIdleTask() {}
 
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
@@ -18,4 +43,5 @@ class Story_Wife : public engine::Component {
  private:
   SceneLoadType lastInitialization_ = SceneLoadType::SceneLoaded;
   bool initialized_ = false;
+  std::unique_ptr<StoryScriptRegistry> registry_;
 };

@@ -5,6 +5,23 @@
 
 float Story_World::worldTime = 0.0f;
 
+StoryScriptRegistry& Story_World::GetStoryScriptRegistry() {
+  if (registry_) return *registry_;
+  registry_ = std::make_unique<StoryScriptRegistry>("Story_World");
+  auto& r = *registry_;
+#define STORY_WORLD_REGISTER_FACT(name) r.AddKnowledge(#name, name);
+  STORY_WORLD_FACTS(STORY_WORLD_REGISTER_FACT)
+#undef STORY_WORLD_REGISTER_FACT
+#define STORY_WORLD_REGISTER_PROPERTY(name) r.AddProperty(#name, name);
+  STORY_WORLD_PROPERTIES(STORY_WORLD_REGISTER_PROPERTY)
+#undef STORY_WORLD_REGISTER_PROPERTY
+#define STORY_WORLD_REGISTER_STORY(name) r.AddStory(#name, name);
+  STORY_WORLD_STORIES(STORY_WORLD_REGISTER_STORY)
+#undef STORY_WORLD_REGISTER_STORY
+  r.AddTask("DoIdleTask", [this] { DoIdleTask(); });
+  return r;
+}
+
 void Story_World::InitializeScript() {
   manager = Manager::FindHub();
   initialized_ = true;

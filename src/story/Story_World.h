@@ -1,12 +1,18 @@
 #pragma once
-// The world's script and clock, on the content-manager object.
+// The world's script and clock, on the content-manager object. It owns the
+// world actor's facts and story records, holds the graph's property records
+// once bound, and offers them to the binding by name.
 #include <memory>
 
+#include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/ActorProperty.h"
+#include "narrative/Story.h"
+#include "narrative/StoryScriptRegistry.h"
+#include "story/Story_WorldRecords.h"
 
 struct ActorContent;
-struct ActorProperty;
 class Manager;
 
 class Story_World : public engine::Component {
@@ -18,13 +24,22 @@ class Story_World : public engine::Component {
   // The world actor's content, bound by the hub.
   ActorContent* currentActorContent = nullptr;
 
-  // Start properties: setting one makes the task engine start its story.
-  std::shared_ptr<ActorProperty> startDebugStory;
-  std::shared_ptr<ActorProperty> startDebugAloneStory;
-  std::shared_ptr<ActorProperty> startFlashback;
-  std::shared_ptr<ActorProperty> startFlashbackDebug;
-  std::shared_ptr<ActorProperty> startRestartDayNew;
-  std::shared_ptr<ActorProperty> startRestartDayOngoing;
+#define STORY_WORLD_FACT_FIELD(name) std::shared_ptr<ActorKnowledge> name = std::make_shared<ActorKnowledge>();
+  STORY_WORLD_FACTS(STORY_WORLD_FACT_FIELD)
+#undef STORY_WORLD_FACT_FIELD
+#define STORY_WORLD_PROPERTY_FIELD(name) std::shared_ptr<ActorProperty> name;
+  // The content's records once bound; none until then. Setting a start
+  // property makes the task engine start its story.
+  STORY_WORLD_PROPERTIES(STORY_WORLD_PROPERTY_FIELD)
+#undef STORY_WORLD_PROPERTY_FIELD
+#define STORY_WORLD_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
+  STORY_WORLD_STORIES(STORY_WORLD_STORY_FIELD)
+#undef STORY_WORLD_STORY_FIELD
+
+  // The members the world's story graph binds by name.
+  StoryScriptRegistry& GetStoryScriptRegistry();
+
+  void DoIdleTask() {}
 
   void InitializeScript();
   bool isInitialized() const { return initialized_; }
@@ -34,4 +49,5 @@ class Story_World : public engine::Component {
 
  private:
   bool initialized_ = false;
+  std::unique_ptr<StoryScriptRegistry> registry_;
 };
