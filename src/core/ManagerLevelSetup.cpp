@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "animation/AnimController.h"
 #include "animation/Animation_Manager.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
@@ -16,6 +17,7 @@
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
 #include "camera/ShadowRayScanForTargets.h"
+#include "core/GameStateSnapshot.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
@@ -29,6 +31,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Knowledge_Manager.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -90,6 +94,36 @@ engine::GameObject* InstantiateNamed(const std::string& path, const std::string&
   return object;
 }
 
+// The knowledge manager on the content object; the hub's slot is filled the
+// first time it is found.
+Knowledge_Manager* KnowledgeOf(Manager& hub) {
+  if (!hub.knowledgeManager)
+    if (engine::GameObject* content = engine::GameObject::FindWithTag("ContentManager"))
+      hub.knowledgeManager = content->GetComponent<Knowledge_Manager>();
+  return hub.knowledgeManager.get();
+}
+
+// The content's actor-side references, and the actor's content.
+void AssignContent(ActorContent& content, engine::Transform* actor) {
+  if (!actor) return;
+  content.actorTransform = actor;
+  content.playerProperties = actor->gameObject().GetComponent<Player_Properties>();
+  content.playerInteractions = actor->gameObject().GetComponent<Player_Interactions>();
+  content.animController = actor->gameObject().GetComponent<AnimController>();
+  if (Player_Properties* properties = content.playerProperties.get()) properties->currentActorContent = &content;
+}
+
+const char* StateText(bool state) { return state ? "True" : "False"; }
+
+// Two states of the officer's script, written around the content reset.
+void LogCopStates(const Story_Cop* cop, const char* heading) {
+  if (!cop) return;
+  const bool knowsHome = cop->copKnowsTomasIsHome && cop->copKnowsTomasIsHome->state;
+  const bool introduce = cop->wantsToIntroduceToTomas && cop->wantsToIntroduceToTomas->state;
+  engine::Debug::Log(std::string(heading) + " - copKnowsTomasIsHome: " + StateText(knowsHome) +
+                     " / wantsToIntroduceToTomas:" + StateText(introduce));
+}
+
 template <class T>
 T* FindComponentOn(const std::string& objectName) {
   engine::GameObject* object = engine::GameObject::Find(objectName);
@@ -135,6 +169,7 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     wifeReact_RelaxedSighSet = BuildActorSingleLineSet(wifeReact_RelaxedSighSet);
     InstantiateInterface();
     if (musicInteractions) musicInteractions->InitializeMusicInteractions();
+    if (Knowledge_Manager* knowledge = KnowledgeOf(*this)) knowledge->BuildAllActorDynamicContent();
     if (animationManager) animationManager->InitializeAnimationManager();
     InstantiateNamed(canvasDialogPrefab, "");
     if (inputManager) inputManager->InitializeInputKeys();
@@ -154,11 +189,17 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
 
   InitializeLevelObjects();
   ResetCurrentLoadedLevel();
+  if (Knowledge_Manager* knowledge = KnowledgeOf(*this))
+    for (auto& content : knowledge->allActorsContent)
+      if (content) content->ResetContent();
+  LogCopStates(storyCop.get(), "AFTER ResetContent()");
   AssignContentToPlayerProperties();
+  LogCopStates(storyCop.get(), "AFTER AssignContentToPlayerProperties()");
   InitializeSceneActors(loadType);
   if (audioListener)
     if (auto* listener = audioListener->GetComponent<AudioListener_Manager>())
       listener->parentActorProperties = actorPlayerProperties.get();
+  if (currentSaveGame) GameStateSnapshot::ApplySelectedSaveGameSettingsToScripts(*this, *currentSaveGame);
 
   if (guiDebug) {
     if (load) guiDebug->InitializeGUIDebug();
@@ -416,8 +457,28 @@ void Manager::ResetCurrentLoadedLevel() {
 }
 
 void Manager::AssignContentToPlayerProperties() {
-  // The actors' content records come with the narrative engine; until then
-  // only the world's script keeps its own.
+  Knowledge_Manager* knowledge = KnowledgeOf(*this);
+  if (!knowledge) return;
+  const SceneType level = ToolsScenes::activeSceneType;
+  for (auto& content : knowledge->allActorsContent) {
+    if (!content) continue;
+    switch (content->actor) {
+      case Actors::Player: AssignContent(*content, actorPlayer.get()); break;
+      case Actors::Wife:
+        if (level == SceneType::Apartment) AssignContent(*content, actorWife.get());
+        break;
+      case Actors::Cop:
+        if (level == SceneType::Apartment) AssignContent(*content, actorCop.get());
+        break;
+      case Actors::Father:
+        if (level == SceneType::Office) AssignContent(*content, actorFather.get());
+        break;
+      case Actors::World:
+        if (storyWorld) storyWorld->currentActorContent = content.get();
+        break;
+      default: break;
+    }
+  }
 }
 
 void Manager::InitializeSceneActors(SceneLoadType loadType) {

@@ -125,7 +125,10 @@ void RefreshName(Properties* properties) {
 
 }  // namespace
 
-void Knowledge_Interactions::Awake() { manager = GetComponent<Manager>(); }
+void Knowledge_Interactions::Awake() {
+  manager = GetComponent<Manager>();
+  if (manager && !manager->knowledgeInteractions) manager->knowledgeInteractions = this;
+}
 
 Manager* Knowledge_Interactions::Hub() {
   if (!manager) manager = GetComponent<Manager>();
