@@ -128,6 +128,23 @@ void RefreshName(Properties* properties) {
 void Knowledge_Interactions::Awake() {
   manager = GetComponent<Manager>();
   if (manager && !manager->knowledgeInteractions) manager->knowledgeInteractions = this;
+
+  // The world controller reaches knowledge through the hub of the moment, so
+  // a reload's new hub is the one asked.
+  auto& seams = World_Interactions::seams();
+  seams.getKnowledge = [](ActorKnowledge& fact) {
+    Manager* hub = Manager::FindHub();
+    if (hub && hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(fact);
+  };
+  seams.lastRestartKnowledge = []() -> std::shared_ptr<ActorKnowledge> {
+    Manager* hub = Manager::FindHub();
+    Knowledge_Interactions* knowledge = hub ? hub->knowledgeInteractions.get() : nullptr;
+    Knowledge_Manager* content = knowledge ? knowledge->Knowledge() : nullptr;
+    return content ? content->lastRestartKnowledge : nullptr;
+  };
+  seams.updateSaveGameWithCurrentGameState = [](NewSaveGameFile& saveGame) {
+    if (Manager* hub = Manager::FindHub()) GameStateSnapshot::UpdateSelectedSaveGameWithCurrentGameState(*hub, saveGame);
+  };
 }
 
 Manager* Knowledge_Interactions::Hub() {

@@ -33,8 +33,10 @@ class Knowledge_Interactions : public engine::Component {
   void ResetKnowledge(ActorKnowledge& selectedKnowledge);
   void SetAchievements(ActorKnowledge&) {}
 
+  // The knowledge manager of the hub, else the one on the content object.
+  Knowledge_Manager* Knowledge();
+
  private:
   Manager* Hub();
-  Knowledge_Manager* Knowledge();
   void SaveGame();
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/World_Interactions.h"
 #include "core/platform/PlatformDummy.h"
 #include "core/save/NewSaveGameFile.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,7 @@ class KnowledgeTest : public ::testing::Test {
     Manager::currentSaveGame = std::make_shared<NewSaveGameFile>();
   }
   void TearDown() override {
+    World_Interactions::seams() = {};
     PlatformInterface::UseInstance(nullptr);
     Manager::currentSaveGame.reset();
     runtime.reset();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/World_Interactions.h"
 #include "narrative/KnowledgeTriggerLog.h"
 #include "narrative/knowledge/KnowledgeFixture.h"
 
@@ -129,6 +130,17 @@ TEST_F(KnowledgeTest, AMissingFactIsLoggedAndNothingElseHappens) {
   engine::LogCapture log;
   knowledge->GetKnowledge(std::shared_ptr<ActorKnowledge>());
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"GetKnowledge() ERROR: the knowledge does not exist!"});
+}
+
+TEST_F(KnowledgeTest, TheWorldControllerLearnsAndReadsTheRestartCauseThroughThisHub) {
+  auto& seams = World_Interactions::seams();
+  ASSERT_TRUE(seams.getKnowledge);
+  seams.getKnowledge(*player->knowsAboutRestart);
+  EXPECT_TRUE(player->knowsAboutRestart->state);
+  EXPECT_EQ(player->knowsAboutRestart->total, 1);
+  knowledgeManager->lastRestartKnowledge = player->restartOutOfTime;
+  ASSERT_TRUE(seams.lastRestartKnowledge);
+  EXPECT_EQ(seams.lastRestartKnowledge(), player->restartOutOfTime);
 }
 
 }  // namespace
