@@ -136,12 +136,6 @@ void Knowledge_Interactions::Awake() {
     Manager* hub = Manager::FindHub();
     if (hub && hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(fact);
   };
-  seams.lastRestartKnowledge = []() -> std::shared_ptr<ActorKnowledge> {
-    Manager* hub = Manager::FindHub();
-    Knowledge_Interactions* knowledge = hub ? hub->knowledgeInteractions.get() : nullptr;
-    Knowledge_Manager* content = knowledge ? knowledge->Knowledge() : nullptr;
-    return content ? content->lastRestartKnowledge : nullptr;
-  };
   seams.updateSaveGameWithCurrentGameState = [](NewSaveGameFile& saveGame) {
     if (Manager* hub = Manager::FindHub()) GameStateSnapshot::UpdateSelectedSaveGameWithCurrentGameState(*hub, saveGame);
   };

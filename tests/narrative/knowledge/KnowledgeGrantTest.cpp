@@ -132,15 +132,12 @@ TEST_F(KnowledgeTest, AMissingFactIsLoggedAndNothingElseHappens) {
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"GetKnowledge() ERROR: the knowledge does not exist!"});
 }
 
-TEST_F(KnowledgeTest, TheWorldControllerLearnsAndReadsTheRestartCauseThroughThisHub) {
+TEST_F(KnowledgeTest, TheWorldControllerLearnsThroughThisHub) {
   auto& seams = World_Interactions::seams();
   ASSERT_TRUE(seams.getKnowledge);
   seams.getKnowledge(*player->knowsAboutRestart);
   EXPECT_TRUE(player->knowsAboutRestart->state);
   EXPECT_EQ(player->knowsAboutRestart->total, 1);
-  knowledgeManager->lastRestartKnowledge = player->restartOutOfTime;
-  ASSERT_TRUE(seams.lastRestartKnowledge);
-  EXPECT_EQ(seams.lastRestartKnowledge(), player->restartOutOfTime);
 }
 
 }  // namespace
