@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/Transform.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawingService.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/text/ArabicText.h"
@@ -152,6 +154,75 @@ TEST(CanvasDrawing, AChangedTintFailsThePicture) {
     EXPECT_EQ(drawn.At(104, 22), c.face);
   }
   EXPECT_EQ(golden.At(104, 22), Color32(242, 204, 64, 255));
+}
+
+Picture DrawNow(Scene& s) {
+  RenderTarget& frame = s.runtime.GetService<DrawingService>().DrawFrame();
+  return {frame.width(), frame.height(), frame.ReadPixels()};
+}
+
+// What decides whether and how much of an image shows.
+TEST(CanvasDrawing, FillAmountGroupsAndInactiveElements) {
+  Scene s(200, 100);
+  ui::RectTransform* bar = s.Box("Bar", s.root, 0, 0, 200, 20);
+  auto* fill = Scene::Add<ui::Image>(bar);
+  fill->color = Color::green;
+  fill->type = ui::Image::Type::Filled;
+  fill->SetFillAmount(0.25f);
+
+  ui::RectTransform* faded = s.Box("Faded", s.root, 0, 40, 100, 20);
+  Scene::Add<ui::Image>(faded)->color = Color::red;
+  auto* group = Scene::Add<ui::CanvasGroup>(faded);
+  group->alpha = 0.0f;
+
+  ui::RectTransform* hidden = s.Box("Hidden", s.root, 100, 40, 100, 20);
+  Scene::Add<ui::Image>(hidden)->color = Color::red;
+  hidden->gameObject().SetActive(false);
+
+  ui::RectTransform* off = s.Box("Off", s.root, 0, 70, 100, 20);
+  Scene::Add<ui::Image>(off)->SetEnabled(false);
+
+  ui::RectTransform* half = s.Box("Half", s.root, 100, 70, 100, 20);
+  Scene::Add<ui::Image>(half)->color = {1, 1, 1, 0.5f};
+
+  const Picture p = DrawNow(s);
+  const Color32 black{0, 0, 0, 255};
+  EXPECT_EQ(p.At(20, 10), Color32(0, 255, 0, 255));
+  EXPECT_EQ(p.At(60, 10), black);  // past a quarter of the bar
+  EXPECT_EQ(p.At(50, 50), black);  // its group is transparent
+  EXPECT_EQ(p.At(150, 50), black);  // inactive
+  EXPECT_EQ(p.At(50, 80), black);  // disabled image
+  const Color32 blended = p.At(150, 80);
+  EXPECT_NEAR(blended.r, 128, 1);  // half white over black
+}
+
+// A world-space canvas is drawn where the camera sees it.
+TEST(CanvasDrawing, WorldCanvasesAreDrawnThroughTheirCamera) {
+  Scene s(320, 240);
+  GameObject* camObject = GameObject::Create("Camera_Main");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->SetClearFlags(CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor(Color::black);
+
+  ui::RectTransform* sign = ui::CreateElement("Sign");
+  auto* canvas = sign->gameObject().AddComponent<ui::Canvas>();
+  canvas->renderMode = ui::Canvas::RenderMode::WorldSpace;
+  sign->sizeDelta = {200, 100};
+  sign->transform().SetPosition({2, 1, 0});
+  sign->transform().SetLocalScale({0.01f, 0.01f, 0.01f});  // 2 x 1 units
+  ui::RectTransform* face = ui::CreateElement("Face", sign);
+  face->anchorMin = {0, 0};
+  face->anchorMax = {1, 1};
+  face->sizeDelta = {0, 0};
+  Scene::Add<ui::Image>(face)->color = Color::red;
+
+  const Picture p = DrawNow(s);
+  const Vector3 center = cam->WorldToScreenPoint({2, 1, 0});
+  const Vector3 outside = cam->WorldToScreenPoint({2, 1.8f, 0});
+  EXPECT_EQ(p.At(static_cast<int>(center.x), static_cast<int>(center.y)), Color32(255, 0, 0, 255));
+  EXPECT_EQ(p.At(static_cast<int>(outside.x), static_cast<int>(outside.y)), Color32(0, 0, 0, 255));
 }
 
 }  // namespace
