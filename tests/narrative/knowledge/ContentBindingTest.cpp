@@ -214,6 +214,20 @@ TEST_F(ContentBindingTest, AnActorWithoutScriptIsLoggedAndItsFactsStillGetTheirO
   EXPECT_EQ(father->actorKnowledgeList[0]->actorParent, Manager::Actors::Father);
 }
 
+TEST_F(ContentBindingTest, StaticContentIsOneRecordPerActorFilledFromItsGraphInOrder) {
+  AddActorKnowledge(wife->actorKnowledgeList, "fromAnEarlierBuild");
+  std::vector<std::string> imported;
+  knowledge->createActorStoryFromGraphMLFile = [&](const std::string& file, ActorContent& record) {
+    imported.push_back(file + ":" + record.name);
+  };
+  knowledge->BuildAllActorStaticContent();
+  EXPECT_EQ(imported, (std::vector<std::string>{"Story_Player.graphml:Player", "Story_Wife.graphml:Wife",
+                                                "Story_Cop.graphml:Cop", "Story_Father.graphml:Father",
+                                                "Story_World.graphml:World"}));
+  ASSERT_EQ(knowledge->allActorsContent.size(), 5u);
+  EXPECT_TRUE(knowledge->allActorsContent[1]->actorKnowledgeList.empty());
+}
+
 // The game's own scripts on the content object.
 class StoryScriptTablesTest : public ::testing::Test {
  protected:

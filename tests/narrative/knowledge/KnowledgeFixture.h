@@ -31,11 +31,16 @@ class RecordingPlatform : public PlatformDummy {
   std::shared_ptr<Kestrune::AsyncSaveDataOperation> SaveSelectedGameFileToDiskAsync(
       const NewSaveGameFile& saveInfo) override {
     ++saves;
+    savedTrophies.clear();
+    for (const auto& trophy : saveInfo.playerTrophyList)
+      if (trophy.state) savedTrophies.push_back(trophy.name);
     return PlatformDummy::SaveSelectedGameFileToDiskAsync(saveInfo);
   }
 
   std::vector<std::string> awards;
   int saves = 0;
+  // The trophies the last save held as earned.
+  std::vector<std::string> savedTrophies;
 };
 
 class KnowledgeTest : public ::testing::Test {

@@ -74,6 +74,16 @@ TEST_F(KnowledgeTest, ATrophyIsAwardedAndSavedOnceAndKeepsItsPointsAndStamp) {
   EXPECT_EQ(trophy.triggerLog, std::string(ActorKnowledge::kNoTriggerLog));
 }
 
+TEST_F(KnowledgeTest, TheSaveAfterATrophyHoldsIt) {
+  auto& content =
+      *ActorContent::Create(Manager::Actors::Player, "Story_Player.graphml", knowledgeManager->allActorsContent);
+  content.actorKnowledgeList = playerFacts;
+  content.actorTrophyList = playerTrophies;
+  knowledge->GetKnowledge(*player->trophyIdleMoment);
+  EXPECT_EQ(platform->savedTrophies, std::vector<std::string>{"trophyIdleMoment"});
+  EXPECT_EQ(Manager::currentSaveGame->playerKnowledgeList.size(), playerFacts.size());
+}
+
 TEST_F(KnowledgeTest, ATrophyGrantWithoutSaveGameOrPlatformStillCounts) {
   Manager::currentSaveGame.reset();
   PlatformInterface::UseInstance(nullptr);
