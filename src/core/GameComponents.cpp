@@ -15,6 +15,7 @@
 #include "engine/navigation/NavigationComponentTypes.h"
 #include "engine/particles/Fluid.h"
 #include "engine/physics/PhysicsComponentTypes.h"
+#include "engine/rendering/RenderingComponentTypes.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
 #include "narrative/NarrativeComponents.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents() {
   engine::RegisterAnimationComponentTypes();
   engine::RegisterPhysicsComponentTypes();
   engine::RegisterNavigationComponentTypes();
+  engine::RegisterRenderingComponentTypes();
   engine::ui::RegisterComponents();
   RegisterContentImportComponents();
   RegisterNarrativeComponents();
