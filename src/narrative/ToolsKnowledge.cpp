@@ -1,10 +1,10 @@
 #include "narrative/ToolsKnowledge.h"
 
-#include <map>
 #include <string>
 
 #include "core/Utilities.h"
 #include "engine/objects/Transform.h"
+#include "narrative/ToolsDialog.h"
 #include "story/Story_Player.h"
 
 namespace ToolsKnowledge {
@@ -14,16 +14,6 @@ namespace {
 bool IsKnown(const std::string& name, const ActorKnowledgeList& facts) {
   const auto fact = GetActorKnowledgeByString(name, facts);
   return fact && fact->state;
-}
-
-// The script whose title step carries that title.
-std::shared_ptr<Script> ScriptFromTitle(std::string_view title, const ScriptList& scripts) {
-  for (const auto& script : scripts) {
-    if (!script || !script->scriptStepsList || script->scriptStepsList->empty()) continue;
-    const auto& titleStep = script->scriptStepsList->front();
-    if (titleStep && titleStep->textLine == title) return script;
-  }
-  return nullptr;
 }
 
 // An earlier group of the dialogue outranks this one: a smaller number with its fact known.
@@ -85,7 +75,7 @@ void UpdateDialogScriptGroupFromKnowledge(const ActorKnowledge& selectedKnowledg
 
       bool kept = false;
       if (delayed) {
-        const auto script = ScriptFromTitle(group->scriptNamesList.front(), allScriptLists);
+        const auto script = ToolsDialog::GetScriptFromTitle(group->scriptNamesList.front(), allScriptLists);
         for (const auto& character : allCharacters) {
           if (character && delayed(*character, dialog, script)) {
             kept = true;
@@ -101,14 +91,14 @@ void UpdateDialogScriptGroupFromKnowledge(const ActorKnowledge& selectedKnowledg
 }
 
 void CheckForDuplicateKnowledgeNames(const ActorKnowledgeList& allKnowledgeList) {
-  // Each name once, in the order its second occurrence is met.
-  std::map<std::string, int> seen;
-  std::string duplicates;
-  for (const auto& fact : allKnowledgeList) {
-    if (!fact) continue;
-    if (++seen[fact->name] == 2) duplicates += fact->name + "\n";
-  }
-  if (!duplicates.empty()) Utilities::LogError("Duplicate knowledge: \n" + duplicates);
+  std::vector<std::string> names;
+  for (const auto& fact : allKnowledgeList)
+    if (fact) names.push_back(fact->name);
+  const std::vector<std::string> duplicates = Utilities::GetDuplicatesFromStringList(names);
+  if (duplicates.empty()) return;
+  std::string message = "Duplicate knowledge: \n";
+  for (const auto& name : duplicates) message += name + "\n";
+  Utilities::LogError(message);
 }
 
 }  // namespace ToolsKnowledge
