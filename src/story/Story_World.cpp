@@ -2,6 +2,7 @@
 
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
+#include "story/Story_Player.h"
 
 float Story_World::worldTime = 0.0f;
 
@@ -28,6 +29,12 @@ void Story_World::InitializeScript() {
 }
 
 void Story_World::SetInitialWorldTime() {
-  // The shorter office intro after a lived flashback needs the player's knowledge.
-  worldTime = ToolsScenes::activeSceneType == SceneType::Office ? -120.0f - 33.0f : 0.0f;
+  if (ToolsScenes::activeSceneType != SceneType::Office) {
+    worldTime = 0.0f;
+    return;
+  }
+  // A player who has lived the flashback gets the shorter office intro.
+  const Story_Player* player = manager ? manager->storyPlayer.get() : nullptr;
+  const bool lived = player && player->livedOfficeFlashback && player->livedOfficeFlashback->state;
+  worldTime = lived ? -120.0f - 15.0f : -120.0f - 33.0f;
 }

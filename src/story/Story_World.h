@@ -44,7 +44,7 @@ class Story_World : public engine::Component {
   void InitializeScript();
   bool isInitialized() const { return initialized_; }
   // 0 in the apartment levels, -120 - 33 in the office (-120 - 15 once the
-  // player's knowledge records the lived flashback).
+  // player knows he has lived the office flashback).
   void SetInitialWorldTime();
 
  private:

@@ -108,3 +108,21 @@ TEST_F(LevelKnowledgeTest, ARestartInPlaceResetsTheContentWithoutBindingItAgain)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelKnowledgeTest, TheOfficeStartsLaterOnceTheFlashbackIsLived) {
+  Manager* hub = BootWithContent();
+  ASSERT_NE(hub, nullptr);
+  AddActorKnowledge(Manager::currentSaveGame->playerKnowledgeList, "livedOfficeFlashback").state = true;
+  RequestLevel(*hub, SceneType::Office);
+  RunUntilLoaded(*hub);
+  EXPECT_TRUE(hub->storyPlayer->livedOfficeFlashback->state);
+  EXPECT_FLOAT_EQ(Story_World::worldTime, -135.0f);
+
+  hub->storyPlayer->livedOfficeFlashback->state = false;
+  hub->storyWorld->SetInitialWorldTime();
+  EXPECT_FLOAT_EQ(Story_World::worldTime, -153.0f);
+}
+
+}  // namespace
