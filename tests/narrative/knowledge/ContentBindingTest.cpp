@@ -12,8 +12,10 @@
 #include "engine/core/StringCompare.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/ToolsTasks.h"
+#include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
+#include "story/Story_World.h"
 
 namespace {
 
@@ -288,6 +290,18 @@ TEST_F(StoryScriptTablesTest, TheWifesTableBindsHerOwnRecordsByName) {
   EXPECT_EQ(table.FindPropertySlot("tomasinsidetoilet"), nullptr);
   EXPECT_NE(table.FindTaskMethod("DoIdleTask"), nullptr);
   EXPECT_EQ(table.FindTaskMethod("IdleTask"), nullptr);
+}
+
+TEST_F(StoryScriptTablesTest, PropertiesTheScriptMakesItselfAreNotBound) {
+  engine::GameObject* object = engine::GameObject::Create("ContentManager");
+  StoryScriptRegistry& cop = object->AddComponent<Story_Cop>()->GetStoryScriptRegistry();
+  EXPECT_EQ(cop.FindPropertySlot("isInterrogatingTomas"), nullptr);
+  EXPECT_NE(cop.FindPropertySlot("tomasInSight"), nullptr);
+  Story_World* world = object->AddComponent<Story_World>();
+  std::shared_ptr<ActorProperty>* start = world->GetStoryScriptRegistry().FindPropertySlot("startRestartDayNew");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start, &world->startRestartDayNew);
+  EXPECT_EQ(world->GetStoryScriptRegistry().FindPropertySlot("worldTimeStarted"), nullptr);
 }
 
 }  // namespace
