@@ -6,9 +6,13 @@
 #include "core/Manager.h"
 #include "engine/audio/AudioHandles.h"
 
+// What a sound instance belongs to (its bus and how the game treats it).
+enum class AudioObjecType { None = 0, World, Menu, MusicWorld, MusicMenu };
+
 class AudioObject {
  public:
   std::string eventPath;
+  AudioObjecType audioType = AudioObjecType::None;
   bool noRoomOcclusion = false;
   // Follows the world clock.
   bool isTimelineDependent = false;

@@ -27,6 +27,25 @@ engine::audio::Bus FindBus(std::string_view busPath, std::string_view what) {
 
 }  // namespace
 
+std::shared_ptr<AudioObject> CreateAudioEventInstance(std::string_view eventPath, AudioObjecType type) {
+  auto object = std::make_shared<AudioObject>();
+  object->eventPath = std::string(eventPath);
+  object->audioType = type;
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  engine::audio::AudioSystem* audio = runtime ? runtime->FindService<engine::audio::AudioSystem>() : nullptr;
+  if (!audio || !audio->isInitialized()) {
+    Utilities::LogWarning("CreateAudioEventInstance(" + object->eventPath + "): the audio runtime is not initialised");
+    return object;
+  }
+  audio->CreateInstance(eventPath, &object->instance);
+  return object;
+}
+
+void PlayAudioEvent(AudioObject& instance) {
+  instance.isPlaying = true;
+  if (instance.instance.isValid()) instance.instance.start();
+}
+
 void StopAudioEvent(AudioObject& instance, bool destroy) {
   instance.isPlaying = false;
   if (instance.instance.isValid()) instance.instance.stop(engine::audio::StopMode::Immediate);

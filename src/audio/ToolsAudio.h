@@ -6,6 +6,7 @@
 
 class AudioObject;
 class Manager;
+enum class AudioObjecType;
 
 namespace ToolsAudio {
 
@@ -13,6 +14,15 @@ inline constexpr const char* busWorld = "bus:/Master/WorldSfx";
 inline constexpr const char* busVoice = "bus:/Master/WorldVO";
 inline constexpr const char* busMusic = "bus:/Master/WorldMusic";
 inline constexpr const char* busMenu = "bus:/Master/Menu";
+
+inline constexpr const char* eventMusicLoadingScreen = "event:/Music/Music_Loading";
+inline constexpr const char* eventMusicLoadingScreenLogo = "event:/Music/Music_Logo";
+
+// A new sound instance of the event, not yet playing; its middleware instance
+// stays invalid (logged) when no loaded bank holds the path.
+std::shared_ptr<AudioObject> CreateAudioEventInstance(std::string_view eventPath, AudioObjecType type);
+// Starts the instance.
+void PlayAudioEvent(AudioObject& instance);
 
 // Stops the instance at once; releases it when destroy is set.
 void StopAudioEvent(AudioObject& instance, bool destroy);

@@ -1,5 +1,6 @@
 #include "camera/Camera_Controller.h"
 
+#include "animation/Timeline_Manager.h"
 #include "core/Manager.h"
 #include "engine/core/LayerMask.h"
 #include "engine/rendering/Camera.h"
@@ -31,3 +32,13 @@ void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {
   camera->SetEnabled(true);
   currentCam = camera;
 }
+
+void Camera_Controller::TurnOffAllCameras() {
+  for (engine::Camera* camera : {mainCam.get(), searchActorCam.get(), secondaryCam.get()})
+    if (camera) camera->SetEnabled(false);
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->timelineManager && hub->timelineManager->mainMenuCam) hub->timelineManager->mainMenuCam->SetEnabled(false);
+}
+
+// The cameras carry no volumetric light yet; the quality level has nothing to switch on them.
+void Camera_Controller::SetAllCamerasQualitySettings() {}

@@ -28,4 +28,8 @@ class Camera_Controller : public engine::Component {
   void SwitchToSelectedCamImmediately(engine::Camera* camera);
   // For the main camera the ceiling goes on the static layer.
   void UpdateCeilingGeometry(engine::Camera* camera);
+  // The main, search, close-up and menu cameras stop drawing.
+  void TurnOffAllCameras();
+  // The volumetric light and its image effect only at quality level 0.
+  void SetAllCamerasQualitySettings();
 };

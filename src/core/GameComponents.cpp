@@ -6,6 +6,7 @@
 #include "camera/CameraComponents.h"
 #include "content_import/ContentImportComponents.h"
 #include "core/Analytics_Manager.h"
+#include "core/BootComponents.h"
 #include "core/Manager.h"
 #include "core/VR_Support.h"
 #include "core/World_Interactions.h"
@@ -60,6 +61,7 @@ void RegisterGameComponents() {
   RegisterContentImportComponents();
   RegisterNarrativeComponents();
   RegisterCoreComponents();
+  RegisterBootComponents();
   RegisterWorldComponents();
   RegisterActionsComponents();
   RegisterAnimationComponents();

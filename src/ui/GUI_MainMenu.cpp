@@ -19,3 +19,9 @@ void GUI_MainMenu::ShowMainMenu(bool inCutscene) {
   hub->worldInteractions->PauseForCanvasMenu();
   hub->worldInteractions->showingMainMenu = true;
 }
+
+// The settings pages, their labels and the resolution list come with the
+// menu's pages; until then there is nothing on them to refresh.
+void GUI_MainMenu::RefreshUISettings(const SettingsPage& /*page*/) {}
+void GUI_MainMenu::UpdateAllActiveGameLanguage() {}
+void GUI_MainMenu::RunScreenModeSwapCheck() {}
