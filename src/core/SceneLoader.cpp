@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
+#include "engine/rendering/Letterbox.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -57,6 +58,8 @@ float Clamp01(float value) { return engine::Mathf::Clamp01(value); }
 }  // namespace
 
 void SceneLoader::Start() {
+  // A lowered device resolution moves the cameras' viewports with it.
+  if (!PlatformMobile::LetterboxChanged()) PlatformMobile::LetterboxChanged() = [] { engine::Letterbox::Refit(); };
   if (auto* input = engine::Runtime::Current().FindService<engine::input::InputSystem>()) input->SetCursorVisible(false);
   BuildTitleWordList();
   SetShown(pressAnyKeyParent.get(), false);

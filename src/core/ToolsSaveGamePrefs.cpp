@@ -4,7 +4,6 @@
 #include <string>
 
 #include "camera/Camera_Controller.h"
-#include "core/DisplaySettings.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "core/input/Input_Manager.h"
@@ -15,15 +14,31 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/rendering/Letterbox.h"
+#include "engine/rendering/QualitySettings.h"
+#include "engine/rendering/Screen.h"
 #include "ui/GUI_MainMenu.h"
 
 namespace ToolsSaveGame {
 namespace {
 
 constexpr int kLanguageCount = 18;
+constexpr int kQualityLevelCount = 4;  // High, Mid, Low, Very low
 constexpr float kDefaultCursorSensitivity = 0.5f;
 constexpr float kDefaultVolume = 0.5f;
 constexpr float kDefaultBrightness = 0.5f;
+
+// The screen's resolutions as stored records, smallest first.
+std::vector<ScreenResolution> SupportedResolutions() {
+  std::vector<ScreenResolution> list;
+  for (const engine::Resolution& r : engine::Screen::resolutions()) list.emplace_back(r.width, r.height, r.refreshRate);
+  return list;
+}
+
+void SetScreen(int width, int height, FullScreenMode mode, int refreshRate) {
+  engine::Screen::SetResolution(width, height, static_cast<engine::FullScreenMode>(mode), refreshRate);
+  engine::Letterbox::Refit();
+}
 
 PlatformMobile* MobilePlatform() { return dynamic_cast<PlatformMobile*>(PlatformInterface::Instance()); }
 
@@ -94,7 +109,7 @@ void SetDefault(GamePrefs& prefs) {
   prefs.fullscreenMode = FullScreenMode::FullScreenWindow;
   prefs.musicEnabled = true;
   prefs.enableVoiceActing = true;
-  const std::vector<ScreenResolution>& resolutions = DisplaySettings::SupportedResolutions();
+  const std::vector<ScreenResolution> resolutions = SupportedResolutions();
   if (!resolutions.empty()) prefs.screenResolution = resolutions.back();
   prefs.enableSubtitles = true;
   prefs.enableBlood = true;
@@ -119,7 +134,7 @@ void InstallDefaultGamePrefs() { PlatformRecords::NewDefaultPrefs() = [] { retur
 
 bool ValidateGamePrefs(GamePrefs& prefs) {
   bool changed = false;
-  if (prefs.qualityLevel < -1 || prefs.qualityLevel >= DisplaySettings::kQualityLevelCount) {
+  if (prefs.qualityLevel < -1 || prefs.qualityLevel >= kQualityLevelCount) {
     Warn("the stored qualityLevel " + std::to_string(prefs.qualityLevel) +
          " is not a quality level; the device's level will be chosen");
     prefs.qualityLevel = -1;
@@ -134,7 +149,7 @@ bool ValidateGamePrefs(GamePrefs& prefs) {
   if (prefs.screenResolution && (prefs.screenResolution->width <= 0 || prefs.screenResolution->height <= 0 ||
                                  prefs.screenResolution->refreshRate < 0)) {
     const ScreenResolution& bad = *prefs.screenResolution;
-    const std::vector<ScreenResolution>& resolutions = DisplaySettings::SupportedResolutions();
+    const std::vector<ScreenResolution> resolutions = SupportedResolutions();
     Warn("the stored screenResolution " + std::to_string(bad.width) + " x " + std::to_string(bad.height) + " @ " +
          std::to_string(bad.refreshRate) + " is not a resolution; using " +
          (resolutions.empty() ? std::string("none") : "the largest the screen offers"));
@@ -252,11 +267,8 @@ void SetScreenResolution(const ScreenResolution& resolution, const GamePrefs& pr
     Utilities::LogWarning("SetScreenResolution() WARNING: no resolution is set; the screen stays as it is");
     return;
   }
-  if (prefs.fullscreenMode == FullScreenMode::ExclusiveFullScreen)
-    DisplaySettings::SetResolution(resolution.width, resolution.height, prefs.fullscreenMode, resolution.refreshRate);
-  else
-    DisplaySettings::SetResolution(resolution.width, resolution.height, prefs.fullscreenMode);
-  DisplaySettings::RefitLetterbox();
+  const bool exclusive = prefs.fullscreenMode == FullScreenMode::ExclusiveFullScreen;
+  SetScreen(resolution.width, resolution.height, prefs.fullscreenMode, exclusive ? resolution.refreshRate : 0);
 }
 
 void SetFullScreenMode(const GamePrefs& prefs) {
@@ -265,17 +277,16 @@ void SetFullScreenMode(const GamePrefs& prefs) {
     Utilities::LogWarning("SetFullScreenMode() WARNING: no resolution is set; the screen stays as it is");
     return;
   }
-  DisplaySettings::SetResolution(resolution.width, resolution.height, prefs.fullscreenMode, resolution.refreshRate);
-  DisplaySettings::RefitLetterbox();
+  SetScreen(resolution.width, resolution.height, prefs.fullscreenMode, resolution.refreshRate);
 }
 
 void ChangeQualitySettings(int level) {
-  if (DisplaySettings::GetQualityLevel() == level) return;
+  if (engine::QualitySettings::GetQualityLevel() == level) return;
   // Unchosen (-1) where the platform has no device levels: the engine keeps its level.
-  if (level < 0 || level >= DisplaySettings::kQualityLevelCount) return;
-  DisplaySettings::SetQualityLevel(level, true);
+  if (level < 0 || level >= engine::QualitySettings::levelCount()) return;
+  engine::QualitySettings::SetQualityLevel(level, true);
   const bool low = Manager::currentGamePrefs && Manager::currentGamePrefs->qualityLevel == 2;
-  DisplaySettings::SetGraphicsTier(low ? DisplaySettings::kLowestGraphicsTier : DisplaySettings::kHighestGraphicsTier);
+  engine::Graphics::SetActiveTier(low ? engine::GraphicsTier::Tier1 : engine::GraphicsTier::Tier3);
   Manager* hub = Manager::FindHub();
   if (hub && hub->cameraController) hub->cameraController->SetAllCamerasQualitySettings();
 }

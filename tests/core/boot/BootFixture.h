@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/DisplaySettings.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
@@ -21,6 +20,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/TempFolder.h"
 #include "engine/objects/GameObject.h"
+#include "engine/rendering/QualitySettings.h"
+#include "engine/rendering/Screen.h"
 #include "story/Story_World.h"
 
 namespace boottest {
@@ -74,7 +75,7 @@ class BootTest : public ::testing::Test {
     ToolsScenes::activeSceneType = SceneType::None;
     ToolsScenes::previousSceneType = SceneType::None;
     Story_World::worldTime = 0.0f;
-    DisplaySettings::Reset();
+    engine::Screen::Reset();
   }
 
   // The build's platform, counting, as the instance of the run.

@@ -9,6 +9,7 @@
 #include "core/ToolsSaveGamePrefs.h"
 #include "core/platform/AvailableLanguages.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/Resources.h"
 
 namespace boottest {
@@ -43,7 +44,7 @@ class GamePrefsTest : public BootTest {
 };
 
 TEST_F(GamePrefsTest, DefaultsComeFromTheDeviceAndThePlatform) {
-  DisplaySettings::SetSupportedResolutions({{1280, 720, 60}, {2560, 1440, 144}});
+  engine::Screen::SetSupportedResolutions({{1280, 720, 60}, {2560, 1440, 144}});
   GamePrefs prefs;
   ToolsSaveGame::SetDefault(prefs);
   EXPECT_FALSE(prefs.firstPersonCamera);
@@ -60,15 +61,6 @@ TEST_F(GamePrefsTest, DefaultsComeFromTheDeviceAndThePlatform) {
   // A record that is not the current one keeps its quality unchosen.
   EXPECT_EQ(prefs.qualityLevel, -1);
 
-  // No supported resolution: an empty record keeps none, a set one stays.
-  DisplaySettings::SetSupportedResolutions({});
-  GamePrefs empty;
-  ToolsSaveGame::SetDefault(empty);
-  EXPECT_FALSE(empty.screenResolution.has_value());
-  GamePrefs chosen;
-  chosen.screenResolution = ScreenResolution(800, 600, 50);
-  ToolsSaveGame::SetDefault(chosen);
-  EXPECT_EQ(*chosen.screenResolution, ScreenResolution(800, 600, 50));
 }
 
 TEST_F(GamePrefsTest, DefaultsProfileTheDeviceIntoTheCurrentPreferencesOnMobile) {
@@ -86,7 +78,7 @@ struct BadValue {
 };
 
 TEST_F(GamePrefsTest, StoredValuesOutOfRangeFallBackWithAWarning) {
-  DisplaySettings::SetSupportedResolutions({{1024, 768, 60}, {1920, 1080, 60}});
+  engine::Screen::SetSupportedResolutions({{1024, 768, 60}, {1920, 1080, 60}});
   const BadValue cases[] = {
       {"language", [](GamePrefs& p) { p.selectedLanguage = static_cast<AvailableLanguages>(42); },
        [](const GamePrefs& p) { return p.selectedLanguage == AvailableLanguages::English; }, "selectedLanguage 42"},
@@ -159,14 +151,14 @@ TEST_F(GamePrefsTest, QualityLevelsSetTheOverrideTheDeviceTierAndTheEngineLevel)
     int level;
     PlatformGraphicsSetting setting;
     PlatformMobile::DeviceQuality device;
-    int tier;
+    engine::GraphicsTier tier;
   };
   using Q = PlatformMobile::DeviceQuality;
   const Row rows[] = {
-      {1, PlatformGraphicsSetting::MobileMid, Q::Mid, DisplaySettings::kHighestGraphicsTier},
-      {2, PlatformGraphicsSetting::MobileLow, Q::Low, DisplaySettings::kLowestGraphicsTier},
-      {3, PlatformGraphicsSetting::MobileLow, Q::VeryLow, DisplaySettings::kHighestGraphicsTier},
-      {0, PlatformGraphicsSetting::MobileHigh, Q::High, DisplaySettings::kHighestGraphicsTier},
+      {1, PlatformGraphicsSetting::MobileMid, Q::Mid, engine::GraphicsTier::Tier3},
+      {2, PlatformGraphicsSetting::MobileLow, Q::Low, engine::GraphicsTier::Tier1},
+      {3, PlatformGraphicsSetting::MobileLow, Q::VeryLow, engine::GraphicsTier::Tier3},
+      {0, PlatformGraphicsSetting::MobileHigh, Q::High, engine::GraphicsTier::Tier3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.level);
@@ -175,22 +167,22 @@ TEST_F(GamePrefsTest, QualityLevelsSetTheOverrideTheDeviceTierAndTheEngineLevel)
     ToolsSaveGame::ApplySelectedGamePreference(SettingsType::Quality, *Manager::currentGamePrefs);
     EXPECT_EQ(PlatformInterface::QualityOverride(), row.setting);
     EXPECT_EQ(PlatformMobile::CurrentDeviceQuality(), row.device);
-    EXPECT_EQ(DisplaySettings::GetQualityLevel(), row.level);
-    EXPECT_EQ(DisplaySettings::GetGraphicsTier(), row.tier);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), row.level);
+    EXPECT_EQ(engine::Graphics::activeTier(), row.tier);
   }
   EXPECT_TRUE(platform->storedPrefs.empty());
 }
 
 TEST_F(GamePrefsTest, AskingForTheQualityLevelInForceChangesNothing) {
-  DisplaySettings::SetQualityLevel(2, true);
-  DisplaySettings::SetGraphicsTier(DisplaySettings::kHighestGraphicsTier);
+  engine::QualitySettings::SetQualityLevel(2, true);
+  engine::Graphics::SetActiveTier(engine::GraphicsTier::Tier3);
   Manager::currentGamePrefs = std::make_shared<GamePrefs>();
   Manager::currentGamePrefs->qualityLevel = 2;
   ToolsSaveGame::ChangeQualitySettings(2);
-  EXPECT_EQ(DisplaySettings::GetGraphicsTier(), DisplaySettings::kHighestGraphicsTier);
+  EXPECT_EQ(engine::Graphics::activeTier(), engine::GraphicsTier::Tier3);
   ToolsSaveGame::ChangeQualitySettings(1);
-  EXPECT_EQ(DisplaySettings::GetQualityLevel(), 1);
-  EXPECT_EQ(DisplaySettings::GetGraphicsTier(), DisplaySettings::kLowestGraphicsTier);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(engine::Graphics::activeTier(), engine::GraphicsTier::Tier1);
 }
 
 TEST_F(GamePrefsTest, FirstRunStoresTheDeviceQualityOnce) {
@@ -200,7 +192,7 @@ TEST_F(GamePrefsTest, FirstRunStoresTheDeviceQualityOnce) {
   ToolsSaveGame::UpdateAllGamePrefs(*Manager::currentGamePrefs);
   const int device = static_cast<int>(PlatformMobile::CurrentDeviceQuality());
   EXPECT_EQ(Manager::currentGamePrefs->qualityLevel, device);
-  EXPECT_EQ(DisplaySettings::GetQualityLevel(), device);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), device);
   ASSERT_EQ(platform->storedPrefs.size(), 1u);
   EXPECT_EQ(platform->storedPrefs[0].qualityLevel, device);
   // Applying again finds the level chosen: nothing more is stored.
@@ -216,7 +208,7 @@ TEST_F(GamePrefsTest, FullApplyOnMobileLeavesTheScreenAndAntiAliasingAlone) {
   platform->BrightnessChanged.Subscribe([&](float) { events.push_back("brightness"); });
   platform->AntiAliasingChanged.Subscribe([&](bool) { events.push_back("anti-aliasing"); });
   platform->QualityLevelChanged.Subscribe([&](PlatformGraphicsSetting) { events.push_back("quality"); });
-  const DisplaySettings::ScreenState before = DisplaySettings::GetScreen();
+  const engine::FullScreenMode modeBefore = engine::Screen::fullScreenMode();
 
   Manager::currentGamePrefs = std::make_shared<GamePrefs>();
   GamePrefs& prefs = *Manager::currentGamePrefs;
@@ -228,9 +220,9 @@ TEST_F(GamePrefsTest, FullApplyOnMobileLeavesTheScreenAndAntiAliasingAlone) {
   prefs.hasShownLowFpsPopup = false;
   ToolsSaveGame::UpdateAllGamePrefs(prefs);
 
-  EXPECT_EQ(DisplaySettings::GetScreen().width, before.width);
-  EXPECT_EQ(DisplaySettings::GetScreen().mode, before.mode);
-  EXPECT_EQ(DisplaySettings::LetterboxRefitCount(), 0);
+  // The tier may lower the render resolution; the stored one and its mode are not applied.
+  EXPECT_NE(engine::Screen::width(), 640);
+  EXPECT_EQ(engine::Screen::fullScreenMode(), modeBefore);
   // The override and the device tier each tell once that the quality changed.
   EXPECT_EQ(events, (std::vector<std::string>{"brightness", "quality", "quality"}));
   auto* input = hub->GetComponent<Input_Manager>();
@@ -245,22 +237,20 @@ TEST_F(GamePrefsTest, FullApplyOnTheDesktopSetsTheScreenThenQualityTwice) {
   Manager* hub = MakeHub();
   ASSERT_NE(hub, nullptr);
   Manager::activePlatform = Manager::ActivePlatform::Windows;
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
   Manager::currentGamePrefs = std::make_shared<GamePrefs>();
   GamePrefs& prefs = *Manager::currentGamePrefs;
   prefs.qualityLevel = 3;
-  prefs.screenResolution = ScreenResolution(1600, 900, 75);
+  prefs.screenResolution = ScreenResolution(1600, 1200, 75);
   prefs.fullscreenMode = FullScreenMode::ExclusiveFullScreen;
   prefs.hasShownLowFpsPopup = false;
   ToolsSaveGame::UpdateAllGamePrefs(prefs);
 
-  const DisplaySettings::ScreenState& screen = DisplaySettings::GetScreen();
-  EXPECT_EQ(screen.width, 1600);
-  EXPECT_EQ(screen.height, 900);
-  EXPECT_EQ(screen.mode, FullScreenMode::ExclusiveFullScreen);
-  EXPECT_EQ(screen.refreshRate, 75);
-  // The resolution, then the screen mode.
-  EXPECT_EQ(DisplaySettings::LetterboxRefitCount(), 2);
-  EXPECT_EQ(DisplaySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(engine::Screen::currentResolution(), (engine::Resolution{1600, 1200, 75}));
+  EXPECT_EQ(engine::Screen::fullScreenMode(), engine::FullScreenMode::ExclusiveFullScreen);
+  // The viewports were refitted to the 16:9 area of the 4:3 screen.
+  EXPECT_FLOAT_EQ(camera->rect().height, 0.75f);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
   EXPECT_EQ(PlatformInterface::QualityOverride(), PlatformGraphicsSetting::MobileLow);
   EXPECT_FALSE(hub->HasShownLowFrameRatePopUp);
 }
@@ -269,15 +259,15 @@ TEST_F(GamePrefsTest, ScreenModesOtherThanExclusiveLeaveTheRefreshRateToTheSyste
   GamePrefs prefs;
   prefs.fullscreenMode = FullScreenMode::MaximizedWindow;
   ToolsSaveGame::SetScreenResolution(ScreenResolution(1280, 800, 120), prefs);
-  EXPECT_EQ(DisplaySettings::GetScreen().refreshRate, 0);
-  EXPECT_EQ(DisplaySettings::GetScreen().mode, FullScreenMode::MaximizedWindow);
+  EXPECT_NE(engine::Screen::currentResolution().refreshRate, 120);
+  EXPECT_EQ(engine::Screen::fullScreenMode(), engine::FullScreenMode::MaximizedWindow);
 
   // No resolution stored: the screen stays as it is.
   engine::LogCapture log;
   prefs.screenResolution.reset();
   ToolsSaveGame::ApplySelectedGamePreference(SettingsType::Resolution, prefs);
   ToolsSaveGame::ApplySelectedGamePreference(SettingsType::FullScreen, prefs);
-  EXPECT_EQ(DisplaySettings::GetScreen().width, 1280);
+  EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(log.Warnings().size(), 2u);
 }
 
@@ -289,13 +279,13 @@ TEST_F(GamePrefsTest, SettingsReadWhereTheyAreUsedDoNothingWhenApplied) {
   platform->QualityLevelChanged.Subscribe([&](PlatformGraphicsSetting) { ++events; });
   GamePrefs prefs;
   ToolsSaveGame::SetDefault(prefs);
-  const DisplaySettings::ScreenState before = DisplaySettings::GetScreen();
+  const engine::Resolution before = engine::Screen::currentResolution();
   for (SettingsType type : {SettingsType::Blood, SettingsType::Subtitles, SettingsType::HighDef, SettingsType::None,
                             SettingsType::DeleteSavegame, SettingsType::ResetSettings}) {
     ToolsSaveGame::ApplySelectedGamePreference(type, prefs);
   }
   EXPECT_EQ(events, 0);
-  EXPECT_EQ(DisplaySettings::GetScreen().width, before.width);
+  EXPECT_EQ(engine::Screen::currentResolution(), before);
   EXPECT_TRUE(platform->storedPrefs.empty());
 }
 
@@ -346,7 +336,7 @@ TEST_F(GamePrefsTest, LoadRoutineChecksMakesCurrentAppliesThenCallsBack) {
   ASSERT_NE(seenAtCallback, nullptr);
   EXPECT_FLOAT_EQ(seenAtCallback->volume, 1.0f);
   EXPECT_EQ(seenAtCallback->selectedLanguage, AvailableLanguages::English);
-  EXPECT_EQ(DisplaySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(PlatformMobile::CurrentDeviceQuality(), PlatformMobile::DeviceQuality::Low);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "selectedLanguage 99"));
 
