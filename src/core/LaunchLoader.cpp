@@ -2,4 +2,5 @@
 
 #include "engine/scene/SceneManager.h"
 
-void LaunchLoader::Start() { engine::SceneManager::LoadSceneAsync("SceneLoad", engine::LoadSceneMode::Single); }
+// At once: the launch scene has nothing to show while "SceneLoad" loads.
+void LaunchLoader::Start() { engine::SceneManager::LoadScene("SceneLoad", engine::LoadSceneMode::Single); }
