@@ -4,7 +4,6 @@
 #include "core/AssetManager.h"
 #include "core/LaunchLoader.h"
 #include "core/SceneLoader.h"
-#include "core/input/Input_Manager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 
@@ -22,7 +21,4 @@ void RegisterBootComponents() {
       .Field("splashScreen", &SceneLoader::splashScreen)
       .Field("pressAnyKeyParent", &SceneLoader::pressAnyKeyParent)
       .Field("pressAnyKeyText", &SceneLoader::pressAnyKeyText);
-  registry.Register<Input_Manager>("Input_Manager")
-      .Field("cursorSensitivity", &Input_Manager::cursorSensitivity)
-      .Field("gamepadVibration", &Input_Manager::gamepadVibration);
 }

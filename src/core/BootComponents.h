@@ -1,3 +1,3 @@
 #pragma once
-// The boot's components (loaders, the level marker, the input manager) for scene and template files.
+// The boot's components (the loaders and the level marker) for scene and template files.
 void RegisterBootComponents();

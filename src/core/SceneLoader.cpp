@@ -314,8 +314,6 @@ engine::Routine SceneLoader::DoInitSequence() {
                         " gave no hub; the boot stops here!");
     co_return;
   }
-  // The hub takes its input manager from its own object.
-  if (!manager->inputManager) manager->inputManager = manager->GetComponent<Input_Manager>();
   if (Input_Manager* input = manager->inputManager.get()) {
     subscribedInput_ = input;
     inputModeToken_ = input->InputModeChanged.Subscribe([this](Input_Manager::InputMode mode) { OnInputTypeChange(mode); });
