@@ -128,13 +128,18 @@ void RefreshName(Properties* properties) {
 void Knowledge_Interactions::Awake() {
   manager = GetComponent<Manager>();
   if (manager && !manager->knowledgeInteractions) manager->knowledgeInteractions = this;
+  ConnectWorldController();
+}
 
-  // The world controller reaches knowledge through the hub of the moment, so
-  // a reload's new hub is the one asked.
+void Knowledge_Interactions::ConnectWorldController() {
+  // Through the hub of the moment, so a reload's new hub is the one asked.
   auto& seams = World_Interactions::seams();
   seams.getKnowledge = [](ActorKnowledge& fact) {
     Manager* hub = Manager::FindHub();
-    if (hub && hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(fact);
+    Knowledge_Interactions* knowledge = hub ? hub->knowledgeInteractions.get() : nullptr;
+    if (!knowledge && hub) knowledge = hub->GetComponent<Knowledge_Interactions>();
+    if (knowledge) knowledge->GetKnowledge(fact);
+    else Utilities::LogError("GetKnowledge(" + fact.name + ") ERROR: the hub has no Knowledge_Interactions!");
   };
   seams.updateSaveGameWithCurrentGameState = [](NewSaveGameFile& saveGame) {
     if (Manager* hub = Manager::FindHub()) GameStateSnapshot::UpdateSelectedSaveGameWithCurrentGameState(*hub, saveGame);

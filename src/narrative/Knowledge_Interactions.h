@@ -17,6 +17,8 @@ class Knowledge_Interactions : public engine::Component {
   engine::Ref<Manager> manager;
 
   void Awake() override;
+  // Gives the world controller its grant and its snapshot before a save.
+  static void ConnectWorldController();
 
   // The actor learns (or learns again) the fact.
   void GetKnowledge(ActorKnowledge& selectedKnowledge);

@@ -7,6 +7,7 @@
 #include "engine/core/StringCompare.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/DialogLine.h"
+#include "narrative/Knowledge_Interactions.h"
 #include "narrative/NarrativeNames.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
@@ -41,6 +42,8 @@ StoryScriptRegistry* RegistryOf(Script* script) {
 }
 
 }  // namespace
+
+void Knowledge_Manager::Awake() { Knowledge_Interactions::ConnectWorldController(); }
 
 ActorContent* Knowledge_Manager::GetActorContent(Manager::Actors actor) const {
   for (const auto& content : allActorsContent)

@@ -26,6 +26,10 @@ class Knowledge_Manager : public engine::Component {
   // (graph file name, record to fill).
   std::function<void(const std::string&, ActorContent&)> createActorStoryFromGraphMLFile;
 
+  // The world controller's snapshot before a save needs no more than the
+  // content object, so it is connected here too.
+  void Awake() override;
+
   // The record of that actor; null when there is none.
   ActorContent* GetActorContent(Manager::Actors actor) const;
 

@@ -150,5 +150,21 @@ TEST_F(KnowledgeTest, TheWorldControllerLearnsThroughThisHub) {
   EXPECT_EQ(player->knowsAboutRestart->total, 1);
 }
 
+TEST_F(KnowledgeTest, AHubWithoutKnowledgeComponentIsReportedWhenTheWorldControllerGrants) {
+  engine::Destroy(knowledge);
+  runtime->RunFrame();
+  hub->knowledgeInteractions = nullptr;
+  // The content object alone connects the world controller's calls.
+  World_Interactions::seams() = {};
+  engine::GameObject::Create("ContentManager")->AddComponent<Knowledge_Manager>();
+  ASSERT_TRUE(World_Interactions::seams().getKnowledge);
+  ASSERT_TRUE(World_Interactions::seams().updateSaveGameWithCurrentGameState);
+  engine::LogCapture log;
+  World_Interactions::seams().getKnowledge(*player->knowsAboutNadia);
+  EXPECT_FALSE(player->knowsAboutNadia->state);
+  EXPECT_EQ(log.Errors(),
+            std::vector<std::string>{"GetKnowledge(knowsAboutNadia) ERROR: the hub has no Knowledge_Interactions!"});
+}
+
 }  // namespace
 }  // namespace knowledgetest
