@@ -7,8 +7,8 @@ enum class TextLineID : int;
 
 namespace BootTexts {
 
-// The single line's text in the active language. Until the single-line table
-// is reachable here, the line's identity stands in for its text.
+// The single line's text in the active language, from the content's
+// single-line table; the line's identity while the content has no table.
 std::string ActiveLanguageText(TextLineID id);
 
 }  // namespace BootTexts

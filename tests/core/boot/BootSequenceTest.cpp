@@ -226,6 +226,37 @@ TEST_F(LevelChoiceTest, ThePreferenceCallbackLogsBarsAndClearsFlagsOutsideDevelo
   }
 }
 
+TEST_F(LevelChoiceTest, DevelopmentFlagsLetTheWordFadeWithTheOtherLettersWithoutPauses) {
+  for (bool flagged : {false, true}) {
+    SCOPED_TRACE(flagged);
+    TearDown();
+    SetUp();
+    engine::Application::SetDevelopmentBuild(true);
+    Manager* hub = BootHub();
+    ASSERT_NE(hub, nullptr);
+    hub->debugMode = flagged;
+    Manager::currentSaveGame = std::make_shared<NewSaveGameFile>();
+    QuietLoader* loader = MakeLoader();
+    loader->manager = hub;
+    engine::Random::InitState(3);
+    loader->BuildTitleWordList();
+    const std::vector<TextRef> word = loader->remainingWordsList;
+    loader->pressAnyKeyParent = &engine::GameObject::Create("PressToContinue")->transform();
+    loader->pressAnyKeyParent->gameObject().SetActive(false);
+    loader->StartCoroutine(loader->LoadInitialScene(hub));
+    for (int i = 0; i < 600 && !loader->pressAnyKeyParent->gameObject().activeSelf(); ++i) runtime->RunFrame();
+    ASSERT_TRUE(loader->pressAnyKeyParent->gameObject().activeSelf());
+    if (!flagged) {
+      EXPECT_TRUE(loader->letterGoingToBlack.empty());
+      continue;
+    }
+    // Shown at once: the word still waits behind letters of the rest of the title.
+    const auto& queue = loader->letterGoingToBlack;
+    for (const TextRef& letter : word) EXPECT_EQ(std::count(queue.begin(), queue.end(), letter), 1);
+    EXPECT_GT(queue.size(), word.size());
+  }
+}
+
 // Whole boots from "SceneLoad" on the game's content and the emulated service.
 class WholeBootTest : public BootTest {
  protected:
