@@ -5,12 +5,19 @@
 #include <filesystem>
 #include <string>
 
+#include "content_import/DialogueRecordsJson.h"
 #include "engine/core/Json.h"
 
 struct BuiltContent {
   std::string buildDescription;
+  // The dialogue registry's preset lists.
+  actorDialogList presetAllDialogList;
+  actorDialogList presetAllSequencesList;
+  ScriptList presetAllScriptsList;
+  ScriptList presetAllSequencesScriptList;
 };
-ENGINE_JSON_RECORD(BuiltContent, buildDescription)
+ENGINE_JSON_RECORD(BuiltContent, buildDescription, presetAllDialogList, presetAllSequencesList, presetAllScriptsList,
+                   presetAllSequencesScriptList)
 
 namespace BuiltContentFile {
 

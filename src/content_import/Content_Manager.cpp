@@ -1,10 +1,12 @@
 #include "content_import/Content_Manager.h"
 
+#include "content_import/GraphImporter.h"
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
 #include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 
 #ifndef GAME_SOURCE_DIR
@@ -27,7 +29,14 @@ bool ReadStoryGraphs(Content_Manager&, engine::GameObject&, bool) {
   return true;
 }
 
-bool ReadDialogueFlowcharts(Content_Manager&, engine::GameObject&, bool buildAllLanguages) {
+bool ReadDialogueFlowcharts(Content_Manager&, engine::GameObject& object, bool buildAllLanguages) {
+  // With the registry on the object the flowcharts become its records;
+  // without it they are only read and checked.
+  if (object.GetComponent<Dialog_Manager>()) {
+    GraphImporter* importer = object.GetComponent<GraphImporter>();
+    if (!importer) importer = object.AddComponent<GraphImporter>();
+    return importer->ImportAllDialogFromGraphML(buildAllLanguages);
+  }
   for (int i = 0; i < kAvailableLanguageCount; ++i) {
     const auto language = static_cast<AvailableLanguagesAbbreviation>(i);
     if (language != AvailableLanguagesAbbreviation::en_US && !buildAllLanguages) continue;
@@ -94,11 +103,14 @@ std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
       {"DefineAnimationStates", Nothing},
       {"CheckForErrors",
        [](Content_Manager& self, engine::GameObject& object, bool) {
-         // The dialogue registry's lists join the sources when the registry
-         // lands on the object.
          ReferenceSources sources;
          if (const Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>())
            sources.actors = &knowledge->allActorsContent;
+         if (const Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>()) {
+           sources.dialogs = &dialogs->presetAllDialogList;
+           sources.scripts = &dialogs->presetAllScriptsList;
+           sources.sequences = &dialogs->presetAllSequencesScriptList;
+         }
          self.CheckForErrors(sources);
          return true;
        }},
@@ -147,10 +159,24 @@ void Content_Manager::CheckForErrors(const ReferenceSources& sources) { ContentR
 BuiltContent Content_Manager::ToBuiltContent() const {
   BuiltContent content;
   content.buildDescription = buildDescription;
+  if (const Dialog_Manager* dialogs = gameObject().GetComponent<Dialog_Manager>()) {
+    content.presetAllDialogList = dialogs->presetAllDialogList;
+    content.presetAllSequencesList = dialogs->presetAllSequencesList;
+    content.presetAllScriptsList = dialogs->presetAllScriptsList;
+    content.presetAllSequencesScriptList = dialogs->presetAllSequencesScriptList;
+  }
   return content;
 }
 
-void Content_Manager::ApplyBuiltContent(const BuiltContent& content) { buildDescription = content.buildDescription; }
+void Content_Manager::ApplyBuiltContent(const BuiltContent& content) {
+  buildDescription = content.buildDescription;
+  if (Dialog_Manager* dialogs = gameObject().GetComponent<Dialog_Manager>()) {
+    dialogs->presetAllDialogList = content.presetAllDialogList;
+    dialogs->presetAllSequencesList = content.presetAllSequencesList;
+    dialogs->presetAllScriptsList = content.presetAllScriptsList;
+    dialogs->presetAllSequencesScriptList = content.presetAllSequencesScriptList;
+  }
+}
 
 bool Content_Manager::LoadBuiltContent(const std::string& path) {
   BuiltContent content;

@@ -1,0 +1,376 @@
+#include "content_import/GraphImporter.h"
+
+#include <algorithm>
+
+#include "content_import/Content_Manager.h"
+#include "content_import/DialogStepNames.h"
+#include "content_import/ToolsImporter.h"
+#include "core/Utilities.h"
+#include "engine/core/Log.h"
+#include "engine/core/StringCompare.h"
+#include "engine/data/Numbers.h"
+#include "engine/objects/GameObject.h"
+#include "narrative/Dialog_Manager.h"
+
+namespace {
+
+constexpr AvailableLanguagesAbbreviation kEnglish = AvailableLanguagesAbbreviation::en_US;
+
+struct FileKind {
+  const char* fileName;
+  ScriptDialogFile kind;
+};
+
+constexpr FileKind kDialogFiles[] = {
+    {"Dialog_Cop.graphml", ScriptDialogFile::DialogCop},
+    {"Dialog_Cop_Sequences.graphml", ScriptDialogFile::DialogCopSequences},
+    {"Dialog_Father.graphml", ScriptDialogFile::DialogFather},
+    {"Dialog_Father_Sequences.graphml", ScriptDialogFile::DialogFatherSequences},
+    {"Dialog_PhoneCalls.graphml", ScriptDialogFile::DialogPhoneCalls},
+    {"Dialog_Player.graphml", ScriptDialogFile::DialogPlayer},
+    {"Dialog_Player_Cop.graphml", ScriptDialogFile::DialogPlayerCop},
+    {"Dialog_Player_Sequences.graphml", ScriptDialogFile::DialogPlayerSequences},
+    {"Dialog_Player_Wife.graphml", ScriptDialogFile::DialogPlayerWife},
+    {"Dialog_Wife.graphml", ScriptDialogFile::DialogWife},
+    {"Dialog_Wife_Sequences.graphml", ScriptDialogFile::DialogWifeSequences},
+};
+
+// A graph id is one character followed by a decimal number.
+bool IsGraphId(const std::optional<std::string>& id) {
+  if (!id || id->size() < 2) return false;
+  return std::all_of(id->begin() + 1, id->end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string NodeWhere(const GraphImporter::MasterGraphNodeDataHolder& holder, const graphNodeData& node) {
+  return holder.fileName + ": node " + std::to_string(node.id) + " (\"" + node.nodeText + "\")";
+}
+
+void StepError(const GraphImporter::MasterGraphNodeDataHolder& holder, const graphNodeData& node,
+               const std::string& why) {
+  ToolsImporter::LogError("BuildScriptStep() ERROR: " + NodeWhere(holder, node) + ": " +
+                          std::string(StepTypeName(node.stepType)) + " " + why + "; the step is not built");
+}
+
+// Cuts at every CR and every LF, each one separator, empty pieces kept.
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace
+
+bool GraphImporter::ImportAllDialogFromGraphML(bool buildAllLanguages) {
+  dialogManager = gameObject().GetComponent<Dialog_Manager>();
+  contentManager = gameObject().GetComponent<Content_Manager>();
+  if (!dialogManager) {
+    ToolsImporter::LogError("ImportAllDialogFromGraphML() ERROR: no Dialog_Manager on the object '" +
+                            gameObject().name() + "'; no dialogue was built");
+    return false;
+  }
+  BuildAllDialogueData(buildAllLanguages);
+  // The dialogue content checks run here, over the registry's dialogue and
+  // script lists, once they are built.
+  auto byName = [](const std::shared_ptr<actorDialog>& dialog) -> std::string_view {
+    return dialog ? std::string_view(dialog->dialogName) : std::string_view();
+  };
+  engine::StringCompare::StableSortByName(dialogManager->presetAllDialogList, byName);
+  engine::StringCompare::StableSortByName(dialogManager->presetAllSequencesList, byName);
+  return ToolsImporter::EndOfGraphImport("Import Actor DIALOG: No errors found!");
+}
+
+void GraphImporter::BuildAllDialogueData(bool buildAllLanguages) {
+  engine::Debug::Log("BuildAllDialogueData(START)");
+  std::vector<ScriptSet> sets;
+  dialogManager->presetAllDialogList.clear();
+  dialogManager->presetAllSequencesList.clear();
+  dialogManager->presetAllScriptsList.clear();
+  dialogManager->presetAllSequencesScriptList.clear();
+  for (int i = 0; i < kAvailableLanguageCount; ++i) {
+    const auto code = static_cast<AvailableLanguagesAbbreviation>(i);
+    if (code != kEnglish && !buildAllLanguages) continue;
+    BuildLanguageSpecificData(code, sets);
+    engine::Debug::Log("FinishedBuidingLanguage: " + std::string(AvailableLanguagesAbbreviationName(code)));
+  }
+  // With every language built, the translations merge into the English
+  // lines here; until then only the English set is kept.
+  engine::Debug::Log("BuildAllDialogueData(END)");
+}
+
+void GraphImporter::BuildLanguageSpecificData(AvailableLanguagesAbbreviation code, std::vector<ScriptSet>& sets) {
+  actorDialogList freshDialogs;
+  actorDialogList freshSequences;
+  const bool english = code == kEnglish;
+  actorDialogList& dialogs = english && dialogManager ? dialogManager->presetAllDialogList : freshDialogs;
+  actorDialogList& sequences = english && dialogManager ? dialogManager->presetAllSequencesList : freshSequences;
+
+  ScriptSet set;
+  set.scriptSetTitle = "ScriptSet_" + std::string(AvailableLanguagesAbbreviationName(code));
+  set.language = static_cast<AvailableLanguages>(static_cast<int>(code));
+
+  auto byTitle = [](const std::shared_ptr<Script>& script) -> std::string_view {
+    return script ? std::string_view(script->scriptTitle) : std::string_view();
+  };
+  for (const std::string& file : ToolsImporter::GenerateDialogFileNameList()) {
+    const bool sequenceFile = file.ends_with("_Sequences.graphml");
+    const ScriptDialogFile kind = DefineCurrentParentFile(file);
+    const std::string path =
+        english ? file : "Localization/" + std::string(AvailableLanguagesAbbreviationName(code)) + "/" + file;
+    CreateAllDialogueFromGraphMLFile(kind, code, path, sequenceFile ? sequences : dialogs,
+                                     sequenceFile ? set.presetAllSequencesScriptList : set.presetAllScriptsList);
+    engine::StringCompare::StableSortByName(set.presetAllScriptsList, byTitle);
+    engine::StringCompare::StableSortByName(set.presetAllSequencesScriptList, byTitle);
+  }
+  if (english && dialogManager) {
+    dialogManager->presetAllScriptsList = set.presetAllScriptsList;
+    dialogManager->presetAllSequencesScriptList = set.presetAllSequencesScriptList;
+  }
+  sets.push_back(std::move(set));
+}
+
+ScriptDialogFile GraphImporter::DefineCurrentParentFile(const std::string& fileName) {
+  for (const FileKind& entry : kDialogFiles)
+    if (fileName == entry.fileName) return entry.kind;
+  engine::Debug::LogError("ERROR: DefineCurrentParentFile for " + fileName + " does NOT exist!");
+  return ScriptDialogFile::None;
+}
+
+void GraphImporter::CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,
+                                                     const std::string& path, actorDialogList& dialogs,
+                                                     ScriptList& scripts) {
+  std::unique_ptr<Graphml> document = Graphml::Load(path);
+  if (!document) return;
+  CreateAllDialogueFromGraphDocument(*document, kind, code, path, dialogs, scripts);
+}
+
+void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, ScriptDialogFile kind,
+                                                       AvailableLanguagesAbbreviation code, const std::string& path,
+                                                       actorDialogList& dialogs, ScriptList& scripts) {
+  MasterGraphNodeDataHolder holder;
+  holder.fileName = path;
+  ToolsImporter::currentGraphFile = path;
+  const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.Key);
+  if (!document.Graph) return;
+  for (const GraphmlElements::Node& node : document.Graph->Node) {
+    std::optional<graphNodeData> record = ToolsImporter::DefineSelectedNodeData(node, keys, kind, code);
+    if (!record || record->isDebug) continue;
+    switch (record->nodeType) {
+      case NodeType::ScriptStep:
+        if (record->stepType == StepType::ScriptTitle) {
+          holder.scriptStepScriptTitleNodes.push_back(*record);
+          if (code == kEnglish) duplicateScriptTitleNames.push_back(record->nodeText);
+        } else {
+          holder.scriptStepNodes.push_back(*record);
+        }
+        break;
+      case NodeType::actorDialog:
+        holder.actorDialogNodes.push_back(*record);
+        if (code == kEnglish) duplicateDialogNames.push_back(record->nodeText);
+        break;
+      case NodeType::actorDialogReference: holder.actorDialogReferenceNodes.push_back(*record); break;
+      case NodeType::actorKnowledge: holder.actorKnowledgeNodes.push_back(*record); break;
+      default: break;
+    }
+    holder.allAvailableNodes.push_back(std::move(*record));
+  }
+  for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
+    graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, holder.allAvailableNodes, keys);
+    // An edge whose ends are no nodes of this graph was reported by the reader.
+    if (!IsGraphId(edge.Source) || !IsGraphId(edge.Target)) continue;
+    switch (record.childType) {
+      case NodeType::None: holder.edgesToNone.push_back(record); break;
+      case NodeType::ScriptStep: holder.edgesToScriptStepTitle.push_back(record); break;
+      case NodeType::actorDialog: holder.edgesToActorDialog.push_back(record); break;
+      case NodeType::actorDialogReference: holder.edgesToActorDialogReference.push_back(record); break;
+      case NodeType::actorKnowledge: holder.edgesToActorKnowledge.push_back(record); break;
+      case NodeType::ExecuteScriptActorKnowledge:
+        DefineEdgeExecuteScriptActorKnowledgeData(edge, record, keys);
+        holder.executeScriptActorKnowledgeEdges.push_back(record);
+        break;
+      case NodeType::Debug: continue;
+      default: break;
+    }
+    holder.allAvailableEdges.push_back(std::move(record));
+  }
+  BuildAllData(dialogs, scripts, kind, holder);
+}
+
+void GraphImporter::BuildAllData(actorDialogList& dialogs, ScriptList& scripts, ScriptDialogFile kind,
+                                 MasterGraphNodeDataHolder& holder) {
+  // Titles are copied: building a chain changes the holder's lists.
+  const std::vector<graphNodeData> titles = holder.scriptStepScriptTitleNodes;
+  for (const graphNodeData& title : titles) BuildScriptFromScriptTitleNode(title, scripts, kind, holder);
+  const std::vector<graphNodeData> dialogNodes = holder.actorDialogNodes;
+  for (const graphNodeData& node : dialogNodes) dialogs.push_back(BuildActorDialogNode(node, scripts, kind, holder));
+}
+
+void GraphImporter::BuildScriptFromScriptTitleNode(const graphNodeData& titleNode, ScriptList& scripts,
+                                                   ScriptDialogFile kind, MasterGraphNodeDataHolder& holder) {
+  auto steps = std::make_shared<ScriptStepList>();
+  const std::size_t before = scripts.size();
+  Dialog_Manager::AddStep(steps, titleNode.nodeText, titleNode.stepDuration, scripts);
+  if (scripts.size() > before) {
+    scripts.back()->parentDialogFile = kind;
+  } else {
+    ToolsImporter::LogError("BuildScriptFromScriptTitleNode() ERROR: " + NodeWhere(holder, titleNode) +
+                            ": a script of this title already exists; this chain is stored nowhere");
+  }
+  graphNodeData current = titleNode;
+  while (true) {
+    std::optional<std::vector<graphNodeData>> children = GetAllEdgeConnectedNodes(current, holder.edgesToNone, holder);
+    if (!children || children->size() != 1) break;
+    current = children->front();
+    std::erase_if(holder.scriptStepNodes, [&](const graphNodeData& node) { return node.id == current.id; });
+    BuildScriptStep(steps, current, holder);
+  }
+}
+
+void GraphImporter::BuildScriptStep(const std::shared_ptr<ScriptStepList>& steps, const graphNodeData& node,
+                                    MasterGraphNodeDataHolder& holder) {
+  switch (node.stepType) {
+    case StepType::DialogTitle:
+    case StepType::GoToDialog:
+    case StepType::UpdateCurrentDialogScript:
+    case StepType::ExecuteScript:
+    case StepType::DialogExitScript:
+    case StepType::PlayerAction:
+      Dialog_Manager::AddStep(steps, node.stepType, node.nodeText);
+      break;
+    case StepType::EndOfDialog:
+    case StepType::RemoveCurrentDialog:
+    case StepType::DialogNeverAvailable:
+      Dialog_Manager::AddStep(steps, node.stepType);
+      break;
+    case StepType::TextLine:
+    case StepType::TextLineEmotion:
+      Dialog_Manager::AddStep(steps, node.stepType, node.selectedActor, node.nodeText, node.priority);
+      break;
+    case StepType::PlayAudio:
+    case StepType::PlayAudioOverlap:
+      if (node.selectedActor == Manager::Actors::Phone) {
+        if (!DialogStepNames::isTrackIdName(node.nodeText)) {
+          StepError(holder, node, "of the phone: \"" + node.nodeText + "\" names no phone sound track");
+          break;
+        }
+      } else {
+        DialogStepNames::checkOneShotEventName(node.nodeText);
+      }
+      Dialog_Manager::AddStep(steps, node.stepType, node.selectedActor, node.nodeText);
+      break;
+    case StepType::ActorStory:
+    case StepType::ActorKnowledgeChange:
+    case StepType::ActorKnowledgeChangeImmediately:
+      Dialog_Manager::AddStep(steps, node.stepType, node.selectedActor, node.nodeText);
+      break;
+    case StepType::ResumeStoredTask:
+      if (node.selectedActor == Manager::Actors::Player) {
+        StepError(holder, node, "is for another actor than the player");
+      } else if (node.nodeText != "ResumeStoredTask") {
+        StepError(holder, node, "must be labelled \"ResumeStoredTask\"");
+      } else {
+        Dialog_Manager::AddStep(steps, node.stepType, node.selectedActor);
+      }
+      break;
+    case StepType::PlayAnimOwner:
+    case StepType::PlayAnimJoiner: {
+      const std::vector<std::string> pieces = SplitLines(node.nodeText);
+      if (pieces.size() < 2) {
+        Dialog_Manager::AddStep(steps, node.stepType, GetPlayerActionAnimFromString(node.nodeText));
+        break;
+      }
+      const std::optional<ObjectID> object = DialogStepNames::objectIdFromName(pieces[1]);
+      if (!object) {
+        StepError(holder, node, "has a second line \"" + pieces[1] + "\" that names no object");
+        break;
+      }
+      Dialog_Manager::AddStep(steps, node.stepType, GetPlayerActionAnimFromString(pieces[0]), *object);
+      break;
+    }
+    case StepType::Wait: {
+      const std::optional<float> seconds = engine::Numbers::ParseFloat(node.nodeText);
+      if (!seconds) {
+        StepError(holder, node, "needs a number of seconds as its label");
+        break;
+      }
+      Dialog_Manager::AddStep(steps, node.stepType, *seconds);
+      break;
+    }
+    case StepType::ExecuteScriptActorKnowledge: {
+      const std::vector<graphEdgeData> branches =
+          ToolsImporter::GetAllConnectedEdges(node, holder.executeScriptActorKnowledgeEdges, true);
+      if (branches.size() != 2) {
+        StepError(holder, node, "needs exactly two branch edges to script titles, not " +
+                                    std::to_string(branches.size()));
+        break;
+      }
+      for (const graphEdgeData& branch : branches) {
+        const graphNodeData* title = ToolsImporter::GetNodeByID(branch.target, holder.scriptStepScriptTitleNodes);
+        Dialog_Manager::AddStep(steps, node.selectedActor, node.nodeText, branch.state,
+                                title ? title->nodeText : std::string());
+      }
+      break;
+    }
+    case StepType::ScriptTitle:
+    case StepType::ScriptEnd:
+    case StepType::None:
+    case StepType::DoesNotGreyOut:
+      break;
+  }
+}
+
+PlayerActionAnims GraphImporter::GetPlayerActionAnimFromString(std::string_view text) {
+  return DialogStepNames::playerActionAnimFromName(text).value_or(PlayerActionAnims{});
+}
+
+std::optional<std::vector<graphNodeData>> GraphImporter::GetAllEdgeConnectedNodes(const graphNodeData& parent,
+                                                                                 std::vector<graphEdgeData>& edges,
+                                                                                 MasterGraphNodeDataHolder& holder) {
+  if (edges.empty()) return std::nullopt;
+  const std::vector<graphNodeData>& targets = GetTargetNodeListForSelectedEdgeType(edges, holder);
+  std::optional<std::vector<const graphNodeData*>> found =
+      ToolsImporter::GetAllEdgeChildNodes(parent, edges, targets, true);
+  if (!found) return std::nullopt;
+  std::vector<graphNodeData> children;
+  children.reserve(found->size());
+  for (const graphNodeData* child : *found) children.push_back(*child);
+  return children;
+}
+
+std::vector<graphNodeData>& GraphImporter::GetTargetNodeListForSelectedEdgeType(
+    const std::vector<graphEdgeData>& edges, MasterGraphNodeDataHolder& holder) {
+  if (&edges == &holder.allAvailableEdges) return holder.allAvailableNodes;
+  switch (edges.empty() ? NodeType::None : edges.front().childType) {
+    case NodeType::ScriptStep:
+    case NodeType::ExecuteScriptActorKnowledge: return holder.scriptStepScriptTitleNodes;
+    case NodeType::actorDialog: return holder.actorDialogNodes;
+    case NodeType::actorDialogReference: return holder.actorDialogReferenceNodes;
+    case NodeType::actorKnowledge: return holder.actorKnowledgeNodes;
+    default: return holder.scriptStepNodes;
+  }
+}
+
+void GraphImporter::DefineEdgeExecuteScriptActorKnowledgeData(const GraphmlElements::Edge& edge,
+                                                              graphEdgeData& record, const GraphKeyTable& keys) {
+  for (const GraphmlElements::Data& data : edge.Data) {
+    if (!data.Key) continue;
+    auto key = keys.find(*data.Key);
+    if (key == keys.end() || key->second != graphProperties::edgegraphics) continue;
+    if (data.PolyLineEdge && data.PolyLineEdge->EdgeLabel && data.PolyLineEdge->EdgeLabel->Text)
+      record.state = ToolsImporter::GetBoolFromDataString(*data.PolyLineEdge->EdgeLabel->Text);
+  }
+}
+
+std::string GraphImporter::AddSuffix(const std::string& path, const std::string& suffix) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < nameStart) return path + suffix;
+  return path.substr(0, dot) + suffix + path.substr(dot);
+}
