@@ -128,6 +128,14 @@ TEST_P(StepTable, MakesTheStepOfItsType) {
   std::vector<std::string> made = Summaries(*main);
   made.erase(made.begin());
   EXPECT_EQ(made, c.steps);
+  std::vector<std::string> looked;
+  for (const TestNode& node : c.chain) {
+    const std::string& type = node.data.at("StepType");
+    const auto actor = node.data.find("selectedActor");
+    if ((type == "PlayAudio" || type == "PlayAudioOverlap") && (actor == node.data.end() || actor->second != "Phone"))
+      looked.push_back(node.label);
+  }
+  EXPECT_EQ(unknownSounds, looked) << "every sound but the phone's is looked up among the one-shot sounds";
   if (c.error.empty())
     EXPECT_EQ(LogText(), "");
   else
@@ -255,7 +263,7 @@ TEST_F(DialogueImport, AKnowledgeTestConsumesItsBranchEdges) {
   EXPECT_EQ(holder.executeScriptActorKnowledgeEdges[0].source, 2);
 }
 
-TEST(DialogueImportNames, FileKindsAndSuffixes) {
+TEST_F(DialogueImport, FileKindsSuffixesAndSoundNames) {
   EXPECT_EQ(GraphImporter::DefineCurrentParentFile("Dialog_Cop.graphml"), ScriptDialogFile::DialogCop);
   EXPECT_EQ(GraphImporter::DefineCurrentParentFile("Dialog_Wife_Sequences.graphml"),
             ScriptDialogFile::DialogWifeSequences);
@@ -267,6 +275,13 @@ TEST(DialogueImportNames, FileKindsAndSuffixes) {
   }
   for (const std::string& file : ToolsImporter::GenerateDialogFileNameList())
     EXPECT_NE(GraphImporter::DefineCurrentParentFile(file), ScriptDialogFile::None) << file;
+
+  {
+    engine::LogCapture capture;
+    DialogStepNames::checkOneShotEventName("NONE");
+    DialogStepNames::checkOneShotEventName("Thunder");
+    EXPECT_EQ(capture.Errors(), Names{"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"});
+  }
 
   EXPECT_EQ(GraphImporter::AddSuffix("a/b.graphml", "_x"), "a/b_x.graphml");
   EXPECT_EQ(GraphImporter::AddSuffix("a.b/c", "_x"), "a.b/c_x");
