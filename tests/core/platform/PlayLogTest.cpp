@@ -51,6 +51,7 @@ class PlayLogTest : public PlatformTest {
   // A desktop platform with a save game and, when asked, its log file.
   TestDesktop* MakeDesktopWithLog(bool createFile) {
     auto* platform = MakePlatform<TestDesktop>();
+    PlatformInterface::UseInstance(platform);
     platform->logFolder = (data.path() / "Logs").string();
     auto save = std::make_shared<NewSaveGameFile>();
     save->saveGameUniqueID = "dana_20240301_1200";
@@ -192,6 +193,7 @@ TEST_F(PlayLogTest, AppenderWritesOneEntryOrSkipsWithAWarning) {
 
 TEST_F(PlayLogTest, SaveGameDumpReportsTheGuideFactOfEachRecordOrNull) {
   auto* platform = MakePlatform<StoredSaveDesktop>();
+  PlatformInterface::UseInstance(platform);
   platform->stored = std::make_shared<NewSaveGameFile>();
   platform->stored->playerKnowledgeList.resize(10);  // too short
 
