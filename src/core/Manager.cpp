@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/FontLibrary.h"
 #include "narrative/Dialog_Manager.h"
+#include "narrative/Knowledge_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/Task_Manager.h"
 #include "story/Story_Cop.h"
@@ -106,6 +107,7 @@ void Manager::DefineManagerScripts() {
   analyticsManager = GetComponent<Analytics_Manager>();
   musicInteractions = GetComponent<Music_Interactions>();
   worldInteractions = GetComponent<World_Interactions>();
+  knowledgeInteractions = GetComponent<Knowledge_Interactions>();
   fade = GetComponent<Fade>();
   sfxInteractions = GetComponent<SFX_Interactions>();
   guiObject = GetComponent<GUI_Object>();

@@ -9,6 +9,11 @@
 #include "engine/objects/ObjectWorld.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/FontLibrary.h"
+#include "content_import/Content_Manager.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/Task_Manager.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Wife.h"
 #include "world/Phone_Manager.h"
@@ -109,6 +114,8 @@ TEST_F(HubTest, ContentScriptsAndHubComponentsAreWired) {
   EXPECT_TRUE(hub->objectManager);
   EXPECT_TRUE(hub->phoneManager);
   EXPECT_TRUE(hub->animationManager);
+  EXPECT_TRUE(hub->contentManager && hub->dialogManager && hub->knowledgeManager && hub->taskManager);
+  EXPECT_TRUE(hub->knowledgeInteractions);
   EXPECT_TRUE(hub->storyWife && hub->storyCop && hub->storyFather && hub->storyPlayer && hub->storyWorld);
   EXPECT_TRUE(hub->worldInteractions && hub->fade && hub->musicInteractions && hub->sfxInteractions &&
               hub->guiObject && hub->guiDebug && hub->analyticsManager && hub->sharedFixedUpdater);
