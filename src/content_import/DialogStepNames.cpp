@@ -1,6 +1,9 @@
 #include "content_import/DialogStepNames.h"
 
 #include <string>
+#include <unordered_map>
+
+#include "actions/PlayerActionAnims.h"
 
 #include "core/Utilities.h"
 #include "engine/data/Culture.h"
@@ -8,9 +11,23 @@
 namespace DialogStepNames {
 namespace {
 
+// The animation identities span 0 to a few thousand; those with a name
+// here are found by it.
+constexpr int kHighestAnimationIdentity = 9999;
+
 std::optional<PlayerActionAnims> AnimDefault(std::string_view name) {
-  if (name == "None") return PlayerActionAnims{};
-  return std::nullopt;
+  static const std::unordered_map<std::string, PlayerActionAnims> byName = [] {
+    std::unordered_map<std::string, PlayerActionAnims> names;
+    for (int i = 0; i <= kHighestAnimationIdentity; ++i) {
+      const auto anim = static_cast<PlayerActionAnims>(i);
+      const std::string text = PlayerActionAnimsName(anim);
+      if (text != std::to_string(i)) names.emplace(text, anim);
+    }
+    return names;
+  }();
+  const auto found = byName.find(std::string(name));
+  if (found == byName.end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<ObjectID> ObjectDefault(std::string_view name) {

@@ -263,7 +263,7 @@ TEST_F(DialogueImport, AKnowledgeTestConsumesItsBranchEdges) {
   EXPECT_EQ(holder.executeScriptActorKnowledgeEdges[0].source, 2);
 }
 
-TEST_F(DialogueImport, FileKindsSuffixesAndSoundNames) {
+TEST_F(DialogueImport, FileKindsSuffixesAndStepNames) {
   EXPECT_EQ(GraphImporter::DefineCurrentParentFile("Dialog_Cop.graphml"), ScriptDialogFile::DialogCop);
   EXPECT_EQ(GraphImporter::DefineCurrentParentFile("Dialog_Wife_Sequences.graphml"),
             ScriptDialogFile::DialogWifeSequences);
@@ -282,6 +282,11 @@ TEST_F(DialogueImport, FileKindsSuffixesAndSoundNames) {
     DialogStepNames::checkOneShotEventName("Thunder");
     EXPECT_EQ(capture.Errors(), Names{"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"});
   }
+
+  // Animations by their exact member names.
+  EXPECT_EQ(static_cast<int>(GraphImporter::GetPlayerActionAnimFromString("TalkTo_Standing")), 4000);
+  EXPECT_EQ(static_cast<int>(GraphImporter::GetPlayerActionAnimFromString("talkto_standing")), 0);
+  EXPECT_EQ(static_cast<int>(GraphImporter::GetPlayerActionAnimFromString("4000")), 0);
 
   EXPECT_EQ(GraphImporter::AddSuffix("a/b.graphml", "_x"), "a/b_x.graphml");
   EXPECT_EQ(GraphImporter::AddSuffix("a.b/c", "_x"), "a.b/c_x");
