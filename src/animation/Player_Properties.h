@@ -10,6 +10,8 @@
 #include "engine/objects/Ref.h"
 
 struct ActorContent;
+struct ActorProperty;
+class Hotspot_Properties;
 class AudioObject;
 class IKController;
 class Obj_Properties_Class;
@@ -23,6 +25,10 @@ class Player_Properties : public engine::Component {
   ActorContent* currentActorContent = nullptr;
   std::vector<engine::Ref<Obj_Properties_Class>> currentInventory;
   engine::Ref<IKController> ikController;
+  // Story property: the actor is inside the apartment.
+  std::shared_ptr<ActorProperty> isInsideApartment;
+  // Where the actor stands now (none before the first hotspot).
+  engine::Ref<Hotspot_Properties> currentHotspot;
   // The room tone that follows the player.
   std::shared_ptr<AudioObject> currentRoomTone;
 

@@ -5,14 +5,18 @@
 
 #include "core/Manager.h"
 #include "engine/audio/AudioHandles.h"
+#include "engine/math/Vector3.h"
 
 // What a sound instance belongs to (its bus and how the game treats it).
-enum class AudioObjecType { None = 0, World, Menu, MusicWorld, MusicMenu };
+enum class AudioObjecType { None = 0, World, Menu, MusicWorld, MusicMenu, Ambience, RoomTone, ObjectTrack };
 
 class AudioObject {
  public:
   std::string eventPath;
   AudioObjecType audioType = AudioObjecType::None;
+  // The track of an object sound; the position of a one-shot.
+  int trackID = -1;
+  engine::Vector3 position;
   bool noRoomOcclusion = false;
   // Follows the world clock.
   bool isTimelineDependent = false;

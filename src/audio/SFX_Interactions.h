@@ -1,5 +1,22 @@
 #pragma once
 // One-shot and object sounds. On the hub object.
+#include <memory>
+#include <string_view>
+
+#include "audio/TrackID.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 
-class SFX_Interactions : public engine::Component {};
+class AudioObject;
+enum class AudioObjecType;
+
+class SFX_Interactions : public engine::Component {
+ public:
+  // Plays one of an object's sound tracks at the object.
+  static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
+                                                                   engine::GameObject* parent);
+  // Plays a one-shot world sound at a position.
+  static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(std::string_view eventPath,
+                                                                    const engine::Vector3& position,
+                                                                    bool noRoomOcclusion, AudioObjecType type);
+};

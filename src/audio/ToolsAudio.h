@@ -36,4 +36,7 @@ void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObje
 // Pitch := the scale; a timeline-dependent instance goes to the world clock.
 void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* manager);
 
+// The folder of the ambience events; an emitter's event is this + its ID's name.
+inline constexpr const char* ambienceEventPath = "event:/Ambience/";
+
 }  // namespace ToolsAudio

@@ -50,6 +50,7 @@ void RegisterCoreComponents() {
   registry.Register<Analytics_Manager>("Analytics_Manager");
   registry.Register<VR_Support>("VR_Support");
   RegisterInputComponents();
+  InstallHubServicesForWorldController();
 }
 
 void RegisterGameComponents() {

@@ -150,6 +150,7 @@ void Manager::DefineAssetManager() {
   apartmentManager = assets->GetComponent<Apartment_Manager>();
   apartmentAloneManager = assets->GetComponent<ApartmentAlone_Manager>();
   officeManager = assets->GetComponent<Office_Manager>();
+  if (apartmentManager || apartmentAloneManager) InitializeElevatorDoors();
 }
 
 engine::Transform* Manager::GetActorFromName(Actors actor) const {

@@ -28,6 +28,7 @@ class Canvas;
 
 // Records and components of other folders, reached through pointers only.
 enum class ActorLineID : int;
+enum class ObjectID;
 enum class AvailableLanguages : int;
 class ActorContent;
 class Analytics_Manager;
@@ -36,6 +37,9 @@ class Apartment_Manager;
 class ApartmentAlone_Manager;
 class AudioEventInstance;
 class AudioObject;
+class BloodEmitter;
+struct BloodQualityProfiles;
+enum class AudioEventInstanceID;
 class Camera_Controller;
 class Clock_Manager;
 class Content_Manager;
@@ -239,10 +243,14 @@ class Manager : public engine::Component {
 
   // ---- 14. hub level items
   engine::Ref<Obj_Properties_Class> objElevatorDoor;
+  engine::Ref<engine::GameObject> elevatorDoorMirrorLeft;
+  engine::Ref<engine::GameObject> elevatorDoorMirrorRight;
   std::vector<engine::Ref<engine::GameObject>> ceilingMeshList;
 
   // ---- 15. steps the blood fluid solvers at the physics step
   engine::Ref<engine::FluidFixedUpdater> sharedFixedUpdater;
+  std::vector<engine::Ref<BloodEmitter>> activeBloodEmitterList;
+  std::shared_ptr<BloodQualityProfiles> bloodProfiles;
 
   // ---- 16. fonts (font asset names, authored)
   std::string Font_JP;
@@ -300,6 +308,45 @@ class Manager : public engine::Component {
   // One line of the set without repeats until the set is used up.
   ActorLineID GetActorSingleLineFromSet(ActorLineID setID);
 
+  // ---- level services (ManagerLevelServices.cpp)
+  // One shot: who fired and the gun, handed to the hit handling of the actor hit.
+  struct GunShot {
+    engine::Ref<engine::Transform> shooter;
+    engine::Ref<engine::Transform> weapon;
+    GunShot(engine::Transform* shooterTransform, engine::Transform* weaponTransform)
+        : shooter(shooterTransform), weapon(weaponTransform) {}
+  };
+
+  // The physics step: the blood emitters.
+  void FixedUpdate() override;
+
+  void InitializeElevatorDoors();
+  void SetElevatorMirrors(bool show);
+  // DoorState of Obj_Properties_Class: ForceClosed, Closed or Open.
+  void SetElevatorDoors(int doorState);
+  // Run every frame by the player's story script.
+  void AutomaticallyCloseOpenElevatorDoors();
+  void SetNonElevatorSceneItems(bool enable);
+
+  std::shared_ptr<AudioObject> CreatePlayerRoomToneAudioInstance();
+  std::shared_ptr<AudioObject> SetAudioAmbientInstance(AudioEventInstanceID eventID, bool startPlaying);
+  std::shared_ptr<AudioObject> SetAudioAmbientInstance(AudioEventInstanceID eventID, bool startPlaying,
+                                                       bool isTimelineDependent);
+  std::shared_ptr<AudioObject> SetAudioAmbientInstance(AudioEventInstanceID eventID, bool startPlaying,
+                                                       bool isTimelineDependent, currentLocation locationDependent);
+  AudioEventInstance* GetAudioAmbientInstance(AudioEventInstanceID eventID);
+
+  void BloodEmitterManager();
+  void RegisterBloodEmitter(BloodEmitter* emitter);
+  void RemoveBloodSolver(BloodEmitter* emitter);
+  void PauseFluid();
+  void ResumeFluid();
+  void DeleteBloodEmitters();
+
+  bool IsInHallway() const;
+  Obj_Properties_Class* GetPickUpObjectFromID(ObjectID id) const;
+  void SetWallClockFadeToOfficeFlashbackClockDials(bool enablingMainMenu);
+
   // ---- start gate and intro
   // The alpha of the object's image colour and of its canvas group.
   static void SetGameObjectAlpha(engine::GameObject* object, float alpha);
@@ -320,6 +367,10 @@ class Manager : public engine::Component {
   bool contentManagerMissingLogged_ = false;
   bool assetManagerMissingLogged_ = false;
 };
+
+// Fills the world controller's calls into the hub's fluid and room tone and
+// into the time-scale input keys.
+void InstallHubServicesForWorldController();
 
 // The wife's reaction-line identities the hub hands out.
 namespace ReactionLines {

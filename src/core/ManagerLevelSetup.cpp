@@ -529,6 +529,7 @@ void Manager::StartSelectedScene(SceneType sceneType) {
   }
   ClearAllActiveSceneActorsProperties();
   if (musicInteractions) musicInteractions->ResetMusicInteractions();
+  if (!activeBloodEmitterList.empty()) DeleteBloodEmitters();
 
   if (sceneType == ToolsScenes::activeSceneType) {
     StartNewLevelSetup(SceneLoadType::SceneReset);

@@ -76,3 +76,7 @@ void Story_Player::InitializeScript(SceneLoadType loadType) {
   lastInitialization_ = loadType;
   initialized_ = true;
 }
+
+void Story_Player::Update() {
+  if (manager) manager->AutomaticallyCloseOpenElevatorDoors();
+}

@@ -53,6 +53,15 @@ class Story_Player : public engine::Component {
 
   void DoIdleTask() {}
 
+  // The hallway tutorial runs; set by the player's story.
+  bool inTutorialMode = false;
+  // The elevator doors closed behind the player at the start of the evening.
+  bool introClosingElevatorDoors = false;
+  std::shared_ptr<ActorKnowledge> livedOfficeFlashback;
+
+  // The per-frame step: the elevator door's automatic closing.
+  void Update() override;
+
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }

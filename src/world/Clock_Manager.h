@@ -18,6 +18,9 @@ class Clock_Manager : public engine::Component {
   // Checks the authored parts and prepares the hands for a new loop.
   void InitializeClockManager(bool livedOfficeFlashback);
   bool isInitialized() const { return initialized_; }
+  // Applies currentClockMode to the hands and rings.
+  void UpdateClockMode() { appliedClockMode = currentClockMode; }
+  ClockModes appliedClockMode = ClockModes::GameTime;
   bool livedOfficeFlashback() const { return livedOfficeFlashback_; }
 
  private:

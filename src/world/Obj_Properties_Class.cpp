@@ -1,6 +1,8 @@
 #include "world/Obj_Properties_Class.h"
 
 #include "core/Manager.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "world/Clock_Manager.h"
 
@@ -9,6 +11,8 @@ void Obj_Properties_Class::Awake() {
   startLocalRotation_ = transform().localRotation();
   startParent_ = transform().parent();
   startActive_ = gameObject().activeSelf();
+  doorProperties.doorTransform = &transform();
+  startDoorState_ = doorProperties.doorState;
   if (Manager* hub = Manager::FindHub()) hub->onAwakeAllObjectsList.push_back(this);
 }
 
@@ -17,6 +21,7 @@ void Obj_Properties_Class::ResetObject() {
   transform().SetLocalPosition(startLocalPosition_);
   transform().SetLocalRotation(startLocalRotation_);
   gameObject().SetActive(startActive_);
+  doorProperties.doorState = startDoorState_;
   basicProperties.isActive = startActive_;
 }
 
@@ -37,4 +42,25 @@ void Obj_Properties_Class::clockVariablesClass::InitializeClockVariables(engine:
   startedApartmentFadeToOfficeFlashback = false;
   fadeToOfficeFlashbackEndTime = 120.0f;
   if (manager) manager->InitializeClockManager(false);
+}
+
+void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParameter state, bool sfx) {
+  SetDoorState(state, DoorAnimation::None, sfx);
+}
+
+void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParameter state, DoorAnimation animation,
+                                                              bool /*sfx*/) {
+  // Doors move without an animator of their own yet: the move ends at once.
+  if (state == PlayerActionParameter::Open) doorState = DoorState::Open;
+  else if (state == PlayerActionParameter::Close) doorState = DoorState::Closed;
+  else return;
+  lastDoorAnimation = animation;
+}
+
+bool Obj_Properties_Class::doorPropertiesClass::IsActorInsideDoorMoveArea(const engine::Transform* actor) const {
+  if (!actor || !doorTransform) return false;
+  if (isSlidingDoor && doorState == DoorState::Open) return false;
+  engine::Vector3 offset = actor->position() - doorTransform->position();
+  offset.y = 0.0f;
+  return offset.magnitude() <= moveAreaRadius;
 }

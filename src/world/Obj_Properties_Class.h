@@ -3,17 +3,22 @@
 // its identity and the property block of its kind. It registers itself with
 // the hub when created; the level set-up sorts the registrations into the
 // per-level lists.
+#include <memory>
+#include <string>
+
 #include "engine/core/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "world/DoorTypes.h"
 #include "world/ObjectID.h"
 
 namespace engine {
 class Camera;
 class Transform;
 }  // namespace engine
+class AudioObject;
 class Clock_Manager;
 class Phone_Interactions;
 class Story_Player;
@@ -32,8 +37,26 @@ class Obj_Properties_Class : public engine::Component {
   struct basicPropertiesClass {
     bool isActive = true;
   };
+  enum class DoorState { None = 0, Opening = 1, Open = 2, Closing = 3, Closed = 4, ForceClosed = 5 };
+
   struct doorPropertiesClass {
     bool isFakeDoor = false;
+    DoorState doorState = DoorState::Closed;
+    std::string audioObjectEventPath;
+    // Radius of the door's swing area around the door object, metres.
+    float moveAreaRadius = 1.0f;
+    bool isSlidingDoor = false;
+    // The sound of the door's last move.
+    std::shared_ptr<AudioObject> audioInstance;
+    // The animation of the last move (None for the door's own).
+    DoorAnimation lastDoorAnimation = DoorAnimation::None;
+    engine::Transform* doorTransform = nullptr;  // set when the object is created
+
+    // Opens or closes the door (Open or Close) with the animation of its kind.
+    void SetDoorState(PlayerActionParameter state, bool sfx);
+    void SetDoorState(PlayerActionParameter state, DoorAnimation animation, bool sfx);
+    // The actor stands within the door's swing area (an open sliding door has none).
+    bool IsActorInsideDoorMoveArea(const engine::Transform* actor) const;
   };
   struct phoneVariablesClass {
     engine::Ref<Phone_Interactions> phoneInteractions;
@@ -70,6 +93,8 @@ class Obj_Properties_Class : public engine::Component {
   engine::Quaternion startLocalRotation_;
   engine::Transform* startParent_ = nullptr;
   bool startActive_ = true;
+  DoorState startDoorState_ = DoorState::Closed;
 };
 
-ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor)
+ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, audioObjectEventPath,
+                   moveAreaRadius, isSlidingDoor)

@@ -1,9 +1,11 @@
 #include "world/WorldComponents.h"
 
+#include "engine/particles/Fluid.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "world/Apartment_Manager.h"
 #include "world/ApartmentAlone_Manager.h"
+#include "world/BloodEmitter.h"
 #include "world/Clock_Manager.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Inventory_Manager.h"
@@ -22,6 +24,11 @@ void RegisterWorldComponents() {
       .Field("usableType", &Obj_Properties_Class::usableType)
       .Field("baseDescription", &Obj_Properties_Class::baseDescription)
       .Field("doorProperties", &Obj_Properties_Class::doorProperties);
+  registry.Register<BloodEmitter>("BloodEmitter")
+      .Field("parentSolver", &BloodEmitter::parentSolver)
+      .Field("emitter", &BloodEmitter::emitter)
+      .Field("bone", &BloodEmitter::bone)
+      .Field("maxEmitTime", &BloodEmitter::maxEmitTime);
   registry.Register<Apartment_Manager>("Apartment_Manager")
       .Field("obiCollisionParent", &Apartment_Manager::obiCollisionParent)
       .Field("objRadio", &Apartment_Manager::objRadio)

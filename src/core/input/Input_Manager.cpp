@@ -267,7 +267,7 @@ void Input_Manager::SetGamePadMode(GamePadMode mode) {
   }
 }
 
-void Input_Manager::SwitchInputMode(InputMode mode) {
+void Input_Manager::SetInputMode(InputMode mode) {
   if (mode == currentInputMode) return;
   currentInputMode = mode;
   InputModeChanged.Raise(mode);
@@ -290,14 +290,14 @@ void Input_Manager::ModuleSwitch(engine::input::InputSystem& input) {
     if (joystick || dpad || stick) {
       if (controllerInputModule) controllerInputModule->SetEnabled(true);
       if (standaloneInputModule) standaloneInputModule->SetEnabled(false);
-      SwitchInputMode(InputMode::Gamepad);
+      SetInputMode(InputMode::Gamepad);
     }
   } else if (currentInputMode == InputMode::Gamepad) {
     if (input.mousePositionDelta().sqrMagnitude() > 0.0f) {
       if (gamePadMode == GamePadMode::UI) SetGamePadMode(GamePadMode::Pointer);
       if (controllerInputModule) controllerInputModule->SetEnabled(false);
       if (standaloneInputModule) standaloneInputModule->SetEnabled(true);
-      SwitchInputMode(InputMode::Keyboard);
+      SetInputMode(InputMode::Keyboard);
     }
   }
 }

@@ -170,6 +170,9 @@ class Input_Manager : public engine::Component {
 
   // ---- modes and devices
   void SetGamePadMode(GamePadMode mode);
+  // Switches the mode, tells the subscribers and releases the cursor snap;
+  // nothing when it is the mode in force.
+  void SetInputMode(InputMode mode);
   // The controller-change step: the controller type and definition of the
   // device used last. Raises ControllerTypeChanged when the type changes.
   void OnLastActiveControllerChanged(const engine::input::ActiveController& controller);
@@ -200,7 +203,6 @@ class Input_Manager : public engine::Component {
   engine::input::InputSystem& Input() const;
   void RecordMainCameraViewport(bool logWhenMissing);
   void ModuleSwitch(engine::input::InputSystem& input);
-  void SwitchInputMode(InputMode mode);
   bool IsInputInUse() const;
   float ScreenDpi() const;
   engine::Vector2 LetterboxedScreenSize() const;

@@ -1,0 +1,53 @@
+#include "audio/SFX_Interactions.h"
+
+#include <string>
+
+#include "audio/AudioObject.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+
+namespace {
+
+// A started instance of the event; without a running audio runtime or a bank
+// holding the path, the record alone (silent).
+std::shared_ptr<AudioObject> StartSound(std::string_view eventPath, AudioObjecType type) {
+  auto sound = std::make_shared<AudioObject>();
+  sound->eventPath = std::string(eventPath);
+  sound->audioType = type;
+  sound->isPlaying = true;
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  engine::audio::AudioSystem* audio = runtime ? runtime->FindService<engine::audio::AudioSystem>() : nullptr;
+  if (audio && audio->isInitialized() && audio->CreateInstance(eventPath, &sound->instance) == engine::audio::Result::Ok)
+    sound->instance.start();
+  return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
+                                                                           engine::GameObject* parent) {
+  auto sound = StartSound(eventPath, AudioObjecType::ObjectTrack);
+  sound->trackID = static_cast<int>(track);
+  if (parent) {
+    sound->position = parent->transform().position();
+    if (sound->instance.isValid())
+      engine::Runtime::Current().GetService<engine::audio::AudioSystem>().AttachInstanceToGameObject(sound->instance,
+                                                                                                      parent);
+  }
+  return sound;
+}
+
+std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(std::string_view eventPath,
+                                                                            const engine::Vector3& position,
+                                                                            bool noRoomOcclusion, AudioObjecType type) {
+  auto sound = StartSound(eventPath, type);
+  sound->position = position;
+  sound->noRoomOcclusion = noRoomOcclusion;
+  if (sound->instance.isValid()) {
+    engine::audio::Attributes3D attributes;
+    attributes.position = position;
+    sound->instance.set3DAttributes(attributes);
+  }
+  return sound;
+}

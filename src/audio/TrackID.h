@@ -1,0 +1,3 @@
+#pragma once
+// The sound tracks of an object.
+enum class TrackID { DoorOpen = 0, DoorClose = 1 };

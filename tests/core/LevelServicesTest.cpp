@@ -1,0 +1,425 @@
+// The hub's level services: the elevator door, ambience emitters and the
+// room tone, blood emitters and their solvers, pick-ups by identity.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "animation/Player_Properties.h"
+#include "audio/AudioEventInstance.h"
+#include "audio/AudioEventInstanceID.h"
+#include "audio/AudioObject.h"
+#include "camera/BloodQualityProfiles.h"
+#include "core/World_Interactions.h"
+#include "engine/particles/Fluid.h"
+#include "engine/rendering/Camera.h"
+#include "narrative/ActorProperty.h"
+#include "story/Story_Player.h"
+#include "world/Apartment_Manager.h"
+#include "world/BloodEmitter.h"
+#include "world/Hotspot_Properties.h"
+#include "world/Obj_Properties_Class.h"
+
+using hubtest::HubTest;
+using DoorState = Obj_Properties_Class::DoorState;
+
+namespace {
+
+struct DoorCase {
+  const char* name;
+  DoorState start;
+  DoorState asked;
+  DoorState after;
+  int soundTrack;  // -1: no new sound
+  DoorAnimation animation;
+};
+
+}  // namespace
+
+TEST_F(HubTest, TheElevatorDoorIsFoundWithItsMirrorsHidden) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->objElevatorDoor, nullptr);
+  EXPECT_EQ(hub->objElevatorDoor->gameObject().name(), "Door_Elevator");
+  ASSERT_NE(hub->elevatorDoorMirrorLeft, nullptr);
+  ASSERT_NE(hub->elevatorDoorMirrorRight, nullptr);
+  EXPECT_FALSE(hub->elevatorDoorMirrorLeft->activeSelf());
+  EXPECT_FALSE(hub->elevatorDoorMirrorRight->activeSelf());
+  hub->SetElevatorMirrors(true);
+  EXPECT_TRUE(hub->elevatorDoorMirrorLeft->activeSelf());
+  EXPECT_TRUE(hub->elevatorDoorMirrorRight->activeSelf());
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+
+  // A level without the mirror breaks the contract: reported, nothing taken.
+  engine::Destroy(hub->elevatorDoorMirrorRight.get());
+  runtime->RunFrame();
+  hub->objElevatorDoor = nullptr;
+  hub->InitializeElevatorDoors();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"InitializeElevatorDoors() Could not find elevator doors!"});
+  EXPECT_EQ(hub->objElevatorDoor, nullptr);
+}
+
+TEST_F(HubTest, SetElevatorDoorsMovesAndSoundsOnlyWhenTheStateChanges) {
+  const std::vector<DoorCase> cases = {
+      {"open an open door", DoorState::Open, DoorState::Open, DoorState::Open, -1, DoorAnimation::None},
+      {"open a closed door", DoorState::Closed, DoorState::Open, DoorState::Open, 0, DoorAnimation::ElevatorOpen},
+      {"close an open door", DoorState::Open, DoorState::Closed, DoorState::Closed, 1, DoorAnimation::ElevatorClose},
+      {"close a closed door", DoorState::Closed, DoorState::Closed, DoorState::Closed, -1, DoorAnimation::None},
+      {"force-close an open door", DoorState::Open, DoorState::ForceClosed, DoorState::Closed, -1, DoorAnimation::None},
+      {"force-close a closed door", DoorState::Closed, DoorState::ForceClosed, DoorState::Closed, -1,
+       DoorAnimation::None},
+      {"any other state", DoorState::Open, DoorState::Opening, DoorState::Open, -1, DoorAnimation::None},
+  };
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->objElevatorDoor, nullptr);
+  auto& door = hub->objElevatorDoor->doorProperties;
+  for (const DoorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    door.doorState = c.start;
+    door.lastDoorAnimation = DoorAnimation::None;
+    auto before = std::make_shared<AudioObject>();
+    door.audioInstance = before;
+    hub->SetElevatorDoors(static_cast<int>(c.asked));
+    EXPECT_EQ(door.doorState, c.after);
+    EXPECT_EQ(door.lastDoorAnimation, c.animation);
+    if (c.soundTrack < 0) {
+      EXPECT_EQ(door.audioInstance, before);
+    } else {
+      ASSERT_NE(door.audioInstance, before);
+      ASSERT_NE(door.audioInstance, nullptr);
+      EXPECT_EQ(door.audioInstance->trackID, c.soundTrack);
+      EXPECT_EQ(door.audioInstance->eventPath, door.audioObjectEventPath);
+    }
+  }
+}
+
+namespace {
+
+// The apartment with the door open and the player outside, far from it.
+class ElevatorTest : public HubTest {
+ protected:
+  Manager* Setup(SceneType level, bool tutorial) {
+    Manager* hub = BootIntoLevel(level);
+    if (!hub || !hub->objElevatorDoor || !hub->actorPlayerProperties || !hub->storyPlayer) return nullptr;
+    hub->storyPlayer->inTutorialMode = tutorial;
+    hub->actorPlayerProperties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
+    hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0, 0, 10));
+    hub->objElevatorDoor->doorProperties.doorState = DoorState::Open;
+    hallHotspot = engine::GameObject::Create("Hotspot_Hall")->AddComponent<Hotspot_Properties>();
+    hallHotspot->location = Manager::currentLocation::ExteriorHall;
+    elevatorHotspot = engine::GameObject::Create("Hotspot_Elevator")->AddComponent<Hotspot_Properties>();
+    elevatorHotspot->location = Manager::currentLocation::Elevator;
+    return hub;
+  }
+  // One frame of the player's story script with this much world time.
+  static void Step(Manager& hub, float worldSeconds) {
+    World_Interactions::worldDeltaTime = worldSeconds;
+    hub.AutomaticallyCloseOpenElevatorDoors();
+  }
+  static bool IsOpen(Manager& hub) { return hub.objElevatorDoor->doorProperties.doorState == DoorState::Open; }
+
+  Hotspot_Properties* hallHotspot = nullptr;
+  Hotspot_Properties* elevatorHotspot = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ElevatorTest, InTheTutorialTheDoorClosesOneSecondOfWorldTimeAfterThePlayerLeft) {
+  Manager* hub = Setup(SceneType::Apartment, true);
+  ASSERT_NE(hub, nullptr);
+  for (int i = 0; i < 8; ++i) Step(*hub, 0.125f);
+  EXPECT_TRUE(IsOpen(*hub)) << "1 s is not yet more than 1 s";
+  // A paused world stops the timer.
+  for (int i = 0; i < 50; ++i) Step(*hub, 0.0f);
+  EXPECT_TRUE(IsOpen(*hub));
+  Step(*hub, 0.125f);
+  EXPECT_FALSE(IsOpen(*hub));
+  EXPECT_TRUE(hub->storyPlayer->introClosingElevatorDoors);
+  EXPECT_EQ(hub->elevatorDoorTimer, 0.0f);
+}
+
+TEST_F(ElevatorTest, InTheElevatorOrTheDoorAreaTheTimerStartsOver) {
+  Manager* hub = Setup(SceneType::Apartment, true);
+  ASSERT_NE(hub, nullptr);
+  for (int i = 0; i < 8; ++i) Step(*hub, 0.1f);
+  hub->actorPlayerProperties->currentHotspot = elevatorHotspot;
+  Step(*hub, 0.1f);
+  EXPECT_EQ(hub->elevatorDoorTimer, 0.0f);
+  hub->actorPlayerProperties->currentHotspot = nullptr;
+  hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0.5f, 0, 0));
+  for (int i = 0; i < 30; ++i) Step(*hub, 0.1f);
+  EXPECT_TRUE(IsOpen(*hub)) << "standing in the door";
+  hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0, 0, 10));
+  for (int i = 0; i < 7; ++i) Step(*hub, 0.125f);
+  EXPECT_TRUE(IsOpen(*hub));
+  Step(*hub, 0.25f);
+  EXPECT_FALSE(IsOpen(*hub));
+}
+
+TEST_F(ElevatorTest, TheApartmentAloneUsesTheTimerToo) {
+  Manager* hub = Setup(SceneType::ApartmentAlone, false);
+  ASSERT_NE(hub, nullptr);
+  Step(*hub, 0.5f);
+  EXPECT_TRUE(IsOpen(*hub));
+  Step(*hub, 0.6f);
+  EXPECT_FALSE(IsOpen(*hub));
+}
+
+TEST_F(ElevatorTest, OutsideTheTutorialTheDoorClosesOnceNoActorIsInTheElevatorOrTheHall) {
+  Manager* hub = Setup(SceneType::Apartment, false);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_GE(hub->allActiveSceneActors.size(), 2u);
+  hub->actorWifeProperties->currentHotspot = hallHotspot;
+  Step(*hub, 0.0f);
+  EXPECT_TRUE(IsOpen(*hub));
+  hub->actorWifeProperties->currentHotspot = elevatorHotspot;
+  Step(*hub, 0.0f);
+  EXPECT_TRUE(IsOpen(*hub));
+  hub->actorWifeProperties->currentHotspot = nullptr;
+  Step(*hub, 0.0f);
+  EXPECT_FALSE(IsOpen(*hub)) << "at once, whatever the world time";
+  // Inside the apartment the tutorial rule does not apply either.
+  hub->objElevatorDoor->doorProperties.doorState = DoorState::Open;
+  hub->storyPlayer->inTutorialMode = true;
+  hub->actorPlayerProperties->isInsideApartment->state = true;
+  Step(*hub, 0.0f);
+  EXPECT_FALSE(IsOpen(*hub));
+}
+
+TEST_F(ElevatorTest, ThePlayersStoryScriptRunsTheRuleEveryFrame) {
+  Manager* hub = Setup(SceneType::Apartment, false);
+  ASSERT_NE(hub, nullptr);
+  runtime->RunFrame();
+  EXPECT_FALSE(IsOpen(*hub));
+}
+
+namespace {
+
+AudioEventInstance* AddEmitter(Manager& hub, const char* name, AudioEventInstanceID id, engine::Vector3 at) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->SetActive(false);  // the identity is set before the emitter wakes
+  object->transform().SetPosition(at);
+  auto* emitter = object->AddComponent<AudioEventInstance>();
+  emitter->eventID = static_cast<int>(id);
+  object->SetActive(true);
+  hub.worldAmbientAudioEventInstances.push_back(emitter);
+  return emitter;
+}
+
+}  // namespace
+
+TEST_F(HubTest, AmbienceEmittersOfAnIdAreAllRestartedAndTheLastSoundReturned) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  hub->worldAmbientAudioEventInstances.clear();
+  AudioEventInstance* first = AddEmitter(*hub, "Tone_A", AudioEventInstanceID::BED_RoomTone, {1, 0, 0});
+  AudioEventInstance* other = AddEmitter(*hub, "Alone", AudioEventInstanceID::BED_Alone_RoomTone, {0, 0, 0});
+  AudioEventInstance* second = AddEmitter(*hub, "Tone_B", AudioEventInstanceID::BED_RoomTone, {2, 0, 0});
+  second->noRoomOcclusion = true;
+  auto oldFirst = std::make_shared<AudioObject>();
+  oldFirst->isPlaying = true;
+  first->audioObjectInstance = oldFirst;
+  const auto untouched = other->audioObjectInstance;
+  Story_World::worldTime = 12.5f;
+
+  auto sound = hub->SetAudioAmbientInstance(AudioEventInstanceID::BED_RoomTone, true, true,
+                                            Manager::currentLocation::Kitchen);
+  EXPECT_FALSE(oldFirst->isPlaying);
+  EXPECT_TRUE(oldFirst->isReleased);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound, second->audioObjectInstance);
+  ASSERT_NE(first->audioObjectInstance, nullptr);
+  EXPECT_NE(first->audioObjectInstance, sound);
+  EXPECT_EQ(sound->eventPath, "event:/Ambience/BED_RoomTone");
+  EXPECT_EQ(sound->audioType, AudioObjecType::Ambience);
+  EXPECT_TRUE(sound->noRoomOcclusion);
+  EXPECT_FALSE(first->audioObjectInstance->noRoomOcclusion);
+  EXPECT_TRUE(sound->isTimelineDependent);
+  EXPECT_EQ(sound->timelinePositionMs, 12500);
+  EXPECT_EQ(sound->instanceLocation, Manager::currentLocation::Kitchen);
+  EXPECT_FLOAT_EQ(sound->position.x, 2.0f);
+  EXPECT_EQ(other->audioObjectInstance, untouched);
+
+  // Stopping only: the sounds go, nothing is returned.
+  const auto playing = second->audioObjectInstance;
+  EXPECT_EQ(hub->SetAudioAmbientInstance(AudioEventInstanceID::BED_RoomTone, false), nullptr);
+  EXPECT_TRUE(playing->isReleased);
+  EXPECT_EQ(second->audioObjectInstance, nullptr);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(HubTest, AnAmbienceIdWithoutAnEmitterIsReported) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  hub->worldAmbientAudioEventInstances.clear();
+  AudioEventInstance* emitter = AddEmitter(*hub, "Tone", AudioEventInstanceID::BED_RoomTone, {});
+  const auto sound = emitter->audioObjectInstance;
+  EXPECT_EQ(hub->SetAudioAmbientInstance(AudioEventInstanceID::BED_Office_RoomTone, true), nullptr);
+  EXPECT_EQ(hub->GetAudioAmbientInstance(AudioEventInstanceID::BED_Alone_RoomTone), nullptr);
+  EXPECT_EQ(hub->GetAudioAmbientInstance(AudioEventInstanceID::BED_RoomTone), emitter);
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                              "SetAudioAmbientInstance(BED_Office_RoomTone) EventID was not found!",
+                              "GetAudioAmbientInstance(BED_Alone_RoomTone) No instance was found!"}));
+  EXPECT_EQ(emitter->audioObjectInstance, sound);
+}
+
+TEST_F(HubTest, TheRoomToneFollowsTheLevel) {
+  const std::vector<std::pair<SceneType, std::string>> cases = {
+      {SceneType::Apartment, "event:/Ambience/BED_RoomTone"},
+      {SceneType::ApartmentAlone, "event:/Ambience/BED_Alone_RoomTone"},
+      {SceneType::Office, "event:/Ambience/BED_Office_RoomTone"},
+  };
+  for (const auto& [level, path] : cases) {
+    SCOPED_TRACE(path);
+    Manager* hub = BootIntoLevel(level);
+    ASSERT_NE(hub, nullptr);
+    auto tone = hub->CreatePlayerRoomToneAudioInstance();
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->eventPath, path);
+    EXPECT_TRUE(tone->noRoomOcclusion);
+    EXPECT_EQ(tone->audioType, AudioObjecType::RoomTone);
+    TearDown();
+    SetUp();
+  }
+}
+
+namespace {
+
+// A blood emitter with its own solver, below an object of the level.
+BloodEmitter* MakeBlood(const char* name, float maxEmitTime) {
+  engine::GameObject* solverObject = engine::GameObject::Create(std::string(name) + "_Solver");
+  auto* solver = solverObject->AddComponent<engine::FluidSolver>();
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->transform().SetParent(&solverObject->transform());
+  auto* fluid = object->AddComponent<engine::FluidEmitter>();
+  auto* blood = object->AddComponent<BloodEmitter>();
+  blood->parentSolver = solver;
+  blood->emitter = fluid;
+  blood->maxEmitTime = maxEmitTime;
+  return blood;
+}
+
+bool Lists(const engine::FluidFixedUpdater& updater, const engine::FluidSolver* solver) {
+  for (const auto& s : updater.solvers)
+    if (s.get() == solver) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(HubTest, BloodEmittersRegisterSleepAtThePhysicsStepAndLeaveTheUpdater) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->sharedFixedUpdater, nullptr);
+  BloodEmitter* brief = MakeBlood("Blood_Brief", 0.5f);
+  BloodEmitter* lasting = MakeBlood("Blood_Lasting", 100.0f);
+  hub->RegisterBloodEmitter(brief);
+  hub->RegisterBloodEmitter(lasting);
+  EXPECT_EQ(hub->activeBloodEmitterList.size(), 2u);
+  EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, brief->parentSolver.get()));
+  EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, lasting->parentSolver.get()));
+
+  for (int i = 0; i < 24; ++i) runtime->RunFrame();  // 0.4 s
+  EXPECT_FALSE(brief->isAsleep);
+  for (int i = 0; i < 12; ++i) runtime->RunFrame();
+  EXPECT_TRUE(brief->isAsleep);
+  EXPECT_FALSE(brief->parentSolver->enabled());
+  EXPECT_FALSE(Lists(*hub->sharedFixedUpdater, brief->parentSolver.get()));
+  EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, lasting->parentSolver.get()));
+  EXPECT_EQ(hub->activeBloodEmitterList.size(), 2u) << "a sleeping emitter stays listed";
+  const float slept = brief->emittingTime;
+  for (int i = 0; i < 10; ++i) runtime->RunFrame();
+  EXPECT_EQ(brief->emittingTime, slept) << "an emitter asleep is left alone";
+
+  hub->PauseFluid();
+  EXPECT_FALSE(hub->sharedFixedUpdater->enabled());
+  hub->ResumeFluid();
+  EXPECT_TRUE(hub->sharedFixedUpdater->enabled());
+}
+
+TEST_F(HubTest, WithoutAFluidUpdaterBloodStillSleeps) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  hub->sharedFixedUpdater = nullptr;
+  BloodEmitter* blood = MakeBlood("Blood", 0.2f);
+  hub->RegisterBloodEmitter(blood);
+  for (int i = 0; i < 20; ++i) runtime->RunFrame();
+  EXPECT_TRUE(blood->isAsleep);
+  hub->PauseFluid();
+  hub->DeleteBloodEmitters();
+  EXPECT_TRUE(hub->activeBloodEmitterList.empty());
+}
+
+TEST_F(HubTest, ARestingEmitterSleepsAfterThreeSecondsAtTheCheckInterval) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  hub->bloodProfiles = std::make_shared<BloodQualityProfiles>();
+  hub->bloodProfiles->CurrentSettings = std::make_shared<BloodQualitySettings>();
+  hub->bloodProfiles->CurrentSettings->sleepCheckInterval = 0.5f;
+  BloodEmitter* blood = MakeBlood("Blood", 100.0f);
+  blood->emitter->SetEnabled(false);  // pours nothing: its blood rests
+  hub->RegisterBloodEmitter(blood);
+  for (int i = 0; i < 180; ++i) runtime->RunFrame();  // 3 s
+  EXPECT_FALSE(blood->isAsleep) << "not before 3 s of emitting";
+  for (int i = 0; i < 40; ++i) runtime->RunFrame();
+  EXPECT_TRUE(blood->isAsleep);
+  EXPECT_LT(blood->emittingTime, 3.6f);
+}
+
+TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto* renderer = camera->gameObject().AddComponent<engine::FluidRenderer>();
+  BloodEmitter* a = MakeBlood("Blood_A", 100.0f);
+  BloodEmitter* b = MakeBlood("Blood_B", 100.0f);
+  renderer->particleRenderers.push_back(a->gameObject().AddComponent<engine::FluidParticleRenderer>());
+  renderer->particleRenderers.push_back(b->gameObject().AddComponent<engine::FluidParticleRenderer>());
+  hub->RegisterBloodEmitter(a);
+  hub->RegisterBloodEmitter(b);
+  engine::Ref<engine::GameObject> solverA = &a->parentSolver->gameObject();
+  engine::Ref<engine::GameObject> solverB = &b->parentSolver->gameObject();
+
+  // A level start with blood about deletes it first.
+  hub->StartSelectedScene(SceneType::Apartment);
+  runtime->RunFrame();
+  EXPECT_TRUE(hub->activeBloodEmitterList.empty());
+  EXPECT_TRUE(hub->sharedFixedUpdater->solvers.empty());
+  ASSERT_EQ(renderer->particleRenderers.size(), 2u);
+  EXPECT_EQ(renderer->particleRenderers[0], nullptr);
+  EXPECT_EQ(renderer->particleRenderers[1], nullptr);
+  EXPECT_EQ(solverA, nullptr);
+  EXPECT_EQ(solverB, nullptr);
+}
+
+TEST_F(HubTest, PickUpsByIdentity) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->apartmentManager, nullptr);
+  Obj_Properties_Class* wifePhone = hub->apartmentManager->objPhoneWife.get();
+  ASSERT_NE(wifePhone, nullptr);
+  // The player's phone, listed first among the pick-ups.
+  engine::GameObject* own = engine::GameObject::Create("A_Phone_Player");
+  auto* playerPhone = own->AddComponent<Obj_Properties_Class>();
+  playerPhone->objectClass = Obj_Properties_Class::objectClassList::PickUp;
+  playerPhone->baseDescription.objectID = ObjectID::Phone;
+  hub->allPickUpObjectsList.insert(hub->allPickUpObjectsList.begin(), playerPhone);
+  EXPECT_EQ(hub->GetPickUpObjectFromID(ObjectID::Phone), wifePhone);
+  EXPECT_EQ(hub->GetPickUpObjectFromID(ObjectID::Window), nullptr);
+
+  // Elsewhere the first pick-up with the identity.
+  ToolsScenes::activeSceneType = SceneType::ApartmentAlone;
+  EXPECT_EQ(hub->GetPickUpObjectFromID(ObjectID::Phone), playerPhone);
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+}
+
+TEST(GunShotTest, TheShooterComesFirst) {
+  engine::Runtime rt;
+  engine::GameObject* shooter = engine::GameObject::Create("Cop");
+  engine::GameObject* gun = engine::GameObject::Create("Gun");
+  const Manager::GunShot shot(&shooter->transform(), &gun->transform());
+  EXPECT_EQ(shot.shooter.get(), &shooter->transform());
+  EXPECT_EQ(shot.weapon.get(), &gun->transform());
+}
