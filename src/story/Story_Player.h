@@ -57,7 +57,6 @@ class Story_Player : public engine::Component {
   bool inTutorialMode = false;
   // The elevator doors closed behind the player at the start of the evening.
   bool introClosingElevatorDoors = false;
-  std::shared_ptr<ActorKnowledge> livedOfficeFlashback;
 
   // The per-frame step: the elevator door's automatic closing.
   void Update() override;
