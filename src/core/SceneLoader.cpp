@@ -34,6 +34,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "narrative/TextLineID.h"
+#include "story/Story_Player.h"
 #include "ui/GUI_MainMenu.h"
 #include "world/ToolsObject.h"
 
@@ -348,6 +349,9 @@ engine::Routine SceneLoader::DoInitSequence() {
     engine::GameObject* contentObject = engine::GameObject::FindWithTag("ContentManager");
     Content_Manager* contentManager = contentObject ? contentObject->GetComponent<Content_Manager>() : nullptr;
     if (contentManager) content.buildDescription = contentManager->buildDescription;
+    // The player's script holds the catalogues of facts and trophies a new game starts with.
+    content.BuildActorKnowledge = [](std::vector<ActorKnowledge>& list) { Story_Player::BuildActorKnowledge(list); };
+    content.BuildActorTrophyList = [](std::vector<ActorKnowledge>& list) { Story_Player::BuildActorTrophyList(list); };
     Manager::currentSaveGame = NewSaveGameFile::CreateNewGame(contentObject ? &content : nullptr,
                                                               Utilities::FormatCurrentDayString());
   }

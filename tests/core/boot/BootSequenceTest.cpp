@@ -317,6 +317,9 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
   EXPECT_FALSE(hub->isSceneLoader);
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
   ASSERT_NE(Manager::currentSaveGame, nullptr);
+  // A new game starts with the player's catalogue of facts and trophies.
+  EXPECT_FALSE(Manager::currentSaveGame->playerKnowledgeList.empty());
+  EXPECT_FALSE(Manager::currentSaveGame->playerTrophyList.empty());
   ASSERT_NE(Manager::currentGamePrefs, nullptr);
   EXPECT_EQ(Manager::currentGamePrefs->qualityLevel, static_cast<int>(PlatformMobile::CurrentDeviceQuality()));
   EXPECT_FALSE(engine::GameObject::Find("CANVAS_Loading/LoadProgress"));
