@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content_import/BuiltImportedContent.h"
 #include "content_import/DialogueRecordsJson.h"
 #include "engine/core/Json.h"
 
@@ -15,9 +16,15 @@ struct BuiltContent {
   actorDialogList presetAllSequencesList;
   ScriptList presetAllScriptsList;
   ScriptList presetAllSequencesScriptList;
+  // Imported content (see BuiltImportedContent.h).
+  std::vector<DialogLineLength> allDialogAudioLength;
+  DialogLineList availableTextLines;
+  ObjectIDCombinationsList availableObjectCombinations;
+  std::vector<BuiltActorContent> allActorsContent;
 };
 ENGINE_JSON_RECORD(BuiltContent, buildDescription, presetAllDialogList, presetAllSequencesList, presetAllScriptsList,
-                   presetAllSequencesScriptList)
+                   presetAllSequencesScriptList, allDialogAudioLength, availableTextLines, availableObjectCombinations,
+                   allActorsContent)
 
 namespace BuiltContentFile {
 

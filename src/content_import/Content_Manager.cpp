@@ -1,13 +1,18 @@
 #include "content_import/Content_Manager.h"
 
+#include "content_import/BuiltImportedContent.h"
+#include "content_import/CSVImporter.h"
 #include "content_import/GraphImporter.h"
+#include "content_import/TaskImporter.h"
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
+#include "content_import/XMLParsing.h"
 #include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
+#include "narrative/NarrativeNames.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -20,12 +25,50 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-// The graph steps read every file of their list; a missing file is skipped.
-bool ReadStoryGraphs(Content_Manager&, engine::GameObject&, bool) {
-  for (const std::string& file : ToolsImporter::GenerateStoryFileNameList()) {
-    ToolsImporter::ReadGraphFile(file, ScriptDialogFile::None, AvailableLanguagesAbbreviation::en_US);
-    ToolsImporter::EndOfGraphImport("Import STORY " + file + ": No errors found!");
+template <class T>
+T& ComponentOf(engine::GameObject& object) {
+  T* component = object.GetComponent<T>();
+  return component ? *component : *object.AddComponent<T>();
+}
+
+// Without the dialogue registry on the object the files are still read and checked.
+bool CreateDialogueXMLDic(Content_Manager&, engine::GameObject& object, bool) {
+  Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>();
+  std::vector<DialogLineLength> unkept;
+  return XMLParsing::CreateDialogueXMLDic(dialogs ? dialogs->allDialogAudioLength : unkept);
+}
+
+bool ImportSingleLinesFromCSV(Content_Manager&, engine::GameObject& object, bool) {
+  return CSVImporter::ImportSingleLinesFromCSV(*ImportedContent::TextLineTable(object));
+}
+
+bool ImportCombineDataFromCSV(Content_Manager&, engine::GameObject& object, bool) {
+  return CSVImporter::ImportCombineDataFromCSV(*ImportedContent::CombinationTable(object));
+}
+
+// One record per actor from its story graph (a missing graph is skipped),
+// through the knowledge manager's own builder when it offers one.
+template <class Knowledge>
+void BuildActorRecords(Knowledge& knowledge, TaskImporter& importer) {
+  auto import = [&importer](const std::string& file, ActorContent& content) {
+    importer.CreateActorStoryFromGraphMLFile(file, content);
+  };
+  if constexpr (requires { knowledge.createActorStoryFromGraphMLFile = import; knowledge.BuildAllActorStaticContent(); }) {
+    knowledge.createActorStoryFromGraphMLFile = import;
+    knowledge.BuildAllActorStaticContent();
+  } else {
+    knowledge.allActorsContent.clear();
+    for (const Manager::Actors actor : {Manager::Actors::Player, Manager::Actors::Wife, Manager::Actors::Cop,
+                                        Manager::Actors::Father, Manager::Actors::World}) {
+      auto content = ActorContent::Create(actor, "Story_" + std::string(ActorsName(actor)) + ".graphml",
+                                          knowledge.allActorsContent);
+      import(content->filename, *content);
+    }
   }
+}
+
+bool BuildAllActorStaticContent(Content_Manager&, engine::GameObject& object, bool) {
+  BuildActorRecords(ComponentOf<Knowledge_Manager>(object), ComponentOf<TaskImporter>(object));
   return true;
 }
 
@@ -90,15 +133,15 @@ std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
          self.SetBuildDescription();
          return true;
        }},
-      {"CreateDialogueXMLDic", Nothing},
-      {"ImportSingleLinesFromCSV", Nothing},
-      {"ImportCombineDataFromCSV", Nothing},
+      {"CreateDialogueXMLDic", CreateDialogueXMLDic},
+      {"ImportSingleLinesFromCSV", ImportSingleLinesFromCSV},
+      {"ImportCombineDataFromCSV", ImportCombineDataFromCSV},
       {"BuildNonImportedContent",
        [](Content_Manager& self, engine::GameObject& object, bool) {
          self.BuildNonImportedContent(object);
          return true;
        }},
-      {"BuildAllActorStaticContent", ReadStoryGraphs},
+      {"BuildAllActorStaticContent", BuildAllActorStaticContent},
       {"ImportAllDialogFromGraphML", ReadDialogueFlowcharts},
       {"DefineAnimationStates", Nothing},
       {"CheckForErrors",
@@ -165,6 +208,7 @@ BuiltContent Content_Manager::ToBuiltContent() const {
     content.presetAllScriptsList = dialogs->presetAllScriptsList;
     content.presetAllSequencesScriptList = dialogs->presetAllSequencesScriptList;
   }
+  ImportedContent::Collect(gameObject(), content);
   return content;
 }
 
@@ -176,6 +220,7 @@ void Content_Manager::ApplyBuiltContent(const BuiltContent& content) {
     dialogs->presetAllScriptsList = content.presetAllScriptsList;
     dialogs->presetAllSequencesScriptList = content.presetAllSequencesScriptList;
   }
+  ImportedContent::Apply(content, gameObject());
 }
 
 bool Content_Manager::LoadBuiltContent(const std::string& path) {

@@ -40,6 +40,9 @@ class ContentBuild : public ::testing::Test {
     object_ = engine::GameObject::Create("Content_Manager");
     object_->SetTag("ContentManager");
     content_ = object_->AddComponent<Content_Manager>();
+    // The two line tables every build reads, header lines only.
+    WriteFlowchart("ExportedCSV/Lines_ActorSingleLines.csv", "TextLineID,Actor,AudioState,en_US\n");
+    WriteFlowchart("ExportedCSV/Lines_PickUpCombinations.csv", ",,,\n");
   }
   void TearDown() override {
     runtime_.reset();
@@ -160,6 +163,8 @@ TEST_F(ContentBuild, TheChecksReadTheActorsStoryContentOnTheObject) {
   reference->content = StoryStepContent::StoryReference;
   reference->contentName = "Sleeping";
   wife->storyStepList.push_back(reference);
+  // The content is set here, not imported from graphs.
+  std::erase_if(content_->buildSteps, [](const auto& step) { return step.name == "BuildAllActorStaticContent"; });
   engine::LogCapture capture;
   EXPECT_FALSE(content_->BuildAllGameStaticContent(false));
   EXPECT_NE(LogText().find("Story_Wife.graphml: node 12: story \"Sleeping\" does not exist"), std::string::npos)

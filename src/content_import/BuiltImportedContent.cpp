@@ -1,0 +1,154 @@
+#include "content_import/BuiltImportedContent.h"
+
+#include "actions/Object_Manager.h"
+#include "content_import/BuiltContent.h"
+#include "content_import/CSVImporter.h"
+#include "engine/objects/GameObject.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/Knowledge_Manager.h"
+
+namespace {
+
+StoryTriggerList SharedTriggers(const std::vector<StoryTrigger>& triggers) {
+  StoryTriggerList list;
+  list.reserve(triggers.size());
+  for (const StoryTrigger& trigger : triggers) list.push_back(std::make_shared<StoryTrigger>(trigger));
+  return list;
+}
+
+std::vector<StoryTrigger> PlainTriggers(const StoryTriggerList& triggers) {
+  std::vector<StoryTrigger> list;
+  list.reserve(triggers.size());
+  for (const auto& trigger : triggers) {
+    if (!trigger) continue;
+    StoryTrigger plain = *trigger;
+    plain.targetActorProperty.reset();
+    plain.targetActorKnowledge.reset();
+    plain.total = 0;
+    list.push_back(std::move(plain));
+  }
+  return list;
+}
+
+// The object content component's own tables, once it carries them.
+template <class Objects>
+DialogLineList* OwnTextLines(Objects* objects) {
+  if constexpr (requires { { objects->availableTextLines } -> std::convertible_to<DialogLineList&>; })
+    return objects ? &objects->availableTextLines : nullptr;
+  else
+    return nullptr;
+}
+template <class Objects>
+ObjectIDCombinationsList* OwnCombinations(Objects* objects) {
+  if constexpr (requires { { objects->availableObjectCombinations } -> std::convertible_to<ObjectIDCombinationsList&>; })
+    return objects ? &objects->availableObjectCombinations : nullptr;
+  else
+    return nullptr;
+}
+
+CSVImporter& Importer(engine::GameObject& object) {
+  CSVImporter* importer = object.GetComponent<CSVImporter>();
+  return importer ? *importer : *object.AddComponent<CSVImporter>();
+}
+
+}  // namespace
+
+BuiltActorContent ToBuiltActorContent(const ActorContent& content) {
+  BuiltActorContent built;
+  built.actor = content.actor;
+  built.filename = content.filename;
+  for (const auto& story : content.storyList) {
+    if (!story) continue;
+    BuiltStory plain;
+    plain.title = story->title;
+    plain.parentState = story->parentState;
+    plain.storeAndUpdate = story->storeAndUpdate;
+    plain.hasMasterStoryStep = story->masterStoryStep != nullptr;
+    plain.masterStoryStepId = story->masterStoryStep ? story->masterStoryStep->id : 0;
+    plain.monitorTriggerList = PlainTriggers(story->monitorTriggerList);
+    built.storyList.push_back(std::move(plain));
+  }
+  for (const auto& step : content.storyStepList)
+    if (step) built.storyStepList.push_back(*step);
+  for (const auto& task : content.taskList) {
+    if (!task) continue;
+    built.taskList.push_back(
+        {task->taskName, task->parentStoryStepId, task->resetTask, task->step, PlainTriggers(task->monitorTriggerList)});
+  }
+  for (const auto& property : content.storyActorPropertyList)
+    if (property) built.storyActorPropertyList.push_back({property->name, property->total, property->defaultTotal});
+  built.globalTriggerList = PlainTriggers(content.globalTriggerList);
+  return built;
+}
+
+std::shared_ptr<ActorContent> FromBuiltActorContent(const BuiltActorContent& built) {
+  auto content = std::make_shared<ActorContent>(built.actor, built.filename);
+  for (const StoryStep& step : built.storyStepList) content->storyStepList.push_back(std::make_shared<StoryStep>(step));
+  for (const BuiltStory& plain : built.storyList) {
+    auto story = std::make_shared<Story>();
+    story->title = plain.title;
+    story->parentState = plain.parentState;
+    story->storeAndUpdate = plain.storeAndUpdate;
+    if (plain.hasMasterStoryStep)
+      for (const auto& step : content->storyStepList)
+        if (step->id == plain.masterStoryStepId) {
+          story->masterStoryStep = step;
+          break;
+        }
+    story->monitorTriggerList = SharedTriggers(plain.monitorTriggerList);
+    content->storyList.push_back(std::move(story));
+  }
+  for (const BuiltActorTask& plain : built.taskList) {
+    auto task = std::make_shared<ActorTask>();
+    task->taskName = plain.taskName;
+    task->parentStoryStepId = plain.parentStoryStepId;
+    task->resetTask = plain.resetTask;
+    task->step = plain.step;
+    task->monitorTriggerList = SharedTriggers(plain.monitorTriggerList);
+    content->taskList.push_back(std::move(task));
+  }
+  for (const BuiltActorProperty& plain : built.storyActorPropertyList) {
+    auto property = std::make_shared<ActorProperty>(plain.name);
+    property->total = plain.total;
+    property->defaultTotal = plain.defaultTotal;
+    content->storyActorPropertyList.push_back(std::move(property));
+  }
+  content->globalTriggerList = SharedTriggers(built.globalTriggerList);
+  return content;
+}
+
+namespace ImportedContent {
+
+DialogLineList* TextLineTable(engine::GameObject& object) {
+  if (DialogLineList* own = OwnTextLines(object.GetComponent<Object_Manager>())) return own;
+  return &Importer(object).availableTextLines;
+}
+
+ObjectIDCombinationsList* CombinationTable(engine::GameObject& object) {
+  if (ObjectIDCombinationsList* own = OwnCombinations(object.GetComponent<Object_Manager>())) return own;
+  return &Importer(object).availableObjectCombinations;
+}
+
+void Collect(engine::GameObject& object, BuiltContent& content) {
+  if (const Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>())
+    for (const auto& actor : knowledge->allActorsContent)
+      if (actor) content.allActorsContent.push_back(ToBuiltActorContent(*actor));
+  if (const Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>())
+    content.allDialogAudioLength = dialogs->allDialogAudioLength;
+  content.availableTextLines = *TextLineTable(object);
+  content.availableObjectCombinations = *CombinationTable(object);
+}
+
+void Apply(const BuiltContent& content, engine::GameObject& object) {
+  if (Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>()) {
+    knowledge->allActorsContent.clear();
+    for (const BuiltActorContent& actor : content.allActorsContent)
+      knowledge->allActorsContent.push_back(FromBuiltActorContent(actor));
+  }
+  if (Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>())
+    dialogs->allDialogAudioLength = content.allDialogAudioLength;
+  *TextLineTable(object) = content.availableTextLines;
+  *CombinationTable(object) = content.availableObjectCombinations;
+}
+
+}  // namespace ImportedContent

@@ -1,0 +1,87 @@
+#pragma once
+// The imported content in the built records: the actors' story content, the
+// line tables and the audio lengths, gathered from the content-manager
+// object's components after a build and given back to them when the game
+// loads the records. Shared records (a story's master step, which is one of
+// the actor's steps) are written by id and shared again when read.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_import/DialogLineJson.h"
+#include "content_import/ObjectCombinations.h"
+#include "engine/core/Json.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Script.h"
+
+namespace engine {
+class GameObject;
+}
+struct BuiltContent;
+
+struct BuiltStory {
+  std::string title;
+  StoryState parentState = StoryState::Null;
+  bool storeAndUpdate = false;
+  // The id of the master step; none when the story has none.
+  bool hasMasterStoryStep = false;
+  int masterStoryStepId = 0;
+  std::vector<StoryTrigger> monitorTriggerList;
+};
+
+struct BuiltActorTask {
+  std::string taskName;
+  int parentStoryStepId = 0;
+  bool resetTask = false;
+  int step = 1;
+  std::vector<StoryTrigger> monitorTriggerList;
+};
+
+struct BuiltActorProperty {
+  std::string name;
+  float total = 0.0f;
+  float defaultTotal = 0.0f;
+};
+
+struct BuiltActorContent {
+  Manager::Actors actor = Manager::Actors::None;
+  std::string filename;
+  std::vector<BuiltStory> storyList;
+  std::vector<StoryStep> storyStepList;
+  std::vector<BuiltActorTask> taskList;
+  std::vector<BuiltActorProperty> storyActorPropertyList;
+  std::vector<StoryTrigger> globalTriggerList;
+};
+
+ENGINE_JSON_RECORD(StoryStep, contentName, content, nextStoryStepId, nextStoryStepContent, nextStoryStepName,
+                   parentStoryName, id, actorPropertyName, actorKnowledgeActor, isActorKnowledge, trueType, trueName,
+                   trueNameId, falseType, falseName, falseNameId)
+ENGINE_JSON_RECORD(StoryTrigger, name, isOneShot, targetActorKnowledgeActor, isActorKnowledge, desiredtargetState,
+                   entryType, entryName, exitType, exitName, exitId)
+ENGINE_JSON_RECORD(BuiltStory, title, parentState, storeAndUpdate, hasMasterStoryStep, masterStoryStepId,
+                   monitorTriggerList)
+ENGINE_JSON_RECORD(BuiltActorTask, taskName, parentStoryStepId, resetTask, step, monitorTriggerList)
+ENGINE_JSON_RECORD(BuiltActorProperty, name, total, defaultTotal)
+ENGINE_JSON_RECORD(BuiltActorContent, actor, filename, storyList, storyStepList, taskList, storyActorPropertyList,
+                   globalTriggerList)
+ENGINE_JSON_RECORD(DialogLineLength, name, length)
+ENGINE_JSON_RECORD(ObjectIDLine, objectName, selectedObject, combinationType, objectState, selectedLine)
+ENGINE_JSON_RECORD(ObjectIDCombinations, objectName, selectedObject, objectState, combinationLines)
+
+BuiltActorContent ToBuiltActorContent(const ActorContent& content);
+// A new record with the actor's static content; story scripts bind it later.
+std::shared_ptr<ActorContent> FromBuiltActorContent(const BuiltActorContent& built);
+
+namespace ImportedContent {
+
+// From the object's Knowledge_Manager, Dialog_Manager and line tables.
+void Collect(engine::GameObject& contentManagerObject, BuiltContent& content);
+// Back into them; a component the object lacks gets nothing.
+void Apply(const BuiltContent& content, engine::GameObject& contentManagerObject);
+
+// Where the object keeps the line tables: its Object_Manager once that
+// carries them, until then its CSVImporter (added when missing).
+DialogLineList* TextLineTable(engine::GameObject& contentManagerObject);
+ObjectIDCombinationsList* CombinationTable(engine::GameObject& contentManagerObject);
+
+}  // namespace ImportedContent
