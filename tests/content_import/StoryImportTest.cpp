@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/StoryScriptRegistry.h"
 #include "narrative/Task_Manager.h"
 #include "narrative/ToolsTasks.h"
 
@@ -450,15 +452,16 @@ TEST(StoryImport, BrokenRulesStillImportWhatThePartsGive) {
   EXPECT_FALSE(AnyContains(imported.errors, "node 10 (\"x\")")) << Joined(imported.errors);
 }
 
-// ---- the import and the task engine ---------------------------------------------------------
+// ---- the import, the binding and the task engine ------------------------------------------
 
 // The world actor: "startStorm" (Global) enters StormStory; its master task
 // completes at once, and the split on "stormIsOver" goes to CalmTask or RainTask.
-TEST(StoryImport, OneTaskEnginePassFollowsTheImportedGraph) {
+TEST(StoryImport, ImportBindAndOneTaskEnginePassFollowTheGraph) {
   engine::Runtime runtime;
   engine::GameObject* object = engine::GameObject::Create("Content");
-  Task_Manager* engineComponent = object->AddComponent<Task_Manager>();
-  const Imported imported = Import(
+  Task_Manager* taskEngine = object->AddComponent<Task_Manager>();
+  Knowledge_Manager* knowledge = object->AddComponent<Knowledge_Manager>();
+  Imported imported = Import(
       {{"n0", "State", "Global", {}},
        {"n1", "Story", "IdleStory", {}},
        {"n2", "ActorTask", "IdleTask", {}},
@@ -471,32 +474,39 @@ TEST(StoryImport, OneTaskEnginePassFollowsTheImportedGraph) {
       {{"n0", "n1", {}}, {"n1", "n2", {}}, {"n0", "n3", {}}, {"n3", "n4", {}}, {"n4", "n5", {}},
        {"n5", "n6", {}}, {"n6", "n7", "TRUE"}, {"n6", "n8", "FALSE"}});
   ASSERT_TRUE(imported.errors.empty()) << Joined(imported.errors);
+  knowledge->allActorsContent.push_back(imported.content);
   ActorContent& world = *imported.content;
 
-  // A test story script: the task methods and the trigger's target, bound by name.
+  // A test story script with the members the graph names.
   std::vector<std::string> ran;
-  for (const auto& task : world.taskList) {
-    task->taskAction = [&ran, &world, engineComponent, name = task->taskName] {
-      ran.push_back(name);
-      if (name == "StormTask") engineComponent->TaskComplete(world);
-    };
-  }
-  for (const auto& trigger : world.globalTriggerList)
-    for (const auto& property : world.storyActorPropertyList)
-      if (property->name == trigger->name) trigger->targetActorProperty = property;
-  world.ResetContent();
-  world.isActive = true;
-  ASSERT_EQ(world.currentTask->taskName, "IdleTask");
+  std::shared_ptr<ActorProperty> startStorm, stormIsOver;
+  auto idleStory = std::make_shared<Story>();
+  auto stormStory = std::make_shared<Story>();
+  StoryScriptRegistry script("Story_World");
+  script.AddProperty("startStorm", startStorm).AddProperty("stormIsOver", stormIsOver);
+  script.AddStory("IdleStory", idleStory).AddStory("StormStory", stormStory);
+  for (const std::string name : {"IdleTask", "CalmTask", "RainTask"})
+    script.AddTask("Do" + name, [&ran, name] { ran.push_back(name); });
+  script.AddTask("DoStormTask", [&] {
+    ran.push_back("StormTask");
+    taskEngine->TaskComplete(world);
+  });
 
   engine::LogCapture capture;
-  engineComponent->ManageActorTriggerList(world, nullptr);
+  knowledge->BuildAllActorDynamicContent(
+      [&](Manager::Actors actor) { return actor == Manager::Actors::World ? &script : nullptr; });
+  ASSERT_TRUE(startStorm && stormIsOver) << "the script's slots hold the graph's properties";
+  world.ResetContent();
+  world.isActive = true;
+  ASSERT_EQ(world.currentStory, idleStory);
+  ASSERT_EQ(world.currentTask->taskName, "IdleTask");
+
+  taskEngine->ManageActorTriggerList(world, nullptr);
   EXPECT_EQ(world.currentTask->taskName, "IdleTask") << "nothing is valid yet";
 
-  for (const auto& property : world.storyActorPropertyList)
-    if (property->name == "startStorm") property->state = true;
-  engineComponent->ManageActorTriggerList(world, nullptr);
-  ASSERT_TRUE(world.currentStory);
-  EXPECT_EQ(world.currentStory->title, "StormStory");
+  startStorm->state = true;
+  taskEngine->ManageActorTriggerList(world, nullptr);
+  EXPECT_EQ(world.currentStory, stormStory) << "the script's own story record";
   ASSERT_TRUE(world.currentTask);
   EXPECT_EQ(world.currentTask->taskName, "RainTask") << "the storm is not over: the FALSE branch";
   EXPECT_EQ(ran, (std::vector<std::string>{"StormTask", "RainTask"}));

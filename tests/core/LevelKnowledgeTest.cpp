@@ -34,6 +34,8 @@ class LevelKnowledgeTest : public HubTest {
     Manager* hub = Boot();
     if (!hub || !hub->knowledgeManager) return nullptr;
     knowledge = hub->knowledgeManager.get();
+    // These records stand in for the ones the hub loaded from the built content.
+    knowledge->allActorsContent.clear();
     for (auto [actor, file] : {std::pair{Manager::Actors::Player, "Story_Player.graphml"},
                                {Manager::Actors::Wife, "Story_Wife.graphml"},
                                {Manager::Actors::Cop, "Story_Cop.graphml"},
