@@ -27,7 +27,12 @@ class DialogueImport : public ::testing::Test {
   void SetUp() override {
     project_ = fs::path(::testing::TempDir()) / ("dialogue_import_" + std::to_string(getpid()));
     fs::remove_all(project_);
-    fs::create_directories(project_ / "Flowcharts");
+    fs::create_directories(project_ / "Flowcharts" / "ExportedCSV");
+    // The two line tables every build reads, header lines only.
+    engine::Files::WriteAtomic(project_ / "Flowcharts/ExportedCSV/Lines_ActorSingleLines.csv",
+                               std::string_view("TextLineID,Actor,AudioState,en_US\n"));
+    engine::Files::WriteAtomic(project_ / "Flowcharts/ExportedCSV/Lines_PickUpCombinations.csv",
+                               std::string_view(",,,\n"));
     savedProject_ = Content_Manager::projectPath;
     savedAudio_ = Content_Manager::audioProjectFolder;
     Content_Manager::DefineFolders(project_.string(), (project_ / "Audio").string());
