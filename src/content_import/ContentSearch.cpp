@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "actions/PlayerActionAnims.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/ActorContent.h"
 #include "narrative/Dialog_Manager.h"
@@ -75,8 +76,7 @@ std::string GetStepSearchValue(const ScriptStep& step) {
       return step.selectedAudioName;
     case StepType::PlayAnimOwner:
     case StepType::PlayAnimJoiner:
-      // The animation list is not named here yet: its number stands in.
-      return std::to_string(static_cast<int>(step.stepSelectedAnim));
+      return PlayerActionAnimsName(step.stepSelectedAnim);
     default:
       return step.textLine;
   }

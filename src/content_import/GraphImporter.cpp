@@ -4,7 +4,9 @@
 
 #include "content_import/Content_Manager.h"
 #include "content_import/DialogStepNames.h"
+#include "content_import/DialogueValidation.h"
 #include "content_import/ToolsImporter.h"
+#include "content_import/TranslationMerge.h"
 #include "core/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringCompare.h"
@@ -76,8 +78,10 @@ bool GraphImporter::ImportAllDialogFromGraphML(bool buildAllLanguages) {
     return false;
   }
   BuildAllDialogueData(buildAllLanguages);
-  // The dialogue content checks run here, over the registry's dialogue and
-  // script lists, once they are built.
+  DialogueValidation::CheckDialogueContent(*dialogManager, duplicateDialogNames, duplicateScriptTitleNames);
+  // The names were read for this import only; the next one reads them again.
+  duplicateDialogNames.clear();
+  duplicateScriptTitleNames.clear();
   auto byName = [](const std::shared_ptr<actorDialog>& dialog) -> std::string_view {
     return dialog ? std::string_view(dialog->dialogName) : std::string_view();
   };
@@ -99,8 +103,9 @@ void GraphImporter::BuildAllDialogueData(bool buildAllLanguages) {
     BuildLanguageSpecificData(code, sets);
     engine::Debug::Log("FinishedBuidingLanguage: " + std::string(AvailableLanguagesAbbreviationName(code)));
   }
-  // With every language built, the translations merge into the English
-  // lines here; until then only the English set is kept.
+  if (buildAllLanguages)
+    TranslationMerge::MergeAllLanguages(dialogManager->presetAllScriptsList,
+                                        dialogManager->presetAllSequencesScriptList, sets);
   engine::Debug::Log("BuildAllDialogueData(END)");
 }
 

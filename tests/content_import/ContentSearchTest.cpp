@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DialogueRecords.h"
+#include "actions/PlayerActionAnims.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/ActorContent.h"
@@ -34,8 +35,10 @@ class ContentSearch : public ::testing::Test {
                              {StepType::PlayAudio, "", Actors::Wife},
                              {StepType::ActorKnowledgeChange, "knowsCake", Actors::Player},
                              {StepType::TextLine, "Hello again", Actors::Player},
-                             {StepType::EndOfDialog}});
+                             {StepType::EndOfDialog},
+                             {StepType::PlayAnimOwner, "", Actors::Wife}});
     (*greet->scriptStepsList)[2]->selectedAudioName = "Door_Knock";
+    (*greet->scriptStepsList)[6]->stepSelectedAnim = PlayerActionAnims::GiveObjectStart;
     dialogs->presetAllScriptsList.push_back(greet);
     dialogs->presetAllScriptsList.push_back(
         MakeScript("CopAsks", File::DialogCop, {{StepType::TextLine, "Hello, sir", Actors::Cop}}));
@@ -73,6 +76,9 @@ TEST_F(ContentSearch, StepTypeAndActorReports) {
   // Audio steps show their sound.
   EXPECT_EQ(ToolsImporter::FindNodesOfStepType(StepType::PlayAudio, *object),
             "ScriptStep (2) [PlayAudio]: [DialogWife] WifeGreets (Wife): Door_Knock\n");
+  // Animation steps show their animation.
+  EXPECT_EQ(ToolsImporter::FindNodesOfStepType(StepType::PlayAnimOwner, *object),
+            "ScriptStep (6) [PlayAnimOwner]: [DialogWife] WifeGreets (Wife): GiveObjectStart\n");
   EXPECT_EQ(ToolsImporter::FindNodesOfStepType(StepType::Wait, *object), std::nullopt);
 
   EXPECT_EQ(ToolsImporter::FindNodesWithActor(Actors::Player, *object),
