@@ -3,6 +3,7 @@
 #include "actions/Object_Manager.h"
 #include "content_import/BuiltContent.h"
 #include "content_import/CSVImporter.h"
+#include "content_import/XMLParsing.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
@@ -129,12 +130,17 @@ ObjectIDCombinationsList* CombinationTable(engine::GameObject& object) {
   return &Importer(object).availableObjectCombinations;
 }
 
+std::vector<DialogLineLength>* AudioLengthTable(engine::GameObject& object) {
+  if (Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>()) return &dialogs->allDialogAudioLength;
+  XMLParsing* parsing = object.GetComponent<XMLParsing>();
+  return &(parsing ? parsing : object.AddComponent<XMLParsing>())->allDialogAudioLength;
+}
+
 void Collect(engine::GameObject& object, BuiltContent& content) {
   if (const Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>())
     for (const auto& actor : knowledge->allActorsContent)
       if (actor) content.allActorsContent.push_back(ToBuiltActorContent(*actor));
-  if (const Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>())
-    content.allDialogAudioLength = dialogs->allDialogAudioLength;
+  content.allDialogAudioLength = *AudioLengthTable(object);
   content.availableTextLines = *TextLineTable(object);
   content.availableObjectCombinations = *CombinationTable(object);
 }
@@ -145,8 +151,7 @@ void Apply(const BuiltContent& content, engine::GameObject& object) {
     for (const BuiltActorContent& actor : content.allActorsContent)
       knowledge->allActorsContent.push_back(FromBuiltActorContent(actor));
   }
-  if (Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>())
-    dialogs->allDialogAudioLength = content.allDialogAudioLength;
+  *AudioLengthTable(object) = content.allDialogAudioLength;
   *TextLineTable(object) = content.availableTextLines;
   *CombinationTable(object) = content.availableObjectCombinations;
 }

@@ -83,5 +83,7 @@ void Apply(const BuiltContent& content, engine::GameObject& contentManagerObject
 // carries them, until then its CSVImporter (added when missing).
 DialogLineList* TextLineTable(engine::GameObject& contentManagerObject);
 ObjectIDCombinationsList* CombinationTable(engine::GameObject& contentManagerObject);
+// The dialogue registry's length table, or else its XMLParsing's (added when missing).
+std::vector<DialogLineLength>* AudioLengthTable(engine::GameObject& contentManagerObject);
 
 }  // namespace ImportedContent

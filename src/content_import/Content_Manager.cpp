@@ -31,11 +31,8 @@ T& ComponentOf(engine::GameObject& object) {
   return component ? *component : *object.AddComponent<T>();
 }
 
-// Without the dialogue registry on the object the files are still read and checked.
 bool CreateDialogueXMLDic(Content_Manager&, engine::GameObject& object, bool) {
-  Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>();
-  std::vector<DialogLineLength> unkept;
-  return XMLParsing::CreateDialogueXMLDic(dialogs ? dialogs->allDialogAudioLength : unkept);
+  return XMLParsing::CreateDialogueXMLDic(*ImportedContent::AudioLengthTable(object));
 }
 
 bool ImportSingleLinesFromCSV(Content_Manager&, engine::GameObject& object, bool) {

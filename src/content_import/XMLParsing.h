@@ -10,6 +10,9 @@
 
 class XMLParsing : public engine::Component {
  public:
+  // The lengths of a build whose object has no dialogue registry to take them.
+  std::vector<DialogLineLength> allDialogAudioLength;
+
   // Clears the list, reads every "*.xml" directly in the folder
   // (Content_Manager's setting when none is given), sorts by name, logs the
   // count. False ends the build (the error is logged).

@@ -144,4 +144,19 @@ TEST_F(ImportedContentBuild, TheBuiltFileGivesTheSameRecordsBack) {
             "Reaction_ThatWontWorkSet");
 }
 
+TEST_F(ImportedContentBuild, WithoutTheDialogueRegistryTheLengthsStillReachTheBuiltRecords) {
+  // As in the build program, whose object carries no dialogue registry.
+  engine::GameObject* bare = engine::GameObject::Create("Bare");
+  bare->SetTag("ContentManager");
+  object_->SetTag("Untagged");
+  Content_Manager* manager = bare->AddComponent<Content_Manager>();
+  std::erase_if(manager->buildSteps, [](const auto& step) { return step.name == "CheckForErrors"; });
+  ASSERT_TRUE(manager->BuildAllGameStaticContent(false));
+  const BuiltContent built = manager->ToBuiltContent();
+  ASSERT_EQ(built.allDialogAudioLength.size(), 1u);
+  EXPECT_EQ(built.allDialogAudioLength[0].name, "Sink");
+  EXPECT_EQ(built.availableTextLines.size(), 2u);
+  EXPECT_EQ(built.allActorsContent.size(), 5u) << "the knowledge manager is added for the story graphs";
+}
+
 }  // namespace
