@@ -27,3 +27,16 @@ void Player_Interactions::UnPauseActor() {
     activeActionInteraction.activePlayerAction = currentPlayerActionAtPausedState;
   currentPlayerActionAtPausedState = PlayerActions::Idle;
 }
+
+void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
+  lastDialogWasInterrupted = dialogWasinterrupted;
+  if (activeActionInteraction.activePlayerAction == PlayerActions::InDialog)
+    activeActionInteraction.activePlayerAction = PlayerActions::Idle;
+  activeAction = std::make_shared<PlayerAction>();
+  currentConversation.reset();
+  currentDialogPartner = nullptr;
+}
+
+void Player_Interactions::EndAnimationConversation(const std::string& /*dialogName*/) { EndDialog(false); }
+
+void Player_Interactions::EndDescribePickUpObjectAction() { EndDialog(false); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/PlayerStates.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "engine/objects/Component.h"
@@ -15,6 +16,7 @@ class Hotspot_Properties;
 class AudioObject;
 class IKController;
 class Obj_Properties_Class;
+class Hotspot_Properties;
 
 class Player_Properties : public engine::Component {
  public:
@@ -41,6 +43,14 @@ class Player_Properties : public engine::Component {
   // Clears the accumulated motion of the actor's cloth; actors without cloth
   // have nothing to clear.
   void ResetActorCloth() {}
+
+  // ---- read by the conversations
+  PlayerStates currentPlayerState = PlayerStates::Standing;
+  engine::Ref<engine::Transform> boneHead;
+  engine::Ref<engine::Transform> bonePelvis;
+  // Out cold: what the actor hears is not learned.
+  bool isUnconscious = false;
+  engine::Ref<Hotspot_Properties> currentHotspot;
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

@@ -7,6 +7,8 @@
 
 #include "engine/objects/Component.h"
 
+struct DialogLine;
+
 // Kinds of line on the debug event timeline.
 enum class LogLineType {
   Action = 0,
@@ -45,6 +47,8 @@ class GUI_Debug : public engine::Component {
   float debugTimeScaleSlow = 0.25f;
 
   void AddStringToDialogTimeline(const std::string& text, LogLineType type);
+  // A spoken line: its speaker and English text.
+  void AddDialogLineToDialogTimeline(const DialogLine& line);
   const std::deque<TimelineEntry>& dialogTimeline() const { return dialogTimeline_; }
 
   // Builds the debug options once per level load.

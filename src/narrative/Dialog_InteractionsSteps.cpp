@@ -1,0 +1,469 @@
+// The step interpreter of the conversation runtime: what each typed script
+// step does, and the line a text step shows.
+#include <algorithm>
+
+#include "actions/Player_Interactions.h"
+#include "animation/AnimController.h"
+#include "animation/Player_Properties.h"
+#include "core/ToolsScenes.h"
+#include "core/Utilities.h"
+#include "core/World_Interactions.h"
+#include "debug/GUI_Debug.h"
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "narrative/ActorContent.h"
+#include "narrative/ActorConversation.h"
+#include "narrative/DialogDisplayCalls.h"
+#include "narrative/Dialog_Interactions.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/HubDialogLists.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/TalkIDSet.h"
+#include "narrative/ToolsDialog.h"
+#include "narrative/ToolsKnowledge.h"
+#include "narrative/ToolsTasks.h"
+#include "world/Hotspot_Properties.h"
+
+namespace {
+
+const ScriptStepList& StepsOf(const Script& script) {
+  static const ScriptStepList kNoSteps;
+  return script.scriptStepsList ? *script.scriptStepsList : kNoSteps;
+}
+
+ActorContent* ContentOf(Player_Properties* properties) {
+  return properties ? properties->currentActorContent : nullptr;
+}
+
+// The wife's stories in which she keeps talking with her default animation.
+constexpr std::string_view kWifePanicStories[] = {"PanicAtBeingHandcuffedStory", "PanicAtBeingMurderedStory",
+                                                  "PanicAtTomasDeadStory",       "ReactToTomasDruggedOutStory",
+                                                  "PanicAtTomasHandcuffedStory", "ReactToTomasGivingCopTheWatchStory"};
+
+}  // namespace
+
+void Dialog_Interactions::DoDialogScriptStep() {
+  isIntroTextLine = false;
+  if (!currentScript || !currentDialog) return;
+  Manager* hub = Hub();
+  const int position = currentScript->scriptPosition;
+  const ScriptStepList& steps = StepsOf(*currentScript);
+
+  if (position == 0) {
+    isAnimatedScript = IsAnimatedScriptTitle(currentScript->scriptTitle);
+    if (isAnimatedScript) StartAnimatedScript();
+  }
+
+  if (position == static_cast<int>(steps.size()) - 1 && currentDialog->activeScriptGroup)
+    ++currentDialog->activeScriptGroup->total;
+
+  if (position < 0 || position >= static_cast<int>(steps.size()) || !steps[static_cast<std::size_t>(position)]) return;
+  // A copy: a step may switch scripts, and the step list with it.
+  const std::shared_ptr<ScriptStep> stepRef = steps[static_cast<std::size_t>(position)];
+  const ScriptStep& step = *stepRef;
+
+  const Manager::Actors actorId = step.stepActor;
+  engine::Transform* stepActor = nullptr;
+  if (actorId == Manager::Actors::Phone)
+    stepActor = &transform();
+  else if (actorId != Manager::Actors::None && actorId != Manager::Actors::World && hub)
+    stepActor = hub->GetActorFromName(actorId);
+
+  auto needsActor = [&]() {
+    if (stepActor) return true;
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                        std::string(StepTypeName(step.stepType)) + " ERROR: the step's actor is not in the scene!");
+    return false;
+  };
+
+  const ScriptList* scripts = Scripts();
+  const auto* knowledge = Knowledge();
+
+  switch (step.stepType) {
+    case StepType::EndOfDialog: {
+      const auto anim = playerInteractions ? playerInteractions->activeActionAnim : PlayerActionAnims::None;
+      const bool beAloneEnd = static_cast<int>(anim) >= 1390 && static_cast<int>(anim) <= 1393;
+      const bool ownerIdle = playerInteractions && playerInteractions->animController &&
+                             playerInteractions->animController->IsBaseLayerInIdleState();
+      if (isAnimatedScript && !ownerIdle && !beAloneEnd)
+        --currentScript->scriptPosition;  // again next frame, until the owner is back at idle
+      else
+        endOfDialog = true;
+      break;
+    }
+    case StepType::TextLine:
+    case StepType::TextLineEmotion: TextLineStep(step, actorId, stepActor); break;
+    case StepType::PlayAudio:
+    case StepType::PlayAudioOverlap:
+      if (actorId == Manager::Actors::None || actorId == Manager::Actors::World) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                            std::string(StepTypeName(step.stepType)) +
+                            " ERROR: a sound step needs the phone or a character as its actor!");
+        break;
+      }
+      if (needsActor()) SoundStep(step, stepActor);
+      break;
+    case StepType::ActorStory: {
+      ActorContent* content = nullptr;
+      if (hub && hub->knowledgeManager)
+        for (const auto& candidate : hub->knowledgeManager->allActorsContent)
+          if (candidate && candidate->actor == actorId) {
+            content = candidate.get();
+            break;
+          }
+      if (!content) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle +
+                            ") ActorStory ERROR: no content for the step's actor!");
+        break;
+      }
+      auto story = ToolsTasks::GetStoryFromString(step.textLine, content->storyList);
+      if (!story) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") ActorStory ERROR: story " +
+                            step.textLine + " does not exist!");
+        break;
+      }
+      content->dialogAssignedStory = story;
+      break;
+    }
+    case StepType::ResumeStoredTask:
+      if (needsActor()) {
+        if (ActorContent* content = ContentOf(PropertiesOf(stepActor)))
+          content->dialogAssignedTaskType = TaskType::ResumeStoredTask;
+      }
+      break;
+    case StepType::ActorKnowledgeChange:
+    case StepType::ActorKnowledgeChangeImmediately: KnowledgeStep(step, stepActor); break;
+    case StepType::PlayAnimOwner:
+    case StepType::PlayAnimJoiner: PairedAnimationStep(step); break;
+    case StepType::Wait:
+      waitingTimer = step.stepDuration;
+      currentState = DialogStates::Waiting;
+      break;
+    case StepType::ExecuteScriptActorKnowledge: {
+      auto fact = knowledge ? ToolsKnowledge::GetActorKnowledgeByString(step.textLine, *knowledge) : nullptr;
+      if (!fact) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle +
+                            ") ExecuteScriptActorKnowledge ERROR: knowledge " + step.textLine + " does not exist!");
+        break;
+      }
+      if (fact->state != step.stepResult) break;
+      TimelineDetail("Knowledge Split: " + fact->name + " is " + (fact->state ? "TRUE" : "FALSE") + " loading " +
+                     step.extraTextLine);
+      DoNewDialogWithSelectedScript(step.extraTextLine);
+      break;
+    }
+    case StepType::RemoveCurrentDialog: currentDialog->removeCurrentDialog = true; break;
+    case StepType::GoToDialog: {
+      auto target = Dialogs() ? ToolsDialog::GetActorDialogFromString(step.textLine, *Dialogs()) : nullptr;
+      if (!target) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") GoToDialog ERROR: dialog " +
+                            step.textLine + " does not exist!");
+        break;
+      }
+      currentScript->scriptPosition = 0;
+      if (playerInteractions) playerInteractions->activeAction->selectedDialog = target;
+      const std::string label =
+          std::string(ScriptDialogFileName(target->parentDialogFile)) + " [" + target->dialogName + "]";
+      if (currentDialogMode == DialogMode::AnimationConversation) {
+        engine::Debug::Log("Start Dialog Conversation: " + label);
+        DoDialog(target, DialogMode::AnimationConversation);
+      } else {
+        engine::Debug::Log("Start Dialog: " + label);
+        DoDialog(target, DialogMode::StartNewDialog);
+      }
+      break;
+    }
+    case StepType::UpdateCurrentDialogScript: {
+      auto script = scripts ? ToolsDialog::GetScriptFromTitle(step.textLine, *scripts) : nullptr;
+      if (!script) {
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle +
+                            ") UpdateCurrentDialogScript ERROR: script " + step.textLine + " does not exist!");
+        break;
+      }
+      storedActorDialogUpdate = currentDialog;
+      storedScriptUpdate = script;
+      break;
+    }
+    case StepType::ExecuteScript:
+      TimelineDetail("Execute New Script: " + step.textLine);
+      DoNewDialogWithSelectedScript(step.textLine);
+      break;
+    case StepType::DialogExitScript: {
+      auto script = scripts ? ToolsDialog::GetScriptFromTitle(step.textLine, *scripts) : nullptr;
+      if (!script)
+        Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle +
+                            ") DialogExitScript ERROR: script " + step.textLine + " does not exist!");
+      else
+        queuedExitScript = script;
+      break;
+    }
+    case StepType::DialogNeverAvailable:
+      currentDialog->neverAvailable = true;
+      currentDialog->removeCurrentDialog = true;
+      break;
+    default: break;
+  }
+}
+
+void Dialog_Interactions::StartAnimatedScript() {
+  Manager* hub = Hub();
+  if (!playerProperties || !playerInteractions) {
+    isAnimatedScript = false;
+    return;
+  }
+  const std::string& title = currentScript->scriptTitle;
+  const auto animation = ToolsDialog::GetAnimatedDialogueActorAnim(playerProperties->actor, title);
+  using A = PlayerActionAnims;
+  engine::Transform* partnerActor = playerInteractions->currentDialogPartner.get();
+  Player_Properties* partnerProperties = PropertiesOf(partnerActor);
+  if (animation == A::WifeConfessionLong_learnsSheIsInnocent_Wife ||
+      animation == A::WifeConfessionLong_learnsSheIsInnocent_Player || animation == A::WifeConfessionLong_Wife ||
+      animation == A::WifeConfessionLong_Player) {
+    const bool bothStand = playerProperties->currentPlayerState == PlayerStates::Standing && partnerProperties &&
+                           partnerProperties->currentPlayerState == PlayerStates::Standing;
+    if (!bothStand) isAnimatedScript = false;
+  }
+  if (animation == A::None) {
+    Utilities::LogWarning("ERROR: AnimatedScript: " + title + " is an ANIMATED DIALOGUE, but not ANIM was found!");
+    isAnimatedScript = false;
+  }
+  if (!isAnimatedScript) return;
+
+  playAnimationMasterActorContent = ContentOf(playerProperties.get());
+  playerInteractions->activeActionAnim = animation;
+  if (playerInteractions->animController)
+    playerInteractions->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
+                                                           AnimController::ReturnToIdleStates::None);
+  Player_Interactions* partner = InteractionsOf(partnerActor);
+  if (!partner || !partnerProperties) return;
+  playAnimationSlaveActorContent = ContentOf(partnerProperties);
+  partner->activeActionAnim = ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
+  if (partner->animController) {
+    partner->animController->animationPairActor.DefineAnimPairForSlaveActor(&transform(), animation);
+    partner->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
+                                                AnimController::ReturnToIdleStates::None);
+  }
+  (void)hub;
+}
+
+void Dialog_Interactions::KnowledgeStep(const ScriptStep& step, engine::Transform* stepActor) {
+  Manager* hub = Hub();
+  if (step.stepActor == Manager::Actors::Player) {
+    Player_Properties* player = PropertiesOf(stepActor);
+    if (player && player->isUnconscious) {
+      engine::Debug::Log("SKIPPED GetKnowledge:" + step.textLine + " since PLAYER is unconscious!");
+      return;
+    }
+  }
+  const auto* knowledge = Knowledge();
+  auto fact = knowledge ? ToolsKnowledge::GetActorKnowledgeByString(step.textLine, *knowledge) : nullptr;
+  if (!fact) {
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                        std::string(StepTypeName(step.stepType)) + " ERROR: knowledge " + step.textLine +
+                        " does not exist!");
+    return;
+  }
+  if (!hub || !hub->knowledgeInteractions) {
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") ERROR: no Knowledge_Interactions!");
+    return;
+  }
+  hub->knowledgeInteractions->GetKnowledge(fact);
+}
+
+void Dialog_Interactions::TextLineStep(const ScriptStep& step, Manager::Actors stepActorId,
+                                       engine::Transform* stepActor) {
+  Manager* hub = Hub();
+  allowIKHeadNodding = false;
+  std::shared_ptr<DialogLine> line = CustomScriptStepTextLineUpdate(*currentScript, currentScript->scriptPosition);
+  if (!line || line->en_US.empty()) {
+    line = step.dialogLine ? step.dialogLine : std::make_shared<DialogLine>();
+    line->SetParentScript(*currentScript);
+  }
+
+  using Kind = DialogDisplayCalls::LineKind;
+  Kind kind = currentDialogMode == DialogMode::DescribeObject ? Kind::Thought
+              : step.stepType == StepType::TextLineEmotion   ? Kind::DialogEmotion
+                                                             : Kind::DialogLine;
+  currentTalkingActor = stepActorId;
+
+  engine::Transform* source = nullptr;
+  const bool character = stepActorId == Manager::Actors::Player || stepActorId == Manager::Actors::Wife ||
+                         stepActorId == Manager::Actors::Cop || stepActorId == Manager::Actors::Father;
+  if (Player_Properties* speaker = PropertiesOf(character ? stepActor : &transform())) source = speaker->boneHead.get();
+
+  triggerDefaultTalkToAnimation = true;
+  if (ActorConversation* conversation = OwnerConversation(); conversation && !ConversationIncludes(stepActor))
+    triggerDefaultTalkToAnimation = false;
+  if (currentDialogMode == DialogMode::AnimationConversation || currentDialogMode == DialogMode::DescribeObject ||
+      step.stepType == StepType::TextLineEmotion || isAnimatedScript)
+    triggerDefaultTalkToAnimation = false;
+  if (triggerDefaultTalkToAnimation) {
+    bool wifePanics = false;
+    if (ToolsScenes::activeSceneType == SceneType::Apartment && stepActorId == Manager::Actors::Wife) {
+      ActorContent* wife = ContentOf(PropertiesOf(stepActor));
+      if (wife && wife->currentStory)
+        wifePanics = std::find(std::begin(kWifePanicStories), std::end(kWifePanicStories),
+                               wife->currentStory->title) != std::end(kWifePanicStories);
+    }
+    if (!wifePanics) {
+      static const std::vector<DialogLineLength> kNoLengths;
+      const auto& lengths = hub && hub->dialogManager ? hub->dialogManager->allDialogAudioLength : kNoLengths;
+      if (step.stepType != StepType::TextLine ||
+          !ToolsDialog::IsScriptStepValidForTalkAnimation(*currentScript, currentScript->scriptPosition, lengths)) {
+        triggerDefaultTalkToAnimation = false;
+        allowIKHeadNodding = true;
+      }
+    }
+  }
+
+  if (hub && &transform() == hub->actorPlayer.get() && playerInteractions && playerInteractions->activePhonecallPhone &&
+      hub->actorCopWife && ConversationIncludes(hub->actorCopWife.get()) &&
+      line->parentScriptTitle == "policeStationUnavailable_Wait")
+    kind = Kind::Thought;
+
+  currentState = DialogStates::ShowTextLine;
+  activeDisplayDialogLine =
+      DialogDisplayCalls::CreateDisplayDialogLine(hub, line, kind, source, triggerDefaultTalkToAnimation);
+  dialogLineExchangeWasStarted = true;
+  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(*line);
+}
+
+void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform*) {
+  // The sound service of the conversations is not part of this build yet: the
+  // step is reported and the script goes on without waiting.
+  Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                      std::string(StepTypeName(step.stepType)) + " " + step.selectedAudioName +
+                      " ERROR: conversation sounds cannot play yet!");
+}
+
+void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
+  using A = PlayerActionAnims;
+  firstActorIdle = false;
+  secondActorIdle = false;
+  playAnimationMasterActorContent = nullptr;
+  playAnimationSlaveActorContent = nullptr;
+  if (!playerInteractions) return;
+
+  engine::Transform* partnerActor = playerInteractions->currentDialogPartner.get();
+  Player_Interactions* owner = playerInteractions.get();
+  Player_Interactions* partner = InteractionsOf(partnerActor);
+  ActorContent* ownerContent = ContentOf(playerProperties.get());
+  ActorContent* partnerContent = ContentOf(PropertiesOf(partnerActor));
+
+  const A stepAnim = step.stepSelectedAnim;
+  Player_Interactions* leader = owner;
+  Player_Interactions* follower = nullptr;
+  engine::Transform* leaderActor = &transform();
+  if (step.stepType == StepType::PlayAnimOwner) {
+    playAnimationMasterActorContent = ownerContent;
+    if (stepAnim == A::GiveObjectSuccess || stepAnim == A::KissActorSet || stepAnim == A::KissPassionatelySet) {
+      playAnimationSlaveActorContent = partnerContent;
+      follower = partner;
+    }
+  } else {
+    playAnimationMasterActorContent = partnerContent;
+    leader = partner;
+    leaderActor = partnerActor;
+    if (stepAnim == A::GiveObjectSuccess) {
+      playAnimationSlaveActorContent = ownerContent;
+      follower = owner;
+    }
+  }
+  if (!leader) {
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                        std::string(StepTypeName(step.stepType)) + " ERROR: no dialog partner to play it!");
+    return;
+  }
+  leader->activeActionAnim = stepAnim;
+
+  if (owner->activeAction && owner->activeAction->secondaryObject &&
+      owner->activeAction->secondaryObject->gameObject().tag() == "Object")
+    currentAnimationObject = owner->activeAction->secondaryObject;
+
+  Player_Properties* leaderProperties = PropertiesOf(leaderActor);
+  A leading = stepAnim;
+  A following = A::None;
+  if ((stepAnim == A::GiveObjectStart || stepAnim == A::GiveObjectFail) && leaderProperties &&
+      leaderProperties->currentPlayerState == PlayerStates::OnKnees)
+    return;  // nothing more on the knees
+  if (stepAnim == A::GiveObjectSuccess && follower) {
+    Player_Properties* followerProperties = PropertiesOf(partnerActor == leaderActor ? &transform() : partnerActor);
+    if (followerProperties && followerProperties->currentPlayerState == PlayerStates::Standing)
+      following = A::GetObject_Standing;
+  }
+
+  currentState = DialogStates::PlayingAnimation;
+  leader->activeActionAnim = leading;
+  leader->actionAnimState = Player_Interactions::ActionAnimState::Interrupted;
+  if (leader->animController)
+    leader->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
+                                               AnimController::ReturnToIdleStates::None);
+  if (following != A::None && follower) {
+    follower->activeActionAnim = following;
+    follower->actionAnimState = Player_Interactions::ActionAnimState::Interrupted;
+    if (follower->animController)
+      follower->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
+                                                   AnimController::ReturnToIdleStates::None);
+  }
+}
+
+std::shared_ptr<DialogLine> Dialog_Interactions::CustomScriptStepTextLineUpdate(const Script& script, int position) {
+  const ScriptStepList& steps = StepsOf(script);
+  auto copy = std::make_shared<DialogLine>();
+  if (position < 0 || position >= static_cast<int>(steps.size()) || !steps[static_cast<std::size_t>(position)])
+    return copy;
+  const ScriptStep& step = *steps[static_cast<std::size_t>(position)];
+  if (step.dialogLine) copy->Clone(*step.dialogLine);
+  copy->SetParentScript(script);
+  if (ToolsScenes::activeSceneType != SceneType::Apartment) return copy;
+
+  Manager* hub = Hub();
+  if (script.scriptTitle == "orderTomasToLeaveRoom" && position == 2 && hub) {
+    Player_Properties* wife = hub->actorWifeProperties.get();
+    const auto room = wife && wife->currentHotspot ? wife->currentHotspot->location : Manager::currentLocation::None;
+    ActorLineID id = ActorLineID::None;
+    if (room == Manager::currentLocation::Bathroom) id = ActorLineID::orderTomasToLeaveRoom_Bathroom;
+    else if (room == Manager::currentLocation::Bedroom) id = ActorLineID::orderTomasToLeaveRoom_Bedroom;
+    else if (room == Manager::currentLocation::Kitchen) id = ActorLineID::orderTomasToLeaveRoom_LivingRoom;
+    if (id == ActorLineID::None) return nullptr;
+    return ToolsDialog::GetDialogLineFromID(id);
+  }
+  return copy;
+}
+
+// ---- replies
+
+void Dialog_Interactions::DisplayReplies(const std::shared_ptr<actorDialog>& dialog) {
+  Manager* hub = Hub();
+  if (!dialog) return;
+  static const ActorKnowledgeList kNoKnowledge;
+  static const actorDialogList kNoDialogs;
+  const auto* knowledge = Knowledge();
+  const actorDialogList* dialogs = Dialogs();
+  const actorDialogList replies =
+      ToolsDialog::GetAvailableRepliesList(*dialog, knowledge ? *knowledge : kNoKnowledge, dialogs ? *dialogs : kNoDialogs);
+  DialogDisplayCalls::GenerateDisplayReplies(hub, dialog, replies, &transform());
+  if (hub && hub->guiDebug)
+    hub->guiDebug->AddStringToDialogTimeline(
+        "Displaying Replies for " + std::string(ScriptDialogFileName(dialog->parentDialogFile)) + " [" +
+            dialog->dialogName + "]",
+        LogLineType::Detail);
+  if (ToolsScenes::activeSceneType == SceneType::Office) {
+    // The father's story takes the choice; the buttons stay.
+    ExitDialog(false);
+    return;
+  }
+  if (hub && hub->worldInteractions && !hub->worldInteractions->worldIsPaused)
+    hub->worldInteractions->PauseWorld(PauseType::InGamePause);
+  currentState = DialogStates::DisplayingReplies;
+}
+
+void Dialog_Interactions::EndDisplayReplies() {
+  DialogDisplayCalls::EndDisplayReplies(Hub());
+  const bool fatherTalking = currentDialogMode == DialogMode::AnimationConversation && playerProperties &&
+                             playerProperties->actor == Manager::Actors::Father &&
+                             currentState == DialogStates::ShowTextLine;
+  if (!fatherTalking) currentState = DialogStates::Idle;
+}
