@@ -16,7 +16,6 @@ class Hotspot_Properties;
 class AudioObject;
 class IKController;
 class Obj_Properties_Class;
-class Hotspot_Properties;
 
 class Player_Properties : public engine::Component {
  public:
@@ -50,7 +49,6 @@ class Player_Properties : public engine::Component {
   engine::Ref<engine::Transform> bonePelvis;
   // Out cold: what the actor hears is not learned.
   bool isUnconscious = false;
-  engine::Ref<Hotspot_Properties> currentHotspot;
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);
