@@ -94,7 +94,7 @@ void TaskImporter::CreateActorStoryFromGraphDocument(const Graphml& document, co
   engine::StringCompare::StableSortByName(globals, [](const auto& t) -> std::string_view { return t->name; });
   actorContent.globalTriggerList = std::move(globals);
 
-  CheckStoryContentRules(actorContent);
+  CheckStoryContentRules();
 }
 
 void TaskImporter::BuildStoryStepNodeList(const std::vector<graphNodeData>& stepNodes, ActorContent& actorContent) {

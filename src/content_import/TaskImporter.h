@@ -42,9 +42,9 @@ class TaskImporter : public engine::Component {
   StoryTriggerList GenerateChildrenStoryTriggersList(const graphNodeData& selectedNode);
   std::shared_ptr<StoryTrigger> BuildActorTriggerNode(const graphNodeData& selectedNode);
 
-  // The content rules over the working lists and the filled record; every
+  // The content rules over the working lists of the last file; every
   // breach is logged through ToolsImporter::LogError. True when none.
-  bool CheckStoryContentRules(const ActorContent& actorContent);
+  bool CheckStoryContentRules();
 
  private:
   std::string fileName_;

@@ -22,7 +22,7 @@ bool IsStateName(const std::string& text) {
 
 }  // namespace
 
-bool TaskImporter::CheckStoryContentRules(const ActorContent&) {
+bool TaskImporter::CheckStoryContentRules() {
   const bool errorsBefore = ToolsImporter::foundErrors;
   ToolsImporter::foundErrors = false;
 
