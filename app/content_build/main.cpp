@@ -14,6 +14,7 @@
 #include "content_import/VersionControl.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 
 int main(int argc, char** argv) {
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   object->SetTag("ContentManager");
   // The components that own the built records sit beside the driver.
   object->AddComponent<Knowledge_Manager>();
+  object->AddComponent<Dialog_Manager>();
   Content_Manager* content = object->AddComponent<Content_Manager>();
 
   const bool built = content->BuildAllGameStaticContent(allLanguages);
