@@ -46,6 +46,15 @@ void PlayAudioEvent(AudioObject& instance) {
   if (instance.instance.isValid()) instance.instance.start();
 }
 
+void StopAudioEvent(AudioObject& instance, engine::audio::StopMode mode, bool destroy) {
+  instance.isPlaying = false;
+  if (instance.instance.isValid()) instance.instance.stop(mode);
+  if (destroy) {
+    if (instance.instance.isValid()) instance.instance.release();
+    instance.isReleased = true;
+  }
+}
+
 void StopAudioEvent(AudioObject& instance, bool destroy) {
   instance.isPlaying = false;
   if (instance.instance.isValid()) instance.instance.stop(engine::audio::StopMode::Immediate);

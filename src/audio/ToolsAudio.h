@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::audio {
+enum class StopMode;
+}
 class AudioObject;
 class Manager;
 enum class AudioObjecType;
@@ -26,6 +29,8 @@ void PlayAudioEvent(AudioObject& instance);
 
 // Stops the instance at once; releases it when destroy is set.
 void StopAudioEvent(AudioObject& instance, bool destroy);
+// Stops the instance (AllowFadeOut lets its authored release run); releases it when destroy is set.
+void StopAudioEvent(AudioObject& instance, engine::audio::StopMode mode, bool destroy);
 // Mutes or unmutes the bus (the world bus takes the voice bus with it); a
 // logged no-op while the audio runtime is not initialised.
 void MuteSelectedAudioBus(std::string_view busPath, bool mute);

@@ -347,7 +347,21 @@ class Manager : public engine::Component {
   Obj_Properties_Class* GetPickUpObjectFromID(ObjectID id) const;
   void SetWallClockFadeToOfficeFlashbackClockDials(bool enablingMainMenu);
 
-  // ---- start gate and intro
+  // ---- start gate and intro (ManagerStartGate.cpp)
+  // The hub's per-frame step: the start gate while it is armed.
+  void Update() override;
+  // Once a key, button or touch went down (or a development flag is set) and
+  // the prompt shows: the loading music stops, the prompt hides and the intro runs.
+  void PressAnyKeyToContinue();
+  engine::Routine PressToContinueRoutine();
+  engine::Routine HeadphonesAnimation(bool playTune);
+  engine::Routine QkLogoAnimation();
+  engine::Routine AnimateObject(engine::GameObject* object, bool playTune);
+  // The boot scene goes; the world controller starts the level.
+  void RemoveSceneLoader();
+  // The logo tune while it plays.
+  std::shared_ptr<AudioObject> logoMusicInstance;
+  bool isPlayingIntro = false;
   // The alpha of the object's image colour and of its canvas group.
   static void SetGameObjectAlpha(engine::GameObject* object, float alpha);
   // The cutscene skip button's fades, started by the input manager.
