@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Files.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,6 +31,10 @@ int RunGame(const GameOptions& options) {
   runtime.GetService<engine::NavigationService>();
   engine::Application::SetDevelopmentBuild(options.development);
   engine::Random::InitState(options.seed);
+  if (!options.replay.empty() && !runtime.GetService<engine::input::InputSystem>().LoadReplay(options.replay)) {
+    engine::Debug::LogError("Game (replay) ERROR: the recording " + options.replay + " could not be read");
+    return 1;
+  }
 
   if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
     engine::Debug::LogError("Game (boot) ERROR: the build list has no scenes (Scenes/BuildSettings.json)");

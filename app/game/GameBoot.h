@@ -16,6 +16,8 @@ struct GameOptions {
   bool development = false;
   // A PNG of the frame after `frames` frames (the first frame without --frames).
   std::string screenshot;
+  // Recorded input (JSON lines) fed in from the first frame; live input is ignored.
+  std::string replay;
   // A real window; unset: when a display is present and the run is not headless.
   std::optional<bool> window;
 };

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   app.add_flag("--development,!--no-development", options.development,
                "Development build behaviour (default from the build)");
   app.add_option("--screenshot", options.screenshot, "Write the frame after --frames frames to this PNG file");
+  app.add_option("--replay", options.replay, "Feed the recorded input of this file (JSON lines) instead of the devices")
+      ->check(CLI::ExistingFile);
   bool window = false;
   auto* windowFlag = app.add_flag("--window", window, "Open a window (default when a display is present and not --headless)");
   CLI11_PARSE(app, argc, argv);

@@ -11,6 +11,7 @@
 #include "core/input/Input_Manager.h"
 #include "core/save/NewSaveGameFile.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
@@ -128,6 +129,7 @@ void Manager::RemoveSceneLoader() {
     Fade::use->SetFadePlane(Fade::FadePlaneStatus::Black);
   }
   readyToPressKeyToContinue = false;
+  engine::Debug::Log("RemoveSceneLoader(): the boot scene unloads; the world controller starts the level");
   engine::SceneManager::UnloadSceneAsync("SceneLoad");
   if (worldInteractions) {
     worldInteractions->willWaitForDynamicGI = true;
