@@ -5,6 +5,7 @@
 // conversation, the wife joins it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

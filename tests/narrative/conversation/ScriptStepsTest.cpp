@@ -1,0 +1,125 @@
+// The step interpreter: branches on knowledge, script and dialogue jumps,
+// dialogue flags, stories and tasks assigned by a conversation, and steps that
+// name what does not exist.
+#include "ConversationFixture.h"
+#include "narrative/ToolsDialog.h"
+#include "narrative/ToolsTasks.h"
+
+namespace conversationtest {
+namespace {
+
+class ScriptSteps : public ConversationTest {};
+
+TEST_F(ScriptSteps, AKnowledgeBranchRunsItsScriptOnlyWhenTheStateMatches) {
+  auto yes = AddScript("branchYes");
+  Dialog_Manager::AddStep(yes, StepType::TextLine, Actor::Wife, "You know.");
+  auto steps = AddScript("branching");
+  Dialog_Manager::AddStep(steps, Actor::Player, "learnedThing", true, "branchYes");
+  Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "You don't know.");
+  auto node = AddDialog("branchDialog", "branching");
+
+  struct Case {
+    bool state;
+    const char* script;
+    const char* line;
+  };
+  for (const Case& c : {Case{false, "branching", "WIFE: You don't know."}, Case{true, "branchYes", "WIFE: You know."}}) {
+    SCOPED_TRACE(c.script);
+    engine::LogCapture log;
+    learnedThing->state = c.state;
+    for (auto& script : scripts) script->scriptPosition = 0;
+    player.dialog->DoDialog(node, Mode::StartNewDialog);
+    Frames(2);  // the branch step, then the next text line
+    ASSERT_NE(player.dialog->currentScript, nullptr);
+    EXPECT_EQ(player.dialog->currentScript->scriptTitle, c.script);
+    EXPECT_EQ(debug->dialogTimeline().back().text, c.line);
+    EXPECT_EQ(TimelineHas("Knowledge Split: learnedThing is TRUE loading branchYes"), c.state);
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+  }
+}
+
+TEST_F(ScriptSteps, ScriptAndDialogueJumpsAndDialogueFlags) {
+  auto other = AddScript("otherScript");
+  Dialog_Manager::AddStep(other, StepType::DialogNeverAvailable);
+  Dialog_Manager::AddStep(other, StepType::GoToDialog, "targetDialog");
+  auto target = AddSpokenDialog("targetDialog");
+  auto steps = AddScript("jumping");
+  Dialog_Manager::AddStep(steps, StepType::RemoveCurrentDialog);
+  Dialog_Manager::AddStep(steps, StepType::ExecuteScript, "otherScript");
+  auto node = AddDialog("jumpDialog", "jumping");
+
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(1);
+  EXPECT_TRUE(node->removeCurrentDialog);
+  EXPECT_FALSE(node->neverAvailable);
+  Frames(1);  // the new script starts at its title
+  EXPECT_TRUE(TimelineHas("Execute New Script: otherScript"));
+  EXPECT_EQ(player.dialog->currentScript->scriptTitle, "otherScript");
+  EXPECT_EQ(ToolsDialog::GetScriptFromTitle("jumping", scripts)->scriptPosition, 0);  // rewound
+  Frames(1);
+  EXPECT_TRUE(node->neverAvailable);
+  Frames(1);
+  EXPECT_EQ(player.dialog->currentDialog, target);
+  EXPECT_EQ(player.interactions->activeAction->selectedDialog, target);
+  EXPECT_EQ(player.interactions->currentConversation->selectedDialog, target);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Start Dialog: None [targetDialog]"));
+}
+
+TEST_F(ScriptSteps, AConversationAssignsStoriesAndTaskResumes) {
+  auto story = std::make_shared<Story>();
+  story->title = "AfterTalkStory";
+  wife.content->storyList.push_back(story);
+  auto steps = AddScript("assigning");
+  Dialog_Manager::AddStep(steps, StepType::ActorStory, Actor::Wife, "AfterTalkStory");
+  Dialog_Manager::AddStep(steps, StepType::ResumeStoredTask, Actor::Player);
+  auto node = AddDialog("assignDialog", "assigning");
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(2);
+  EXPECT_EQ(wife.content->dialogAssignedStory, story);
+  EXPECT_EQ(player.content->dialogAssignedTaskType, TaskType::ResumeStoredTask);
+}
+
+TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::shared_ptr<ScriptStepList>&)> add;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"branch fact",
+       [](const auto& s) { Dialog_Manager::AddStep(s, Actor::Player, "noFact", true, "x"); },
+       "DoDialogScriptStep(broken) ExecuteScriptActorKnowledge ERROR: knowledge noFact does not exist!"},
+      {"dialogue", [](const auto& s) { Dialog_Manager::AddStep(s, StepType::GoToDialog, "noDialog"); },
+       "DoDialogScriptStep(broken) GoToDialog ERROR: dialog noDialog does not exist!"},
+      {"script", [](const auto& s) { Dialog_Manager::AddStep(s, StepType::ExecuteScript, "noScript"); },
+       "DoNewDialogWithSelectedScript(noScript) ERROR: the script does not exist!"},
+      {"story", [](const auto& s) { Dialog_Manager::AddStep(s, StepType::ActorStory, Actor::Wife, "NoStory"); },
+       "DoDialogScriptStep(broken) ActorStory ERROR: story NoStory does not exist!"},
+      {"sound for nobody", [](const auto& s) { Dialog_Manager::AddStep(s, StepType::PlayAudio, Actor::World, "x"); },
+       "DoDialogScriptStep(broken) PlayAudio ERROR: a sound step needs the phone or a character as its actor!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripts.clear();
+    dialogs.clear();
+    auto steps = AddScript("broken");
+    c.add(steps);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "Still here.");
+    auto node = AddDialog("brokenDialog", "broken");
+    engine::LogCapture log;
+    player.dialog->DoDialog(node, Mode::StartNewDialog);
+    Frames(2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: Still here.");
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+  }
+}
+
+}  // namespace
+}  // namespace conversationtest
