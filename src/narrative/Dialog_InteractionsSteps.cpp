@@ -24,6 +24,7 @@
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsKnowledge.h"
 #include "narrative/ToolsTasks.h"
+#include "story/Story_Player.h"
 #include "world/Hotspot_Properties.h"
 
 namespace {
@@ -388,10 +389,36 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
   if ((stepAnim == A::GiveObjectStart || stepAnim == A::GiveObjectFail) && leaderProperties &&
       leaderProperties->currentPlayerState == PlayerStates::OnKnees)
     return;  // nothing more on the knees
+  Player_Properties* followerProperties =
+      follower ? PropertiesOf(partnerActor == leaderActor ? &transform() : partnerActor) : nullptr;
+  const bool followerStands =
+      followerProperties && followerProperties->currentPlayerState == PlayerStates::Standing;
+  auto anim = [](int value) { return static_cast<A>(value); };
   if (stepAnim == A::GiveObjectSuccess && follower) {
-    Player_Properties* followerProperties = PropertiesOf(partnerActor == leaderActor ? &transform() : partnerActor);
-    if (followerProperties && followerProperties->currentPlayerState == PlayerStates::Standing)
-      following = A::GetObject_Standing;
+    if (followerStands) following = A::GetObject_Standing;
+  } else if (stepAnim == A::KissActorSet && follower) {
+    if (currentDialog->dialogName == "praiseTableFull") {
+      leading = A::KissActor_SetTable_Master;
+      following = A::KissActor_SetTable_Slave;
+    } else {
+      Manager* hub = Hub();
+      std::shared_ptr<ActorKnowledge> kissed = hub && hub->storyPlayer ? hub->storyPlayer->kissedByMira : nullptr;
+      if (kissed && hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(kissed);
+      const int total = kissed ? kissed->total : 0;
+      if (total == 1) {
+        leading = anim(471);
+        following = anim(472);
+      } else if (total == 2) {
+        leading = anim(473);
+        following = anim(474);
+      } else if (total >= 3) {
+        leading = anim(475);
+        following = anim(476);
+      }
+    }
+  } else if (stepAnim == A::KissPassionatelySet && follower && followerStands) {
+    leading = anim(491);
+    following = anim(492);
   }
 
   currentState = DialogStates::PlayingAnimation;
@@ -403,6 +430,8 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
   if (following != A::None && follower) {
     follower->activeActionAnim = following;
     follower->actionAnimState = Player_Interactions::ActionAnimState::Interrupted;
+    if ((stepAnim == A::KissActorSet || stepAnim == A::KissPassionatelySet) && follower->animController)
+      follower->animController->animationPairActor.DefineAnimPairForSlaveActor(leaderActor, leading);
     if (follower->animController)
       follower->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                    AnimController::ReturnToIdleStates::None);

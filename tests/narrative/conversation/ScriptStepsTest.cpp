@@ -123,3 +123,55 @@ TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
 
 }  // namespace
 }  // namespace conversationtest
+
+namespace conversationtest {
+namespace {
+
+class PairedAnimationSteps : public ConversationTest {};
+
+TEST_F(PairedAnimationSteps, AKissPlaysTheVariantOfHowOftenSheKissedHim) {
+  storyPlayer->kissedByMira = AddFact("kissedByMira", false);
+  auto steps = AddScript("kissing");
+  Dialog_Manager::AddStep(steps, StepType::PlayAnimOwner, PlayerActionAnims::KissActorSet);
+  auto node = AddDialog("kissDialog", "kissing");
+  struct Case {
+    int leading;
+    int following;
+  };
+  const Case cases[] = {{471, 472}, {473, 474}, {475, 476}, {475, 476}};
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    scripts.back()->scriptPosition = 0;
+    player.dialog->DoDialog(node, Mode::StartNewDialog);
+    Frames(1);
+    EXPECT_EQ(player.dialog->currentState, States::PlayingAnimation);
+    EXPECT_EQ(static_cast<int>(player.interactions->activeActionAnim), c.leading);
+    EXPECT_EQ(static_cast<int>(wife.interactions->activeActionAnim), c.following);
+    EXPECT_EQ(wife.interactions->actionAnimState, Player_Interactions::ActionAnimState::Interrupted);
+    player.dialog->currentState = States::Idle;
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+  }
+  EXPECT_TRUE(storyPlayer->kissedByMira->state);
+}
+
+TEST_F(PairedAnimationSteps, BothActorsBackAtIdleEndTheAnimation) {
+  auto steps = AddScript("giving");
+  Dialog_Manager::AddStep(steps, StepType::PlayAnimOwner, PlayerActionAnims::GiveObjectStart);
+  auto node = AddDialog("giveDialog", "giving");
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(1);
+  EXPECT_EQ(player.interactions->activeActionAnim, PlayerActionAnims::GiveObjectStart);
+  // No follower for a give start; the owner without an animator counts as
+  // not idle, so the step holds.
+  EXPECT_EQ(player.dialog->currentState, States::PlayingAnimation);
+  player.dialog->playAnimationMasterActorContent = nullptr;
+  Frames(1);
+  EXPECT_EQ(player.interactions->activeActionAnim, PlayerActionAnims::None);
+  EXPECT_EQ(player.interactions->activeActionInteraction.activePlayerAction, PlayerActions::InDialog);
+}
+
+}  // namespace
+}  // namespace conversationtest
