@@ -4,6 +4,9 @@
 
 #include "DialogDisplayFixture.h"
 #include "core/ToolsScenes.h"
+#include "core/Utilities.h"
+#include "core/input/Input_Manager.h"
+#include "engine/ui/EventSystem.h"
 #include "core/platform/AvailableLanguages.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/FontLibrary.h"
@@ -408,6 +411,57 @@ TEST_F(ReplyButtonsTest, TopicContentAndRestartDetails) {
   for (const auto& [kind, name] : cases)
     EXPECT_EQ(DialogReplies::GetTellAboutDayRestartDetailDialog(kind, *dialogs)->dialogName, name)
         << KnowledgeTypes::Name(kind);
+}
+
+}  // namespace
+}  // namespace display_test
+
+namespace display_test {
+namespace {
+
+class GamepadSelectionTest : public ReplyButtonsTest {
+ protected:
+  Input_Manager* input = nullptr;
+  engine::ui::EventSystem* events = nullptr;
+  Input_Manager::InputMode savedMode = Input_Manager::InputMode::Touch;
+
+  void SetUp() override {
+    ReplyButtonsTest::SetUp();
+    {
+      engine::LogCapture quiet;
+      input = engine::GameObject::Create("Input")->AddComponent<Input_Manager>();
+    }
+    hub->inputManager = input;
+    events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    savedMode = Input_Manager::currentInputMode;
+    Input_Manager::currentInputMode = Input_Manager::InputMode::Gamepad;
+    input->gamePadMode = Input_Manager::GamePadMode::UI;
+  }
+  void TearDown() override {
+    Input_Manager::currentInputMode = savedMode;
+    ReplyButtonsTest::TearDown();
+  }
+};
+
+TEST_F(GamepadSelectionTest, WithNoRepliesSelectingTheFirstDoesNothing) {
+  input->cursorPosition = engine::Vector3(-500, -500, 0);
+  display->SelectFirstItemForGamepad();
+  EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+  EXPECT_EQ(input->cursorPosition, engine::Vector3(-500, -500, 0));
+  EXPECT_EQ(display->GetUISelectable(), nullptr);
+}
+
+TEST_F(GamepadSelectionTest, AListForTheGamepadSelectsItsFirstButton) {
+  auto parent = Node("parent", "Parent");
+  input->cursorPosition = engine::Vector3(-500, -500, 0);
+  Show(parent, {Node("r0", "R0"), Node("r1", "R1")});
+  EXPECT_EQ(events->currentSelectedGameObject(), display->currentlyInstantiatedReplies[0].buttonObject.get());
+  const engine::Vector3 centre = Utilities::GetRectTransformCenterScreenPoint(ButtonAt(0)->rectTransform(), nullptr);
+  EXPECT_EQ(input->cursorPosition, centre) << "the cursor moves onto the selected button";
+
+  // Nothing under the cursor: the first button answers.
+  input->cursorPosition = engine::Vector3(-500, -500, 0);
+  EXPECT_EQ(display->GetUISelectable(), ButtonAt(0));
 }
 
 }  // namespace
