@@ -23,6 +23,7 @@
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/ToolsDialog.h"
+#include "ui/GUI_MainMenu.h"
 #include "ui/ToolsFontSetter.h"
 #include "ui/UIHelpers.h"
 
@@ -420,6 +421,7 @@ void Dialog_Display::SetAvailableReplyButtonTextAlpha(float alpha) {
 void Dialog_Display::HandleGamepadRouting() {
   Input_Manager* input = manager ? manager->inputManager.get() : nullptr;
   if (!input || Input_Manager::currentInputMode != Input_Manager::InputMode::Gamepad) return;
+  if (manager->guiMainMenu && manager->guiMainMenu->IsShowing()) return;
   if (leaveConversationButton && leaveConversationButton->gameObject().activeInHierarchy() &&
       input->inputBackButton && input->inputBackButton->triggerDown) {
     input->SetGamePadMode(Input_Manager::GamePadMode::UI);

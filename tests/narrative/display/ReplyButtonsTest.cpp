@@ -464,5 +464,37 @@ TEST_F(GamepadSelectionTest, AListForTheGamepadSelectsItsFirstButton) {
   EXPECT_EQ(display->GetUISelectable(), ButtonAt(0));
 }
 
+TEST_F(GamepadSelectionTest, BackKeyGoesToThePreviousTopicElseLeaves) {
+  {
+    engine::LogCapture quiet;
+    input->InitializeInputKeys();
+  }
+  ASSERT_TRUE(input->inputBackButton);
+  auto topic = Node("topic", "Topic", {"a", "shown"});
+  auto a = Node("a", "A");
+  auto shown = Node("shown", "Shown", {"c"});
+  auto c = Node("c", "C");
+
+  owner->path = {topic};
+  Show(shown, {c});
+  ASSERT_TRUE(display->previousTopicButton);
+  input->gamePadMode = Input_Manager::GamePadMode::Pointer;
+  input->inputBackButton->triggerDown = true;
+  display->Update();
+  EXPECT_EQ(owner->previousTopics, std::vector<int>{0});
+  EXPECT_EQ(owner->leaves, 0);
+  EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::UI);
+  display->EndDisplayReplies();
+
+  owner->path.clear();
+  Show(shown, {c});
+  display->Update();
+  EXPECT_EQ(owner->leaves, 1) << "without a previous topic the back key leaves";
+
+  input->inputBackButton->triggerDown = false;
+  display->Update();
+  EXPECT_EQ(owner->leaves, 1);
+}
+
 }  // namespace
 }  // namespace display_test
