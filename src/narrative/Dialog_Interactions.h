@@ -13,6 +13,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "narrative/DialogLine.h"
+#include "narrative/DialogReplyOwner.h"
 #include "narrative/Script.h"
 #include "narrative/actorDialog.h"
 
@@ -27,7 +28,7 @@ struct DisplayDialogLine;
 class Player_Interactions;
 class Player_Properties;
 
-class Dialog_Interactions : public engine::Component {
+class Dialog_Interactions : public engine::Component, public DialogReplyOwner {
  public:
   enum class DialogStates {
     Idle = 0,
@@ -128,6 +129,12 @@ class Dialog_Interactions : public engine::Component {
   // Shows the available replies of a node; the world pauses outside the office.
   void DisplayReplies(const std::shared_ptr<actorDialog>& dialog);
   void EndDisplayReplies();
+  // The reply buttons' choices; clicks count only once the hold has passed.
+  void ExecuteDialogReply(const std::shared_ptr<actorDialog>& parentDialog,
+                          const std::shared_ptr<actorDialog>& reply) override;
+  void ExecutePreviousTopicReply(int index) override;
+  void ExecuteLeaveConversationReply() override;
+  actorDialogList& ReplyTopicPath() override { return dialogTree; }
 
   // A knowledge switch of the dialogue being spoken waits for its script's
   // end in the conversation that speaks it.

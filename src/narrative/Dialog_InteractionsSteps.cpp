@@ -15,6 +15,7 @@
 #include "narrative/ActorContent.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/DialogDisplayCalls.h"
+#include "narrative/DialogReplies.h"
 #include "narrative/Dialog_Interactions.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/HubDialogLists.h"
@@ -24,6 +25,7 @@
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsKnowledge.h"
 #include "narrative/ToolsTasks.h"
+#include "story/Story_Father.h"
 #include "story/Story_Player.h"
 #include "world/Hotspot_Properties.h"
 
@@ -495,4 +497,87 @@ void Dialog_Interactions::EndDisplayReplies() {
                              playerProperties->actor == Manager::Actors::Father &&
                              currentState == DialogStates::ShowTextLine;
   if (!fatherTalking) currentState = DialogStates::Idle;
+}
+
+void Dialog_Interactions::ExecuteDialogReply(const std::shared_ptr<actorDialog>& parentDialog,
+                                             const std::shared_ptr<actorDialog>& reply) {
+  if (!allowClickOnReplies || !reply) return;
+  Manager* hub = Hub();
+  EndDisplayReplies();
+  dialogTree.insert(dialogTree.begin(), parentDialog);
+
+  static const ScriptList kNoScripts;
+  static const actorDialogList kNoDialogs;
+  static const ActorKnowledgeList kNoKnowledge;
+  const ScriptList& scripts = Scripts() ? *Scripts() : kNoScripts;
+  const actorDialogList& dialogs = Dialogs() ? *Dialogs() : kNoDialogs;
+  const ActorKnowledgeList& knowledge = Knowledge() ? *Knowledge() : kNoKnowledge;
+  const bool office = ToolsScenes::activeSceneType == SceneType::Office;
+
+  if (!office) {
+    auto script = ToolsDialog::GetDialogActiveScript(*reply, scripts);
+    engine::Debug::Log("Selected Reply: " + std::string(ScriptDialogFileName(reply->parentDialogFile)) + " [" +
+                       reply->dialogName + "]: " + (script ? script->scriptTitle : std::string()));
+  }
+  const actorDialogList childReplies = ToolsDialog::GetAvailableRepliesList(*reply, knowledge, dialogs);
+  if (reply->isTopic && !DialogReplies::DialogHasContent(*reply, scripts) && !childReplies.empty()) {
+    currentDialog = reply;
+    engine::Debug::Log("No need to PauseWorld: " + reply->dialogName);
+    DisplayReplies(reply);
+    return;
+  }
+  if (!office) {
+    if (hub && hub->worldInteractions) hub->worldInteractions->UnPauseWorld(PauseType::InGamePause);
+    std::shared_ptr<actorDialog> chosen = reply;
+    Dialog_Manager* registry = hub ? hub->dialogManager.get() : nullptr;
+    if (registry && reply == registry->tellAboutDayRestart_ExplainDetails) {
+      reply->removeCurrentDialog = true;
+      const auto& last = hub->knowledgeManager ? hub->knowledgeManager->lastRestartKnowledge : nullptr;
+      auto detail = DialogReplies::GetTellAboutDayRestartDetailDialog(
+          last ? last->restartKnowledgeType : KnowledgeType::None, *registry);
+      if (detail) chosen = detail;
+    }
+    DoDialog(chosen, DialogMode::StartNewDialog);
+    return;
+  }
+  if (reply->dialogName == "askAboutGretaReal") {
+    DialogDisplayCalls::GenerateDisplayReplies(hub, reply, childReplies, &transform());
+    return;
+  }
+  // The father's story takes the choice.
+  if (hub && hub->storyFather && hub->storyFather->tomasStartedReplyToFather)
+    hub->storyFather->tomasStartedReplyToFather->state = true;
+  else
+    Utilities::LogError("ExecuteDialogReply(" + reply->dialogName + ") ERROR: the father's story cannot take the reply!");
+}
+
+void Dialog_Interactions::ExecutePreviousTopicReply(int index) {
+  if (index < 0 || index >= static_cast<int>(dialogTree.size()) || !dialogTree[static_cast<std::size_t>(index)]) {
+    Utilities::LogError("ExecutePreviousTopicReply(" + std::to_string(index) + ") ERROR: no such topic!");
+    return;
+  }
+  const auto topic = dialogTree[static_cast<std::size_t>(index)];
+  engine::Debug::Log("ExecutePreviousTopicReply(" + std::to_string(index) + ") currentDialog: " + topic->dialogName);
+  EndDisplayReplies();
+  currentDialog = topic;
+  dialogTree.erase(dialogTree.begin() + index);
+  DisplayReplies(currentDialog);
+}
+
+void Dialog_Interactions::ExecuteLeaveConversationReply() {
+  Manager* hub = Hub();
+  EndDisplayReplies();
+  if (hub && hub->worldInteractions) hub->worldInteractions->UnPauseWorld(PauseType::InGamePause);
+  std::shared_ptr<actorDialog> goodbye = hub && hub->dialogManager ? hub->dialogManager->defaultExitDialog : nullptr;
+  if (!goodbye) {
+    Utilities::LogError("ExecuteLeaveConversationReply() ERROR: there is no default exit dialog!");
+    ExitDialog(false);
+    return;
+  }
+  if (ToolsScenes::activeSceneType == SceneType::Office) {
+    // The office leave is a talk action to the father, which the executor does not queue yet.
+    Utilities::LogError("ExecuteLeaveConversationReply() ERROR: the talk action to the father cannot be queued!");
+    return;
+  }
+  DoDialog(goodbye, DialogMode::ExitDialog);
 }

@@ -148,6 +148,44 @@ TEST_F(ConversationReplies, RepliesPauseTheWorldAndTakeClicksAfterHalfASecond) {
   EXPECT_FLOAT_EQ(player.dialog->allowClickOnRepliesMinHoldTime, 0.0f);
 }
 
+TEST_F(ConversationReplies, AReplyClickCountsOnlyAfterTheHold) {
+  auto replyA = dialogs[0];
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(3);
+  ASSERT_EQ(player.dialog->currentState, States::DisplayingReplies);
+  player.dialog->ExecuteDialogReply(node, replyA);
+  EXPECT_EQ(player.dialog->currentState, States::DisplayingReplies);
+  EXPECT_EQ(player.dialog->currentDialog, node);
+  EXPECT_TRUE(world->worldIsPaused);
+
+  Frames(31);
+  player.dialog->ExecuteDialogReply(node, replyA);
+  EXPECT_EQ(player.dialog->currentDialog, replyA);
+  EXPECT_EQ(player.dialog->dialogTree, (actorDialogList{node}));
+  EXPECT_FALSE(world->worldIsPaused);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Selected Reply: None [replyA]: replyA"));
+}
+
+TEST_F(ConversationReplies, ATopicWithoutContentShowsItsRepliesWithoutResuming) {
+  AddScript("emptyTopic");
+  auto topic = AddDialog("emptyTopic", "emptyTopic", {"replyA", "replyB"}, /*isTopic=*/true);
+  node->childrenDialogNames.push_back("emptyTopic");
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(34);
+  player.dialog->ExecuteDialogReply(node, topic);
+  EXPECT_EQ(player.dialog->currentDialog, topic);
+  EXPECT_EQ(player.dialog->currentState, States::DisplayingReplies);
+  EXPECT_TRUE(world->worldIsPaused);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "No need to PauseWorld: emptyTopic"));
+  // Back to the previous topic.
+  player.dialog->ExecutePreviousTopicReply(0);
+  EXPECT_EQ(player.dialog->currentDialog, node);
+  EXPECT_TRUE(player.dialog->dialogTree.empty());
+  EXPECT_EQ(player.dialog->currentState, States::DisplayingReplies);
+}
+
 TEST_F(ConversationReplies, InTheOfficeRepliesEndTheConversationWithoutPausing) {
   ToolsScenes::activeSceneType = SceneType::Office;
   engine::LogCapture log;
