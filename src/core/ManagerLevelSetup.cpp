@@ -32,6 +32,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "narrative/ActorContent.h"
+#include "narrative/Dialog_Display.h"
 #include "narrative/Knowledge_Manager.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
@@ -171,7 +172,11 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     if (musicInteractions) musicInteractions->InitializeMusicInteractions();
     if (Knowledge_Manager* knowledge = KnowledgeOf(*this)) knowledge->BuildAllActorDynamicContent();
     if (animationManager) animationManager->InitializeAnimationManager();
-    InstantiateNamed(canvasDialogPrefab, "");
+    if (engine::GameObject* canvas = InstantiateNamed(canvasDialogPrefab, "")) {
+      dialogDisplay = canvas->GetComponent<Dialog_Display>();
+      if (dialogDisplay) dialogDisplay->InitializeDialogDisplay(this);
+      else Utilities::LogError("InstantiateInterface() ERROR: " + canvas->name() + " has no Dialog_Display!");
+    }
     if (inputManager) inputManager->InitializeInputKeys();
     if (fade) fade->InitializeFade();
     oneTimeGameLevelLoadSetupIsComplete = true;
@@ -186,6 +191,8 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     if (guiObject) guiObject->InitializeGUIObject();
     RebuildPerLevelLists();
   }
+
+  if (dialogDisplay) dialogDisplay->SetCanvasBackground(ToolsScenes::activeSceneType);
 
   InitializeLevelObjects();
   ResetCurrentLoadedLevel();

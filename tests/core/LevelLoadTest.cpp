@@ -11,6 +11,7 @@
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
 #include "core/World_Interactions.h"
+#include "narrative/Dialog_Display.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -208,6 +209,9 @@ TEST_F(HubTest, TheInterfaceIsCreatedOncePerHub) {
   ASSERT_TRUE(hub->mainMenuCanvas);
   EXPECT_EQ(hub->mainMenuCanvas->gameObject().name(), "CANVAS_MainMenu");
   EXPECT_EQ(hub->timelineManager->mainMenuCam->cullingMask(), hub->maskMainMenuCam);
+  ASSERT_TRUE(hub->dialogDisplay);
+  Dialog_Display* display = hub->dialogDisplay.get();
+  EXPECT_EQ(display->gameObject().name(), "Canvas_Dialog(Clone)");
 
   hub->StartSelectedScene(SceneType::Office);
   RunUntilLoaded(*hub);
@@ -220,6 +224,7 @@ TEST_F(HubTest, TheInterfaceIsCreatedOncePerHub) {
   for (engine::GameObject* o : engine::SceneManager::GetSceneByName("PersistentData")->GetRootGameObjects())
     if (o->name() == "Canvas_Dialog(Clone)") ++dialogCanvases;
   EXPECT_EQ(dialogCanvases, 1);
+  EXPECT_EQ(hub->dialogDisplay.get(), display);
 }
 
 struct EndCase {
