@@ -261,6 +261,8 @@ class Manager : public engine::Component {
   float NonLatinFontMultiplier = 0.7f;
 
   // ---- 17. low frame rate notice
+  float deltaTime = 0.0f;  // smoothed unscaled frame time
+  float fps = 0.0f;
   float WindowsLowBarFramerate = 12.0f;
   float WindowsLowFramerateDuration = 5.0f;
   float currentLowFrameRateDuration = 0.0f;
@@ -359,6 +361,10 @@ class Manager : public engine::Component {
   engine::Routine AnimateObject(engine::GameObject* object, bool playTune);
   // The boot scene goes; the world controller starts the level.
   void RemoveSceneLoader();
+  // Sustained low frame rate in the hallway tutorial shows the notice once per
+  // preferences record. Nothing calls it in this build.
+  void LowFrameratePopupCheck();
+  void ResetLowFrameRatePopUpChecks();
   // The logo tune while it plays.
   std::shared_ptr<AudioObject> logoMusicInstance;
   bool isPlayingIntro = false;

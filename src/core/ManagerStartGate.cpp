@@ -9,6 +9,11 @@
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
 #include "core/input/Input_Manager.h"
+#include "core/SettingsType.h"
+#include "core/ToolsSaveGamePrefs.h"
+#include "core/platform/PlatformInterface.h"
+#include "core/save/GamePrefs.h"
+#include "ui/GUI_PopUpManager.h"
 #include "core/save/NewSaveGameFile.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
@@ -162,4 +167,33 @@ engine::Routine Manager::FadeOutSkipButton(engine::GameObject* button) {
     inputManager->FadingOut = false;
     inputManager->ButtonVisible = false;
   }
+}
+
+void Manager::ResetLowFrameRatePopUpChecks() {
+  deltaTime = 0.0f;
+  fps = 0.0f;
+  currentLowFrameRateDuration = 0.0f;
+}
+
+void Manager::LowFrameratePopupCheck() {
+  if (!currentGamePrefs || currentGamePrefs->qualityLevel == -1) return;
+  if (!IsInHallway() || HasShownLowFrameRatePopUp) {
+    ResetLowFrameRatePopUpChecks();
+    return;
+  }
+  const float frame = engine::Time::unscaledDeltaTime();
+  // A single long frame (a load, a hitch) says nothing about the rate.
+  if (frame > 0.2f * WindowsLowFramerateDuration) return;
+  deltaTime += (frame - deltaTime) * 0.1f;
+  fps = deltaTime > 0.0f ? 1.0f / deltaTime : 0.0f;
+  if (fps > WindowsLowBarFramerate) {
+    currentLowFrameRateDuration = 0.0f;
+    return;
+  }
+  currentLowFrameRateDuration += deltaTime;
+  if (currentLowFrameRateDuration < WindowsLowFramerateDuration) return;
+  if (guiPopUpsManager) guiPopUpsManager->EnablePopup(GUI_PopUpManager::PopUpType::PopUp_LowFramerate);
+  currentGamePrefs->hasShownLowFpsPopup = true;
+  ToolsSaveGame::ApplySelectedGamePreference(SettingsType::HasShownLowFrameRatePopUp, *currentGamePrefs);
+  if (PlatformInterface::HasInstance()) PlatformInterface::Instance()->SaveGamePrefsToDiskAsync(*currentGamePrefs);
 }

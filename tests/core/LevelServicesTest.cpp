@@ -11,6 +11,9 @@
 #include "audio/AudioObject.h"
 #include "camera/BloodQualityProfiles.h"
 #include "core/World_Interactions.h"
+#include "core/save/GamePrefs.h"
+#include "ui/GUI_PopUpManager.h"
+#include "animation/Timeline_Manager.h"
 #include "engine/particles/Fluid.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorProperty.h"
@@ -422,4 +425,70 @@ TEST(GunShotTest, TheShooterComesFirst) {
   const Manager::GunShot shot(&shooter->transform(), &gun->transform());
   EXPECT_EQ(shot.shooter.get(), &shooter->transform());
   EXPECT_EQ(shot.weapon.get(), &gun->transform());
+}
+
+namespace {
+
+// The apartment's hallway tutorial on a clock of the given frame rate.
+class LowFrameRateTest : public HubTest {
+ protected:
+  Manager* Hallway(float framesPerSecond) {
+    runtime.reset();
+    runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeConfig{.contentDir = hubtest::ContentDir(), .fixedStep = 1.0f / framesPerSecond});
+    Manager* hub = BootIntoLevel(SceneType::Apartment);
+    if (!hub || !hub->storyPlayer || !hub->guiPopUpsManager) return nullptr;
+    Manager::currentGamePrefs = std::make_shared<GamePrefs>();
+    Manager::currentGamePrefs->qualityLevel = 0;
+    hub->HasShownLowFrameRatePopUp = false;
+    hub->storyPlayer->inTutorialMode = true;
+    if (hub->timelineManager) hub->timelineManager->inCutscene = false;  // past the level's opening
+    return hub;
+  }
+  void TearDown() override {
+    Manager::currentGamePrefs = nullptr;
+    HubTest::TearDown();
+  }
+  // Frames until the notice shows (at most `limit`); -1 when never.
+  int FramesUntilNotice(Manager& hub, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      runtime->RunFrame();
+      hub.LowFrameratePopupCheck();
+      if (hub.guiPopUpsManager->shownPopup == GUI_PopUpManager::PopUpType::PopUp_LowFramerate) return i;
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(LowFrameRateTest, AboutFiveSecondsAtTenFramesASecondShowTheNoticeOnce) {
+  Manager* hub = Hallway(10.0f);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->IsInHallway());
+  const int frames = FramesUntilNotice(*hub, 200);
+  ASSERT_GT(frames, 0);
+  // The smoothing takes a couple of seconds to fall below 12 per second, then 5 s count.
+  EXPECT_GT(frames * 0.1f, 5.0f);
+  EXPECT_LT(frames * 0.1f, 9.0f);
+  EXPECT_TRUE(Manager::currentGamePrefs->hasShownLowFpsPopup);
+  EXPECT_TRUE(hub->HasShownLowFrameRatePopUp);
+  // Once shown, the check stands down.
+  runtime->RunFrame();
+  hub->LowFrameratePopupCheck();
+  EXPECT_EQ(hub->currentLowFrameRateDuration, 0.0f);
+  EXPECT_EQ(hub->fps, 0.0f);
+}
+
+TEST_F(LowFrameRateTest, ThirtyFramesASecondOrLeavingTheHallwayShowNothing) {
+  Manager* hub = Hallway(30.0f);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(FramesUntilNotice(*hub, 300), -1);
+  TearDown();
+  SetUp();
+  hub = Hallway(10.0f);
+  ASSERT_NE(hub, nullptr);
+  hub->storyPlayer->inTutorialMode = false;
+  EXPECT_EQ(FramesUntilNotice(*hub, 200), -1);
+  EXPECT_EQ(hub->currentLowFrameRateDuration, 0.0f);
 }
