@@ -40,9 +40,11 @@ TEST_F(SaveFraming, EveryStoredRecordStartsWithVersionOneLittleEndian) {
       EXPECT_EQ(bytes[0], 0x01);
       EXPECT_EQ(bytes[1], 0x00);
       if (encrypt) {
-        // IV, then whole cipher blocks.
+        // IV, then whole cipher blocks; none of the record's text shows through
+        // (a first byte of '{' alone proves nothing: the IV is random).
         EXPECT_EQ((bytes.size() - 2 - 16) % 16, 0u);
-        EXPECT_NE(Body(bytes).front(), '{');
+        const std::string body = Body(bytes);
+        EXPECT_EQ(body.find(prefs ? "\"qualityLevel\"" : "\"saveGameUniqueID\""), std::string::npos);
       } else {
         EXPECT_EQ(Body(bytes).front(), '{');
       }
