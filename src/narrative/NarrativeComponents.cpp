@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "narrative/Dialog_Display.h"
+#include "narrative/Dialog_Interactions.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
@@ -13,6 +14,7 @@ void RegisterNarrativeComponents() {
   registry.Register<Knowledge_Manager>("Knowledge_Manager");
   registry.Register<Task_Manager>("Task_Manager");
   registry.Register<Dialog_Manager>("Dialog_Manager");
+  registry.Register<Dialog_Interactions>("Dialog_Interactions");
   registry.Register<Knowledge_Interactions>("Knowledge_Interactions");
   registry.Register<Dialog_Display>("Dialog_Display")
       .Field("canvasBackground", &Dialog_Display::canvasBackground)
