@@ -10,7 +10,7 @@
 
 namespace dialoguetest {
 
-struct StepSpec {
+struct StepRow {
   StepType type = StepType::TextLine;
   std::string text;
   Manager::Actors actor = Manager::Actors::None;
@@ -19,7 +19,7 @@ struct StepSpec {
 
 // A script whose step 0 is its title step, followed by the given steps.
 inline std::shared_ptr<Script> MakeScript(const std::string& title, ScriptDialogFile file,
-                                          std::initializer_list<StepSpec> steps) {
+                                          std::initializer_list<StepRow> steps) {
   auto script = std::make_shared<Script>();
   script->scriptTitle = title;
   script->parentDialogFile = file;
@@ -28,13 +28,13 @@ inline std::shared_ptr<Script> MakeScript(const std::string& title, ScriptDialog
   titleStep->textLine = title;
   titleStep->dialogLine->en_US = title;
   script->scriptStepsList->push_back(titleStep);
-  for (const StepSpec& spec : steps) {
+  for (const StepRow& row : steps) {
     auto step = std::make_shared<ScriptStep>();
-    step->stepType = spec.type;
-    step->textLine = spec.text;
-    step->stepActor = spec.actor;
-    step->extraTextLine = spec.extra;
-    step->dialogLine->en_US = spec.text;
+    step->stepType = row.type;
+    step->textLine = row.text;
+    step->stepActor = row.actor;
+    step->extraTextLine = row.extra;
+    step->dialogLine->en_US = row.text;
     script->scriptStepsList->push_back(step);
   }
   return script;
