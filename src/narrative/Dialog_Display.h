@@ -13,6 +13,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "narrative/DisplayDialogLine.h"
+#include "narrative/TalkIDSet.h"
 #include "narrative/TextLineID.h"
 
 struct actorDialog;
@@ -105,6 +106,20 @@ class Dialog_Display : public engine::Component {
   void UpdateDisplayDialogLines();
   static bool IsTextEmotionLocalLine(const std::string& scriptTitle);
   engine::Color GetActorTextColor(Manager::Actors actor) const;
+
+  // ---- the speaker's talk animation
+  // Variant bags of the talk animations, drawn from without repeats.
+  std::vector<TalkIDSet> talkToAnimationSetList = ToolsDialog::GenerateTalkToSetList();
+  // Sets "targetID" and "talkState" on the speaker's animator and fires its
+  // base-layer action trigger.
+  void SetTalkAnimationTrigger(const DisplayDialogLine& line, TextDisplayType type);
+  // The talk animation for the actor's posture.
+  static PlayerActionAnims GetTalkAnimation(engine::Transform* actor);
+  TalkState GetActorEmotionalState(const DialogLine& line) const;
+  // The "targetID" to set for a drawn variant: -1 where the animation cannot
+  // switch into a stressed mood, 0 for a line too short to play one.
+  static int TalkTargetID(int drawnID, TalkState animatorMood, TalkState mood, PlayerActionAnims animation,
+                          float lineSeconds);
   float GetSubtitleFontSize() const;
   // Shows the caption row with the text; an empty text hides it.
   void SetSelectedObjectDescription(const std::string& text);

@@ -1,0 +1,109 @@
+// The speaker's talk animation: which one its posture calls for, the mood it
+// is played in, and the animator parameters that start it.
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "animation/AnimController.h"
+#include "animation/Player_Properties.h"
+#include "core/Utilities.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "narrative/ActorContent.h"
+#include "narrative/DialogLine.h"
+#include "narrative/Dialog_Display.h"
+#include "narrative/Knowledge_Manager.h"
+#include "narrative/Story.h"
+#include "narrative/ToolsKnowledge.h"
+
+namespace {
+
+using A = PlayerActionAnims;
+
+// Lines shorter than this only get the short talk variant.
+constexpr float kShortLineSeconds = 0.8f;
+
+// The talk animations that may switch straight into a stressed mood.
+constexpr A kStressCapableAnims[] = {A::TalkTo_Standing,     A::TalkTo_OnFloor,
+                                     A::TalkTo_Chair,        A::TalkTo_CouchStanding,
+                                     A::TalkTo_CouchRight_LeftSitting, A::TalkTo_CouchStressed,
+                                     A::TalkTo_LayingDown};
+
+bool Knows(const ActorContent* content, std::string_view name) {
+  if (!content) return false;
+  const auto fact = ToolsKnowledge::GetActorKnowledgeByString(name, content->actorKnowledgeList);
+  return fact && fact->state;
+}
+
+bool StoryStarted(const ActorContent* content, std::initializer_list<std::string_view> titles) {
+  if (!content || !content->currentStory || !content->currentStory->isStarted) return false;
+  return std::find(titles.begin(), titles.end(), content->currentStory->title) != titles.end();
+}
+
+}  // namespace
+
+PlayerActionAnims Dialog_Display::GetTalkAnimation(engine::Transform* actor) {
+  const Player_Properties* properties = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
+  const PlayerStates posture = properties ? properties->currentPlayerState : PlayerStates::Standing;
+  switch (posture) {
+    case PlayerStates::OnTheFloor: return A::TalkTo_OnFloor;
+    case PlayerStates::LayingDown: return A::TalkTo_LayingDown;
+    case PlayerStates::OnKnees: return A::TalkTo_OnKnees;
+    // The actors carry no seat yet, so a seated speaker talks as from any
+    // other seat.
+    default: return A::TalkTo_Standing;
+  }
+}
+
+TalkState Dialog_Display::GetActorEmotionalState(const DialogLine& line) const {
+  if (line.actorTalkState != TalkState::None) return line.actorTalkState;
+  const Knowledge_Manager* knowledge = manager ? manager->knowledgeManager.get() : nullptr;
+  const ActorContent* content = knowledge ? knowledge->GetActorContent(line.parentActor) : nullptr;
+  switch (line.parentActor) {
+    case Manager::Actors::Cop:
+      return Knows(content, "torturedByTomas") || Knows(content, "isCompassionate") ? TalkState::Neutral
+                                                                                     : TalkState::Angry;
+    case Manager::Actors::Wife:
+      if (StoryStarted(content, {"PanicAtTomasDeadStory", "PanicAtTomasHandcuffedStory"})) return TalkState::Angry;
+      if (Knows(content, "isScaredAboutPast") && !Knows(content, "knowsSheIsInnocent")) return TalkState::Stressed;
+      return TalkState::Neutral;
+    default: return TalkState::Neutral;
+  }
+}
+
+int Dialog_Display::TalkTargetID(int drawnID, TalkState animatorMood, TalkState mood, PlayerActionAnims animation,
+                                 float lineSeconds) {
+  const bool stressCapable = std::find(std::begin(kStressCapableAnims), std::end(kStressCapableAnims), animation) !=
+                             std::end(kStressCapableAnims);
+  if (animatorMood != TalkState::Stressed && mood == TalkState::Stressed && !stressCapable) return -1;
+  if (lineSeconds < kShortLineSeconds) return 0;
+  return drawnID;
+}
+
+void Dialog_Display::SetTalkAnimationTrigger(const DisplayDialogLine& line, TextDisplayType type) {
+  engine::Transform* actor = manager ? manager->GetActorFromName(line.parentActor) : nullptr;
+  AnimController* controller = actor ? actor->gameObject().GetComponent<AnimController>() : nullptr;
+  if (!controller || !controller->anim) {
+    Utilities::LogError("SetTalkAnimationTrigger(" + (line.dialogLine ? line.dialogLine->audioKeyName : "") +
+                        "): ERROR: speaker has no animator.");
+    return;
+  }
+  const Player_Properties* properties = actor->gameObject().GetComponent<Player_Properties>();
+  const bool standing = !properties || properties->currentPlayerState == PlayerStates::Standing;
+
+  const A animation =
+      type == TextDisplayType::Thought && standing ? A::TalkToSelf_Standing : GetTalkAnimation(actor);
+
+  TalkState mood = TalkState::Neutral;
+  if (animation != A::TalkTo_CouchStressed && type != TextDisplayType::Thought && line.dialogLine)
+    mood = GetActorEmotionalState(*line.dialogLine);
+  if (mood == TalkState::Stressed && animation == A::TalkTo_OnKnees) mood = TalkState::Neutral;
+
+  engine::Animator& anim = *controller->anim;
+  const int targetID = TalkTargetID(ToolsDialog::GetTalkID(talkToAnimationSetList, mood, animation),
+                                    static_cast<TalkState>(anim.GetInteger("talkState")), mood, animation,
+                                    line.totalDisplayDuration);
+  anim.SetInteger("targetID", targetID);
+  anim.SetInteger("talkState", static_cast<int>(mood));
+  controller->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+}

@@ -1,0 +1,199 @@
+// The speaker's talk animation: posture, mood and the animator parameters a
+// spoken line sets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogDisplayFixture.h"
+#include "animation/AnimController.h"
+#include "animation/Player_Properties.h"
+#include "engine/animation/Animator.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Story.h"
+
+namespace display_test {
+namespace {
+
+using A = PlayerActionAnims;
+using Actor = Manager::Actors;
+
+class TalkAnimationTest : public DialogDisplayTest {
+ protected:
+  engine::Animator* wifeAnim = nullptr;
+  Player_Properties* wifeBody = nullptr;
+
+  void SetUp() override {
+    DialogDisplayTest::SetUp();
+    engine::GameObject* wife = engine::GameObject::Create("Wife");
+    wifeBody = wife->AddComponent<Player_Properties>();
+    auto* controller = wife->AddComponent<AnimController>();
+    wifeAnim = wife->AddComponent<engine::Animator>();
+    ASSERT_TRUE(wifeAnim->SetRuntimeAnimatorController("Actor"));
+    controller->anim = wifeAnim;
+    hub->actorWife = &wife->transform();
+  }
+
+  ActorContent& Content(Actor actor) {
+    auto content = std::make_shared<ActorContent>(actor, "Story.graphml");
+    knowledge->allActorsContent.push_back(content);
+    return *content;
+  }
+
+  static void Grant(ActorContent& content, const std::string& fact) {
+    auto record = std::make_shared<ActorKnowledge>();
+    record->name = fact;
+    record->state = true;
+    content.actorKnowledgeList.push_back(record);
+  }
+
+  // Starts the wife's talk animation for a line of this mood and length.
+  void Talk(PlayerStates posture, TextDisplayType type, TalkState lineMood, float seconds) {
+    wifeBody->currentPlayerState = posture;
+    DisplayDialogLine line;
+    line.dialogLine = Line("a_ID_01", "Hello there.");
+    line.dialogLine->actorTalkState = lineMood;
+    line.parentActor = Actor::Wife;
+    line.totalDisplayDuration = seconds;
+    display->SetTalkAnimationTrigger(line, type);
+  }
+};
+
+TEST_F(TalkAnimationTest, TalkAnimationFollowsThePosture) {
+  const struct {
+    PlayerStates posture;
+    A expected;
+  } cases[] = {
+      {PlayerStates::Standing, A::TalkTo_Standing},   {PlayerStates::OnKnees, A::TalkTo_OnKnees},
+      {PlayerStates::OnTheFloor, A::TalkTo_OnFloor},  {PlayerStates::LayingDown, A::TalkTo_LayingDown},
+      {PlayerStates::SittingDown, A::TalkTo_Standing},
+  };
+  for (const auto& c : cases) {
+    wifeBody->currentPlayerState = c.posture;
+    EXPECT_EQ(Dialog_Display::GetTalkAnimation(hub->actorWife.get()), c.expected)
+        << static_cast<int>(c.posture);
+  }
+  EXPECT_EQ(Dialog_Display::GetTalkAnimation(nullptr), A::TalkTo_Standing);
+}
+
+TEST_F(TalkAnimationTest, MoodOfTheSpeaker) {
+  ActorContent& cop = Content(Actor::Cop);
+  ActorContent& wife = Content(Actor::Wife);
+  auto mood = [&](Actor actor, TalkState own = TalkState::None) {
+    DialogLine line;
+    line.parentActor = actor;
+    line.actorTalkState = own;
+    return display->GetActorEmotionalState(line);
+  };
+
+  EXPECT_EQ(mood(Actor::Cop), TalkState::Angry);
+  EXPECT_EQ(mood(Actor::Cop, TalkState::Stressed), TalkState::Stressed);  // the line's own mood wins
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Neutral);
+  EXPECT_EQ(mood(Actor::Player), TalkState::Neutral);
+  EXPECT_EQ(mood(Actor::Father), TalkState::Neutral);
+
+  Grant(cop, "isCompassionate");
+  EXPECT_EQ(mood(Actor::Cop), TalkState::Neutral);
+
+  Grant(wife, "isScaredAboutPast");
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Stressed);
+  EXPECT_EQ(mood(Actor::Wife, TalkState::Angry), TalkState::Angry);
+
+  wife.currentStory = std::make_shared<Story>();
+  wife.currentStory->title = "PanicAtTomasHandcuffedStory";
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Stressed);  // not started yet
+  wife.currentStory->isStarted = true;
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Angry);
+  wife.currentStory->title = "SomeOtherStory";
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Stressed);
+
+  Grant(wife, "knowsSheIsInnocent");
+  EXPECT_EQ(mood(Actor::Wife), TalkState::Neutral);
+}
+
+TEST_F(TalkAnimationTest, CopCalmedByTorture) {
+  Grant(Content(Actor::Cop), "torturedByTomas");
+  DialogLine line;
+  line.parentActor = Actor::Cop;
+  EXPECT_EQ(display->GetActorEmotionalState(line), TalkState::Neutral);
+}
+
+TEST_F(TalkAnimationTest, TriggerSetsMoodAndVariant) {
+  const struct {
+    const char* name;
+    PlayerStates posture;
+    TextDisplayType type;
+    TalkState lineMood;
+    float seconds;
+    TalkState expectedMood;
+    bool variantDrawn;  // else "targetID" 0
+  } cases[] = {
+      {"stressed on the knees", PlayerStates::OnKnees, TextDisplayType::DialogLine, TalkState::Stressed, 3.f,
+       TalkState::Neutral, true},
+      {"stressed standing", PlayerStates::Standing, TextDisplayType::DialogLine, TalkState::Stressed, 3.f,
+       TalkState::Stressed, true},
+      {"angry thought", PlayerStates::Standing, TextDisplayType::Thought, TalkState::Angry, 3.f, TalkState::Neutral,
+       true},
+      {"thought on the floor", PlayerStates::OnTheFloor, TextDisplayType::Thought, TalkState::Angry, 3.f,
+       TalkState::Neutral, true},
+      {"short line", PlayerStates::Standing, TextDisplayType::DialogLine, TalkState::Angry, 0.79f,
+       TalkState::Angry, false},
+      {"line just long enough", PlayerStates::Standing, TextDisplayType::DialogLine, TalkState::Angry, 0.8f,
+       TalkState::Angry, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wifeAnim->SetInteger("targetID", 99);
+    engine::LogCapture log;
+    Talk(c.posture, c.type, c.lineMood, c.seconds);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_EQ(wifeAnim->GetInteger("talkState"), static_cast<int>(c.expectedMood));
+    if (c.variantDrawn)
+      EXPECT_GT(wifeAnim->GetInteger("targetID"), 0);
+    else
+      EXPECT_EQ(wifeAnim->GetInteger("targetID"), 0);
+  }
+}
+
+TEST_F(TalkAnimationTest, ThoughtWhileStandingTalksToSelf) {
+  // Every variant of talking to oneself is Neutral; a thought drawn from any
+  // other set would run through a different bag and leave this one full.
+  Talk(PlayerStates::Standing, TextDisplayType::Thought, TalkState::None, 3.f);
+  const int first = wifeAnim->GetInteger("targetID");
+  std::vector<TalkIDSet> fresh = ToolsDialog::GenerateTalkToSetList();
+  EXPECT_GT(first, 0);
+  for (const TalkIDSet& set : display->talkToAnimationSetList)
+    for (const TalkIDSet& untouched : fresh) {
+      if (set.parentTalkState == untouched.parentTalkState) {
+        EXPECT_EQ(set.parentTalkState == A::TalkToSelf_Standing, set.neutralRange.size() != untouched.neutralRange.size())
+            << PlayerActionAnimsName(set.parentTalkState);
+      }
+    }
+}
+
+TEST(TalkTargetID, StressAndShortLines) {
+  const struct {
+    TalkState animatorMood;
+    TalkState mood;
+    A animation;
+    float seconds;
+    int expected;
+  } cases[] = {
+      {TalkState::Neutral, TalkState::Stressed, A::TalkTo_Table_Front, 3.f, -1},
+      {TalkState::Neutral, TalkState::Stressed, A::TalkTo_Table_Front, 0.5f, -1},  // -1 wins over short
+      {TalkState::Stressed, TalkState::Stressed, A::TalkTo_Table_Front, 3.f, 7},   // already stressed
+      {TalkState::Neutral, TalkState::Angry, A::TalkTo_Table_Front, 3.f, 7},
+      {TalkState::Neutral, TalkState::Stressed, A::TalkTo_Standing, 3.f, 7},
+      {TalkState::Neutral, TalkState::Stressed, A::TalkTo_CouchStressed, 3.f, 7},
+      {TalkState::Neutral, TalkState::Stressed, A::TalkTo_CouchLeft_RightSitting, 3.f, -1},
+      {TalkState::Neutral, TalkState::Neutral, A::TalkTo_Standing, 0.5f, 0},
+      {TalkState::Stressed, TalkState::Stressed, A::TalkTo_OnKnees, 0.79f, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Dialog_Display::TalkTargetID(7, c.animatorMood, c.mood, c.animation, c.seconds), c.expected)
+        << PlayerActionAnimsName(c.animation) << " " << c.seconds;
+}
+
+}  // namespace
+}  // namespace display_test
