@@ -1,5 +1,6 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/math/SmoothDampStep.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -58,28 +59,9 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
   return v;
 }
 
-Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& targetIn, Vector2& currentVelocity,
+Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-  Vector2 change = current - targetIn;
-  Vector2 originalTo = targetIn;
-  change = ClampMagnitude(change, maxSpeed * smoothTime);
-  Vector2 target = current - change;
-
-  Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector2 output = target + (change + temp) * exp;
-
-  if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return detail::SmoothDampStep(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,

@@ -1,5 +1,6 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/SmoothDampStep.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -72,31 +73,9 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
   return v;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vector3& currentVelocity,
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-  Vector3 change = current - targetIn;
-  Vector3 originalTo = targetIn;
-  // The speed limit bounds the whole step, not each axis.
-  float maxChange = maxSpeed * smoothTime;
-  change = ClampMagnitude(change, maxChange);
-  Vector3 target = current - change;
-
-  Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * exp;
-  Vector3 output = target + (change + temp) * exp;
-
-  // Never overshoot: stop at the target.
-  if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-    output = originalTo;
-    currentVelocity = (output - originalTo) / deltaTime;
-  }
-  return output;
+  return detail::SmoothDampStep(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
