@@ -358,19 +358,24 @@ bool NavMeshData::BuildTile(int tx, int tz, const std::vector<NavMeshCarve>& car
     return true;
 }
 
+std::uint32_t NavMeshData::NearestPoly(const Vector3& p, const dtQueryFilter& filter, float nearest[3]) const {
+    const Vector3 e = queryExtents();
+    const float ext[3] = {e.x, e.y, e.z};
+    const float pos[3] = {p.x, p.y, p.z};
+    dtPolyRef ref = 0;
+    query_->findNearestPoly(pos, ext, &filter, &ref, nearest);
+    return ref;
+}
+
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path) const {
     path.ClearCorners();
     if (!query_) return false;
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
-    const Vector3 e = queryExtents();
-    const float ext[3] = {e.x, e.y, e.z};
-    const float spos[3] = {from.x, from.y, from.z};
     const float epos[3] = {to.x, to.y, to.z};
-    dtPolyRef sref = 0, eref = 0;
     float snear[3], enear[3];
-    query_->findNearestPoly(spos, ext, &filter, &sref, snear);
-    query_->findNearestPoly(epos, ext, &filter, &eref, enear);
+    const dtPolyRef sref = NearestPoly(from, filter, snear);
+    const dtPolyRef eref = NearestPoly(to, filter, enear);
     if (!sref || !eref) return false;
 
     dtPolyRef polys[kMaxPathPolys];
@@ -423,12 +428,8 @@ bool NavMeshData::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hi
     if (!query_) return true;
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
-    const Vector3 e = queryExtents();
-    const float ext[3] = {e.x, e.y, e.z};
-    const float spos[3] = {from.x, from.y, from.z};
-    dtPolyRef sref = 0;
     float snear[3];
-    query_->findNearestPoly(spos, ext, &filter, &sref, snear);
+    const dtPolyRef sref = NearestPoly(from, filter, snear);
     if (!sref) return true;
     const float epos[3] = {to.x, to.y, to.z};
     float t = 0, normal[3] = {0, 0, 0};
@@ -459,12 +460,8 @@ bool NavMeshData::FindClosestEdge(const Vector3& position, NavMeshHit& hit, int 
     if (!query_) return false;
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
-    const Vector3 e = queryExtents();
-    const float ext[3] = {e.x, e.y, e.z};
-    const float pos[3] = {position.x, position.y, position.z};
-    dtPolyRef ref = 0;
     float nearest[3];
-    query_->findNearestPoly(pos, ext, &filter, &ref, nearest);
+    const dtPolyRef ref = NearestPoly(position, filter, nearest);
     if (!ref) return false;
     float dist = 0, hitPos[3], hitNormal[3];
     const float radius = std::max(bmax_[0] - bmin_[0], bmax_[2] - bmin_[2]) + 1.0f;

@@ -52,6 +52,9 @@ public:
 
     // Half extents used to find the polygon under a path end or an agent.
     Vector3 queryExtents() const;
+    // The polygon nearest to p within the query extents (0 when none), and the
+    // nearest point on it.
+    std::uint32_t NearestPoly(const Vector3& p, const dtQueryFilter& filter, float nearest[3]) const;
 
     dtNavMesh* nav() const { return nav_; }
     dtNavMeshQuery* query() const { return query_; }
