@@ -1,148 +1,555 @@
 #pragma once
-// The animation identities of actions and dialogue animation steps. The
-// members named so far: the talk animations, the paired dialogue animations
-// and the give and kiss animations of conversations. Other identities are
-// carried by their numbers until their actions exist.
+// The animation identities of actions and dialogue animation steps: the
+// integers written to the animator's "PlayerActionAnim" and keyed by the
+// animation events. Numbered by family in value ranges; the members named so
+// far are listed here, others are carried by their numbers. A few values
+// carry a second name, one for the acting and one for the receiving actor.
+#include <optional>
 #include <string>
+#include <string_view>
+
+// X(name, value)
+#define PLAYER_ACTION_ANIMS(X) \
+  X(None, 0) \
+  X(DoorOpenWalkIn, 10) \
+  X(DoorOpenWalkOut, 11) \
+  X(DoorOpenIn, 20) \
+  X(DoorOpenIn_Handcuffed, 21) \
+  X(DoorCloseIn, 22) \
+  X(DoorCloseIn_Handcuffed, 23) \
+  X(DoorOpenOut, 30) \
+  X(DoorOpenOut_Handcuffed, 31) \
+  X(DoorCloseOut, 32) \
+  X(DoorCloseOut_Handcuffed, 33) \
+  X(DoorSlideOpenIn, 50) \
+  X(DoorSlideOpenIn_Handcuffed, 51) \
+  X(DoorSlideCloseIn, 52) \
+  X(DoorSlideCloseIn_Handcuffed, 53) \
+  X(DoorSlideOpenOut, 54) \
+  X(DoorSlideOpenOut_Handcuffed, 55) \
+  X(DoorSlideCloseOut, 56) \
+  X(DoorSlideCloseOut_Handcuffed, 57) \
+  X(DoorLockedIn, 60) \
+  X(DoorLockedIn_Handcuffed, 61) \
+  X(DoorLockedOut, 62) \
+  X(DoorLockedOut_Handcuffed, 63) \
+  X(DoorBreakIntro, 70) \
+  X(DoorBreakQuick, 71) \
+  X(DoorBreakQuick_Handcuffed, 72) \
+  X(BoltLockOpen, 90) \
+  X(BoltLockClose, 100) \
+  X(DoorLockOpen, 101) \
+  X(DoorLockClose, 102) \
+  X(UseKeyDoor, 103) \
+  X(UseKeyDoorIntro, 104) \
+  X(DropObjectFloor, 110) \
+  X(DropFridge, 111) \
+  X(DropCabinet, 112) \
+  X(DropVentBathroom, 113) \
+  X(DropVentBedroom, 114) \
+  X(DropVentEntry, 115) \
+  X(DropObjectSurface_SideTable, 116) \
+  X(DropObjectSurface, 120) \
+  X(DropObjectSurfaceFar, 121) \
+  X(DropObjectDinnerTable, 123) \
+  X(DropObjectDinnerTableFar, 124) \
+  X(DropObjectDinnerTable_Present, 125) \
+  X(Drop_SitCouch_SideTable, 126) \
+  X(Drop_OnTheKnees, 127) \
+  X(PickUpObjectFloor, 130) \
+  X(PickUpFridge, 131) \
+  X(PickUpCabinet, 132) \
+  X(PickUpVentBathroom, 133) \
+  X(PickUpVentBedroom, 134) \
+  X(PickUpVentEntry, 135) \
+  X(PickUpObjectSurface_SideTable, 136) \
+  X(PickUpObjectSurface, 140) \
+  X(PickUpObjectSurfaceFar, 141) \
+  X(PickUpObjectHandcuffed, 142) \
+  X(PickUpObjectDinnerTable, 143) \
+  X(PickUpObjectDinnerTableFar, 144) \
+  X(PickUpObject_Couch_SideTable, 145) \
+  X(PickUp_EmptyMug_Couch_SideTable, 146) \
+  X(PickUp_OnTheKnees, 147) \
+  X(SitDownTableRight_01, 170) \
+  X(SitDownTableRight_02, 171) \
+  X(SitDownCouchStressed, 183) \
+  X(PassingOut_Standing, 191) \
+  X(PassingOut_StandingHandcuffed, 192) \
+  X(PassingOut_Standing_BloodLoss, 193) \
+  X(PassingOut_StandingHandcuffed_BloodLoss, 194) \
+  X(PassingOut_OnTheFloor_01, 195) \
+  X(PassingOut_OnTheFloor_02, 196) \
+  X(GetUp_CutHandcuffs_PassOut, 197) \
+  X(GetUp_Electrocuted_PassOut, 198) \
+  X(Getup_Handcuffed_PassOut, 199) \
+  X(KnifeAttackFail_01_Player, 200) \
+  X(KnifeAttackFail_01_Cop, 201) \
+  X(KnifeAttackFail_02_Player, 202) \
+  X(KnifeAttackFail_02_Cop, 203) \
+  X(KnifeAttackFail_03_Player, 204) \
+  X(KnifeAttackFail_03_Cop, 205) \
+  X(KnifeAttackFail_04_Player, 206) \
+  X(KnifeAttackFail_04_Cop, 207) \
+  X(KnifeAttackFail_05_Player, 208) \
+  X(KnifeAttackFail_05_Cop, 209) \
+  X(KnifeAttackFail_06_Player, 210) \
+  X(KnifeAttackFail_06_Cop, 211) \
+  X(KnifeAttackFail_07A_Player, 212) \
+  X(KnifeAttackFail_07A_Cop, 213) \
+  X(KnifeAttackFail_07B_Player, 214) \
+  X(KnifeAttackFail_07B_Cop, 215) \
+  X(KnifeAttack_Standing_Handcuffed, 220) \
+  X(KnifeAttack_Floor_01, 221) \
+  X(KnifeAttack_Floor_02, 222) \
+  X(KnifeAttack_Floor_03, 223) \
+  X(KnifeAttack_Floor_04, 224) \
+  X(KnifeAttack_Floor_Kill, 225) \
+  X(KnifeAttack_Self_01, 226) \
+  X(KnifeAttack_Self_02, 227) \
+  X(KnifeAttack_Self_03, 228) \
+  X(KnifeAttack_Self_04, 229) \
+  X(KnifeAttacked_Floor_Electrocuted, 230) \
+  X(KnifeAttacked_Floor_Handcuffed_Unconscious, 231) \
+  X(KnifeAttacked_Floor_Unconscious, 232) \
+  X(HandcuffingStanding_WifeDefault, 241) \
+  X(HandcuffingStanding_WifeKnowsSheIsInnocent, 242) \
+  X(HandcuffingStanding_01, 243) \
+  X(HandcuffingStanding_02, 244) \
+  X(HandcuffingStanding_03, 245) \
+  X(HandcuffingStanding_04, 246) \
+  X(HandcuffingStanding_05, 247) \
+  X(HandcuffingStanding_06, 248) \
+  X(HandcuffingStanding_Cooperates, 249) \
+  X(HandcuffingElectrocuted, 250) \
+  X(HandcuffingUnconscious, 251) \
+  X(HandcuffReleaseSelfStanding, 255) \
+  X(HandcuffReleaseSelfFloor, 256) \
+  X(HandcuffReleaseOtherFloor, 260) \
+  X(HandcuffReleaseOtherFloorUnconscious, 261) \
+  X(HandcuffReleaseOtherStanding, 262) \
+  X(LockActorStanding_Player_01, 270) \
+  X(LockActorStanding_Player_02, 271) \
+  X(LockActorStanding_Random_01, 272) \
+  X(LockActorStanding_Random_02, 273) \
+  X(LockActorStanding_Random_03, 274) \
+  X(LockActorStanding_Random_04, 275) \
+  X(LockActorStanding_Random_05, 276) \
+  X(LockActorCloset_01, 277) \
+  X(LockActorCloset_02, 278) \
+  X(LockActorCloset_03, 279) \
+  X(LockActorSitChair, 280) \
+  X(LockActorSitCouchLeft, 281) \
+  X(LockActorSitCouchRight, 282) \
+  X(LockActorSitTableLeft, 283) \
+  X(LockActorSitTableRight, 284) \
+  X(LockActorBedCorner, 285) \
+  X(StandUpSittingTableRight_01, 340) \
+  X(StandUpSittingTableRight_02, 341) \
+  X(GetUpFast_Player, 361) \
+  X(GetUpFast_Cop, 362) \
+  X(GetUpHandcuffed, 363) \
+  X(GetUpHandcuffed_Slow, 364) \
+  X(GetUpElectrocuted_Cop, 365) \
+  X(GetUpElectrocuted_Cop_Bleeding, 366) \
+  X(GetUp_Electrocuted_WifeHelp_Player, 368) \
+  X(DrinkWater, 370) \
+  X(DrinkWater_SitTable_DropSurface, 371) \
+  X(DrinkWater_SitTable_Inventory, 372) \
+  X(DrinkWater_Sit_CouchLeft_DropSideTable, 376) \
+  X(DrinkWater_Sit_CouchLeft_PickDropSideTable, 377) \
+  X(StopObserveDefault, 380) \
+  X(StopObservePhone, 381) \
+  X(EmptyBowl, 390) \
+  X(ToiletFlush, 400) \
+  X(FillMug, 410) \
+  X(FillMug_Drink_DropOnSurface, 411) \
+  X(EmptyMug, 420) \
+  X(GiveObjectStart, 430) \
+  X(GiveObjectSuccess, 431) \
+  X(GiveObjectFail, 432) \
+  X(GiveObjectMugStart, 433) \
+  X(GiveObjectMugSuccess, 434) \
+  X(GiveObjectMugFail, 435) \
+  X(GetMug_DrinkWater_Standing, 436) \
+  X(GetMug_DrinkWater_Chair, 437) \
+  X(GetMug_DrinkWater_CouchLeft, 438) \
+  X(GetMug_DrinkWater_CouchRight, 439) \
+  X(GetObject_Standing, 460) \
+  X(GetObject_Chair, 461) \
+  X(GetObject_CouchLeft_Standing, 462) \
+  X(GetObject_CouchRight_Standing, 463) \
+  X(GetObject_TableLeft_Standing, 464) \
+  X(GetObject_TableRight_Standing, 465) \
+  X(GetObject_CouchStressed, 466) \
+  X(KissActorSet, 470) \
+  X(KissActor_SetTable_Master, 485) \
+  X(KissActor_SetTable_Slave, 486) \
+  X(KissPassionatelySet, 490) \
+  X(Suicide_Fail, 510) \
+  X(Suicide_Fail_EmptyGun, 511) \
+  X(Suicide_Success_01, 520) \
+  X(Suicide_Success_01_EmptyGun, 521) \
+  X(Suicide_Success_02, 530) \
+  X(Suicide_Success_02_EmptyGun, 531) \
+  X(StopUseGun_Self, 535) \
+  X(FireGun_Standing_Far, 540) \
+  X(FireGun_Standing_Close, 541) \
+  X(FireGun_Standing_Cop_Far, 542) \
+  X(FireGun_Standing_Cop_Close, 543) \
+  X(FireGun_OnTheFloor_Head_01, 544) \
+  X(FireGun_OnTheFloor_Head_02, 545) \
+  X(FireGun_OnTheFloor_Torso_01, 546) \
+  X(FireGun_OnTheFloor_Torso_02, 547) \
+  X(FireGun_OnTheFloor_Leg, 548) \
+  X(FireGun_OnTheFloor_Arm, 549) \
+  X(EatStart_SpoonTable, 550) \
+  X(EatStart_SpoonInventory, 551) \
+  X(EatStop_SpoonToTable, 560) \
+  X(EatStop_SpoonToInventory, 561) \
+  X(ForceBackOnFloor_GetUpHandcuffed, 630) \
+  X(ForceBackOnFloor_GetUpCutHandcuffs_Player, 631) \
+  X(ForceBackOnFloor_GetUpCutHandcuffs_Cop, 632) \
+  X(ForceBackOnFloor_GetUpElectrocuted, 633) \
+  X(TurnToWalk, 640) \
+  X(TurnToWalk_LockActor, 641) \
+  X(TurnToWalk_IsLocked, 642) \
+  X(SideStepAndTurn, 645) \
+  X(SideStepAndTurn_LockActor, 646) \
+  X(SideStepAndTurn_IsLocked, 647) \
+  X(GoToTurnOnSpot, 650) \
+  X(GoToTurnOnSpot_LockActor, 651) \
+  X(GoToTurnOnSpot_IsLocked, 652) \
+  X(StopWalk, 660) \
+  X(StopWalk_LockActor, 661) \
+  X(StopWalk_IsLocked, 662) \
+  X(IsSuffocatingActor_01, 690) \
+  X(IsSuffocatingActor_02, 691) \
+  X(IsSuffocatingActor_03, 692) \
+  X(IsSuffocatingActor_04, 693) \
+  X(IsSuffocatingActor_OfficeReal, 694) \
+  X(IsBeingSuffocated_OfficeReal, 695) \
+  X(IsSuffocatingActor_OfficeDream, 696) \
+  X(IsBeingSuffocated_OfficeDream, 697) \
+  X(IsBeingSuffocated_01, 700) \
+  X(IsBeingSuffocated_02, 701) \
+  X(IsBeingSuffocated_03, 702) \
+  X(IsBeingSuffocated_04, 703) \
+  X(UseRadio, 710) \
+  X(UsePillsSet, 719) \
+  X(UsePillsStandingDropSurface, 720) \
+  X(UsePillsStandingInventory, 730) \
+  X(UsePillsSitChairInventory, 740) \
+  X(UsePillsSitCouchLeftInventory, 741) \
+  X(UsePillsSitCouchRightInventory, 742) \
+  X(UsePillsSitTableInventory, 750) \
+  X(UsePillsSitTableDropSurface, 751) \
+  X(UsePillsSitTableDropSurface_Close, 752) \
+  X(DropPillsSink, 761) \
+  X(Reaction_ReleaseFromLocked_01, 762) \
+  X(Reaction_ReleaseFromLocked_02, 763) \
+  X(Reaction_InterruptedBlockedActor_Set, 764) \
+  X(Reaction_InterruptedBlockedActor_Back, 765) \
+  X(Reaction_InterruptedBlockedActor_Right45, 766) \
+  X(Reaction_InterruptedBlockedActor_Right90, 767) \
+  X(Reaction_InterruptedBlockedActor_Right135, 768) \
+  X(Reaction_InterruptedBlockedActor_Left45, 769) \
+  X(Reaction_InterruptedBlockedActor_Left90, 770) \
+  X(Reaction_InterruptedBlockedActor_Left135, 771) \
+  X(StartRead_Chair, 780) \
+  X(StartRead_CouchLeft, 781) \
+  X(StartRead_CouchRight, 782) \
+  X(StirMugWaterSet, 819) \
+  X(StirMugWaterStandingDropSurface, 820) \
+  X(StirMugWaterStandingInventory, 830) \
+  X(StirMugWaterSitChairInventory, 840) \
+  X(StirMugWaterSitCouchLeftInventory, 841) \
+  X(StirMugWaterSitCouchRightInventory, 842) \
+  X(StirMugWaterSitTableInventory, 850) \
+  X(StirMugWaterSitTableDropSurface, 860) \
+  X(StirMugWaterSitTableDropSurface_Close, 861) \
+  X(SwapMugWater, 910) \
+  X(SwapMugWaterStandingDropSurface, 920) \
+  X(SwapMugWaterStandingInventory, 930) \
+  X(SwapMugWaterSitChairInventory, 940) \
+  X(SwapMugWaterSitCouchLeftInventory, 941) \
+  X(SwapMugWaterSitCouchRightInventory, 942) \
+  X(SwapMugWaterSitTableInventory, 950) \
+  X(SwapMugWaterSitTableDropSurface, 960) \
+  X(SwapMugWaterSitTableDropSurface_Close, 961) \
+  X(WaterPlant, 970) \
+  X(BreakVase, 980) \
+  X(UseSwitchOn, 990) \
+  X(UseSwitchOff, 1000) \
+  X(UseSwitchSpark_Cop, 1010) \
+  X(UseSwitchSpark_Player01, 1020) \
+  X(UseSwitchSpark_Player02, 1021) \
+  X(UseSwitchSpark_Player03, 1022) \
+  X(UseSwitchSpark_Wife, 1030) \
+  X(Electrocuted_Cop, 1040) \
+  X(Electrocuted_Player, 1050) \
+  X(Electrocuted_Wife, 1060) \
+  X(ObserveStanding, 1100) \
+  X(ObserveStandingPresent, 1101) \
+  X(ObserveStandingNPC, 1102) \
+  X(Observe_CouchLeft, 1110) \
+  X(ObserveCouchLeftPresent, 1111) \
+  X(Observe_CouchRight, 1112) \
+  X(ObserveCouchRightPresent, 1113) \
+  X(Observe_Chair, 1114) \
+  X(ObserveChairPresent, 1115) \
+  X(ObserveSittingTable, 1120) \
+  X(ObserveSittingTablePresent, 1121) \
+  X(ObserveSittingTablePresent_Grab, 1122) \
+  X(IsShot_Standing_01, 1200) \
+  X(IsShot_Standing_02, 1201) \
+  X(IsShot_Standing_03, 1202) \
+  X(IsShot_Standing_Handcuffed, 1203) \
+  X(IsShot_OnTheFloor_Handcuffed_Head_01, 1204) \
+  X(IsShot_OnTheFloor_Handcuffed_Head_02, 1205) \
+  X(IsShot_OnTheFloor_Handcuffed_Torso_01, 1206) \
+  X(IsShot_OnTheFloor_Handcuffed_Torso_02, 1207) \
+  X(IsShot_OnTheFloor_Handcuffed_Leg, 1208) \
+  X(IsShot_OnTheFloor_Handcuffed_Arm, 1209) \
+  X(IsShot_OnTheFloor_Electrocuted, 1210) \
+  X(IsShot_OnTheFloor_Handcuffed_Unconscious, 1211) \
+  X(IsShot_OnTheFloor_Unconscious, 1212) \
+  X(NadiaCallsCop_Listen, 1301) \
+  X(NadiaCallsCop_StopCop, 1302) \
+  X(CopIntBoth_knowsAboutCopAndFather_false_Cop, 1303) \
+  X(CopIntBoth_knowsAboutCopAndFather_false_Wife, 1304) \
+  X(CopIntBoth_ReleaseBoth_Cop, 1310) \
+  X(CopIntBoth_ReleaseBoth_Wife, 1311) \
+  X(CopIntBoth_understandsCopMotivations_false_Cop, 1320) \
+  X(CopIntBoth_understandsCopMotivations_false_Wife, 1321) \
+  X(CopIntBoth_understandsCopMotivations_true_Cop, 1330) \
+  X(CopIntBoth_understandsCopMotivations_true_Wife, 1331) \
+  X(CopInterrogatesMira_Cop, 1335) \
+  X(CopInterrogatesMira_Wife, 1336) \
+  X(FinalDialogWithCop_heardBrotherIsKiller_false_Wife, 1340) \
+  X(FinalDialogWithCop_heardBrotherIsKiller_false_Cop, 1341) \
+  X(WifeConfessionLong_learnsSheIsInnocent_Wife, 1350) \
+  X(WifeConfessionLong_learnsSheIsInnocent_Player, 1351) \
+  X(WifeConfessionLong_Wife, 1360) \
+  X(WifeConfessionLong_Player, 1361) \
+  X(WifeSequence_WhatDoWeDoNow_Wife, 1370) \
+  X(WifeSequence_WhatDoWeDoNow_Player, 1371) \
+  X(OfficeEndSequence_AskAboutGretaIntro_Father, 1380) \
+  X(OfficeEndSequence_AskAboutGretaIntro_Player, 1381) \
+  X(OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Father, 1382) \
+  X(OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Player, 1383) \
+  X(OfficeEndSequence_TomasBeAlone_01_Father, 1390) \
+  X(OfficeEndSequence_TomasBeAlone_01_Player, 1391) \
+  X(OfficeEndSequence_TomasBeAlone_02_Father, 1392) \
+  X(OfficeEndSequence_TomasBeAlone_02_Player, 1393) \
+  X(KnifeAttack_Wife_02_Player, 2102) \
+  X(KnifeAttack_Wife_02_Wife, 2103) \
+  X(KnifeAttack_Wife_03_Player, 2104) \
+  X(KnifeAttack_Wife_03_Wife, 2105) \
+  X(KnifeAttack_Wife_04_Player, 2106) \
+  X(KnifeAttack_Wife_04_Wife, 2107) \
+  X(KnifeAttack_Wife_05_Player, 2108) \
+  X(KnifeAttack_Wife_05_Wife, 2109) \
+  X(BeatUpStanding, 2120) \
+  X(BeatUpStanding_Fast, 2121) \
+  X(BeatUpStanding_Handcuffed, 2122) \
+  X(BeatUpCloset, 2125) \
+  X(BeatUpCloset_Handcuffed, 2126) \
+  X(BeatUpSitChair, 2130) \
+  X(BeatUpSitChair_Handcuffed, 2131) \
+  X(BeatUpSitCouchLeft, 2132) \
+  X(BeatUpSitCouchLeft_Handcuffed, 2133) \
+  X(BeatUpSitCouchRight, 2134) \
+  X(BeatUpSitCouchRight_Handcuffed, 2135) \
+  X(BeatUpSitTable, 2136) \
+  X(BeatUpSitTable_Right, 2137) \
+  X(BeatUpSitTable_Handcuffed, 2138) \
+  X(BeatUpOnTheFloor_Kick_01, 2140) \
+  X(BeatUpOnTheFloor_Kick_02, 2141) \
+  X(BeatUpOnTheFloor_Kick_03, 2142) \
+  X(BeatUpOnTheFloor_Kick_04, 2143) \
+  X(BeatUpOnTheFloor_Kick_05, 2144) \
+  X(BeatUpOnTheFloor_Kick_06, 2145) \
+  X(BeatUpOnTheFloor_Kick_07, 2146) \
+  X(OpenPresentSet, 2200) \
+  X(OpenPresent_Standing, 2201) \
+  X(OpenPresent_Sit, 2202) \
+  X(OpenPresent_SitTable, 2203) \
+  X(OpenPresent_SitTable_Grab, 2204) \
+  X(UseKnifeSwitch_01, 2300) \
+  X(UseKnifeSwitch_02, 2301) \
+  X(UseKnifeSwitch_Electrocuted, 2302) \
+  X(UseKnife_HandcuffsInventory, 2303) \
+  X(UseKnife_WashSink, 2304) \
+  X(Reaction_ThatMakesNoSenseSet, 2320) \
+  X(Reaction_ThatMakesNoSense_01, 2321) \
+  X(Reaction_ThatMakesNoSense_02, 2322) \
+  X(Reaction_ThatMakesNoSense_03, 2323) \
+  X(Reaction_ThatMakesNoSense_04, 2324) \
+  X(Reaction_ThatMakesNoSense_05, 2325) \
+  X(Reaction_ThatMakesNoSense_06, 2326) \
+  X(Reaction_WhyWouldIDoThatSet, 2330) \
+  X(Reaction_WhyWouldIDoThat_01, 2331) \
+  X(Reaction_WhyWouldIDoThat_02, 2332) \
+  X(Reaction_WhyWouldIDoThat_03, 2333) \
+  X(Reaction_WhyWouldIDoThat_04, 2334) \
+  X(Reaction_NotDoingThatSet, 2340) \
+  X(Reaction_NotDoingThat_01, 2341) \
+  X(Reaction_NotDoingThat_02, 2342) \
+  X(Reaction_NotDoingThat_03, 2343) \
+  X(Reaction_NotDoingThat_04, 2344) \
+  X(Reaction_ThatWontWorkSet, 2350) \
+  X(Reaction_ThatWontWork_01, 2351) \
+  X(Reaction_ThatWontWork_02, 2352) \
+  X(Reaction_ThatWontWork_03, 2353) \
+  X(Reaction_ThatWontWork_04, 2354) \
+  X(Reaction_ThatWontWork_05, 2355) \
+  X(Reaction_ThatWontWork_06, 2356) \
+  X(Reaction_CantDoItRightNowSet, 2360) \
+  X(Reaction_CantDoItRightNow_01, 2361) \
+  X(Reaction_CantDoItRightNow_02, 2362) \
+  X(Reaction_CantDoItRightNow_03, 2363) \
+  X(Reaction_CantDoItRightNow_04, 2364) \
+  X(Reaction_CantDoItRightNow_05, 2365) \
+  X(Reaction_CantDoItRightNow_06, 2366) \
+  X(Reaction_CopSeesDeadWife, 2370) \
+  X(Reaction_ThankYouForTheWatch, 2376) \
+  X(Reaction_CheckDeadWifeSet, 2380) \
+  X(Reaction_CheckDeadWife_OnFloor, 2381) \
+  X(Reaction_CheckDeadWife_Bed_Left, 2383) \
+  X(Reaction_CheckDeadWife_Bed_Right, 2384) \
+  X(Reaction_CopStopRightThere_01, 2385) \
+  X(Reaction_CopStopRightThere_02, 2386) \
+  X(Reaction_CopStopRightThere_03, 2387) \
+  X(Reaction_CopStayRightThere_01, 2388) \
+  X(Reaction_CopStayRightThere_02, 2389) \
+  X(Reaction_EndPhoneCallSet, 2390) \
+  X(Reaction_EndPhoneCall_Standing, 2391) \
+  X(CopSearch_BathroomSwitch_Bathroom, 2401) \
+  X(CopSearch_LivingRoomSwitch, 2443) \
+  X(Reaction_WifeSurprisedSet, 2500) \
+  X(Reaction_WifeSurprised_Back, 2501) \
+  X(Reaction_WifeSurprised_Front, 2502) \
+  X(Reaction_WifeSurprised_Left, 2503) \
+  X(Reaction_WifeSurprised_Right, 2504) \
+  X(Reaction_WifeSaysHi_DoorFrameSet, 2530) \
+  X(Reaction_WifeSaysHi_DoorFrame_01, 2531) \
+  X(Reaction_WifeSaysHi_DoorFrame_02, 2532) \
+  X(Reaction_WifeSaysHi_DoorFrame_03, 2533) \
+  X(Reaction_WifeSaysHi_DoorFrame_04, 2534) \
+  X(Reaction_WifeSaysHi_DoorFrame_05, 2535) \
+  X(Reaction_WifeSaysHi_DefaultSet, 2540) \
+  X(Reaction_WifeSaysHi_Default_01, 2541) \
+  X(Reaction_WifeSaysHi_Default_02, 2542) \
+  X(Reaction_WifeSaysHi_Default_03, 2543) \
+  X(Reaction_WifeSaysHi_Default_04, 2544) \
+  X(Reaction_WifeSaysHi_Default_05, 2545) \
+  X(Reaction_GetUp_Electrocuted_WifeHelp_Wife, 2550) \
+  X(Reaction_GetPresentSet, 2560) \
+  X(Reaction_GetPresent_CouchLeft_BedroomDoor_IN, 2561) \
+  X(Reaction_GetPresent_CouchLeft_BedroomDoor_OUT, 2562) \
+  X(Reaction_GetPresent_CouchRight_BedroomDoor_IN, 2563) \
+  X(Reaction_GetPresent_CouchRight_BedroomDoor_OUT, 2564) \
+  X(Reaction_WifeSequence_ConfessPastToTomas_00, 2570) \
+  X(Reaction_WifeSequence_ConfessPastToTomas_01, 2571) \
+  X(Reaction_WifeSequence_ConfessPastToTomas_02, 2572) \
+  X(Reaction_GetStressedSet, 2580) \
+  X(Reaction_GetStressed_CouchLeft, 2581) \
+  X(Reaction_GetStressed_CouchRight, 2582) \
+  X(Reaction_EndStressedSet, 2585) \
+  X(Reaction_EndStressed_CouchLeft, 2586) \
+  X(Reaction_EndStressed_CouchRight, 2587) \
+  X(Reaction_PlayerSeeWifeBeingHandcuffed, 2801) \
+  X(Reaction_FindsHeIsTheKiller_Player, 2802) \
+  X(Reaction_FindsHeIsTheKiller_Standing_Player, 2804) \
+  X(Reaction_IdleMoment_ExitApartment_Player, 2810) \
+  X(Reaction_IdleMoment_ExitApartment_Wife, 2811) \
+  X(Reaction_PlayerFindSameDay, 2812) \
+  X(Reaction_KilledAllActors, 2813) \
+  X(Reaction_PanicAtMiraElectrocuted, 2814) \
+  X(Reaction_PanicAtMiraElectrocuted_knowsAboutRestart, 2815) \
+  X(Reaction_PanicAtMiraElectrocuted_survivedElectrocution, 2816) \
+  X(Reaction_ActorBusy, 2817) \
+  X(FatherSpeech_Lap_01_Dream, 2901) \
+  X(FatherSpeech_Lap_01_Real, 2902) \
+  X(FatherSpeech_Lap_02_Real, 2903) \
+  X(FatherSpeech_ForgetEverything_Father, 2904) \
+  X(FatherSpeech_ForgetEverything_Player, 2905) \
+  X(Restart_ExitOfficeDream_Player, 3002) \
+  X(Restart_ExitOfficeDream_Wife, 3003) \
+  X(Restart_RedeemAll, 3004) \
+  X(Restart_BeatUp, 3010) \
+  X(Restart_Drugged, 3020) \
+  X(Restart_Electrocuted, 3030) \
+  X(Restart_ExitApartment, 3040) \
+  X(Restart_HeadBut, 3050) \
+  X(Restart_OutOfTime, 3060) \
+  X(Restart_ConfessWife, 3061) \
+  X(Restart_LieWife, 3062) \
+  X(Restart_BetrayWife, 3063) \
+  X(Restart_ShotByCop, 3070) \
+  X(Restart_Suffocated, 3080) \
+  X(Restart_Suicide, 3090) \
+  X(Restart_ExitOffice, 3091) \
+  X(TalkTo_Standing, 4000) \
+  X(TalkTo_OnKnees, 4010) \
+  X(TalkTo_OnFloor, 4020) \
+  X(TalkTo_Chair, 4030) \
+  X(TalkTo_CouchStanding, 4040) \
+  X(TalkTo_CouchLeft_RightSitting, 4041) \
+  X(TalkTo_CouchRight_LeftSitting, 4042) \
+  X(TalkTo_CouchStressed, 4043) \
+  X(TalkTo_Table_LeftStanding, 4050) \
+  X(TalkTo_Table_RightStanding, 4051) \
+  X(TalkTo_Table_Front, 4052) \
+  X(TalkTo_LayingDown, 4053) \
+  X(TalkToSelf_Standing, 4054) \
+  X(TalkTo_Phone_Standing, 4060) \
+  X(WaitForActor_Standing_Player, 4100) \
+  X(WaitForActor_Standing_Cop, 4101) \
+  X(WaitForActor_Standing_Wife, 4102) \
+  X(WaitForActor_SitTable_Left, 4103) \
+  X(WaitForActor_SitTable_Right, 4104) \
+  X(WaitForActor_SitTable_Front, 4105) \
+  X(WaitForActor_SitCouch_Left_RightSitting, 4106) \
+  X(WaitForActor_SitCouch_Right_LeftSitting, 4107) \
+  X(WaitForActor_SitCouch_Front, 4108) \
+  X(WaitForActor_SitChair, 4109) \
+  X(Reaction_MakeWifeDeathAccidentalSet, 4200) \
+  X(Reaction_MakeWifeDeathAccidental_Handcuffed_Cop, 4201) \
+  X(Reaction_MakeWifeDeathAccidental_Handcuffed_Wife, 4202) \
+  X(Reaction_MakeWifeDeathAccidental_BedLeft_Cop, 4203) \
+  X(Reaction_MakeWifeDeathAccidental_BedLeft_Wife, 4204) \
+  X(Reaction_MakeWifeDeathAccidental_BedRight_Cop, 4205) \
+  X(Reaction_MakeWifeDeathAccidental_BedRight_Wife, 4206) \
+  X(Reaction_MakeWifeDeathAccidental_PassedOut_Cop, 4207) \
+  X(Reaction_MakeWifeDeathAccidental_PassedOut_Wife, 4208)
+
+// The receiving actor's names of shared values.
+#define PLAYER_ACTION_ANIM_SECOND_NAMES(X) \
+  X(KnifeAttacked_Floor_01, 221) \
+  X(KnifeAttacked_Floor_02, 222) \
+  X(KnifeAttacked_Floor_03, 223) \
+  X(KnifeAttacked_Floor_04, 224) \
+  X(KnifeAttacked_Floor_Kill, 225) \
+  X(HandcuffedStanding_WifeDefault, 241) \
+  X(HandcuffedStanding_WifeKnowsSheIsInnocent, 242) \
+  X(HandcuffedStanding_01, 243) \
+  X(HandcuffedStanding_02, 244) \
+  X(HandcuffedStanding_03, 245) \
+  X(HandcuffedStanding_04, 246) \
+  X(HandcuffedStanding_05, 247) \
+  X(HandcuffedStanding_06, 248) \
+  X(HandcuffedStanding_Cooperates, 249)
 
 enum class PlayerActionAnims : int {
-  None = 0,
-
-  GiveObjectStart = 430,
-  GiveObjectSuccess = 431,
-  GiveObjectFail = 432,
-  GiveObjectMugStart = 433,
-  GiveObjectMugSuccess = 434,
-  GiveObjectMugFail = 435,
-  GetMug_DrinkWater_Standing = 436,
-  GetMug_DrinkWater_Chair = 437,
-  GetMug_DrinkWater_CouchLeft = 438,
-  GetMug_DrinkWater_CouchRight = 439,
-  GetObject_Standing = 460,
-  GetObject_Chair = 461,
-  GetObject_CouchLeft_Standing = 462,
-  GetObject_CouchRight_Standing = 463,
-  GetObject_TableLeft_Standing = 464,
-  GetObject_TableRight_Standing = 465,
-  GetObject_CouchStressed = 466,
-  KissActorSet = 470,
-  KissActor_SetTable_Master = 485,
-  KissActor_SetTable_Slave = 486,
-  KissPassionatelySet = 490,
-
-  NadiaCallsCop_Listen = 1301,
-  NadiaCallsCop_StopCop = 1302,
-  CopIntBoth_knowsAboutCopAndFather_false_Cop = 1303,
-  CopIntBoth_knowsAboutCopAndFather_false_Wife = 1304,
-  CopIntBoth_ReleaseBoth_Cop = 1310,
-  CopIntBoth_ReleaseBoth_Wife = 1311,
-  CopIntBoth_understandsCopMotivations_false_Cop = 1320,
-  CopIntBoth_understandsCopMotivations_false_Wife = 1321,
-  CopIntBoth_understandsCopMotivations_true_Cop = 1330,
-  CopIntBoth_understandsCopMotivations_true_Wife = 1331,
-  CopInterrogatesMira_Cop = 1335,
-  CopInterrogatesMira_Wife = 1336,
-  FinalDialogWithCop_heardBrotherIsKiller_false_Wife = 1340,
-  FinalDialogWithCop_heardBrotherIsKiller_false_Cop = 1341,
-  WifeConfessionLong_learnsSheIsInnocent_Wife = 1350,
-  WifeConfessionLong_learnsSheIsInnocent_Player = 1351,
-  WifeConfessionLong_Wife = 1360,
-  WifeConfessionLong_Player = 1361,
-  WifeSequence_WhatDoWeDoNow_Wife = 1370,
-  WifeSequence_WhatDoWeDoNow_Player = 1371,
-  OfficeEndSequence_AskAboutGretaIntro_Father = 1380,
-  OfficeEndSequence_AskAboutGretaIntro_Player = 1381,
-  OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Father = 1382,
-  OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Player = 1383,
-  OfficeEndSequence_TomasBeAlone_01_Father = 1390,
-  OfficeEndSequence_TomasBeAlone_01_Player = 1391,
-  OfficeEndSequence_TomasBeAlone_02_Father = 1392,
-  OfficeEndSequence_TomasBeAlone_02_Player = 1393,
-
-  TalkTo_Standing = 4000,
-  TalkTo_OnKnees = 4010,
-  TalkTo_OnFloor = 4020,
-  TalkTo_Chair = 4030,
-  TalkTo_CouchStanding = 4040,
-  TalkTo_CouchLeft_RightSitting = 4041,
-  TalkTo_CouchRight_LeftSitting = 4042,
-  TalkTo_CouchStressed = 4043,
-  TalkTo_Table_LeftStanding = 4050,
-  TalkTo_Table_RightStanding = 4051,
-  TalkTo_Table_Front = 4052,
-  TalkTo_LayingDown = 4053,
-  TalkToSelf_Standing = 4054,
-  TalkTo_Phone_Standing = 4060,
+#define PLAYER_ACTION_ANIM_MEMBER(name, value) name = value,
+  PLAYER_ACTION_ANIMS(PLAYER_ACTION_ANIM_MEMBER) PLAYER_ACTION_ANIM_SECOND_NAMES(PLAYER_ACTION_ANIM_MEMBER)
+#undef PLAYER_ACTION_ANIM_MEMBER
 };
 
-
-// The member's name; its number for an identity without a name here.
-inline std::string PlayerActionAnimsName(PlayerActionAnims anim) {
-  switch (anim) {
-    case PlayerActionAnims::None: return "None";
-    case PlayerActionAnims::GiveObjectStart: return "GiveObjectStart";
-    case PlayerActionAnims::GiveObjectSuccess: return "GiveObjectSuccess";
-    case PlayerActionAnims::GiveObjectFail: return "GiveObjectFail";
-    case PlayerActionAnims::GiveObjectMugStart: return "GiveObjectMugStart";
-    case PlayerActionAnims::GiveObjectMugSuccess: return "GiveObjectMugSuccess";
-    case PlayerActionAnims::GiveObjectMugFail: return "GiveObjectMugFail";
-    case PlayerActionAnims::GetMug_DrinkWater_Standing: return "GetMug_DrinkWater_Standing";
-    case PlayerActionAnims::GetMug_DrinkWater_Chair: return "GetMug_DrinkWater_Chair";
-    case PlayerActionAnims::GetMug_DrinkWater_CouchLeft: return "GetMug_DrinkWater_CouchLeft";
-    case PlayerActionAnims::GetMug_DrinkWater_CouchRight: return "GetMug_DrinkWater_CouchRight";
-    case PlayerActionAnims::GetObject_Standing: return "GetObject_Standing";
-    case PlayerActionAnims::GetObject_Chair: return "GetObject_Chair";
-    case PlayerActionAnims::GetObject_CouchLeft_Standing: return "GetObject_CouchLeft_Standing";
-    case PlayerActionAnims::GetObject_CouchRight_Standing: return "GetObject_CouchRight_Standing";
-    case PlayerActionAnims::GetObject_TableLeft_Standing: return "GetObject_TableLeft_Standing";
-    case PlayerActionAnims::GetObject_TableRight_Standing: return "GetObject_TableRight_Standing";
-    case PlayerActionAnims::GetObject_CouchStressed: return "GetObject_CouchStressed";
-    case PlayerActionAnims::KissActorSet: return "KissActorSet";
-    case PlayerActionAnims::KissActor_SetTable_Master: return "KissActor_SetTable_Master";
-    case PlayerActionAnims::KissActor_SetTable_Slave: return "KissActor_SetTable_Slave";
-    case PlayerActionAnims::KissPassionatelySet: return "KissPassionatelySet";
-    case PlayerActionAnims::NadiaCallsCop_Listen: return "NadiaCallsCop_Listen";
-    case PlayerActionAnims::NadiaCallsCop_StopCop: return "NadiaCallsCop_StopCop";
-    case PlayerActionAnims::CopIntBoth_knowsAboutCopAndFather_false_Cop: return "CopIntBoth_knowsAboutCopAndFather_false_Cop";
-    case PlayerActionAnims::CopIntBoth_knowsAboutCopAndFather_false_Wife: return "CopIntBoth_knowsAboutCopAndFather_false_Wife";
-    case PlayerActionAnims::CopIntBoth_ReleaseBoth_Cop: return "CopIntBoth_ReleaseBoth_Cop";
-    case PlayerActionAnims::CopIntBoth_ReleaseBoth_Wife: return "CopIntBoth_ReleaseBoth_Wife";
-    case PlayerActionAnims::CopIntBoth_understandsCopMotivations_false_Cop: return "CopIntBoth_understandsCopMotivations_false_Cop";
-    case PlayerActionAnims::CopIntBoth_understandsCopMotivations_false_Wife: return "CopIntBoth_understandsCopMotivations_false_Wife";
-    case PlayerActionAnims::CopIntBoth_understandsCopMotivations_true_Cop: return "CopIntBoth_understandsCopMotivations_true_Cop";
-    case PlayerActionAnims::CopIntBoth_understandsCopMotivations_true_Wife: return "CopIntBoth_understandsCopMotivations_true_Wife";
-    case PlayerActionAnims::CopInterrogatesMira_Cop: return "CopInterrogatesMira_Cop";
-    case PlayerActionAnims::CopInterrogatesMira_Wife: return "CopInterrogatesMira_Wife";
-    case PlayerActionAnims::FinalDialogWithCop_heardBrotherIsKiller_false_Wife: return "FinalDialogWithCop_heardBrotherIsKiller_false_Wife";
-    case PlayerActionAnims::FinalDialogWithCop_heardBrotherIsKiller_false_Cop: return "FinalDialogWithCop_heardBrotherIsKiller_false_Cop";
-    case PlayerActionAnims::WifeConfessionLong_learnsSheIsInnocent_Wife: return "WifeConfessionLong_learnsSheIsInnocent_Wife";
-    case PlayerActionAnims::WifeConfessionLong_learnsSheIsInnocent_Player: return "WifeConfessionLong_learnsSheIsInnocent_Player";
-    case PlayerActionAnims::WifeConfessionLong_Wife: return "WifeConfessionLong_Wife";
-    case PlayerActionAnims::WifeConfessionLong_Player: return "WifeConfessionLong_Player";
-    case PlayerActionAnims::WifeSequence_WhatDoWeDoNow_Wife: return "WifeSequence_WhatDoWeDoNow_Wife";
-    case PlayerActionAnims::WifeSequence_WhatDoWeDoNow_Player: return "WifeSequence_WhatDoWeDoNow_Player";
-    case PlayerActionAnims::OfficeEndSequence_AskAboutGretaIntro_Father: return "OfficeEndSequence_AskAboutGretaIntro_Father";
-    case PlayerActionAnims::OfficeEndSequence_AskAboutGretaIntro_Player: return "OfficeEndSequence_AskAboutGretaIntro_Player";
-    case PlayerActionAnims::OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Father: return "OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Father";
-    case PlayerActionAnims::OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Player: return "OfficeEndSequence_AskAboutGretaIntro_livedOfficeFlashback_Player";
-    case PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father: return "OfficeEndSequence_TomasBeAlone_01_Father";
-    case PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Player: return "OfficeEndSequence_TomasBeAlone_01_Player";
-    case PlayerActionAnims::OfficeEndSequence_TomasBeAlone_02_Father: return "OfficeEndSequence_TomasBeAlone_02_Father";
-    case PlayerActionAnims::OfficeEndSequence_TomasBeAlone_02_Player: return "OfficeEndSequence_TomasBeAlone_02_Player";
-    case PlayerActionAnims::TalkTo_Standing: return "TalkTo_Standing";
-    case PlayerActionAnims::TalkTo_OnKnees: return "TalkTo_OnKnees";
-    case PlayerActionAnims::TalkTo_OnFloor: return "TalkTo_OnFloor";
-    case PlayerActionAnims::TalkTo_Chair: return "TalkTo_Chair";
-    case PlayerActionAnims::TalkTo_CouchStanding: return "TalkTo_CouchStanding";
-    case PlayerActionAnims::TalkTo_CouchLeft_RightSitting: return "TalkTo_CouchLeft_RightSitting";
-    case PlayerActionAnims::TalkTo_CouchRight_LeftSitting: return "TalkTo_CouchRight_LeftSitting";
-    case PlayerActionAnims::TalkTo_CouchStressed: return "TalkTo_CouchStressed";
-    case PlayerActionAnims::TalkTo_Table_LeftStanding: return "TalkTo_Table_LeftStanding";
-    case PlayerActionAnims::TalkTo_Table_RightStanding: return "TalkTo_Table_RightStanding";
-    case PlayerActionAnims::TalkTo_Table_Front: return "TalkTo_Table_Front";
-    case PlayerActionAnims::TalkTo_LayingDown: return "TalkTo_LayingDown";
-    case PlayerActionAnims::TalkToSelf_Standing: return "TalkToSelf_Standing";
-    case PlayerActionAnims::TalkTo_Phone_Standing: return "TalkTo_Phone_Standing";
-  }
-  return std::to_string(static_cast<int>(anim));
-}
+// The member's (first) name; its number for an identity without a name here.
+std::string PlayerActionAnimsName(PlayerActionAnims anim);
+// The member of that exact name, either of a shared value's names; nothing
+// for a name that is no member.
+std::optional<PlayerActionAnims> PlayerActionAnimsFromString(std::string_view name);

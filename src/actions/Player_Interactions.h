@@ -1,59 +1,209 @@
 #pragma once
-// The per-actor action executor. For now the parts the hub and the world
-// controller use: the active action state and pausing.
+// The per-actor action executor, one on every actor. Each frame it either
+// advances the active action by its state or takes the head of its queue,
+// checks it and hands it to the starter its kind names; with an empty queue it
+// hands control back to the actor's current story task.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "actions/ActionTypes.h"
+#include "actions/GoToProperties.h"
 #include "actions/PlayerAction.h"
 #include "actions/PlayerActionAnims.h"
+#include "actions/PlayerActions.h"
+#include "actions/PlayerInteraction.h"
+#include "actions/ReactionSets.h"
+#include "animation/PlayerStates.h"
 #include "core/PauseType.h"
+#include "core/ToolsScenes.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshTypes.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
+namespace engine {
+class Transform;
+}
 struct ActorConversation;
+struct ActorContent;
 class AnimController;
+class AudioObject;
+class Dialog_Interactions;
+class Manager;
 class Obj_Properties_Class;
+class Player_Navigation;
+class Player_Properties;
+class Use_Interactions;
 
-// The action states the game code names so far.
-enum class PlayerActions { Idle = 0, InDialog = 8, Paused = 29, SayingLine = 30, SpeedingUpTime = 42 };
+using PlayerActionList = std::vector<std::shared_ptr<PlayerAction>>;
 
 class Player_Interactions : public engine::Component {
  public:
-  struct ActiveActionInteraction {
-    PlayerActions activePlayerAction = PlayerActions::Idle;
+  // What a raised gun aims at: a bone, an actor or the shooter himself.
+  struct GunTarget {
+    engine::Ref<engine::Transform> targetObject;
+    engine::Vector3 targetPos;
   };
 
-  ActiveActionInteraction activeActionInteraction;
+  // ---- fields
+  engine::Ref<Manager> manager;
+  engine::Ref<Use_Interactions> useInteractions;
+  engine::Ref<Player_Properties> playerProperties;
+  engine::Ref<Player_Navigation> playerNavigation;
+  engine::Ref<Dialog_Interactions> dialogInteractions;
+  engine::Ref<AnimController> animController;
+  float maxSideStepDistance = 0.75f;
+  bool hasTargetActorFinalPos = false;
+  float remainingPathDistanceToGoToTransform = 0.0f;
+  engine::NavMeshPath currentPath;
+  std::shared_ptr<GoToProperties> goToMarker = std::make_shared<GoToProperties>();
+  PlayerStates currentGoToActorPlayerState = PlayerStates::Standing;
+  engine::Ref<Obj_Properties_Class> currentSitObject;
+  bool activeSitDownCouchStressed = false;
+  engine::Ref<engine::Transform> currentOnKneesActor;
+  std::shared_ptr<GunTarget> currentGunTarget = std::make_shared<GunTarget>();
+  engine::Ref<Obj_Properties_Class> currentAttackObject;
+  engine::Ref<Obj_Properties_Class> currentDropObject;
+  engine::Ref<engine::Transform> currentSayLineActor;
+  // The phone of a call in progress.
+  engine::Ref<Obj_Properties_Class> activePhonecallPhone;
+  std::shared_ptr<ActorConversation> currentConversation;
+  std::shared_ptr<ActorConversation> interruptedConversation;
+  engine::Ref<engine::Transform> currentLockedActor;
+  engine::Ref<engine::Transform> currentLockParent;
+  bool isLockedInterrupted = false;
+  engine::Ref<engine::Transform> currentDodgedActor;
+  // The id of the last queue head evaluated (the stall detector).
+  int32_t lastEvaluatedActionID = 0;
+  // The active action: the very record that was the queue head; never null.
+  std::shared_ptr<PlayerAction> activeAction = std::make_shared<PlayerAction>();
+  // The running go-to still serves the queue head.
+  bool validGoToActionParent = false;
+  int32_t activeGoToActionParentID = 0;
+  PlayerInteraction activeActionInteraction;
   // The state the actor had when the world paused.
   PlayerActions currentPlayerActionAtPausedState = PlayerActions::Idle;
+  PlayerActionIdles currentPlayerIdle = PlayerActionIdles::Idle;
+  engine::Ref<engine::Transform> currentPlayerIdleObject;
+  engine::Ref<Obj_Properties_Class> currentDoorBeingDodged;
+  std::shared_ptr<ReactionSets> currentActorReactions = std::make_shared<ReactionSets>();
+  // The queue; index 0 is the head.
+  PlayerActionList globalActions;
+  // The queue put aside while another actor blocks this one.
+  PlayerActionList blockedGlobalActions;
+  // A group is being collected (GroupSelectedActions Start .. End).
+  bool addToUseObjectActionsList = false;
+  PlayerActionList queuedActionsList;
+  std::shared_ptr<AudioObject> playAudioActionEventInstance;
+  PlayerStates actorModeBeforeHit = PlayerStates::Standing;
+  float targetTurn = 0.0f;
+  engine::Quaternion targetRotation = engine::Quaternion::identity;
+  engine::Vector3 originalLookAtPosition;
+  bool turnOnSpotEnd = false;
+  bool faceEachOtherComplete = false;
+  engine::Ref<engine::Transform> currentDialogPartner;
+  engine::Vector3 finalAlignToTarget;
+  // The actor this one blocks, and the actor that blocks this one.
+  engine::Ref<engine::Transform> currentBlockActionsActor;
+  engine::Ref<engine::Transform> currentBlockActionsBlocker;
+  engine::Ref<engine::Transform> selectedDropSlot;
+  bool cancelPlaceInActorInventoryAfter = false;
+  // The animator is cross-fading to idle after a reset; no state update meanwhile.
+  bool inForcedCrossFadeToIdle = false;
+  bool forcePlayerAnimations = false;
+  float interruptedDialogLineTimer = 0.0f;
+  float minimumAllowedActorDistance = 0.48f;
+  // A script is being turned into actions: every queued action is stored if interrupted.
+  bool generatingActionsFromSequence = false;
 
+  Player_Interactions();
+
+  // ---- life cycle
+  // The per-frame step.
+  void Update() override;
+  // At each level set-up: SceneLoaded binds the hub and the siblings,
+  // SceneReset cancels and clears everything and cross-fades to idle.
+  void InitializePlayerInteractions(SceneLoadType sceneLoadType);
+  // Every field back to its empty value.
+  void ResetPlayerInteractions();
+  // A seated actor leaves its seat, a lying one its floor reference.
+  void ClearStandUpTriggers();
+
+  // ---- the queue
+  void ClearActionQueue();
+  void ClearGlobalActions();
+  void StopAllActions();
+  void QueueActiveAction();
+  void AddActiveActionToStart();
+  void RemoveFirstActionFromQueue();
+  // The head becomes the active action (the record itself) and leaves the queue.
+  void SetActiveAction(const std::shared_ptr<PlayerAction>& newAction);
+  // The normal end of the active action: cleared in place, state back to Idle.
+  void EndActiveAction();
+  // A fresh record of that kind and target becomes active at once with the
+  // state and animation, and the base layer's action trigger fires.
+  void ForceActionImmediately(engine::Transform* target, ActionID kind, PlayerActions state);
+  void ForceActionImmediately(engine::Transform* target, ActionID kind, PlayerActions state,
+                              PlayerActionAnims animation);
+
+  // ---- per frame
+  // Recomputes the go-to validity, then evaluates the queue or updates the active state.
+  void UpdatePlayerActions();
+  // Evaluates the queue head, or invokes the current task with an empty queue.
+  void ActionUpdate();
+  // Calls the starter of the action's kind.
+  void EvaluateSelectedAction(const std::shared_ptr<PlayerAction>& action);
+  // The animation-event relay of the actor's clips.
+  void TriggerAnimEvent(int index);
+
+  // ---- pausing
   // Unless the actor is in a dialogue: remembers its state, switches to
-  // Paused, stops its agent and halts its animator.
-  void PauseActor(PauseType type);
+  // Paused, stops its agent and halts its animator and cloth.
+  void PauseActor(PauseType pauseType);
   // The agent and animator go on; outside a dialogue the remembered state
   // comes back. The remembered state is then Idle.
   void UnPauseActor();
 
+  // ---- cancelling and idle tasks
+  void CancelActiveAction();
+  // The per-state undo of the active action.
+  void CancelActivePlayerAction();
+  void CancelActivePlayerActionIdle(IdleTaskCancelType selectedCancelType);
+  void ResetPlayerActionIdle();
+  void ForceReturnToCurrentIdle();
+
+  // ---- blocking and locks
+  // Ends this actor's block of currentBlockActionsActor; with cancel its actions are cancelled.
+  void EndBlockActorActions(bool cancelBlockedActorActions);
+  // Run on the blocked actor: the blocker is cleared, its queue comes back.
+  void EndBlockedActorState(engine::Transform* blockingActor, bool cancelActions);
+  void StopLockActorAction(bool lockWasInterrupted);
+  void StopBeingLockedActorAction(bool lockingWasInterrupted);
+
+  // ---- ends of actions the updates call
+  void DropObjectEnd();
+  void UseGunExit();
+
   // ---- conversations
-  enum class ActionAnimState { None = 0, Playing = 1, Interrupted = 2 };
-
-  // The action being carried out; never null.
-  std::shared_ptr<PlayerAction> activeAction = std::make_shared<PlayerAction>();
-  PlayerActionAnims activeActionAnim = PlayerActionAnims::None;
-  ActionAnimState actionAnimState = ActionAnimState::None;
-  std::shared_ptr<ActorConversation> currentConversation;
-  engine::Ref<engine::Transform> currentDialogPartner;
-  // The phone of a call in progress.
-  engine::Ref<Obj_Properties_Class> activePhonecallPhone;
-  engine::Ref<engine::Transform> selectedDropSlot;
-  engine::Ref<Obj_Properties_Class> currentSitObject;
-  bool activeSitDownCouchStressed = false;
-  engine::Ref<AnimController> animController;
-
   // The actor's part in a conversation ends: back to no action.
   void EndDialog(bool dialogWasinterrupted);
   void EndAnimationConversation(const std::string& dialogName);
   void EndDescribePickUpObjectAction();
   // How the last conversation part ended (false while none has).
   bool lastDialogWasInterrupted = false;
+
+  // ---- shared helpers of the rows
+  ActorContent* Content() const;
+  bool IsPlayer() const;
+  // The executor on that actor, or none.
+  static Player_Interactions* Of(engine::Transform* actor);
+  // Queues a kind with a target at the head of this actor's queue.
+  void QueueAtHead(ActionID kind, engine::Transform* target);
+
+ private:
+  // A cancel of this actor runs; another asked meanwhile returns at once.
+  bool cancelRunning_ = false;
 };

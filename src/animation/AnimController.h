@@ -1,6 +1,7 @@
 #pragma once
-// An actor's animation control. For now the parts the hub and the
-// conversations use: the animator, the action trigger, the idle tests and the
+// An actor's animation control. For now the parts the hub, the conversations
+// and the action executor use: the animator, the action trigger, the action
+// animation's state, the idle tests, the forced return to idle and the
 // binding of a following actor to a paired animation.
 #include "engine/animation/Animator.h"
 #include "engine/objects/Component.h"
@@ -15,7 +16,16 @@ enum class PlayerActionAnims : int;
 class AnimController : public engine::Component {
  public:
   enum class AnimLayer { BaseLayer = 0, TorsoLayer = 1 };
-  enum class ReturnToIdleStates { None = 0 };
+  // The idle an actor returns to; None: the idle of its posture.
+  enum class ReturnToIdleStates {
+    None = 0,
+    Main_Idle = 1,
+    LayDownLeft_Idle = 7,
+    LayDownRight_Idle = 8,
+  };
+  // Where the action animation stands: entered, back at idle (waiting to be
+  // consumed), idle, replaced, forced back to idle.
+  enum class ActionAnimationState { StartAction = 0, EndAction = 1, AtIdle = 2, Interrupted = 3, ForcedToIdle = 4 };
 
   // The following actor of a paired animation plays against its leader.
   struct AnimationPairActor {
@@ -27,12 +37,29 @@ class AnimController : public engine::Component {
   engine::Ref<engine::Animator> anim;
   engine::Ref<Animation_Manager> animationManager;
   AnimationPairActor animationPairActor;
+  ActionAnimationState actionAnimState = ActionAnimationState::AtIdle;
 
+  // Finds the animator below the actor.
+  void InitializeAnimController();
+  // Back to no pending action animation.
+  void ResetAnimController();
+  // Forgets a pending end of the action animation.
+  void ResetAnimIdleStateCheck();
   // Fires the action trigger of the layer ("doAction" on the base layer).
   void SetAnimatorTrigger(AnimLayer layer, ReturnToIdleStates returnState);
-  // The base layer stands in one of the animation manager's idle states.
-  bool IsEndActionAnimIdleState() const;
+  // True once the action animation is back at idle (consumed), or at once for
+  // a ragdoll.
+  bool IsEndActionAnimIdleState();
   bool IsBaseLayerInIdleState() const;
   // Back to idle at once ("forceIdle").
   void SetAnimatorToForcedTargetIdleState(ReturnToIdleStates returnState);
+  // Ends the upper-body animation of the torso layer.
+  void EndTorsoUniqueAnimation();
+  // Ends a running target match early.
+  void EndMatchTargetRequest(bool completed);
+
+ private:
+  bool IsRagdoll() const;
+  // The base layer's action trigger fired and its action state is not yet entered.
+  bool actionEntryPending_ = false;
 };

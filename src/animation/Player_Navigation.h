@@ -7,6 +7,8 @@
 
 class Player_Navigation : public engine::Component {
  public:
+  // The player's input is accepted.
+  bool playerInputEnabled = true;
   // The pointer button is held.
   bool mouseButtonDown = false;
   // The object under the pointer.

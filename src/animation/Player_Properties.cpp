@@ -1,5 +1,11 @@
 #include "animation/Player_Properties.h"
 
+#include <utility>
+
+#include "actions/Player_Interactions.h"
+#include "narrative/ActorProperty.h"
+#include "world/Obj_Properties_Class.h"
+
 Manager::Actors Player_Properties::ActorFromObjectName(const std::string& objectName) {
   if (objectName == "ACTOR_PLAYER") return Manager::Actors::Player;
   if (objectName == "ACTOR_WIFE") return Manager::Actors::Wife;
@@ -8,9 +14,22 @@ Manager::Actors Player_Properties::ActorFromObjectName(const std::string& object
   return Manager::Actors::None;
 }
 
+std::shared_ptr<ActorProperty> Player_Properties::MakeProperty(std::string name) {
+  return std::make_shared<ActorProperty>(std::move(name));
+}
+
 void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
   StopActorEmotionLine();
-  if (loadType != SceneLoadType::SceneLoaded) return;
-  manager = Manager::FindHub();
-  actor = ActorFromObjectName(gameObject().name());
+  if (loadType == SceneLoadType::SceneLoaded) {
+    manager = Manager::FindHub();
+    actor = ActorFromObjectName(gameObject().name());
+  }
+  if (auto* interactions = gameObject().GetComponent<Player_Interactions>())
+    interactions->InitializePlayerInteractions(loadType);
+}
+
+void Player_Properties::PlaceItemInInventory() {
+  // The hands let go; the inventory slots take the object with the pick-ups.
+  handRightSnappedObject = nullptr;
+  handLeftSnappedObject = nullptr;
 }

@@ -50,6 +50,32 @@ class Player_Properties : public engine::Component {
   // Out cold: what the actor hears is not learned.
   bool isUnconscious = false;
 
+  // ---- read and set by the actions
+  PlayerStates currentPlayerStateDetail = PlayerStates::Standing;
+  // Raised in steps by the assaults; a shot victim at 3 or more is a ragdoll.
+  float damage = 0.0f;
+  bool isRagdoll = false;
+  // The running action must not be cut.
+  bool cantInterruptAction = false;
+  // The property records of the actor's state; total counts, where it does.
+  std::shared_ptr<ActorProperty> isDead = MakeProperty("isDead");
+  std::shared_ptr<ActorProperty> isElectrocuted = MakeProperty("isElectrocuted");
+  std::shared_ptr<ActorProperty> isHandcuffed = MakeProperty("isHandcuffed");
+  // Where the actor stands up to, and the floor reference it lies on (none standing).
+  engine::Ref<engine::Transform> triggerStanding;
+  engine::Ref<engine::Transform> activeActorFloorRef;
+  engine::Ref<engine::Transform> boneRightHand;
+  engine::Ref<engine::Transform> boneLeftHand;
+  // Derives the posture again after an action.
+  void DefinePlayerCurrentMode() {}
+  // What the actor holds in its hands goes back into its inventory.
+  engine::Ref<Obj_Properties_Class> handRightSnappedObject;
+  engine::Ref<Obj_Properties_Class> handLeftSnappedObject;
+  void PlaceItemInInventory();
+
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);
+
+ private:
+  static std::shared_ptr<ActorProperty> MakeProperty(std::string name);
 };

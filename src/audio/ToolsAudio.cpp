@@ -1,10 +1,14 @@
 #include "audio/ToolsAudio.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "audio/AudioObject.h"
+#include "audio/OneShotEvent.h"
 #include "core/Utilities.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/data/Culture.h"
 #include "engine/core/Runtime.h"
 #include "story/Story_World.h"
 
@@ -90,6 +94,28 @@ void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObje
 void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* /*manager*/) {
   instance.SetPitch(timeScale);
   if (instance.isTimelineDependent) instance.MatchTimelinePosition(Story_World::worldTime);
+}
+
+std::string GetPathFromOneShotEvent(OneShotEvent oneShotEvent) { return GetPathFromOneShotEvent(OneShotEventName(oneShotEvent)); }
+
+std::string GetPathFromOneShotEvent(std::string_view oneShotEventAsString) {
+  if (oneShotEventAsString == "actorReaction") return eventActorReactionsPath;
+  return oneShotEventPath + std::string(oneShotEventAsString);
+}
+
+OneShotEvent GetOneShotEventFromString(std::string_view oneShotEventAsString) {
+  static const std::unordered_map<std::string, OneShotEvent> byLowerName = [] {
+    std::unordered_map<std::string, OneShotEvent> names;
+#define ONE_SHOT_EVENT_ENTRY(name) names.emplace(engine::Culture::ToLowerInvariant(#name), OneShotEvent::name);
+    ONE_SHOT_EVENTS(ONE_SHOT_EVENT_ENTRY)
+#undef ONE_SHOT_EVENT_ENTRY
+    return names;
+  }();
+  const auto found = byLowerName.find(engine::Culture::ToLowerInvariant(oneShotEventAsString));
+  if (found != byLowerName.end()) return found->second;
+  engine::Debug::LogError("PlaySfx(" + std::string(oneShotEventAsString) +
+                          ") Clip name does NOT exist in the OneShotEvent Enum list! ERROR:");
+  return OneShotEvent::None;
 }
 
 }  // namespace ToolsAudio

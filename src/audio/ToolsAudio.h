@@ -1,6 +1,7 @@
 #pragma once
 // Sound instance and bus operations.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@ enum class StopMode;
 class AudioObject;
 class Manager;
 enum class AudioObjecType;
+enum class OneShotEvent : int;
 
 namespace ToolsAudio {
 
@@ -40,6 +42,17 @@ void StopAllBusEventsImmediately(std::string_view busPath);
 void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObject>>& list);
 // Pitch := the scale; a timeline-dependent instance goes to the world clock.
 void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* manager);
+
+// The one-shot sounds' folder; the reactions play their own event.
+inline constexpr const char* oneShotEventPath = "event:/Sfx/OneShot/";
+inline constexpr const char* eventActorReactionsPath = "event:/Sfx/Characters/Reactions";
+// The one-shot's event path: the folder + its name, the reactions event for actorReaction.
+std::string GetPathFromOneShotEvent(OneShotEvent oneShotEvent);
+// The folder + the text as given; exactly "actorReaction" gives the reactions event.
+std::string GetPathFromOneShotEvent(std::string_view oneShotEventAsString);
+// The member of that name, ignoring case; another name logs "PlaySfx(name)
+// Clip name does NOT exist in the OneShotEvent Enum list! ERROR:" and gives None.
+OneShotEvent GetOneShotEventFromString(std::string_view oneShotEventAsString);
 
 // The folder of the ambience events; an emitter's event is this + its ID's name.
 inline constexpr const char* ambienceEventPath = "event:/Ambience/";

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "actions/Player_Interactions.h"
+#include "animation/Player_Properties.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "core/platform/PlatformInterface.h"
@@ -76,17 +77,6 @@ const char* LogLineTypeName(LogLineType type) {
   return "";
 }
 
-std::string PlayerActionsName(PlayerActions action) {
-  switch (action) {
-    case PlayerActions::Idle: return "Idle";
-    case PlayerActions::InDialog: return "InDialog";
-    case PlayerActions::Paused: return "Paused";
-    case PlayerActions::SayingLine: return "SayingLine";
-    case PlayerActions::SpeedingUpTime: return "SpeedingUpTime";
-  }
-  return std::to_string(static_cast<int>(action));
-}
-
 std::string FactState(const std::vector<ActorKnowledge>* list) {
   constexpr std::size_t kIndex = 62;  // guideCopVersionEvents
   if (!list || list->size() <= kIndex) return "NULL";
@@ -129,6 +119,23 @@ std::string GetBasicLogInfo() {
   return text + " - ";
 }
 
+namespace {
+
+// " *BLOCKED by WIFE*" while another actor blocks this one, " *BLOCKING COP* "
+// while this one blocks another, else nothing.
+std::string BlockingNote(const Player_Interactions* interactions) {
+  if (!interactions) return "";
+  const auto nameOf = [](const engine::Ref<engine::Transform>& actor) {
+    const Player_Properties* properties = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
+    return Upper(properties ? properties->actorName : actor->gameObject().name());
+  };
+  if (interactions->currentBlockActionsBlocker) return " *BLOCKED by " + nameOf(interactions->currentBlockActionsBlocker) + "*";
+  if (interactions->currentBlockActionsActor) return " *BLOCKING " + nameOf(interactions->currentBlockActionsActor) + "* ";
+  return "";
+}
+
+}  // namespace
+
 std::string GetActorBasicLogInfo(LogLineType logLineType, const ActorContent& actorContent) {
   std::string text = GetBasicLogInfo() + Upper(ActorsName(actorContent.actor)) + " [" +
                      Upper(LogLineTypeName(logLineType)) + "]";
@@ -145,9 +152,8 @@ std::string GetActorBasicLogInfo(LogLineType logLineType, const ActorContent& ac
   const Player_Interactions* interactions = actorContent.playerInteractions.get();
   const std::string state =
       interactions ? PlayerActionsName(interactions->activeActionInteraction.activePlayerAction) : "";
-  // The action executor keeps no blocking state yet, so no blocking note.
   return text + " - " + story + ": " + task + "(" + std::to_string(total) + "|" + std::to_string(step) + ")" +
-         " [" + state + "]" + " - ";
+         " [" + state + "]" + BlockingNote(interactions) + " - ";
 }
 
 std::string WriteLogHeading(WriteLogType type, const HeadingValues& values) {

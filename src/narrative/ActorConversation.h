@@ -20,4 +20,13 @@ struct ActorConversation {
   bool isAnimationConversation = false;
   std::shared_ptr<PlayerAction> activeConversationAction;
   engine::Ref<Dialog_Interactions> currentDialogInteractions;
+
+  ActorConversation() = default;
+  // A talk: a fresh empty action runs it.
+  ActorConversation(engine::Transform* dialogOwner, engine::Transform* dialogJoiner,
+                    std::shared_ptr<actorDialog> selectedDialog, Dialog_Interactions* selectedDialogInteractions);
+  // A paired animation: a fresh copy of the action that opened it.
+  ActorConversation(engine::Transform* dialogOwner, engine::Transform* dialogJoiner,
+                    std::shared_ptr<actorDialog> selectedDialog, Dialog_Interactions* selectedDialogInteractions,
+                    const PlayerAction& activeConversationAction);
 };

@@ -47,7 +47,7 @@
   X(returnDinnerItems_Plate, 36) \
   X(returnDinnerItems_Mug, 37) \
   X(returnDinnerItems_Spoon, 38) \
-  X(ActorLine_039, 39) \
+  X(reactSwitchSparks, 39) \
   X(ActorLine_040, 40) \
   X(ActorLine_041, 41) \
   X(ActorLine_042, 42) \

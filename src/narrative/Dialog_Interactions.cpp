@@ -227,13 +227,13 @@ void Dialog_Interactions::AnimationPlayingUpdate() {
   if (!firstActorIdle || !secondActorIdle) return;
   if (playerInteractions) {
     playerInteractions->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
-    playerInteractions->activeActionAnim = PlayerActionAnims::None;
+    playerInteractions->activeActionInteraction.activeActionAnim = PlayerActionAnims::None;
   }
   if (playAnimationSlaveActorContent && playAnimationSlaveActorContent->playerInteractions) {
     auto& follower = *playAnimationSlaveActorContent->playerInteractions;
-    if (follower.activeActionAnim == PlayerActionAnims::GetMug_DrinkWater_CouchLeft) follower.selectedDropSlot = nullptr;
+    if (follower.activeActionInteraction.activeActionAnim == PlayerActionAnims::GetMug_DrinkWater_CouchLeft) follower.selectedDropSlot = nullptr;
     follower.activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
-    follower.activeActionAnim = PlayerActionAnims::None;
+    follower.activeActionInteraction.activeActionAnim = PlayerActionAnims::None;
   }
   currentState = DialogStates::Idle;
 }
@@ -488,7 +488,7 @@ void Dialog_Interactions::ExitDialog(bool dialogWasinterrupted) {
 void Dialog_Interactions::EndDialogActorAnimation(engine::Transform* actor) {
   Player_Interactions* interactions = InteractionsOf(actor);
   if (!interactions || !interactions->animController) return;
-  if (interactions->activeActionAnim != PlayerActionAnims::None || currentAnimationObject)
+  if (interactions->activeActionInteraction.activeActionAnim != PlayerActionAnims::None || currentAnimationObject)
     interactions->animController->SetAnimatorToForcedTargetIdleState(AnimController::ReturnToIdleStates::None);
 }
 

@@ -86,7 +86,7 @@ void Dialog_Interactions::DoDialogScriptStep() {
 
   switch (step.stepType) {
     case StepType::EndOfDialog: {
-      const auto anim = playerInteractions ? playerInteractions->activeActionAnim : PlayerActionAnims::None;
+      const auto anim = playerInteractions ? playerInteractions->activeActionInteraction.activeActionAnim : PlayerActionAnims::None;
       const bool beAloneEnd = static_cast<int>(anim) >= 1390 && static_cast<int>(anim) <= 1393;
       const bool ownerIdle = playerInteractions && playerInteractions->animController &&
                              playerInteractions->animController->IsBaseLayerInIdleState();
@@ -235,14 +235,14 @@ void Dialog_Interactions::StartAnimatedScript() {
   if (!isAnimatedScript) return;
 
   playAnimationMasterActorContent = ContentOf(playerProperties.get());
-  playerInteractions->activeActionAnim = animation;
+  playerInteractions->activeActionInteraction.activeActionAnim = animation;
   if (playerInteractions->animController)
     playerInteractions->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                            AnimController::ReturnToIdleStates::None);
   Player_Interactions* partner = InteractionsOf(partnerActor);
   if (!partner || !partnerProperties) return;
   playAnimationSlaveActorContent = ContentOf(partnerProperties);
-  partner->activeActionAnim = ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
+  partner->activeActionInteraction.activeActionAnim = ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
   if (partner->animController) {
     partner->animController->animationPairActor.DefineAnimPairForSlaveActor(&transform(), animation);
     partner->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
@@ -379,7 +379,7 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
                         std::string(StepTypeName(step.stepType)) + " ERROR: no dialog partner to play it!");
     return;
   }
-  leader->activeActionAnim = stepAnim;
+  leader->activeActionInteraction.activeActionAnim = stepAnim;
 
   if (owner->activeAction && owner->activeAction->secondaryObject &&
       owner->activeAction->secondaryObject->gameObject().tag() == "Object")
@@ -424,14 +424,15 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
   }
 
   currentState = DialogStates::PlayingAnimation;
-  leader->activeActionAnim = leading;
-  leader->actionAnimState = Player_Interactions::ActionAnimState::Interrupted;
+  leader->activeActionInteraction.activeActionAnim = leading;
+  if (leader->animController) leader->animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;
   if (leader->animController)
     leader->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                AnimController::ReturnToIdleStates::None);
   if (following != A::None && follower) {
-    follower->activeActionAnim = following;
-    follower->actionAnimState = Player_Interactions::ActionAnimState::Interrupted;
+    follower->activeActionInteraction.activeActionAnim = following;
+    if (follower->animController)
+      follower->animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;
     if ((stepAnim == A::KissActorSet || stepAnim == A::KissPassionatelySet) && follower->animController)
       follower->animController->animationPairActor.DefineAnimPairForSlaveActor(leaderActor, leading);
     if (follower->animController)

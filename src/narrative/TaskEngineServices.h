@@ -1,9 +1,9 @@
 #pragma once
 // What the task engine asks of the actors' action executors, their state
-// components and the wife's story script. The game gives the engine one
-// implementation over those components; this base reads what the executor
-// offers so far (its active action state) and otherwise answers as for an
-// actor that has no executor (never blocked, nothing queued).
+// components and the wife's story script. The executor answers come from the
+// actor's Player_Interactions (an actor without one is never blocked, has
+// nothing queued and may be interrupted); the game's implementation adds the
+// state component's and the wife's script's answers.
 #include <memory>
 
 #include "narrative/ActorTask.h"
@@ -16,27 +16,27 @@ class TaskEngineServices {
   virtual ~TaskEngineServices() = default;
 
   // Player_Interactions.currentBlockActionsBlocker is set.
-  virtual bool IsBlockedByAnotherActor(const ActorContent&) const { return false; }
+  virtual bool IsBlockedByAnotherActor(const ActorContent& actorContent) const;
   // The active action state is InDialog.
   virtual bool IsInDialog(const ActorContent& actorContent) const;
   // ToolsActors.CanActionBeInterrupted for the actor's state and executor.
-  virtual bool CanActionBeInterrupted(const ActorContent&) const { return true; }
+  virtual bool CanActionBeInterrupted(const ActorContent& actorContent) const;
   // The active action's name is not None.
-  virtual bool HasActiveAction(const ActorContent&) const { return false; }
+  virtual bool HasActiveAction(const ActorContent& actorContent) const;
   // currentPlayerIdle is the plain Idle.
-  virtual bool IsInPlainIdle(const ActorContent&) const { return true; }
+  virtual bool IsInPlainIdle(const ActorContent& actorContent) const;
 
-  virtual void StopAllActions(ActorContent&) {}
+  virtual void StopAllActions(ActorContent& actorContent);
   // Empties the queue; the active action and the idle activity go on.
-  virtual void ClearGlobalActions(ActorContent&) {}
+  virtual void ClearGlobalActions(ActorContent& actorContent);
   // A fresh copy of the active action goes to the queue's head when it is
   // stored if interrupted.
-  virtual void AddActiveActionToStart(ActorContent&) {}
-  virtual void CancelActiveAction(ActorContent&) {}
+  virtual void AddActiveActionToStart(ActorContent& actorContent);
+  virtual void CancelActiveAction(ActorContent& actorContent);
   // The queued actions whose storeIfInterrupted is set, in queue order.
-  virtual PlayerActionList StorableQueuedActions(const ActorContent&) const { return {}; }
+  virtual PlayerActionList StorableQueuedActions(const ActorContent& actorContent) const;
   // The queue becomes a deep copy of the list.
-  virtual void ReplaceGlobalActions(ActorContent&, const PlayerActionList&) {}
+  virtual void ReplaceGlobalActions(ActorContent& actorContent, const PlayerActionList& actions);
 
   // Player_Properties.skipClearActionQueue: keep the queue across the next task start.
   virtual bool SkipClearActionQueue(const ActorContent&) const { return false; }

@@ -34,6 +34,8 @@ class Story_Player : public engine::Component {
   // Made by the script itself at every level start; read and set by the
   // world controller.
   std::shared_ptr<ActorProperty> isRestarting;
+  // Set while the player hides in the closet.
+  std::shared_ptr<ActorProperty> hiddenInCloset;
 #define STORY_PLAYER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_PLAYER_STORIES(STORY_PLAYER_STORY_FIELD)
 #undef STORY_PLAYER_STORY_FIELD
@@ -52,6 +54,9 @@ class Story_Player : public engine::Component {
   StoryScriptRegistry& GetStoryScriptRegistry();
 
   void DoIdleTask() {}
+
+  // The player ends an idle moment of the wife; her idle moments come with her script.
+  void InterruptIdleMoment() {}
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;

@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 class AudioObject;
 class Clock_Manager;
+class Hotspot_Properties;
 class Phone_Interactions;
 class Story_Player;
 
@@ -36,6 +37,38 @@ class Obj_Properties_Class : public engine::Component {
 
   struct basicPropertiesClass {
     bool isActive = true;
+    // The room the object stands in (none before it knows).
+    engine::Ref<Hotspot_Properties> currentHotspot;
+  };
+  // Where a pick-up is.
+  enum class PickUpParent { Floor = 0, DropSurface = 1, Container = 2, ActorUI = 3, ActorHand = 4, ActorBody = 5, RemovedFromWorld = 6 };
+  struct pickUpPropertiesClass {
+    // The actor whose pick-up animation owns the object now.
+    engine::Ref<engine::Transform> pickUpActionUser;
+    // The owner (drop surface, container or actor root) and the slot.
+    engine::Ref<engine::Transform> objParentContainer;
+    engine::Ref<engine::Transform> objParentSlot;
+    PickUpParent currentParentType = PickUpParent::Floor;
+  };
+  struct switchPropertiesClass {
+    // The stored state (on).
+    bool switchActive = false;
+    bool isBroken = false;
+    bool isDisabled = false;
+    // How often it was switched on intact.
+    int switchOnTotal = 0;
+    engine::Ref<engine::Transform> lastSwitchUser;
+  };
+  enum class SitType { None = 0, Bed = 1, Table = 2, Couch = 3, Chair = 4 };
+  struct sitPropertiesClass {
+    SitType sitType = SitType::None;
+  };
+  enum class plateStates { Empty = 0, Dirty = 1, Full = 2 };
+  struct plateVariablesClass {
+    plateStates currentState = plateStates::Empty;
+    // Seconds of world time eaten, and the meal's length.
+    float currentEatTime = 0.0f;
+    float totalEatTime = 0.0f;
   };
   enum class DoorState { None = 0, Opening = 1, Open = 2, Closing = 3, Closed = 4, ForceClosed = 5 };
 
@@ -76,6 +109,10 @@ class Obj_Properties_Class : public engine::Component {
   usableTypeList usableType = usableTypeList::None;
   ObjBaseDescription baseDescription;
   basicPropertiesClass basicProperties;
+  pickUpPropertiesClass pickUpProperties;
+  switchPropertiesClass switchProperties;
+  sitPropertiesClass sitProperties;
+  plateVariablesClass plateVariables;
   doorPropertiesClass doorProperties;
   phoneVariablesClass phoneVariables;
   clockVariablesClass clockVariables;

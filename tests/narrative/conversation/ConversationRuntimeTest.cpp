@@ -332,14 +332,14 @@ TEST_F(ConversationExit, AnEndOfDialogInAnAnimatedScriptWaitsForTheOwnersIdle) {
   engine::LogCapture log;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   EXPECT_TRUE(player.dialog->isAnimatedScript);
-  EXPECT_EQ(player.interactions->activeActionAnim, PlayerActionAnims::NadiaCallsCop_Listen);
+  EXPECT_EQ(player.interactions->activeActionInteraction.activeActionAnim, PlayerActionAnims::NadiaCallsCop_Listen);
   Frames(4);
   EXPECT_FALSE(player.dialog->endOfDialog);
   // The step steps back every frame.
   EXPECT_EQ(scripts.back()->scriptPosition, 0);
   EXPECT_EQ(player.dialog->currentDialog, node);
   // The officer's be-alone end animations do not wait.
-  player.interactions->activeActionAnim = PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father;
+  player.interactions->activeActionInteraction.activeActionAnim = PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father;
   Frames(1);
   EXPECT_TRUE(player.dialog->endOfDialog);
 }

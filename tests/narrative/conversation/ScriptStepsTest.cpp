@@ -2,6 +2,7 @@
 // dialogue flags, stories and tasks assigned by a conversation, and steps that
 // name what does not exist.
 #include "ConversationFixture.h"
+#include "animation/AnimController.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsTasks.h"
 
@@ -131,6 +132,7 @@ class PairedAnimationSteps : public ConversationTest {};
 
 TEST_F(PairedAnimationSteps, AKissPlaysTheVariantOfHowOftenSheKissedHim) {
   storyPlayer->kissedByMira = AddFact("kissedByMira", false);
+  wife.interactions->animController = wife.object->AddComponent<AnimController>();
   auto steps = AddScript("kissing");
   Dialog_Manager::AddStep(steps, StepType::PlayAnimOwner, PlayerActionAnims::KissActorSet);
   auto node = AddDialog("kissDialog", "kissing");
@@ -145,9 +147,9 @@ TEST_F(PairedAnimationSteps, AKissPlaysTheVariantOfHowOftenSheKissedHim) {
     player.dialog->DoDialog(node, Mode::StartNewDialog);
     Frames(1);
     EXPECT_EQ(player.dialog->currentState, States::PlayingAnimation);
-    EXPECT_EQ(static_cast<int>(player.interactions->activeActionAnim), c.leading);
-    EXPECT_EQ(static_cast<int>(wife.interactions->activeActionAnim), c.following);
-    EXPECT_EQ(wife.interactions->actionAnimState, Player_Interactions::ActionAnimState::Interrupted);
+    EXPECT_EQ(static_cast<int>(player.interactions->activeActionInteraction.activeActionAnim), c.leading);
+    EXPECT_EQ(static_cast<int>(wife.interactions->activeActionInteraction.activeActionAnim), c.following);
+    EXPECT_EQ(wife.interactions->animController->actionAnimState, AnimController::ActionAnimationState::Interrupted);
     player.dialog->currentState = States::Idle;
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
@@ -163,13 +165,13 @@ TEST_F(PairedAnimationSteps, BothActorsBackAtIdleEndTheAnimation) {
   engine::LogCapture log;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(1);
-  EXPECT_EQ(player.interactions->activeActionAnim, PlayerActionAnims::GiveObjectStart);
+  EXPECT_EQ(player.interactions->activeActionInteraction.activeActionAnim, PlayerActionAnims::GiveObjectStart);
   // No follower for a give start; the owner without an animator counts as
   // not idle, so the step holds.
   EXPECT_EQ(player.dialog->currentState, States::PlayingAnimation);
   player.dialog->playAnimationMasterActorContent = nullptr;
   Frames(1);
-  EXPECT_EQ(player.interactions->activeActionAnim, PlayerActionAnims::None);
+  EXPECT_EQ(player.interactions->activeActionInteraction.activeActionAnim, PlayerActionAnims::None);
   EXPECT_EQ(player.interactions->activeActionInteraction.activePlayerAction, PlayerActions::InDialog);
 }
 

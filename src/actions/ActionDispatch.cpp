@@ -1,0 +1,23 @@
+#include "actions/ActionDispatch.h"
+
+#include "actions/Player_Interactions.h"
+
+namespace ActionDispatch {
+
+Tables& Rows() {
+  static Tables tables = [] {
+    Tables built;
+    AddStarterRows(built);
+    AddUpdateRows(built);
+    AddUndoRows(built);
+    return built;
+  }();
+  return tables;
+}
+
+void AddStarterRows(Tables& /*tables*/) {
+  // Each kind's starter comes with the action that needs it; the stop
+  // actions and the group marker are handled by the evaluation itself.
+}
+
+}  // namespace ActionDispatch

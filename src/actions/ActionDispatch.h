@@ -1,0 +1,42 @@
+#pragma once
+// The rows of the executor: the starter of each action kind, the per-frame
+// update and the undo of each active state. A kind without a starter is not
+// mapped (it stays at the head, logged each frame); a state without an update
+// or undo does nothing. A new kind or state adds its row to the list of its
+// file; a test may change a row and must put it back.
+#include <array>
+#include <memory>
+
+#include "actions/ActionTypes.h"
+#include "actions/PlayerActions.h"
+
+class Player_Interactions;
+class PlayerAction;
+
+namespace ActionDispatch {
+
+using Starter = void (*)(Player_Interactions& executor, const std::shared_ptr<PlayerAction>& action);
+using StateStep = void (*)(Player_Interactions& executor);
+
+// PlayerActions values run from 0 to 77.
+inline constexpr int kStateSlots = 78;
+
+struct Tables {
+  std::array<Starter, kActionIDCount> starters{};
+  std::array<StateStep, kStateSlots> updates{};
+  std::array<StateStep, kStateSlots> undos{};
+
+  Starter& StarterOf(ActionID kind) { return starters[static_cast<std::size_t>(kind)]; }
+  StateStep& UpdateOf(PlayerActions state) { return updates[static_cast<std::size_t>(state)]; }
+  StateStep& UndoOf(PlayerActions state) { return undos[static_cast<std::size_t>(state)]; }
+};
+
+// The game's rows, built once.
+Tables& Rows();
+
+// Each file of rows fills its part.
+void AddStarterRows(Tables& tables);
+void AddUpdateRows(Tables& tables);
+void AddUndoRows(Tables& tables);
+
+}  // namespace ActionDispatch
