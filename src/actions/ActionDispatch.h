@@ -17,6 +17,8 @@ namespace ActionDispatch {
 
 using Starter = void (*)(Player_Interactions& executor, const std::shared_ptr<PlayerAction>& action);
 using StateStep = void (*)(Player_Interactions& executor);
+// False when the state cannot be undone: the action then runs on.
+using StateUndo = bool (*)(Player_Interactions& executor);
 
 // PlayerActions values run from 0 to 77.
 inline constexpr int kStateSlots = 78;
@@ -24,11 +26,11 @@ inline constexpr int kStateSlots = 78;
 struct Tables {
   std::array<Starter, kActionIDCount> starters{};
   std::array<StateStep, kStateSlots> updates{};
-  std::array<StateStep, kStateSlots> undos{};
+  std::array<StateUndo, kStateSlots> undos{};
 
   Starter& StarterOf(ActionID kind) { return starters[static_cast<std::size_t>(kind)]; }
   StateStep& UpdateOf(PlayerActions state) { return updates[static_cast<std::size_t>(state)]; }
-  StateStep& UndoOf(PlayerActions state) { return undos[static_cast<std::size_t>(state)]; }
+  StateUndo& UndoOf(PlayerActions state) { return undos[static_cast<std::size_t>(state)]; }
 };
 
 // The game's rows, built once.

@@ -169,8 +169,9 @@ class Player_Interactions : public engine::Component {
 
   // ---- cancelling and idle tasks
   void CancelActiveAction();
-  // The per-state undo of the active action.
-  void CancelActivePlayerAction();
+  // The per-state undo of the active action; false when the state cannot be
+  // cut and runs on.
+  bool CancelActivePlayerAction();
   void CancelActivePlayerActionIdle(IdleTaskCancelType selectedCancelType);
   void ResetPlayerActionIdle();
   void ForceReturnToCurrentIdle();

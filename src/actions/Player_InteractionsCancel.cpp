@@ -50,29 +50,39 @@ void CancelOther(engine::Transform* actor) {
   if (Player_Interactions* other = Player_Interactions::Of(actor)) other->CancelActiveAction();
 }
 
-void Impossible(Player_Interactions& e) {
+bool Impossible(Player_Interactions& e) {
   Utilities::LogWarning("CancelActivePlayerAction(" + e.gameObject().name() +
                         "): Impossible to Cancel selectedAction: " +
                         PlayerActionsName(e.activeActionInteraction.activePlayerAction));
+  return false;
 }
 
-void UndoForcedReturn(Player_Interactions& e) { e.ForceReturnToCurrentIdle(); }
+bool UndoForcedReturn(Player_Interactions& e) {
+  e.ForceReturnToCurrentIdle();
+  return true;
+}
 
-void UndoLookOrAlign(Player_Interactions& e) { ForceIdle(e); }
+bool UndoLookOrAlign(Player_Interactions& e) {
+  ForceIdle(e);
+  return true;
+}
 
-void UndoFacingEachOther(Player_Interactions& e) { CancelOther(e.activeAction->selectedObject.get()); }
+bool UndoFacingEachOther(Player_Interactions& e) {
+  CancelOther(e.activeAction->selectedObject.get());
+  return true;
+}
 
-void UndoStandingUp(Player_Interactions& e) {
-  if (e.playerProperties && e.playerProperties->activeActorFloorRef) {
+bool UndoStandingUp(Player_Interactions& e) {
+  if (e.playerProperties && e.playerProperties->activeActorFloorRef)
     Utilities::LogError("CancelActivePlayerAction(" + e.gameObject().name() +
                         ") ERROR: Actor is StandingUp from FLOOR and action is being cancelled. This should never "
                         "happen. If interrupted it has to play a ForceBackOnFloor!");
-    return;
-  }
-  e.ClearStandUpTriggers();
+  else
+    e.ClearStandUpTriggers();
+  return true;
 }
 
-void UndoInDialog(Player_Interactions& e) {
+bool UndoInDialog(Player_Interactions& e) {
   if (e.activeActionInteraction.activeActionAnim == PlayerActionAnims::GetMug_DrinkWater_CouchLeft)
     e.selectedDropSlot = nullptr;
   if (e.activePhonecallPhone) {
@@ -85,67 +95,77 @@ void UndoInDialog(Player_Interactions& e) {
     e.dialogInteractions->endOfDialog = true;
     e.dialogInteractions->ExitDialog(true);
   }
+  return true;
 }
 
-void UndoKnifeAttack(Player_Interactions& e) {
-  if (InRange(AnimOf(e), 226, 229)) {
-    if (e.playerProperties) e.playerProperties->StopActorEmotionLine();
-    PutHandObjectsAway(e);
-    if (e.animController) e.animController->SetAnimatorToForcedTargetIdleState(Idle::Main_Idle);
-    return;
-  }
-  Impossible(e);
+bool UndoKnifeAttack(Player_Interactions& e) {
+  if (!InRange(AnimOf(e), 226, 229)) return Impossible(e);
+  if (e.playerProperties) e.playerProperties->StopActorEmotionLine();
+  PutHandObjectsAway(e);
+  if (e.animController) e.animController->SetAnimatorToForcedTargetIdleState(Idle::Main_Idle);
+  return true;
 }
 
-void UndoHandcuffing(Player_Interactions& e) {
+bool UndoHandcuffing(Player_Interactions& e) {
   PutHandObjectsAway(e);
   if (Player_Interactions* cuffed = Player_Interactions::Of(e.activeAction->selectedObject.get());
       cuffed && cuffed->activeActionInteraction.activePlayerAction == PlayerActions::IsBeingHandcuffed)
     cuffed->CancelActiveAction();
   e.ForceReturnToCurrentIdle();
+  return true;
 }
 
-void UndoHandcuffReleasing(Player_Interactions& e) {
+bool UndoHandcuffReleasing(Player_Interactions& e) {
   engine::Transform* released = e.currentBlockActionsActor.get();
   if (released) CancelOther(released);
   const auto* concerned = released ? released->gameObject().GetComponent<Player_Properties>() : nullptr;
   if (concerned && concerned->isHandcuffed->state) ForceIdle(e);
   PutHandObjectsAway(e);
+  return true;
 }
 
-void UndoBeingHandcuffReleased(Player_Interactions& e) {
+bool UndoBeingHandcuffReleased(Player_Interactions& e) {
   if (e.currentBlockActionsActor && e.currentBlockActionsBlocker) CancelOther(e.currentBlockActionsBlocker.get());
+  return true;
 }
 
-void UndoPlayingAudio(Player_Interactions& e) {
+bool UndoPlayingAudio(Player_Interactions& e) {
   if (e.playAudioActionEventInstance) ToolsAudio::StopAudioEvent(*e.playAudioActionEventInstance, false);
+  return true;
 }
 
-void UndoPickingObject(Player_Interactions& e) {
+bool UndoPickingObject(Player_Interactions& e) {
   e.selectedDropSlot = nullptr;
   PutHandObjectsAway(e);
   ClearPickUpUser(e.activeAction->selectedObject.get());
   e.ForceReturnToCurrentIdle();
+  return true;
 }
 
-void UndoDroppingObject(Player_Interactions& e) {
+bool UndoDroppingObject(Player_Interactions& e) {
   PutHandObjectsAway(e);
   e.currentDropObject = nullptr;
   e.ForceReturnToCurrentIdle();
+  return true;
 }
 
-void UndoDancing(Player_Interactions& e) { ForceIdle(e); }
+bool UndoDancing(Player_Interactions& e) {
+  ForceIdle(e);
+  return true;
+}
 
-void UndoGenericAction(Player_Interactions& e) {
+bool UndoGenericAction(Player_Interactions& e) {
   const int anim = AnimOf(e);
   if (anim == 371 || anim == 372 || anim == 376 || anim == 377 || anim == 411) e.selectedDropSlot = nullptr;
   ClearPickUpUser(e.activeAction->secondaryObject.get());
   PutHandObjectsAway(e);
   ForceIdle(e);
+  return true;
 }
 
-void UndoDescribePickUpObject(Player_Interactions& e) {
+bool UndoDescribePickUpObject(Player_Interactions& e) {
   if (e.dialogInteractions) e.dialogInteractions->ExitDialog();
+  return true;
 }
 
 }  // namespace
@@ -199,7 +219,11 @@ void Player_Interactions::CancelActiveAction() {
   faceEachOtherComplete = false;
   currentDoorBeingDodged = nullptr;
 
-  CancelActivePlayerAction();
+  if (!CancelActivePlayerAction()) {
+    // The state cannot be cut (a shot, a beating ...): it runs on.
+    cancelRunning_ = false;
+    return;
+  }
   CancelActivePlayerActionIdle(IdleTaskCancelType::Immediate);
 
   if (currentConversation && currentConversation->isAnimationConversation &&
@@ -247,11 +271,11 @@ void Player_Interactions::CancelActiveAction() {
   cancelRunning_ = false;
 }
 
-void Player_Interactions::CancelActivePlayerAction() {
-  const PlayerActions state = activeActionInteraction.activePlayerAction;
-  const auto slot = static_cast<std::size_t>(state);
-  if (slot >= ActionDispatch::Rows().undos.size()) return;
-  if (ActionDispatch::StateStep undo = ActionDispatch::Rows().undos[slot]) undo(*this);
+bool Player_Interactions::CancelActivePlayerAction() {
+  const auto slot = static_cast<std::size_t>(activeActionInteraction.activePlayerAction);
+  if (slot >= ActionDispatch::Rows().undos.size()) return true;
+  const ActionDispatch::StateUndo undo = ActionDispatch::Rows().undos[slot];
+  return !undo || undo(*this);
 }
 
 void Player_Interactions::CancelActivePlayerActionIdle(IdleTaskCancelType selectedCancelType) {

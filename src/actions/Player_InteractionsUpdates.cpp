@@ -308,8 +308,9 @@ void GenericEndEffects(Player_Interactions& e) {
     case 1022: {
       // The player's first sparks: he remarks on them unless someone was electrocuted already.
       const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
-      const bool nobodyElectrocuted = story && !story->electrocutedHimself->state && !story->electrocutedCop->state &&
-                                      !story->electrocutedWife->state;
+      const auto known = [](const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; };
+      const bool nobodyElectrocuted = story && !known(story->electrocutedHimself) && !known(story->electrocutedCop) &&
+                                      !known(story->electrocutedWife);
       if (story && story->usedSwitchOnce && story->usedSwitchOnce->total == 1 && nobodyElectrocuted)
         if (ActorContent* content = e.Content())
           ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::reactSwitchSparks);

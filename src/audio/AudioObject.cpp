@@ -9,6 +9,12 @@ void AudioObject::SetPaused(bool paused) {
   if (instance.isValid()) instance.setPaused(paused);
 }
 
+engine::audio::PlaybackState AudioObject::PlaybackState() const {
+  engine::audio::PlaybackState state = engine::audio::PlaybackState::Stopped;
+  if (isPlaying && instance.isValid()) instance.getPlaybackState(&state);
+  return isPlaying ? state : engine::audio::PlaybackState::Stopped;
+}
+
 void AudioObject::SetPitch(float value) {
   pitch = value;
   if (instance.isValid()) instance.setPitch(value);

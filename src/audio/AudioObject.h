@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 
 // What a sound instance belongs to (its bus and how the game treats it).
-enum class AudioObjecType { None = 0, World, Menu, MusicWorld, MusicMenu, Ambience, RoomTone, ObjectTrack };
+enum class AudioObjecType { None = 0, World, Menu, MusicWorld, MusicMenu, Ambience, RoomTone, ObjectTrack, ActorLine };
 
 class AudioObject {
  public:
@@ -30,6 +30,9 @@ class AudioObject {
   int timelinePositionMs = 0;
 
   void SetPaused(bool paused);
+  // The middleware's playback state; Stopped once the game stopped it or when
+  // no middleware instance plays it.
+  engine::audio::PlaybackState PlaybackState() const;
   void SetPitch(float value);
   // Playback moves to the world time, in milliseconds; outside the apartment
   // level a non-zero time is first wrapped into 0 to 180 s.

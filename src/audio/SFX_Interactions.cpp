@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioObject.h"
+#include "audio/ToolsAudio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -23,18 +24,22 @@ std::shared_ptr<AudioObject> StartSound(std::string_view eventPath, AudioObjecTy
   return sound;
 }
 
+// The sound sits at the object and follows it.
+void FollowObject(AudioObject& sound, engine::GameObject* parent) {
+  if (!parent) return;
+  sound.position = parent->transform().position();
+  if (sound.instance.isValid())
+    engine::Runtime::Current().GetService<engine::audio::AudioSystem>().AttachInstanceToGameObject(sound.instance,
+                                                                                                    parent);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                            engine::GameObject* parent) {
   auto sound = StartSound(eventPath, AudioObjecType::ObjectTrack);
   sound->trackID = static_cast<int>(track);
-  if (parent) {
-    sound->position = parent->transform().position();
-    if (sound->instance.isValid())
-      engine::Runtime::Current().GetService<engine::audio::AudioSystem>().AttachInstanceToGameObject(sound->instance,
-                                                                                                      parent);
-  }
+  FollowObject(*sound, parent);
   return sound;
 }
 
@@ -49,5 +54,13 @@ std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(std
     attributes.position = position;
     sound->instance.set3DAttributes(attributes);
   }
+  return sound;
+}
+
+std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent oneShotEvent,
+                                                                            engine::GameObject* parent,
+                                                                            AudioObjecType type) {
+  auto sound = StartSound(ToolsAudio::GetPathFromOneShotEvent(oneShotEvent), type);
+  FollowObject(*sound, parent);
   return sound;
 }

@@ -9,6 +9,7 @@
 
 class AudioObject;
 enum class AudioObjecType;
+enum class OneShotEvent : int;
 
 class SFX_Interactions : public engine::Component {
  public:
@@ -19,4 +20,7 @@ class SFX_Interactions : public engine::Component {
   static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(std::string_view eventPath,
                                                                     const engine::Vector3& position,
                                                                     bool noRoomOcclusion, AudioObjecType type);
+  // Plays a one-shot sound on an object; it follows the object.
+  static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(OneShotEvent oneShotEvent,
+                                                                    engine::GameObject* parent, AudioObjecType type);
 };

@@ -192,7 +192,8 @@ void Dialog_Interactions::DialogStatesUpdate() {
       }
       break;
     case DialogStates::ShowAudioClip:
-      if (!currentAudioInstance || !currentAudioInstance->isPlaying) currentState = DialogStates::Idle;
+      if (!currentAudioInstance || currentAudioInstance->PlaybackState() == engine::audio::PlaybackState::Stopped)
+        currentState = DialogStates::Idle;
       break;
     case DialogStates::Waiting:
       waitingTimer -= World_Interactions::worldDeltaTime;

@@ -5,6 +5,9 @@
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
+#include "audio/AudioObject.h"
+#include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
@@ -333,12 +336,21 @@ void Dialog_Interactions::TextLineStep(const ScriptStep& step, Manager::Actors s
   if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(*line);
 }
 
-void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform*) {
-  // The sound service of the conversations is not part of this build yet: the
-  // step is reported and the script goes on without waiting.
-  Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
-                      std::string(StepTypeName(step.stepType)) + " " + step.selectedAudioName +
-                      " ERROR: conversation sounds cannot play yet!");
+void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform* stepActor) {
+  if (step.stepActor == Manager::Actors::Phone) {
+    // The phone's tracks are not part of this build yet: the step is reported
+    // and the script goes on without waiting.
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                        std::string(StepTypeName(step.stepType)) + " " + step.selectedAudioName +
+                        " ERROR: phone sounds cannot play yet!");
+    return;
+  }
+  // A character's sound plays at its head.
+  const Player_Properties* speaker = PropertiesOf(stepActor);
+  engine::Transform* source = speaker && speaker->boneHead ? speaker->boneHead.get() : stepActor;
+  currentAudioInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
+      ToolsAudio::GetOneShotEventFromString(step.selectedAudioName), &source->gameObject(), AudioObjecType::ActorLine);
+  if (step.stepType == StepType::PlayAudio) currentState = DialogStates::ShowAudioClip;
 }
 
 void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {

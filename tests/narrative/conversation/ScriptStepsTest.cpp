@@ -3,6 +3,7 @@
 // name what does not exist.
 #include "ConversationFixture.h"
 #include "animation/AnimController.h"
+#include "audio/AudioObject.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsTasks.h"
 
@@ -116,6 +117,45 @@ TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
     Frames(2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
     EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: Still here.");
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+  }
+}
+
+TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
+  engine::GameObject* head = engine::GameObject::Create("Head");
+  head->transform().SetParent(&wife.object->transform(), false);
+  head->transform().SetLocalPosition(engine::Vector3(0, 1.7f, 0));
+  wife.properties->boneHead = &head->transform();
+  struct Case {
+    const char* sound;
+    const char* path;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"gunfire", "event:/Sfx/OneShot/GunFire", {}},
+      {"Thunder", "event:/Sfx/OneShot/None",
+       {"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound);
+    scripts.clear();
+    dialogs.clear();
+    auto steps = AddScript("sounding");
+    Dialog_Manager::AddStep(steps, StepType::PlayAudio, Actor::Wife, c.sound);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "After the sound.");
+    auto node = AddDialog("soundDialog", "sounding");
+    engine::LogCapture log;
+    player.dialog->DoDialog(node, Mode::StartNewDialog);
+    Frames(1);
+    ASSERT_TRUE(player.dialog->currentAudioInstance);
+    EXPECT_EQ(player.dialog->currentAudioInstance->eventPath, c.path);
+    EXPECT_EQ(player.dialog->currentAudioInstance->audioType, AudioObjecType::ActorLine);
+    EXPECT_EQ(player.dialog->currentAudioInstance->position, engine::Vector3(0, 1.7f, 0));
+    EXPECT_EQ(log.Errors(), c.errors);
+    Frames(2);
+    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: After the sound.") << "a silent sound does not hold the script";
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
     StartConversation(player, wife);

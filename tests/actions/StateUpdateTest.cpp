@@ -1,0 +1,152 @@
+// The per-frame updates of the active states.
+#include "ActionsFixture.h"
+#include "core/PauseType.h"
+
+namespace actionstest {
+namespace {
+
+class StateUpdates : public ActionsTest {
+ protected:
+  // Frames until the actor is idle again, at most limit.
+  int FramesUntilIdle(const TestActor& actor, int limit = 100) {
+    int frames = 0;
+    while (StateOf(actor) != PlayerActions::Idle && frames < limit) {
+      Frames(1);
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(StateUpdates, AWaitRunsOnWorldTime) {
+  Start(player, ActionID::WaitAction, PlayerActions::Waiting);
+  EXPECT_EQ(FramesUntilIdle(player), 1) << "a wait of 0 s ends in its first update";
+
+  Start(player, ActionID::WaitAction, PlayerActions::Waiting);
+  player.executor->activeAction->selectedTime = 2.0f;
+  Frames(38);
+  EXPECT_EQ(StateOf(player), PlayerActions::Waiting);
+  EXPECT_LE(FramesUntilIdle(player), 3) << "2 s of world time at 0.05 s a frame";
+
+  Start(player, ActionID::WaitAction, PlayerActions::Waiting);
+  player.executor->activeAction->selectedTime = 0.1f;
+  World_Interactions::worldDeltaTime = 0.0f;
+  Frames(10);
+  EXPECT_EQ(StateOf(player), PlayerActions::Waiting) << "no world time passes while the world is paused";
+  World_Interactions::worldDeltaTime = kStep;
+  player.executor->PauseActor(PauseType::InGamePause);
+  Frames(10);
+  EXPECT_EQ(StateOf(player), PlayerActions::Paused);
+  EXPECT_FLOAT_EQ(player.executor->activeAction->selectedTime, 0.1f);
+  player.executor->UnPauseActor();
+  EXPECT_EQ(StateOf(player), PlayerActions::Waiting);
+  EXPECT_EQ(FramesUntilIdle(player), 2);
+}
+
+TEST_F(StateUpdates, TheOfficerStoppingTheKnifeEndsBackAtIdleAndRemembersTheAttempt) {
+  storyCop->tomasTriedToStabCop->state = false;
+  Start(cop, ActionID::KnifeAttackAction, PlayerActions::KnifeAttack, player.transform(),
+        PlayerActionAnims::KnifeAttackFail_01_Cop);
+  Frames(5);
+  EXPECT_EQ(StateOf(cop), PlayerActions::KnifeAttack);
+  EXPECT_FALSE(storyCop->tomasTriedToStabCop->state);
+  FramesUntilIdle(cop);
+  EXPECT_EQ(StateOf(cop), PlayerActions::Idle);
+  EXPECT_TRUE(storyCop->tomasTriedToStabCop->state);
+}
+
+TEST_F(StateUpdates, AKnifeAttackEndsItsHoldOnTheActor) {
+  player.properties->cantInterruptAction = true;
+  Start(player, ActionID::KnifeAttackAction, PlayerActions::KnifeAttack, wife.transform(),
+        PlayerActionAnims::KnifeAttack_Floor_01);
+  FramesUntilIdle(player);
+  EXPECT_FALSE(player.properties->cantInterruptAction);
+  EXPECT_FALSE(storyCop->tomasTriedToStabCop->state);
+}
+
+TEST_F(StateUpdates, ABeatingThatHurtEnoughEmptiesTheQueue) {
+  for (float damage : {2.5f, 3.0f}) {
+    wife.executor->globalActions.clear();
+    Queue(wife, ActionID::UseRadioAction);
+    wife.properties->damage = damage;
+    Start(wife, ActionID::WaitAction, PlayerActions::IsBeingBeatUp);
+    FramesUntilIdle(wife);
+    EXPECT_EQ(wife.executor->globalActions.empty(), damage >= 3.0f) << damage;
+  }
+}
+
+TEST_F(StateUpdates, FacingAnActorWhoSitsEndsAtOnce) {
+  wife.properties->currentPlayerState = PlayerStates::SittingDown;
+  Start(player, ActionID::FaceEachOtherAction, PlayerActions::FacingEachOther, wife.transform());
+  Frames(1);
+  EXPECT_EQ(StateOf(player), PlayerActions::Idle);
+  EXPECT_TRUE(player.executor->faceEachOtherComplete);
+}
+
+TEST_F(StateUpdates, FacingAStandingActorTurnsHimFirst) {
+  // The wife stands behind the player, looking away.
+  wife.transform()->SetPosition(engine::Vector3(0, 0, -2));
+  Start(player, ActionID::FaceEachOtherAction, PlayerActions::FacingEachOther, wife.transform());
+  Frames(1);
+  EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther);
+  ASSERT_FALSE(wife.executor->globalActions.empty());
+  EXPECT_EQ(wife.executor->globalActions[0]->actionName, ActionID::LookAtTargetAction);
+  EXPECT_FALSE(player.executor->faceEachOtherComplete);
+
+  wife.executor->globalActions.clear();
+  wife.transform()->SetPosition(engine::Vector3(0, 0, 2));
+  Frames(1);
+  EXPECT_EQ(StateOf(player), PlayerActions::Idle);
+  EXPECT_TRUE(player.executor->faceEachOtherComplete);
+}
+
+TEST_F(StateUpdates, AWaitForAnActorEndsWhenHeMayBeInterrupted) {
+  Start(wife, ActionID::WaitForActorAction, PlayerActions::WaitForActor, cop.transform());
+  cop.executor->activeActionInteraction.activePlayerAction = PlayerActions::UsingDoor;
+  Frames(3);
+  EXPECT_EQ(StateOf(wife), PlayerActions::WaitForActor);
+  cop.executor->activeActionInteraction.activePlayerAction = PlayerActions::Idle;
+  cop.executor->currentBlockActionsBlocker = player.transform();
+  Frames(2);
+  EXPECT_EQ(StateOf(wife), PlayerActions::WaitForActor) << "nobody may block him either";
+  cop.executor->currentBlockActionsBlocker = nullptr;
+  Frames(1);
+  EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
+}
+
+TEST_F(StateUpdates, SwitchSparksAndCouchStressEndWithTheirEffects) {
+  struct Case {
+    TestActor* actor;
+    PlayerActions state;
+    PlayerActionAnims anim;
+  };
+  storyWife->useBedroomLightSwitchSparks = std::make_shared<ActorProperty>("useBedroomLightSwitchSparks");
+  storyCop->useLightSwitch = std::make_shared<ActorProperty>("useLightSwitch");
+  Start(wife, ActionID::UseSwitchAction, PlayerActions::UsingSwitch, nullptr, PlayerActionAnims::UseSwitchSpark_Wife);
+  Start(cop, ActionID::UseSwitchAction, PlayerActions::UsingSwitch, nullptr, PlayerActionAnims::UseSwitchSpark_Cop);
+  FramesUntilIdle(wife);
+  FramesUntilIdle(cop);
+  EXPECT_TRUE(storyWife->useBedroomLightSwitchSparks->state);
+  EXPECT_TRUE(storyCop->useLightSwitch->state);
+
+  Start(wife, ActionID::ReactionAction, PlayerActions::GenericAction, nullptr,
+        PlayerActionAnims::Reaction_GetStressed_CouchRight);
+  FramesUntilIdle(wife);
+  EXPECT_TRUE(wife.executor->activeSitDownCouchStressed);
+  Start(wife, ActionID::ReactionAction, PlayerActions::GenericAction, nullptr,
+        PlayerActionAnims::Reaction_EndStressed_CouchLeft);
+  FramesUntilIdle(wife);
+  EXPECT_FALSE(wife.executor->activeSitDownCouchStressed);
+}
+
+TEST_F(StateUpdates, ADanceEndsWithTheWifeDoneDancing) {
+  storyWife->readyToStartDancing = std::make_shared<ActorProperty>("readyToStartDancing");
+  storyWife->readyToStartDancing->state = true;
+  Start(wife, ActionID::DanceAction, PlayerActions::DancingStart, player.transform());
+  FramesUntilIdle(wife);
+  EXPECT_FALSE(storyWife->readyToStartDancing->state);
+  EXPECT_TRUE(storyWife->danceWithTomasComplete->state);
+}
+
+}  // namespace
+}  // namespace actionstest
