@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the executor: the starter of each action kind, the per-frame
-// update and the undo of each active state. A kind without a starter is not
+// update, the undo and the clip events' effects of each active state. A kind without a starter is not
 // mapped (it stays at the head, logged each frame); a state without an update
 // or undo does nothing. A new kind or state adds its row to the list of its
 // file; a test may change a row and must put it back.
@@ -19,6 +19,8 @@ using Starter = void (*)(Player_Interactions& executor, const std::shared_ptr<Pl
 using StateStep = void (*)(Player_Interactions& executor);
 // False when the state cannot be undone: the action then runs on.
 using StateUndo = bool (*)(Player_Interactions& executor);
+// The effect of an event of the state's clip, by the event's index.
+using AnimEvent = void (*)(Player_Interactions& executor, int index);
 
 // PlayerActions values run from 0 to 77.
 inline constexpr int kStateSlots = 78;
@@ -27,10 +29,12 @@ struct Tables {
   std::array<Starter, kActionIDCount> starters{};
   std::array<StateStep, kStateSlots> updates{};
   std::array<StateUndo, kStateSlots> undos{};
+  std::array<AnimEvent, kStateSlots> animEvents{};
 
   Starter& StarterOf(ActionID kind) { return starters[static_cast<std::size_t>(kind)]; }
   StateStep& UpdateOf(PlayerActions state) { return updates[static_cast<std::size_t>(state)]; }
   StateUndo& UndoOf(PlayerActions state) { return undos[static_cast<std::size_t>(state)]; }
+  AnimEvent& AnimEventOf(PlayerActions state) { return animEvents[static_cast<std::size_t>(state)]; }
 };
 
 // The game's rows, built once.

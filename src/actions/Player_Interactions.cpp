@@ -412,9 +412,10 @@ void Player_Interactions::EvaluateSelectedAction(const std::shared_ptr<PlayerAct
   }
 }
 
-void Player_Interactions::TriggerAnimEvent(int /*index*/) {
-  // The effects at the frames of the clips belong to the states that play
-  // them; no state played so far has any.
+void Player_Interactions::TriggerAnimEvent(int index) {
+  const auto slot = static_cast<std::size_t>(activeActionInteraction.activePlayerAction);
+  if (slot >= ActionDispatch::Rows().animEvents.size()) return;
+  if (const ActionDispatch::AnimEvent effect = ActionDispatch::Rows().animEvents[slot]) effect(*this, index);
 }
 
 // ---- pausing

@@ -156,7 +156,8 @@ class Player_Interactions : public engine::Component {
   void ActionUpdate();
   // Calls the starter of the action's kind.
   void EvaluateSelectedAction(const std::shared_ptr<PlayerAction>& action);
-  // The animation-event relay of the actor's clips.
+  // The animation-event relay of the actor's clips: the effect of the active
+  // state's event of that index.
   void TriggerAnimEvent(int index);
 
   // ---- pausing

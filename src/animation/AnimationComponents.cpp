@@ -1,6 +1,7 @@
 #include "animation/AnimationComponents.h"
 
 #include "animation/AnimController.h"
+#include "animation/Anim_Interactions.h"
 #include "animation/Animation_Manager.h"
 #include "animation/IKController.h"
 #include "animation/Player_Navigation.h"
@@ -12,6 +13,7 @@
 void RegisterAnimationComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<AnimController>("AnimController");
+  registry.Register<Anim_Interactions>("Anim_Interactions");
   registry.Register<IKController>("IKController");
   registry.Register<Player_Navigation>("Player_Navigation");
   registry.Register<Player_Properties>("Player_Properties")

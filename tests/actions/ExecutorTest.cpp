@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "ActionsFixture.h"
+#include "animation/Anim_Interactions.h"
 #include "core/ToolsLogs.h"
+#include "engine/animation/AnimationEvent.h"
 #include "debug/GUI_Debug.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Obj_Properties_Class.h"
@@ -332,6 +334,24 @@ TEST_F(Executor, EveryLevelLoadSetsTheExecutorUp) {
   EXPECT_EQ(cop.executor->interruptedDialogLineTimer, 0.0f);
   cop.properties->InitializePlayerProperties(SceneLoadType::SceneReset);
   EXPECT_TRUE(cop.executor->globalActions.empty());
+}
+
+TEST_F(Executor, TheModelsClipEventsReachTheActiveStatesEffects) {
+  static std::vector<int> indices;
+  indices.clear();
+  ActionDispatch::Rows().AnimEventOf(PlayerActions::StoppingGoTo) = [](Player_Interactions&, int index) {
+    indices.push_back(index);
+  };
+  engine::GameObject* model = engine::GameObject::Create("Model");
+  model->transform().SetParent(wife.transform(), false);
+  auto* relay = model->AddComponent<Anim_Interactions>();
+  engine::AnimationEvent event;
+  event.functionName = "AnimEvent";
+  event.intParameter = 2;
+  relay->ReceiveAnimationEvent(event);  // idle: no effect
+  Start(wife, ActionID::UseRadioAction, PlayerActions::StoppingGoTo);
+  relay->ReceiveAnimationEvent(event);
+  EXPECT_EQ(indices, std::vector<int>{2});
 }
 
 }  // namespace

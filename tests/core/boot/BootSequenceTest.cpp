@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "BootFixture.h"
+#include "actions/Player_Interactions.h"
+#include "animation/Player_Properties.h"
 #include "audio/AudioListener_Manager.h"
 #include "core/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
@@ -336,6 +338,17 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
     if (text->gameObject().name().rfind("Letter_", 0) == 0) {
       EXPECT_LE(text->color.a, 0.0f);
     }
+  }
+  // Every actor's action executor is set up for the level: bound to the hub
+  // and its siblings, with nothing to do.
+  ASSERT_FALSE(hub->allActiveSceneActors.empty());
+  for (const auto& actor : hub->allActiveSceneActors) {
+    auto* executor = actor ? actor->gameObject().GetComponent<Player_Interactions>() : nullptr;
+    ASSERT_NE(executor, nullptr);
+    EXPECT_EQ(executor->manager.get(), hub) << actor->gameObject().name();
+    EXPECT_EQ(executor->playerProperties.get(), actor->gameObject().GetComponent<Player_Properties>());
+    EXPECT_TRUE(executor->globalActions.empty());
+    EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::Idle);
   }
   // The hub holds the listener, which the middleware hears by.
   ASSERT_TRUE(hub->audioListener);

@@ -1,0 +1,12 @@
+#pragma once
+// The animation events of an actor's model, relayed to the actor. For now the
+// action clips' indexed events, which reach the executor.
+#include "engine/animation/AnimationEvent.h"
+#include "engine/objects/Component.h"
+
+class Anim_Interactions : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  Anim_Interactions();
+  // The actor's executor takes the event of that index.
+  void AnimEvent(int index);
+};
