@@ -8,14 +8,6 @@
 namespace actionstest {
 namespace {
 
-using Kinds = std::vector<ActionID>;
-
-Kinds KindsOf(const PlayerActionList& list) {
-  Kinds kinds;
-  for (const auto& action : list) kinds.push_back(action->actionName);
-  return kinds;
-}
-
 class ActionQueue : public ActionsTest {};
 
 TEST_F(ActionQueue, IdentitiesCountFromOneInARunAndAClearedRecordHasNone) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/ActionDispatch.h"
 #include "actions/PlayerAction.h"
@@ -35,6 +36,13 @@
 namespace actionstest {
 
 using Actor = Manager::Actors;
+using Kinds = std::vector<ActionID>;
+
+inline Kinds KindsOf(const PlayerActionList& list) {
+  Kinds kinds;
+  for (const auto& action : list) kinds.push_back(action->actionName);
+  return kinds;
+}
 
 inline constexpr const char* kController = R"({
   "name": "TestActor",

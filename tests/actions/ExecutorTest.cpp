@@ -13,14 +13,6 @@
 namespace actionstest {
 namespace {
 
-using Kinds = std::vector<ActionID>;
-
-Kinds KindsOf(const PlayerActionList& list) {
-  Kinds kinds;
-  for (const auto& action : list) kinds.push_back(action->actionName);
-  return kinds;
-}
-
 // The kinds the recording starter saw, in order.
 std::vector<ActionID>& Started() {
   static std::vector<ActionID> started;

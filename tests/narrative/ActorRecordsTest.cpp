@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "actions/PlayerAction.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "narrative/ActorConversation.h"
+#include "narrative/actorDialog.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorEmotionalState.h"
 #include "narrative/KnowledgeTriggerLog.h"
@@ -293,4 +299,30 @@ TEST(ActorEmotionalStateTest, CryingOfficerLogsTheMessage) {
   EXPECT_EQ(emotion.emotionalState, EmotionalState::None);
   EXPECT_EQ(emotion.parentKnowledge, nullptr);
   EXPECT_TRUE(emotion.currentEmotionStoryTitle.empty());
+}
+
+TEST(ActorConversationTest, ATalkRunsOnAFreshActionAnAnimationOnACopyOfItsOwn) {
+  engine::Runtime runtime{engine::RuntimeConfig{}};
+  engine::Transform* owner = &engine::GameObject::Create("ACTOR_PLAYER")->transform();
+  engine::Transform* joiner = &engine::GameObject::Create("ACTOR_WIFE")->transform();
+  auto dialog = std::make_shared<actorDialog>();
+
+  const ActorConversation talk(owner, joiner, dialog, nullptr);
+  ASSERT_EQ(talk.dialogActors.size(), 2u);
+  EXPECT_EQ(talk.dialogActors[0].get(), owner);
+  EXPECT_EQ(talk.dialogActors[1].get(), joiner);
+  EXPECT_EQ(talk.selectedDialog, dialog);
+  EXPECT_FALSE(talk.isAnimationConversation);
+  ASSERT_TRUE(talk.activeConversationAction);
+  EXPECT_EQ(talk.activeConversationAction->actionName, ActionID::None);
+
+  PlayerAction opening(ActionID::TalkToAction, PlayerActionParameter::None, joiner);
+  opening.isActive = true;
+  const ActorConversation animated(owner, joiner, dialog, nullptr, opening);
+  EXPECT_TRUE(animated.isAnimationConversation);
+  ASSERT_TRUE(animated.activeConversationAction);
+  EXPECT_NE(animated.activeConversationAction.get(), &opening);
+  EXPECT_TRUE(animated.activeConversationAction->IsActionEqual(opening));
+  EXPECT_EQ(animated.activeConversationAction->uniqueActionID, opening.uniqueActionID);
+  EXPECT_FALSE(animated.activeConversationAction->isActive);
 }
