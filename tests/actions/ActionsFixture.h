@@ -3,6 +3,7 @@
 // as actors: state component, executor, animation control and an animator
 // whose one action clip lasts a second and returns to idle by itself. A test
 // may give a kind a starter row of its own; the fixture puts every row back.
+// Entering the action cross-fades for 0.1 s.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,7 +56,7 @@ inline constexpr const char* kController = R"({
       {"name": "Action", "clip": "Action",
        "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0.0}]}],
     "anyStateTransitions": [
-      {"to": "Action", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "doAction"}]},
+      {"to": "Action", "duration": 0.1, "canTransitionToSelf": false, "conditions": [{"parameter": "doAction"}]},
       {"to": "Idle", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "forceIdle"}]}]}]
 })";
 

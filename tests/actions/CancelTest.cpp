@@ -5,6 +5,7 @@
 #include "ActionsFixture.h"
 #include "actions/ToolsActors.h"
 #include "audio/AudioObject.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
 namespace {
@@ -28,6 +29,10 @@ TEST_F(Cancelling, TheUndoDependsOnTheState) {
       {PlayerActions::KnifeAttack, PlayerActionAnims::KnifeAttack_Self_02, PlayerActions::Idle, {}},
       {PlayerActions::Waiting, {}, PlayerActions::Idle, {}},
       {PlayerActions::StoppingGoTo, {}, PlayerActions::Idle, {}},
+      {PlayerActions::PickingObject, {}, PlayerActions::Idle, {}},
+      {PlayerActions::DroppingObject, {}, PlayerActions::Idle, {}},
+      {PlayerActions::Handcuffing, {}, PlayerActions::Idle, {}},
+      {PlayerActions::GenericAction, {}, PlayerActions::Idle, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(PlayerActionsName(c.state));
@@ -70,6 +75,47 @@ TEST_F(Cancelling, AReturnToIdleWaitsForAQueuedRequestOtherThanAWaitOrAWalk) {
     wife.executor->CancelActiveAction();
     EXPECT_EQ(wife.anim->actionAnimState == AnimController::ActionAnimationState::Interrupted, c.returns)
         << ActionIDName(c.head);
+  }
+}
+
+TEST_F(Cancelling, ACancelledPickUpLetsGoOfTheObject) {
+  engine::GameObject* mugObject = engine::GameObject::Create("Mug");
+  auto* mug = mugObject->AddComponent<Obj_Properties_Class>();
+  mug->objectClass = Obj_Properties_Class::objectClassList::PickUp;
+  mug->pickUpProperties.pickUpActionUser = player.transform();
+  player.properties->handRightSnappedObject = mug;
+  player.executor->selectedDropSlot = wife.transform();
+  Start(player, ActionID::PickUpObjectAction, PlayerActions::PickingObject, &mugObject->transform());
+  player.executor->CancelActiveAction();
+  EXPECT_FALSE(mug->pickUpProperties.pickUpActionUser);
+  EXPECT_FALSE(player.properties->handRightSnappedObject) << "back into the inventory";
+  EXPECT_FALSE(player.executor->selectedDropSlot);
+}
+
+TEST_F(Cancelling, ALockHolderLetsGoOfTheActorHeHolds) {
+  cop.executor->currentLockedActor = wife.transform();
+  wife.executor->currentLockParent = cop.transform();
+  wife.transform()->SetParent(cop.transform(), true);
+  Start(wife, ActionID::WaitAction, PlayerActions::Waiting);
+  Start(cop, ActionID::LockActorAction, PlayerActions::IsLockingActor, wife.transform());
+  cop.executor->CancelActiveAction();
+  EXPECT_FALSE(cop.executor->currentLockedActor);
+  EXPECT_FALSE(wife.executor->currentLockParent);
+  EXPECT_TRUE(wife.executor->isLockedInterrupted);
+  EXPECT_EQ(wife.transform()->parent(), nullptr);
+  EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
+}
+
+TEST_F(Cancelling, BeingReleasedCancelsTheBlockerOnlyWhileAlsoBlocking) {
+  for (bool blocking : {false, true}) {
+    Start(player, ActionID::WaitAction, PlayerActions::Waiting);
+    wife.executor->currentBlockActionsBlocker = player.transform();
+    wife.executor->currentBlockActionsActor = blocking ? cop.transform() : nullptr;
+    cop.executor->currentBlockActionsBlocker = blocking ? wife.transform() : nullptr;
+    Start(wife, ActionID::HandcuffReleaseAction, PlayerActions::IsBeingHandcuffReleased);
+    wife.executor->CancelActiveAction();
+    EXPECT_EQ(StateOf(player) == PlayerActions::Idle, blocking) << blocking;
+    player.executor->EndActiveAction();
   }
 }
 
@@ -170,6 +216,7 @@ TEST_F(Cancelling, WhoMayBeInterrupted) {
       {"paused", &wife, S::Paused, 0, false},
       {"using a door", &wife, S::UsingDoor, 0, false},
       {"the player stabbing himself unhurt", &player, S::KnifeAttack, 227, true},
+      {"the player in another knife animation", &player, S::KnifeAttack, 230, false},
       {"the officer attacking", &cop, S::KnifeAttack, 227, false},
       {"picking up beside the couch", &wife, S::PickingObject, 145, false},
       {"picking up elsewhere", &wife, S::PickingObject, 130, true},

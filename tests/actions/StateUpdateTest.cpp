@@ -87,14 +87,24 @@ TEST_F(StateUpdates, FacingAStandingActorTurnsHimFirst) {
   // The wife stands behind the player, looking away.
   wife.transform()->SetPosition(engine::Vector3(0, 0, -2));
   Start(player, ActionID::FaceEachOtherAction, PlayerActions::FacingEachOther, wife.transform());
-  Frames(1);
+  Frames(3);  // his own action's blend is over
   EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther);
   ASSERT_FALSE(wife.executor->globalActions.empty());
   EXPECT_EQ(wife.executor->globalActions[0]->actionName, ActionID::LookAtTargetAction);
   EXPECT_FALSE(player.executor->faceEachOtherComplete);
 
+  // She turns to him with an animation that still blends for a frame.
+  wife.executor->globalActions.clear();
+  wife.anim->anim->SetTrigger("doAction");
+  Frames(1);
   wife.executor->globalActions.clear();
   wife.transform()->SetPosition(engine::Vector3(0, 0, 2));
+  Frames(1);
+  EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther) << "her animator is still blending";
+  for (int frames = 0; wife.anim->anim->IsInTransition(0) && frames < 10; ++frames) {
+    EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther);
+    Frames(1);
+  }
   Frames(1);
   EXPECT_EQ(StateOf(player), PlayerActions::Idle);
   EXPECT_TRUE(player.executor->faceEachOtherComplete);
