@@ -233,7 +233,7 @@ void Player_Interactions::CancelActiveAction() {
 
   if (currentLockedActor) StopLockActorAction(true);
   if (Player_Interactions* holder = Of(currentLockParent.get());
-      holder && holder->activeAction->selectedObject.get() != &transform())
+      holder && holder->activeActionInteraction.activePlayerAction != PlayerActions::FacingEachOther)
     holder->CancelActiveAction();
 
   if (currentBlockActionsActor) {

@@ -106,6 +106,20 @@ TEST_F(Cancelling, ALockHolderLetsGoOfTheActorHeHolds) {
   EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
 }
 
+TEST_F(Cancelling, AHeldActorsCancelReachesItsHolderUnlessHeFacesHer) {
+  for (PlayerActions holding : {PlayerActions::IsLockingActor, PlayerActions::FacingEachOther}) {
+    cop.executor->currentLockedActor = wife.transform();
+    wife.executor->currentLockParent = cop.transform();
+    Start(cop, ActionID::LockActorAction, holding, player.transform());
+    Start(wife, ActionID::WaitAction, PlayerActions::IsBeingLocked);
+    wife.executor->activeActionInteraction.activePlayerAction = PlayerActions::Waiting;
+    wife.executor->CancelActiveAction();
+    EXPECT_EQ(StateOf(cop) == PlayerActions::Idle, holding == PlayerActions::IsLockingActor)
+        << PlayerActionsName(holding);
+    cop.executor->EndActiveAction();
+  }
+}
+
 TEST_F(Cancelling, BeingReleasedCancelsTheBlockerOnlyWhileAlsoBlocking) {
   for (bool blocking : {false, true}) {
     Start(player, ActionID::WaitAction, PlayerActions::Waiting);
