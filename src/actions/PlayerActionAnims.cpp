@@ -6,8 +6,7 @@
 std::string PlayerActionAnimsName(PlayerActionAnims anim) {
   switch (anim) {
 #define PLAYER_ACTION_ANIM_CASE(name, value) \
-  case PlayerActionAnims::name:              \
-    return #name;
+  case PlayerActionAnims::name: return #name;
     PLAYER_ACTION_ANIMS(PLAYER_ACTION_ANIM_CASE)
 #undef PLAYER_ACTION_ANIM_CASE
     default: break;

@@ -36,8 +36,22 @@ void HoldBody(engine::GameObject& actor, bool hold) {
 
 bool IsRestartAnimation(PlayerActionAnims anim) {
   switch (static_cast<int>(anim)) {
-    case 3002: case 3003: case 3004: case 3010: case 3020: case 3030: case 3040: case 3050:
-    case 3060: case 3061: case 3062: case 3063: case 3070: case 3080: case 3090: case 3091: return true;
+    case 3002:
+    case 3003:
+    case 3004:
+    case 3010:
+    case 3020:
+    case 3030:
+    case 3040:
+    case 3050:
+    case 3060:
+    case 3061:
+    case 3062:
+    case 3063:
+    case 3070:
+    case 3080:
+    case 3090:
+    case 3091: return true;
     default: return false;
   }
 }
@@ -95,8 +109,8 @@ void Player_Interactions::Update() {
     }
     case PlayerActionIdles::Eating: {
       if (activeActionInteraction.activePlayerAction == PlayerActions::StopEating) break;
-      auto* plate =
-          currentPlayerIdleObject ? currentPlayerIdleObject->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
+      auto* plate = currentPlayerIdleObject ? currentPlayerIdleObject->gameObject().GetComponent<Obj_Properties_Class>()
+                                            : nullptr;
       if (!plate) break;
       auto& meal = plate->plateVariables;
       using Plate = Obj_Properties_Class::plateStates;
@@ -283,7 +297,8 @@ void Player_Interactions::SetActiveAction(const std::shared_ptr<PlayerAction>& n
 void Player_Interactions::EndActiveAction() {
   activeAction->Clear();
   activeActionInteraction.Clear();
-  if (Manager* hub = HubOf(manager); hub && hub->inventoryManager) hub->inventoryManager->RefreshInventoryCanvasDisplay();
+  if (Manager* hub = HubOf(manager); hub && hub->inventoryManager)
+    hub->inventoryManager->RefreshInventoryCanvasDisplay();
   if (playerProperties) playerProperties->DefinePlayerCurrentMode();
 }
 
@@ -321,8 +336,7 @@ void Player_Interactions::UpdatePlayerActions() {
   if (state == PlayerActions::Idle) return;
   const auto slot = static_cast<int>(state);
   if (slot < 0 || slot >= ActionDispatch::kStateSlots) return;
-  if (ActionDispatch::StateStep update = ActionDispatch::Rows().updates[static_cast<std::size_t>(slot)])
-    update(*this);
+  if (ActionDispatch::StateStep update = ActionDispatch::Rows().updates[static_cast<std::size_t>(slot)]) update(*this);
 }
 
 void Player_Interactions::ActionUpdate() {

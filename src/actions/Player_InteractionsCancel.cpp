@@ -51,9 +51,9 @@ void CancelOther(engine::Transform* actor) {
 }
 
 bool Impossible(Player_Interactions& e) {
-  Utilities::LogWarning("CancelActivePlayerAction(" + e.gameObject().name() +
-                        "): Impossible to Cancel selectedAction: " +
-                        PlayerActionsName(e.activeActionInteraction.activePlayerAction));
+  Utilities::LogWarning(
+      "CancelActivePlayerAction(" + e.gameObject().name() +
+      "): Impossible to Cancel selectedAction: " + PlayerActionsName(e.activeActionInteraction.activePlayerAction));
   return false;
 }
 
@@ -247,8 +247,8 @@ void Player_Interactions::CancelActiveAction() {
         return first == target || second == target;
       };
       keepsWaiting = targets(head.selectedObject.get(), head.secondaryObject.get()) ||
-                     (head.goToParentAction &&
-                      targets(head.goToParentAction->selectedObject.get(), head.goToParentAction->secondaryObject.get()));
+                     (head.goToParentAction && targets(head.goToParentAction->selectedObject.get(),
+                                                       head.goToParentAction->secondaryObject.get()));
     }
     EndBlockActorActions(!keepsWaiting);
   }
@@ -261,7 +261,8 @@ void Player_Interactions::CancelActiveAction() {
     const bool hiding = ToolsScenes::activeSceneType == SceneType::Apartment && story && story->hiddenInCloset &&
                         story->hiddenInCloset->state && story->WaitInClosetStory->isStarted &&
                         !(story->isRestarting && story->isRestarting->state) && hub->cameraController &&
-                        hub->cameraController->currentCam && hub->cameraController->currentCam != hub->cameraController->mainCam;
+                        hub->cameraController->currentCam &&
+                        hub->cameraController->currentCam != hub->cameraController->mainCam;
     if (!hiding && hub->cameraController && hub->cameraController->mainCam)
       hub->cameraController->SwitchToSelectedCamImmediately(hub->cameraController->mainCam.get());
   }
@@ -332,8 +333,8 @@ void Player_Interactions::ForceReturnToCurrentIdle() {
     if (!animator) return;
     const auto state = animator->GetCurrentAnimatorStateInfo(0);
     bool onPhone = false;
-    for (const char* name : {"Phone_Standing_Idle", "Phone_Chair_Idle", "Phone_CouchLeft_Idle",
-                             "Phone_CouchRight_Idle", "Phone_Table_Idle"})
+    for (const char* name : {"Phone_Standing_Idle", "Phone_Chair_Idle", "Phone_CouchLeft_Idle", "Phone_CouchRight_Idle",
+                             "Phone_Table_Idle"})
       onPhone = onPhone || state.IsName(name);
     if (!onPhone) return;
   }
@@ -358,7 +359,8 @@ void Player_Interactions::EndBlockedActorState(engine::Transform* /*blockingActo
     Manager* hub = manager ? manager.get() : Manager::FindHub();
     const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
     if (!(story && story->isRestarting && story->isRestarting->state))
-      Utilities::LogError("EndBlockedActorState(" + gameObject().name() + "): ERROR no currentBlockActionsBlocker defined!");
+      Utilities::LogError("EndBlockedActorState(" + gameObject().name() +
+                          "): ERROR no currentBlockActionsBlocker defined!");
   }
   currentBlockActionsBlocker = nullptr;
   if (cancelActions) CancelActiveAction();

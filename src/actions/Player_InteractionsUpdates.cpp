@@ -159,8 +159,8 @@ void KnifeAttackUpdate(Player_Interactions& e) {
   if (e.activeActionInteraction.activeActionAnim == A::KnifeAttackFail_01_Cop) return StabbedUpdate(e);
   if (!BackAtIdle(e)) return;
   Manager* hub = Hub(e);
-  if (e.activeActionInteraction.activeActionAnim == A::KnifeAttack_Self_01 && e.IsPlayer() && hub &&
-      hub->storyPlayer && hub->storyPlayer->stabbedSelf && hub->knowledgeInteractions)
+  if (e.activeActionInteraction.activeActionAnim == A::KnifeAttack_Self_01 && e.IsPlayer() && hub && hub->storyPlayer &&
+      hub->storyPlayer->stabbedSelf && hub->knowledgeInteractions)
     hub->knowledgeInteractions->GetKnowledge(hub->storyPlayer->stabbedSelf);
   e.currentAttackObject = nullptr;
   if (e.playerProperties) e.playerProperties->cantInterruptAction = false;
@@ -196,8 +196,8 @@ void LockedUpdate(Player_Interactions& e) {
   char position[96];
   std::snprintf(position, sizeof position, "(%.4f, %.4f, %.4f)", static_cast<double>(p.x), static_cast<double>(p.y),
                 static_cast<double>(p.z));
-  engine::Debug::Log("IsLockedUpdate(" + e.gameObject().name() + ") End of IsLockedAction() / actorPosition: " +
-                     position);
+  engine::Debug::Log("IsLockedUpdate(" + e.gameObject().name() +
+                     ") End of IsLockedAction() / actorPosition: " + position);
   e.EndActiveAction();
 }
 
@@ -243,7 +243,8 @@ void PickUpUpdate(Player_Interactions& e) {
   const auto* object = objectTransform ? objectTransform->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
   if (object && ActorOf(e) != Manager::Actors::Cop &&
       object->pickUpProperties.currentParentType == Obj_Properties_Class::PickUpParent::ActorUI &&
-      object->pickUpProperties.objParentContainer && object->pickUpProperties.objParentContainer.get() != &e.transform()) {
+      object->pickUpProperties.objParentContainer &&
+      object->pickUpProperties.objParentContainer.get() != &e.transform()) {
     // Someone else took it meanwhile.
     e.CancelActiveAction();
     return;
@@ -292,8 +293,8 @@ void GenericEndEffects(Player_Interactions& e) {
   Manager* hub = Hub(e);
   const int anim = AnimOf(e);
   const S state = e.activeActionInteraction.activePlayerAction;
-  if (state == S::SittingDown && e.IsPlayer() && e.currentSitObject && e.currentSitObject->sitProperties.sitType == Obj_Properties_Class::SitType::Bed && hub &&
-      hub->storyPlayer)
+  if (state == S::SittingDown && e.IsPlayer() && e.currentSitObject &&
+      e.currentSitObject->sitProperties.sitType == Obj_Properties_Class::SitType::Bed && hub && hub->storyPlayer)
     if (ActorContent* content = e.Content())
       ToolsActions::AddAction(*content, ActionID::UpdatePlayerStoryAction, nullptr,
                               hub->storyPlayer->FallAsleepStory->title, ActionAddType::Start);
@@ -363,9 +364,9 @@ namespace ActionDispatch {
 void AddUpdateRows(Tables& t) {
   t.UpdateOf(S::FacingEachOther) = FacingEachOtherUpdate;
   t.UpdateOf(S::StandingUp) = StandingUpUpdate;
-  for (S state : {S::GoingToLocked, S::SittingDown, S::PassingOut, S::OpeningContainer, S::ClosingContainer,
-                  S::UsingSwitch, S::UsingBoltLock, S::StartReading, S::StartEating, S::GenericAction,
-                  S::UsingKeyLock, S::MakeLove})
+  for (S state :
+       {S::GoingToLocked, S::SittingDown, S::PassingOut, S::OpeningContainer, S::ClosingContainer, S::UsingSwitch,
+        S::UsingBoltLock, S::StartReading, S::StartEating, S::GenericAction, S::UsingKeyLock, S::MakeLove})
     t.UpdateOf(state) = GenericUpdate;
   t.UpdateOf(S::InDialog) = InDialogUpdate;
   for (S state : {S::StoppingGoTo, S::BeatingUpActor, S::Handcuffing, S::IsBeingHandcuffed, S::UsingDoor,

@@ -32,26 +32,26 @@ void Queue(ActorContent& c, ActionID id, Transform* first, Transform* second, co
 // The common forms: targets, parameter and addType; the rest empty.
 void Queue(ActorContent& c, ActionID id, Transform* first, Transform* second, PlayerActionParameter parameter,
            ActionAddType addType) {
-  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, nullptr, OneShotEvent::None, PlayerActionAnims::None,
-        parameter, addType);
+  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, nullptr, OneShotEvent::None, PlayerActionAnims::None, parameter,
+        addType);
 }
 
 void Queue(ActorContent& c, ActionID id, Transform* first, Transform* second, PlayerActionAnims anim,
            ActionAddType addType) {
-  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, nullptr, OneShotEvent::None, anim,
-        PlayerActionParameter::None, addType);
+  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, nullptr, OneShotEvent::None, anim, PlayerActionParameter::None,
+        addType);
 }
 
 void QueueLine(ActorContent& c, ActionID id, Transform* first, Transform* second, DialogLineRef line,
                ActionAddType addType) {
-  Queue(c, id, first, second, kZero, std::move(line), "", 0.0f, nullptr, OneShotEvent::None,
-        PlayerActionAnims::None, PlayerActionParameter::None, addType);
+  Queue(c, id, first, second, kZero, std::move(line), "", 0.0f, nullptr, OneShotEvent::None, PlayerActionAnims::None,
+        PlayerActionParameter::None, addType);
 }
 
 void QueueDialog(ActorContent& c, ActionID id, Transform* first, Transform* second, DialogRef dialog,
                  ActionAddType addType) {
-  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, std::move(dialog), OneShotEvent::None,
-        PlayerActionAnims::None, PlayerActionParameter::None, addType);
+  Queue(c, id, first, second, kZero, nullptr, "", 0.0f, std::move(dialog), OneShotEvent::None, PlayerActionAnims::None,
+        PlayerActionParameter::None, addType);
 }
 
 void QueueTime(ActorContent& c, ActionID id, Transform* first, float time, ActionAddType addType) {
@@ -96,8 +96,8 @@ void CheckTalkRequest(const ActorContent& c, const PlayerAction& action) {
     engine::Debug::LogError(prefix +
                             "No Target actor was defined! If you want to make Tomas talk to self, then use "
                             "actorCopWife, but don't keep it null!");
-  const auto* target = action.selectedObject ? action.selectedObject->gameObject().GetComponent<Player_Properties>()
-                                             : nullptr;
+  const auto* target =
+      action.selectedObject ? action.selectedObject->gameObject().GetComponent<Player_Properties>() : nullptr;
   if (target && target->actor == c.actor)
     engine::Debug::LogError(prefix + "Target actor (" + ActorsName(target->actor) +
                             ") is the same actor as the dialog starting actor (" + ActorsName(c.actor) + ")!");
@@ -116,16 +116,15 @@ void AddActionResult(ActorContent& selectedActorContent, ActionID selectedAction
                      const std::string& selectedText, float selectedTime, DialogRef selectedDialog,
                      OneShotEvent selectedAudioEvent, PlayerActionAnims selectedActionAnim,
                      PlayerActionParameter extraParameter, ActionAddType addType) {
-  auto action = std::make_shared<PlayerAction>(selectedActionName, selectedObject, secondaryObject, selectedPosition,
-                                               std::move(selectedDialogLine), selectedText, selectedTime,
-                                               std::move(selectedDialog), selectedAudioEvent, selectedActionAnim,
-                                               extraParameter);
+  auto action = std::make_shared<PlayerAction>(
+      selectedActionName, selectedObject, secondaryObject, selectedPosition, std::move(selectedDialogLine),
+      selectedText, selectedTime, std::move(selectedDialog), selectedAudioEvent, selectedActionAnim, extraParameter);
   if (selectedActionName == ActionID::TalkToAction) CheckTalkRequest(selectedActorContent, *action);
 
   Player_Interactions* executor = selectedActorContent.playerInteractions.get();
   if (!executor) {
-    Utilities::LogError("AddActionResult(" + selectedActorContent.name + ") ERROR: " + ActionIDName(selectedActionName) +
-                        " has no action executor to go to!");
+    Utilities::LogError("AddActionResult(" + selectedActorContent.name +
+                        ") ERROR: " + ActionIDName(selectedActionName) + " has no action executor to go to!");
     return;
   }
   if (executor->generatingActionsFromSequence) action->storeIfInterrupted = true;
@@ -176,8 +175,8 @@ void AddAction(ActorContent& c, ActionID id, PlayerActionAnims anim) {
 }
 
 void AddAction(ActorContent& c, ActionID id, PlayerActionAnims anim, int trackNumber) {
-  Queue(c, id, nullptr, nullptr, kZero, nullptr, "", static_cast<float>(trackNumber), nullptr, OneShotEvent::None,
-        anim, PlayerActionParameter::None, ActionAddType::End);
+  Queue(c, id, nullptr, nullptr, kZero, nullptr, "", static_cast<float>(trackNumber), nullptr, OneShotEvent::None, anim,
+        PlayerActionParameter::None, ActionAddType::End);
 }
 
 void AddAction(ActorContent& c, ActionID id, PlayerActionAnims anim, ActionAddType addType) {
@@ -185,8 +184,8 @@ void AddAction(ActorContent& c, ActionID id, PlayerActionAnims anim, ActionAddTy
 }
 
 void AddAction(ActorContent& c, ActionID id, OneShotEvent sound, Transform* target) {
-  Queue(c, id, target, nullptr, kZero, nullptr, OneShotEventName(sound), 0.0f, nullptr, sound,
-        PlayerActionAnims::None, PlayerActionParameter::None, ActionAddType::End);
+  Queue(c, id, target, nullptr, kZero, nullptr, OneShotEventName(sound), 0.0f, nullptr, sound, PlayerActionAnims::None,
+        PlayerActionParameter::None, ActionAddType::End);
 }
 
 void AddAction(ActorContent& c, ActionID id, Transform* target) {
@@ -297,8 +296,8 @@ void AddAction(ActorContent& c, ActionID id, Transform* lookAtTarget, const std:
 }
 
 void AddAction(ActorContent& c, ActionID id, Transform* lookAtTarget, const std::string& text, ActionAddType addType) {
-  Queue(c, id, lookAtTarget, nullptr, kZero, nullptr, text, 0.0f, nullptr, OneShotEvent::None,
-        PlayerActionAnims::None, PlayerActionParameter::None, addType);
+  Queue(c, id, lookAtTarget, nullptr, kZero, nullptr, text, 0.0f, nullptr, OneShotEvent::None, PlayerActionAnims::None,
+        PlayerActionParameter::None, addType);
 }
 
 void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* secondObject) {
@@ -309,13 +308,11 @@ void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* 
   Queue(c, id, firstObject, secondObject, PlayerActionParameter::None, addType);
 }
 
-void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* secondObject,
-               const Vector3& position) {
+void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* secondObject, const Vector3& position) {
   QueuePosition(c, id, firstObject, secondObject, position, ActionAddType::End);
 }
 
-void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* secondObject,
-               PlayerActionAnims anim) {
+void AddAction(ActorContent& c, ActionID id, Transform* firstObject, Transform* secondObject, PlayerActionAnims anim) {
   Queue(c, id, firstObject, secondObject, anim, ActionAddType::End);
 }
 
@@ -340,8 +337,8 @@ bool IsActionStillValid(const Player_Properties& playerProperties, const PlayerA
     case ActionID::UseSwitchAction: {
       if (!object) return true;
       const Hotspot_Properties* room = object->basicProperties.currentHotspot.get();
-      if (playerProperties.actor != Manager::Actors::Player && playerProperties.isElectrocuted->total == 0.0f &&
-          room && room->location == Manager::currentLocation::Bedroom)
+      if (playerProperties.actor != Manager::Actors::Player && playerProperties.isElectrocuted->total == 0.0f && room &&
+          room->location == Manager::currentLocation::Bedroom)
         return false;
       const bool on = object->switchProperties.switchActive;
       if (newAction.extraParameter == PlayerActionParameter::Off && !on) return false;

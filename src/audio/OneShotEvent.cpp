@@ -3,8 +3,7 @@
 std::string OneShotEventName(OneShotEvent oneShotEvent) {
   switch (oneShotEvent) {
 #define ONE_SHOT_EVENT_CASE(name) \
-  case OneShotEvent::name:        \
-    return #name;
+  case OneShotEvent::name: return #name;
     ONE_SHOT_EVENTS(ONE_SHOT_EVENT_CASE)
 #undef ONE_SHOT_EVENT_CASE
   }

@@ -30,7 +30,7 @@ void FollowObject(AudioObject& sound, engine::GameObject* parent) {
   sound.position = parent->transform().position();
   if (sound.instance.isValid())
     engine::Runtime::Current().GetService<engine::audio::AudioSystem>().AttachInstanceToGameObject(sound.instance,
-                                                                                                    parent);
+                                                                                                   parent);
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(std
 }
 
 std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent oneShotEvent,
-                                                                            engine::GameObject* parent,
-                                                                            AudioObjecType type) {
+                                                                             engine::GameObject* parent,
+                                                                             AudioObjecType type) {
   auto sound = StartSound(ToolsAudio::GetPathFromOneShotEvent(oneShotEvent), type);
   FollowObject(*sound, parent);
   return sound;

@@ -96,7 +96,9 @@ void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, M
   if (instance.isTimelineDependent) instance.MatchTimelinePosition(Story_World::worldTime);
 }
 
-std::string GetPathFromOneShotEvent(OneShotEvent oneShotEvent) { return GetPathFromOneShotEvent(OneShotEventName(oneShotEvent)); }
+std::string GetPathFromOneShotEvent(OneShotEvent oneShotEvent) {
+  return GetPathFromOneShotEvent(OneShotEventName(oneShotEvent));
+}
 
 std::string GetPathFromOneShotEvent(std::string_view oneShotEventAsString) {
   if (oneShotEventAsString == "actorReaction") return eventActorReactionsPath;

@@ -129,8 +129,10 @@ std::string BlockingNote(const Player_Interactions* interactions) {
     const Player_Properties* properties = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
     return Upper(properties ? properties->actorName : actor->gameObject().name());
   };
-  if (interactions->currentBlockActionsBlocker) return " *BLOCKED by " + nameOf(interactions->currentBlockActionsBlocker) + "*";
-  if (interactions->currentBlockActionsActor) return " *BLOCKING " + nameOf(interactions->currentBlockActionsActor) + "* ";
+  if (interactions->currentBlockActionsBlocker)
+    return " *BLOCKED by " + nameOf(interactions->currentBlockActionsBlocker) + "*";
+  if (interactions->currentBlockActionsActor)
+    return " *BLOCKING " + nameOf(interactions->currentBlockActionsActor) + "* ";
   return "";
 }
 
@@ -152,8 +154,8 @@ std::string GetActorBasicLogInfo(LogLineType logLineType, const ActorContent& ac
   const Player_Interactions* interactions = actorContent.playerInteractions.get();
   const std::string state =
       interactions ? PlayerActionsName(interactions->activeActionInteraction.activePlayerAction) : "";
-  return text + " - " + story + ": " + task + "(" + std::to_string(total) + "|" + std::to_string(step) + ")" +
-         " [" + state + "]" + BlockingNote(interactions) + " - ";
+  return text + " - " + story + ": " + task + "(" + std::to_string(total) + "|" + std::to_string(step) + ")" + " [" +
+         state + "]" + BlockingNote(interactions) + " - ";
 }
 
 std::string WriteLogHeading(WriteLogType type, const HeadingValues& values) {

@@ -232,7 +232,8 @@ void Dialog_Interactions::AnimationPlayingUpdate() {
   }
   if (playAnimationSlaveActorContent && playAnimationSlaveActorContent->playerInteractions) {
     auto& follower = *playAnimationSlaveActorContent->playerInteractions;
-    if (follower.activeActionInteraction.activeActionAnim == PlayerActionAnims::GetMug_DrinkWater_CouchLeft) follower.selectedDropSlot = nullptr;
+    if (follower.activeActionInteraction.activeActionAnim == PlayerActionAnims::GetMug_DrinkWater_CouchLeft)
+      follower.selectedDropSlot = nullptr;
     follower.activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
     follower.activeActionInteraction.activeActionAnim = PlayerActionAnims::None;
   }

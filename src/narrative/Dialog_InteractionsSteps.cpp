@@ -89,7 +89,8 @@ void Dialog_Interactions::DoDialogScriptStep() {
 
   switch (step.stepType) {
     case StepType::EndOfDialog: {
-      const auto anim = playerInteractions ? playerInteractions->activeActionInteraction.activeActionAnim : PlayerActionAnims::None;
+      const auto anim =
+          playerInteractions ? playerInteractions->activeActionInteraction.activeActionAnim : PlayerActionAnims::None;
       const bool beAloneEnd = static_cast<int>(anim) >= 1390 && static_cast<int>(anim) <= 1393;
       const bool ownerIdle = playerInteractions && playerInteractions->animController &&
                              playerInteractions->animController->IsBaseLayerInIdleState();
@@ -245,7 +246,8 @@ void Dialog_Interactions::StartAnimatedScript() {
   Player_Interactions* partner = InteractionsOf(partnerActor);
   if (!partner || !partnerProperties) return;
   playAnimationSlaveActorContent = ContentOf(partnerProperties);
-  partner->activeActionInteraction.activeActionAnim = ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
+  partner->activeActionInteraction.activeActionAnim =
+      ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
   if (partner->animController) {
     partner->animController->animationPairActor.DefineAnimPairForSlaveActor(&transform(), animation);
     partner->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
@@ -437,7 +439,8 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
 
   currentState = DialogStates::PlayingAnimation;
   leader->activeActionInteraction.activeActionAnim = leading;
-  if (leader->animController) leader->animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;
+  if (leader->animController)
+    leader->animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;
   if (leader->animController)
     leader->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                AnimController::ReturnToIdleStates::None);

@@ -23,9 +23,9 @@ bool TaskEngineServices::IsInDialog(const ActorContent& actorContent) const {
 
 bool TaskEngineServices::CanActionBeInterrupted(const ActorContent& actorContent) const {
   const Player_Interactions* executor = ExecutorOf(actorContent);
-  const Player_Properties* properties =
-      actorContent.playerProperties ? actorContent.playerProperties.get()
-                                    : (executor ? executor->playerProperties.get() : nullptr);
+  const Player_Properties* properties = actorContent.playerProperties
+                                            ? actorContent.playerProperties.get()
+                                            : (executor ? executor->playerProperties.get() : nullptr);
   return !executor || !properties || ToolsActors::CanActionBeInterrupted(*properties, *executor);
 }
 

@@ -339,7 +339,8 @@ TEST_F(ConversationExit, AnEndOfDialogInAnAnimatedScriptWaitsForTheOwnersIdle) {
   EXPECT_EQ(scripts.back()->scriptPosition, 0);
   EXPECT_EQ(player.dialog->currentDialog, node);
   // The officer's be-alone end animations do not wait.
-  player.interactions->activeActionInteraction.activeActionAnim = PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father;
+  player.interactions->activeActionInteraction.activeActionAnim =
+      PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father;
   Frames(1);
   EXPECT_TRUE(player.dialog->endOfDialog);
 }

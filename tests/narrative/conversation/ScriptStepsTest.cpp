@@ -135,7 +135,8 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
   };
   const Case cases[] = {
       {"gunfire", "event:/Sfx/OneShot/GunFire", {}},
-      {"Thunder", "event:/Sfx/OneShot/None",
+      {"Thunder",
+       "event:/Sfx/OneShot/None",
        {"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"}},
   };
   for (const auto& c : cases) {
@@ -155,7 +156,8 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
     EXPECT_EQ(player.dialog->currentAudioInstance->position, engine::Vector3(0, 1.7f, 0));
     EXPECT_EQ(log.Errors(), c.errors);
     Frames(2);
-    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: After the sound.") << "a silent sound does not hold the script";
+    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: After the sound.")
+        << "a silent sound does not hold the script";
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
     StartConversation(player, wife);
