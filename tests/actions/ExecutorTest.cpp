@@ -427,6 +427,21 @@ TEST_F(Executor, EveryLevelLoadSetsTheExecutorUp) {
   EXPECT_TRUE(cop.executor->globalActions.empty());
 }
 
+TEST_F(Executor, AForcedActionStartsAtOnceAndTakesTheHeadsPlace) {
+  Queue(cop, ActionID::UseRadioAction, cop.transform());
+  Queue(cop, ActionID::WaitAction);
+  cop.executor->ForceActionImmediately(player.transform(), ActionID::LockActorAction, PlayerActions::IsBeingLocked,
+                                       PlayerActionAnims::LockActorSitChair);
+  EXPECT_EQ(KindsOf(cop.executor->globalActions), Kinds{ActionID::WaitAction}) << "the head went, as with every start";
+  EXPECT_EQ(cop.executor->activeAction->actionName, ActionID::LockActorAction);
+  EXPECT_EQ(cop.executor->activeAction->uniqueActionID, 0);
+  EXPECT_EQ(cop.executor->activeAction->selectedObject.get(), player.transform());
+  EXPECT_EQ(StateOf(cop), PlayerActions::IsBeingLocked);
+  EXPECT_EQ(cop.executor->activeActionInteraction.activeActionAnim, PlayerActionAnims::LockActorSitChair);
+  Frames(2);
+  EXPECT_EQ(cop.anim->actionAnimState, AnimController::ActionAnimationState::StartAction) << "its trigger fired";
+}
+
 TEST_F(Executor, TheModelsClipEventsReachTheActiveStatesEffects) {
   static std::vector<int> indices;
   indices.clear();
