@@ -82,6 +82,14 @@ TEST_F(Cancelling, AReturnToIdleWaitsForAQueuedRequestOtherThanAWaitOrAWalk) {
     EXPECT_EQ(wife.anim->actionAnimState == AnimController::ActionAnimationState::Interrupted, c.returns)
         << ActionIDName(c.head);
   }
+  // Idle with no idle task: only an actor resting in an on-phone idle returns.
+  wife.executor->globalActions.clear();
+  wife.anim->actionAnimState = AnimController::ActionAnimationState::AtIdle;
+  wife.executor->ForceReturnToCurrentIdle();
+  EXPECT_EQ(wife.anim->actionAnimState, AnimController::ActionAnimationState::AtIdle);
+  wife.executor->currentPlayerIdle = PlayerActionIdles::Reading;
+  wife.executor->ForceReturnToCurrentIdle();
+  EXPECT_EQ(wife.anim->actionAnimState, AnimController::ActionAnimationState::Interrupted);
 }
 
 TEST_F(Cancelling, ACancelledPickUpLetsGoOfTheObject) {
@@ -136,6 +144,29 @@ TEST_F(Cancelling, BeingReleasedCancelsTheBlockerOnlyWhileAlsoBlocking) {
     wife.executor->CancelActiveAction();
     EXPECT_EQ(StateOf(player) == PlayerActions::Idle, blocking) << blocking;
     player.executor->EndActiveAction();
+  }
+}
+
+TEST_F(Cancelling, ACancelledGestureOrReleasePutsTheHandsAway) {
+  engine::GameObject* knifeObject = engine::GameObject::Create("Knife");
+  auto* knife = knifeObject->AddComponent<Obj_Properties_Class>();
+  for (PlayerActions state : {PlayerActions::GenericAction, PlayerActions::HandcuffReleasing}) {
+    player.properties->handRightSnappedObject = knife;
+    Start(player, ActionID::HandcuffReleaseAction, state, wife.transform());
+    player.executor->CancelActiveAction();
+    EXPECT_FALSE(player.properties->handRightSnappedObject) << PlayerActionsName(state);
+  }
+}
+
+TEST_F(Cancelling, ReleasingAHandcuffedActorForcesTheReleaserToIdle) {
+  for (bool handcuffed : {false, true}) {
+    player.executor->currentBlockActionsActor = wife.transform();
+    wife.executor->currentBlockActionsBlocker = player.transform();
+    wife.properties->isHandcuffed->state = handcuffed;
+    Start(player, ActionID::HandcuffReleaseAction, PlayerActions::HandcuffReleasing, wife.transform());
+    player.anim->actionAnimState = AnimController::ActionAnimationState::StartAction;
+    player.executor->CancelActiveAction();
+    EXPECT_EQ(player.anim->actionAnimState == AnimController::ActionAnimationState::ForcedToIdle, handcuffed);
   }
 }
 

@@ -393,6 +393,11 @@ TEST_F(Executor, ALevelResetEmptiesEverythingAndWaitsForTheCrossFade) {
   wife.executor->queuedActionsList.push_back(std::make_shared<PlayerAction>(ActionID::WaitAction));
   wife.executor->currentActorReactions->SelectRandomPlayerReactionFromSet(PlayerActionAnims::Reaction_NotDoingThatSet);
   wife.executor->currentBlockActionsBlocker = cop.transform();
+  wife.executor->isLockedInterrupted = true;
+  wife.executor->faceEachOtherComplete = true;
+  wife.executor->selectedDropSlot = cop.transform();
+  wife.executor->interruptedDialogLineTimer = 3.0f;
+  wife.executor->generatingActionsFromSequence = true;
 
   engine::GameObject::Create("LevelSetup")->AddComponent<LevelReset>()->target = wife.executor;
   Frames(1);
@@ -404,6 +409,11 @@ TEST_F(Executor, ALevelResetEmptiesEverythingAndWaitsForTheCrossFade) {
   EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
   EXPECT_EQ(wife.executor->currentActorReactions->reaction_NotDoingThatList.size(), 4u);
   EXPECT_TRUE(wife.executor->inForcedCrossFadeToIdle);
+  EXPECT_FALSE(wife.executor->isLockedInterrupted);
+  EXPECT_FALSE(wife.executor->faceEachOtherComplete);
+  EXPECT_FALSE(wife.executor->selectedDropSlot);
+  EXPECT_EQ(wife.executor->interruptedDialogLineTimer, 0.0f);
+  EXPECT_FALSE(wife.executor->generatingActionsFromSequence);
 
   Queue(wife, ActionID::UseRadioAction, wife.transform());
   Frames(1);
@@ -440,6 +450,35 @@ TEST_F(Executor, AForcedActionStartsAtOnceAndTakesTheHeadsPlace) {
   EXPECT_EQ(cop.executor->activeActionInteraction.activeActionAnim, PlayerActionAnims::LockActorSitChair);
   Frames(2);
   EXPECT_EQ(cop.anim->actionAnimState, AnimController::ActionAnimationState::StartAction) << "its trigger fired";
+}
+
+TEST_F(Executor, AStopHeadIsActiveBeforeItsStopRuns) {
+  static std::shared_ptr<PlayerAction> activeWhenStopping;
+  activeWhenStopping.reset();
+  ActionDispatch::Rows().StarterOf(ActionID::StopSearchActorAction) = [](Player_Interactions& executor,
+                                                                           const std::shared_ptr<PlayerAction>&) {
+    activeWhenStopping = executor.activeAction;
+  };
+  auto stop = Queue(cop, ActionID::StopSearchActorAction, wife.transform());
+  Frames(1);
+  EXPECT_EQ(activeWhenStopping, stop);
+  EXPECT_TRUE(cop.executor->globalActions.empty());
+
+  ActionDispatch::Rows().StarterOf(ActionID::StopSearchActorAction) = nullptr;
+  Queue(cop, ActionID::StopSearchActorAction, wife.transform());
+  engine::LogCapture log;
+  Frames(1);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"EvaluateSelectedAction(): ACTION:StopSearchActorAction is not mapped!"});
+  EXPECT_EQ(cop.executor->globalActions.size(), 1u);
+}
+
+TEST_F(Executor, ClearingThePlayersQueueLowersARaisedGun) {
+  engine::GameObject* gun = engine::GameObject::Create("Revolver");
+  player.properties->handRightSnappedObject = gun->AddComponent<Obj_Properties_Class>();
+  Queue(player, ActionID::FireGunAction, wife.transform());
+  player.executor->ClearGlobalActions();
+  EXPECT_TRUE(player.executor->globalActions.empty());
+  EXPECT_FALSE(player.properties->handRightSnappedObject);
 }
 
 TEST_F(Executor, TheModelsClipEventsReachTheActiveStatesEffects) {

@@ -1,6 +1,8 @@
 // The per-frame updates of the active states.
 #include "ActionsFixture.h"
 #include "core/PauseType.h"
+#include "narrative/ActorConversation.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
 namespace {
@@ -156,6 +158,74 @@ TEST_F(StateUpdates, ADanceEndsWithTheWifeDoneDancing) {
   FramesUntilIdle(wife);
   EXPECT_FALSE(storyWife->readyToStartDancing->state);
   EXPECT_TRUE(storyWife->danceWithTomasComplete->state);
+}
+
+TEST_F(StateUpdates, AGenericActionLetsGoOfItsSecondObject) {
+  engine::GameObject* mugObject = engine::GameObject::Create("Mug");
+  auto* mug = mugObject->AddComponent<Obj_Properties_Class>();
+  for (auto kind : {Obj_Properties_Class::objectClassList::PickUp, Obj_Properties_Class::objectClassList::Static}) {
+    mug->objectClass = kind;
+    mug->pickUpProperties.pickUpActionUser = wife.transform();
+    Start(wife, ActionID::UseInteractionAction, PlayerActions::GenericAction, cop.transform());
+    wife.executor->activeAction->secondaryObject = &mugObject->transform();
+    FramesUntilIdle(wife);
+    EXPECT_EQ(!mug->pickUpProperties.pickUpActionUser, kind == Obj_Properties_Class::objectClassList::PickUp);
+  }
+}
+
+TEST_F(StateUpdates, APickUpIsCancelledWhenSomeoneElseTookTheObject) {
+  engine::GameObject* mugObject = engine::GameObject::Create("Mug");
+  auto* mug = mugObject->AddComponent<Obj_Properties_Class>();
+  mug->pickUpProperties.currentParentType = Obj_Properties_Class::PickUpParent::ActorUI;
+  for (TestActor* holder : {&player, &wife}) {
+    mug->pickUpProperties.objParentContainer = holder->transform();
+    Start(player, ActionID::PickUpObjectAction, PlayerActions::PickingObject, &mugObject->transform());
+    player.executor->selectedDropSlot = cop.transform();
+    Frames(2);
+    EXPECT_EQ(StateOf(player) == PlayerActions::Idle, holder == &wife) << holder->content->name;
+    FramesUntilIdle(player);
+    EXPECT_FALSE(player.executor->selectedDropSlot);
+  }
+}
+
+TEST_F(StateUpdates, AWoundedOfficerStandingUpInTheApartmentPassesOutFromHisWounds) {
+  storyCop->isPassingOutFromWounds = std::make_shared<ActorProperty>("isPassingOutFromWounds");
+  for (float damage : {0.0f, 1.0f}) {
+    cop.properties->damage = damage;
+    cop.executor->activeSitDownCouchStressed = true;
+    Start(cop, ActionID::StandUpAction, PlayerActions::StandingUp);
+    FramesUntilIdle(cop);
+    EXPECT_FALSE(cop.executor->activeSitDownCouchStressed);
+    EXPECT_EQ(storyCop->isPassingOutFromWounds->state, damage > 0.0f) << damage;
+  }
+}
+
+TEST_F(StateUpdates, AConversationStateChecksBothActorsAreInIt) {
+  struct Case {
+    engine::Transform* joiner;
+    PlayerActions joinerState;
+    std::vector<std::string> errors;
+  };
+  hub->actorCopWife = cop.transform();
+  const Case cases[] = {
+      {wife.transform(), PlayerActions::InDialog, {}},
+      {wife.transform(), PlayerActions::Idle, {"UpdatePlayerActions(ACTOR_PLAYER)InDialog but dialogJoiner ACTOR_WIFE is NOT InDialog!"}},
+      {cop.transform(), PlayerActions::Idle, {}},  // the officer's wife is on the phone only
+  };
+  for (const Case& c : cases) {
+    auto conversation = std::make_shared<ActorConversation>(player.transform(), c.joiner, nullptr, nullptr);
+    player.executor->currentConversation = conversation;
+    player.executor->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
+    Player_Interactions::Of(c.joiner)->activeActionInteraction.activePlayerAction = c.joinerState;
+    engine::LogCapture log;
+    player.executor->UpdatePlayerActions();
+    EXPECT_EQ(log.Errors(), c.errors);
+  }
+  player.executor->currentConversation.reset();
+  engine::LogCapture log;
+  player.executor->UpdatePlayerActions();
+  EXPECT_EQ(log.Errors(),
+            std::vector<std::string>{"UpdatePlayerActions(ACTOR_PLAYER) InDialog but currentConversation is NULL!"});
 }
 
 }  // namespace
