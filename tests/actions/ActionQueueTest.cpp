@@ -29,7 +29,7 @@ TEST_F(ActionQueue, TheFormsFillTheirFieldsAndQueueByAddType) {
   auto line = std::make_shared<DialogLine>();
   auto dialog = std::make_shared<actorDialog>();
   ActorContent& c = *player.content;
-  ToolsActions::AddAction(c, ActionID::WaitAction, 2.5f);  // appended
+  ToolsActions::AddAction(c, ActionID::WaitAction, 2.5f);                                   // appended
   ToolsActions::AddAction(c, ActionID::LookAtTargetAction, wife.transform(), ActionAddType::Start);
   ToolsActions::AddAction(c, ActionID::PlayAudioAction, OneShotEvent::GunFire, cop.transform());
   ToolsActions::AddAction(c, ActionID::TalkToAction, cop.transform(), wife.transform(), dialog);
@@ -110,12 +110,8 @@ TEST_F(ActionQueue, MisplacedGroupMarkersOnlyLog) {
     bool collecting;
   };
   const Case cases[] = {
-      {{PlayerActionParameter::End},
-       "AddActionResult(Player) ERROR: ENDING a GroupSelectedActions, but they weren't started!",
-       false},
-      {{PlayerActionParameter::Start, PlayerActionParameter::Start},
-       "AddActionResult(Player) ERROR: STARTING a GroupSelectedActions TWICE!",
-       true},
+      {{PlayerActionParameter::End}, "AddActionResult(Player) ERROR: ENDING a GroupSelectedActions, but they weren't started!", false},
+      {{PlayerActionParameter::Start, PlayerActionParameter::Start}, "AddActionResult(Player) ERROR: STARTING a GroupSelectedActions TWICE!", true},
   };
   for (const Case& k : cases) {
     player.executor->addToUseObjectActionsList = false;
@@ -168,13 +164,12 @@ TEST_F(ActionQueue, ATalkRequestIsCheckedAndQueuedAllTheSame) {
   ToolsActions::AddAction(*wife.content, ActionID::TalkToAction, wife.transform(), std::shared_ptr<actorDialog>());
   ToolsActions::AddAction(*wife.content, ActionID::TalkToAction, static_cast<engine::Transform*>(nullptr),
                           std::make_shared<actorDialog>());
-  EXPECT_EQ(
-      log.Errors(),
-      (std::vector<std::string>{
-          "INVALID ACTION (TalkToAction): Target actor (Wife) is the same actor as the dialog starting actor (Wife)!",
-          "INVALID ACTION (TalkToAction): ERROR: No dialog (selectedDialog) was assigned!",
-          "INVALID ACTION (TalkToAction): No Target actor was defined! If you want to make Tomas talk to self, "
-          "then use actorCopWife, but don't keep it null!"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{
+                "INVALID ACTION (TalkToAction): Target actor (Wife) is the same actor as the dialog starting actor (Wife)!",
+                "INVALID ACTION (TalkToAction): ERROR: No dialog (selectedDialog) was assigned!",
+                "INVALID ACTION (TalkToAction): No Target actor was defined! If you want to make Tomas talk to self, "
+                "then use actorCopWife, but don't keep it null!"}));
   EXPECT_EQ(wife.executor->globalActions.size(), 2u);
 }
 
@@ -187,8 +182,7 @@ TEST_F(ActionQueue, ActionsTurnedFromAScriptAreAlwaysStored) {
 }
 
 TEST(ActionKinds, TwentyThreeKindsAreNotStoredAndSixNeedNoWalk) {
-  const std::set<int> notStored = {2,  4,  5,  7,  8,  11, 12, 25, 26, 27, 41, 42,
-                                   45, 46, 49, 58, 60, 61, 62, 63, 65, 66, 68};
+  const std::set<int> notStored = {2, 4, 5, 7, 8, 11, 12, 25, 26, 27, 41, 42, 45, 46, 49, 58, 60, 61, 62, 63, 65, 66, 68};
   const std::set<int> noGoTo = {18, 20, 33, 41, 42, 50};
   for (int i = 0; i < kActionIDCount; ++i) {
     const auto kind = static_cast<ActionID>(i);
@@ -202,8 +196,8 @@ TEST(ActionKinds, TwentyThreeKindsAreNotStoredAndSixNeedNoWalk) {
 TEST(ActionRecord, CloneCopiesTheRequestAndSharesItsParent) {
   Manager::actionIDCounter = 0;
   auto line = std::make_shared<DialogLine>();
-  PlayerAction source(ActionID::SayLineAction, nullptr, nullptr, engine::Vector3(1, 2, 3), line, "title", 4.0f, nullptr,
-                      OneShotEvent::BookOpen, PlayerActionAnims::UseRadio, PlayerActionParameter::On);
+  PlayerAction source(ActionID::SayLineAction, nullptr, nullptr, engine::Vector3(1, 2, 3), line, "title", 4.0f,
+                      nullptr, OneShotEvent::BookOpen, PlayerActionAnims::UseRadio, PlayerActionParameter::On);
   source.isActive = true;
   PlayerAction copy;
   copy.doesntRequireGoTo = false;
@@ -249,15 +243,13 @@ TEST(AnimationSets, DrawOnlyTheirMembers) {
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(ToolsActions::GetRandomAnimationFromSet(PlayerActionAnims::Reaction_WifeSaysHi_DefaultSet),
               PlayerActionAnims::Reaction_WifeSaysHi_Default_01);
-    const int kick =
-        static_cast<int>(ToolsActions::GetRandomAnimationFromSet(PlayerActionAnims::BeatUpOnTheFloor_Kick_01));
+    const int kick = static_cast<int>(ToolsActions::GetRandomAnimationFromSet(PlayerActionAnims::BeatUpOnTheFloor_Kick_01));
     EXPECT_GE(kick, 2140);
     EXPECT_LE(kick, 2146);
   }
   EXPECT_TRUE(log.Errors().empty());
   EXPECT_EQ(ToolsActions::GetRandomAnimationFromSet(PlayerActionAnims::UseRadio), PlayerActionAnims::None);
-  EXPECT_EQ(log.Errors(),
-            std::vector<std::string>{"GetRandomAnimationFromSet(UseRadio): ERROR, selectedSet is not VALID!"});
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"GetRandomAnimationFromSet(UseRadio): ERROR, selectedSet is not VALID!"});
 }
 
 TEST(AnimationNames, BothNamesOfASharedValueAreFound) {

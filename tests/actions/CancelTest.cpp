@@ -20,17 +20,11 @@ TEST_F(Cancelling, TheUndoDependsOnTheState) {
     std::vector<std::string> warnings;
   };
   const Case cases[] = {
-      {PlayerActions::GettingShot,
-       {},
-       PlayerActions::GettingShot,
+      {PlayerActions::GettingShot, {}, PlayerActions::GettingShot,
        {"CancelActivePlayerAction(ACTOR_COP): Impossible to Cancel selectedAction: GettingShot"}},
-      {PlayerActions::IsBeingBeatUp,
-       {},
-       PlayerActions::IsBeingBeatUp,
+      {PlayerActions::IsBeingBeatUp, {}, PlayerActions::IsBeingBeatUp,
        {"CancelActivePlayerAction(ACTOR_COP): Impossible to Cancel selectedAction: IsBeingBeatUp"}},
-      {PlayerActions::KnifeAttack,
-       PlayerActionAnims::KnifeAttackFail_01_Cop,
-       PlayerActions::KnifeAttack,
+      {PlayerActions::KnifeAttack, PlayerActionAnims::KnifeAttackFail_01_Cop, PlayerActions::KnifeAttack,
        {"CancelActivePlayerAction(ACTOR_COP): Impossible to Cancel selectedAction: KnifeAttack"}},
       {PlayerActions::KnifeAttack, PlayerActionAnims::KnifeAttack_Self_02, PlayerActions::Idle, {}},
       {PlayerActions::Waiting, {}, PlayerActions::Idle, {}},
@@ -280,7 +274,8 @@ TEST_F(Cancelling, WhoMayBeInterrupted) {
   for (const Case& c : cases) {
     c.actor->executor->activeActionInteraction.activePlayerAction = c.state;
     c.actor->executor->activeActionInteraction.activeActionAnim = static_cast<PlayerActionAnims>(c.anim);
-    EXPECT_EQ(ToolsActors::CanActionBeInterrupted(*c.actor->properties, *c.actor->executor), c.interruptible) << c.what;
+    EXPECT_EQ(ToolsActors::CanActionBeInterrupted(*c.actor->properties, *c.actor->executor), c.interruptible)
+        << c.what;
   }
 
   player.executor->activeActionInteraction.activePlayerAction = S::KnifeAttack;
