@@ -152,6 +152,16 @@ TEST_F(Cancelling, ACancelledGestureOrReleasePutsTheHandsAway) {
   }
 }
 
+TEST_F(Cancelling, ACancelledDrinkFreesItsDropSlot) {
+  for (int anim : {371, 377, 411, 2801}) {
+    wife.executor->selectedDropSlot = cop.transform();
+    Start(wife, ActionID::UseInteractionAction, PlayerActions::GenericAction, nullptr,
+          static_cast<PlayerActionAnims>(anim));
+    wife.executor->CancelActiveAction();
+    EXPECT_EQ(!wife.executor->selectedDropSlot, anim != 2801) << anim;
+  }
+}
+
 TEST_F(Cancelling, ReleasingAHandcuffedActorForcesTheReleaserToIdle) {
   for (bool handcuffed : {false, true}) {
     player.executor->currentBlockActionsActor = wife.transform();

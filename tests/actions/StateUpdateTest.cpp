@@ -202,26 +202,32 @@ TEST_F(StateUpdates, AWoundedOfficerStandingUpInTheApartmentPassesOutFromHisWoun
 
 TEST_F(StateUpdates, AConversationStateChecksBothActorsAreInIt) {
   struct Case {
+    TestActor* runner;
     engine::Transform* joiner;
+    PlayerActions ownerState;
     PlayerActions joinerState;
     std::vector<std::string> errors;
   };
   hub->actorCopWife = cop.transform();
   const Case cases[] = {
-      {wife.transform(), PlayerActions::InDialog, {}},
-      {wife.transform(), PlayerActions::Idle, {"UpdatePlayerActions(ACTOR_PLAYER)InDialog but dialogJoiner ACTOR_WIFE is NOT InDialog!"}},
-      {cop.transform(), PlayerActions::Idle, {}},  // the officer's wife is on the phone only
+      {&player, wife.transform(), PlayerActions::InDialog, PlayerActions::InDialog, {}},
+      {&player, wife.transform(), PlayerActions::InDialog, PlayerActions::Idle,
+       {"UpdatePlayerActions(ACTOR_PLAYER)InDialog but dialogJoiner ACTOR_WIFE is NOT InDialog!"}},
+      {&wife, wife.transform(), PlayerActions::Idle, PlayerActions::InDialog,
+       {"UpdatePlayerActions(ACTOR_WIFE) InDialog but dialogOwner ACTOR_PLAYER is NOT InDialog!"}},
+      {&player, cop.transform(), PlayerActions::InDialog, PlayerActions::Idle, {}},  // the officer's wife: phone only
   };
   for (const Case& c : cases) {
     auto conversation = std::make_shared<ActorConversation>(player.transform(), c.joiner, nullptr, nullptr);
-    player.executor->currentConversation = conversation;
-    player.executor->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
+    c.runner->executor->currentConversation = conversation;
+    player.executor->activeActionInteraction.activePlayerAction = c.ownerState;
     Player_Interactions::Of(c.joiner)->activeActionInteraction.activePlayerAction = c.joinerState;
+    c.runner->executor->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
     engine::LogCapture log;
-    player.executor->UpdatePlayerActions();
+    c.runner->executor->UpdatePlayerActions();
     EXPECT_EQ(log.Errors(), c.errors);
+    c.runner->executor->currentConversation.reset();
   }
-  player.executor->currentConversation.reset();
   engine::LogCapture log;
   player.executor->UpdatePlayerActions();
   EXPECT_EQ(log.Errors(),
