@@ -26,7 +26,7 @@
 #include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace {
@@ -294,7 +294,7 @@ void GenericEndEffects(Player_Interactions& e) {
   const int anim = AnimOf(e);
   const S state = e.activeActionInteraction.activePlayerAction;
   if (state == S::SittingDown && e.IsPlayer() && e.currentSitObject &&
-      e.currentSitObject->sitProperties.sitType == Obj_Properties_Class::SitType::Bed && hub && hub->storyPlayer)
+      e.currentSitObject->sitProperties.type == Obj_Properties_Class::SitType::Bed && hub && hub->storyPlayer)
     if (ActorContent* content = e.Content())
       ToolsActions::AddAction(*content, ActionID::UpdatePlayerStoryAction, nullptr,
                               hub->storyPlayer->FallAsleepStory->title, ActionAddType::Start);

@@ -13,7 +13,7 @@
 #include "narrative/ActorContent.h"
 #include "narrative/NarrativeNames.h"
 #include "narrative/ToolsDialog.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace ToolsActions {
@@ -336,7 +336,7 @@ bool IsActionStillValid(const Player_Properties& playerProperties, const PlayerA
     case ActionID::DropObjectAction: return object && IsInInventoryOf(*object, playerProperties);
     case ActionID::UseSwitchAction: {
       if (!object) return true;
-      const Hotspot_Properties* room = object->basicProperties.currentHotspot.get();
+      const Hotspot* room = object->basicProperties.currentHotspot.get();
       if (playerProperties.actor != Manager::Actors::Player && playerProperties.isElectrocuted->total == 0.0f && room &&
           room->location == Manager::currentLocation::Bedroom)
         return false;

@@ -2,6 +2,11 @@
 
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
+#include "core/Utilities.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/rendering/DebugLines.h"
 
 namespace ToolsActors {
 
@@ -52,6 +57,58 @@ bool CanActionBeInterrupted(const Player_Properties& selectedActorProperties,
              anim != 2587 && anim != 2302;
     default: return true;
   }
+}
+
+namespace {
+
+engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0.0f;
+  return v;
+}
+
+}  // namespace
+
+bool IsPosInsideNavMesh(const engine::Vector3& selectedPos) {
+  engine::NavMeshHit hit;
+  if (!engine::NavMesh::SamplePosition(selectedPos, hit, 0.1f, 1)) return false;
+  return (Flat(hit.position) - Flat(selectedPos)).magnitude() <= 0.01f;
+}
+
+engine::Vector3 GetClosestValidNavMeshPos(const engine::Vector3& selectedPos) {
+  const engine::Vector3 flat = Flat(selectedPos);
+  if (IsPosInsideNavMesh(flat)) return flat;
+  engine::NavMeshHit hit;
+  if (engine::NavMesh::SamplePosition(flat, hit, 2.0f, engine::NavMesh::AllAreas)) {
+    engine::Debug::DrawLine(flat, hit.position, engine::Color::red, 3.0f);
+    engine::Debug::DrawRay(hit.position, engine::Vector3::up, engine::Color::red, 3.0f);
+    return hit.position;
+  }
+  Utilities::LogError("GetClosestValidFloorPos(" + engine::ToString(selectedPos) + ") No valid Navmesh position was found!");
+  return flat;
+}
+
+engine::Transform* FindActorsAtSelectedPos(engine::Transform* thisActor,
+                                           const std::vector<engine::Ref<engine::Transform>>& allActiveSceneActors,
+                                           const engine::Vector3& selectedPos) {
+  const Player_Interactions* asking = thisActor ? thisActor->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  if (!asking) {
+    Utilities::LogError("FindActorsAtSelectedPos() selected ACTOR is not a VALID actor! (" +
+                        (thisActor ? thisActor->gameObject().name() + "[" + thisActor->gameObject().tag() : std::string("null[")) +
+                        "])");
+    return nullptr;
+  }
+  const float radius = static_cast<float>(0.7 * agentRadiusDistance);
+  engine::Transform* found = nullptr;
+  for (const auto& actor : allActiveSceneActors) {
+    if (!actor || actor.get() == thisActor || actor == asking->currentLockedActor) continue;
+    const auto* properties = actor->gameObject().GetComponent<Player_Properties>();
+    if (!properties || properties->ragdoll.isActive || properties->isRagdoll) continue;
+    const bool onFeet = properties->currentPlayerState == PlayerStates::Standing ||
+                        properties->currentPlayerState == PlayerStates::Moving;
+    if (onFeet && engine::Vector3::Distance(properties->NavMeshPivotPosition(), selectedPos) <= radius)
+      found = actor.get();
+  }
+  return found;
 }
 
 }  // namespace ToolsActors

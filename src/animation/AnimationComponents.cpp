@@ -18,7 +18,13 @@ void RegisterAnimationComponents() {
   registry.Register<Player_Navigation>("Player_Navigation");
   registry.Register<Player_Properties>("Player_Properties")
       .Field("actorName", &Player_Properties::actorName)
-      .Field("ikController", &Player_Properties::ikController);
+      .Field("ikController", &Player_Properties::ikController)
+      .Field("actorNavMeshPivotPosRef", &Player_Properties::actorNavMeshPivotPosRef)
+      .Field("boneHead", &Player_Properties::boneHead)
+      .Field("boneSpine", &Player_Properties::boneSpine)
+      .Field("bonePelvis", &Player_Properties::bonePelvis)
+      .Field("boneRightHand", &Player_Properties::boneRightHand)
+      .Field("boneLeftHand", &Player_Properties::boneLeftHand);
   registry.Register<Animation_Manager>("Animation_Manager")
       .Field("idleStates", &Animation_Manager::idleStates)
       .Field("talkToIdleStates", &Animation_Manager::talkToIdleStates)

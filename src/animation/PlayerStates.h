@@ -1,3 +1,3 @@
 #pragma once
-// An actor's posture, as the conversations read it.
-enum class PlayerStates { Standing = 0, SittingDown = 1, SittingDownTable = 2, OnKnees = 3, OnTheFloor = 4, LayingDown = 5 };
+// An actor's posture. Standing and Moving count as on the feet.
+enum class PlayerStates { Standing = 0, Moving = 1, SittingDown = 3, LayingDown = 4, OnTheFloor = 5, OnKnees = 6 };

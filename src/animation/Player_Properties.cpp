@@ -1,8 +1,10 @@
 #include "animation/Player_Properties.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "actions/Player_Interactions.h"
+#include "engine/objects/Transform.h"
 #include "narrative/ActorProperty.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -32,4 +34,19 @@ void Player_Properties::PlaceItemInInventory() {
   // The hands let go; the inventory slots take the object with the pick-ups.
   handRightSnappedObject = nullptr;
   handLeftSnappedObject = nullptr;
+}
+
+void Player_Properties::UpdateInventory(Obj_Properties_Class* object, InventoryUpdateType type) {
+  if (!object) return;
+  auto held = std::find_if(currentInventory.begin(), currentInventory.end(),
+                           [object](const engine::Ref<Obj_Properties_Class>& item) { return item.get() == object; });
+  if (type == InventoryUpdateType::Add) {
+    if (held == currentInventory.end()) currentInventory.push_back(object);
+  } else if (held != currentInventory.end()) {
+    currentInventory.erase(held);
+  }
+}
+
+engine::Vector3 Player_Properties::NavMeshPivotPosition() const {
+  return actorNavMeshPivotPosRef ? actorNavMeshPivotPosRef->position() : transform().position();
 }

@@ -7,12 +7,14 @@
 #include "animation/PlayerStates.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "world/Floor_Reference.h"
 
 struct ActorContent;
 struct ActorProperty;
-class Hotspot_Properties;
+struct Hotspot;
 class AudioObject;
 class IKController;
 class Obj_Properties_Class;
@@ -28,8 +30,10 @@ class Player_Properties : public engine::Component {
   engine::Ref<IKController> ikController;
   // Story property: the actor is inside the apartment.
   std::shared_ptr<ActorProperty> isInsideApartment;
-  // Where the actor stands now (none before the first hotspot).
-  engine::Ref<Hotspot_Properties> currentHotspot;
+  // The room the actor is in (none before the first one).
+  std::shared_ptr<Hotspot> currentHotspot;
+  // The ground pivot: its position is where the actor stands on the mesh.
+  engine::Ref<engine::Transform> actorNavMeshPivotPosRef;
   // The room tone that follows the player.
   std::shared_ptr<AudioObject> currentRoomTone;
 
@@ -47,6 +51,7 @@ class Player_Properties : public engine::Component {
   PlayerStates currentPlayerState = PlayerStates::Standing;
   engine::Ref<engine::Transform> boneHead;
   engine::Ref<engine::Transform> bonePelvis;
+  engine::Ref<engine::Transform> boneSpine;
   // Out cold: what the actor hears is not learned.
   bool isUnconscious = false;
 
@@ -55,6 +60,10 @@ class Player_Properties : public engine::Component {
   // Raised in steps by the assaults; a shot victim at 3 or more is a ragdoll.
   float damage = 0.0f;
   bool isRagdoll = false;
+  struct Ragdoll {
+    bool isActive = false;
+  };
+  Ragdoll ragdoll;
   // The running action must not be cut.
   bool cantInterruptAction = false;
   // The property records of the actor's state; total counts, where it does.
@@ -63,7 +72,7 @@ class Player_Properties : public engine::Component {
   std::shared_ptr<ActorProperty> isHandcuffed = MakeProperty("isHandcuffed");
   // Where the actor stands up to, and the floor reference it lies on (none standing).
   engine::Ref<engine::Transform> triggerStanding;
-  engine::Ref<engine::Transform> activeActorFloorRef;
+  engine::Ref<Floor_Reference> activeActorFloorRef;
   engine::Ref<engine::Transform> boneRightHand;
   engine::Ref<engine::Transform> boneLeftHand;
   // Derives the posture again after an action.
@@ -72,6 +81,11 @@ class Player_Properties : public engine::Component {
   engine::Ref<Obj_Properties_Class> handRightSnappedObject;
   engine::Ref<Obj_Properties_Class> handLeftSnappedObject;
   void PlaceItemInInventory();
+  enum class InventoryUpdateType { Add = 0, Remove = 1 };
+  // Adds the object to the inventory (once) or takes it out.
+  void UpdateInventory(Obj_Properties_Class* object, InventoryUpdateType type);
+  // The nav-mesh pivot's position, else the actor's own.
+  engine::Vector3 NavMeshPivotPosition() const;
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

@@ -16,6 +16,8 @@ class AudioObject {
   AudioObjecType audioType = AudioObjecType::None;
   // The track of an object sound; the position of a one-shot.
   int trackID = -1;
+  // The surface an object sound was put down on (the "ObjectType" parameter; 999 for none).
+  int objectType = 999;
   engine::Vector3 position;
   bool noRoomOcclusion = false;
   // Follows the world clock.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The surface value that writes no "ObjectType" parameter.
+constexpr int kNoObjectType = 999;
+
 // A started instance of the event; without a running audio runtime or a bank
 // holding the path, the record alone (silent).
 std::shared_ptr<AudioObject> StartSound(std::string_view eventPath, AudioObjecType type) {
@@ -40,6 +43,23 @@ std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std:
   auto sound = StartSound(eventPath, AudioObjecType::ObjectTrack);
   sound->trackID = static_cast<int>(track);
   FollowObject(*sound, parent);
+  return sound;
+}
+
+std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
+                                                                           ObjectType objectType,
+                                                                           const engine::Vector3& position) {
+  auto sound = StartSound(eventPath, AudioObjecType::ObjectTrack);
+  sound->trackID = static_cast<int>(track);
+  sound->objectType = static_cast<int>(objectType);
+  sound->position = position;
+  if (sound->instance.isValid()) {
+    engine::audio::Attributes3D attributes;
+    attributes.position = position;
+    sound->instance.set3DAttributes(attributes);
+    if (sound->objectType != kNoObjectType)
+      sound->instance.setParameterByName("ObjectType", static_cast<float>(sound->objectType));
+  }
   return sound;
 }
 

@@ -9,6 +9,7 @@
 
 class AudioObject;
 enum class AudioObjecType;
+enum class ObjectType;
 enum class OneShotEvent : int;
 
 class SFX_Interactions : public engine::Component {
@@ -16,6 +17,10 @@ class SFX_Interactions : public engine::Component {
   // Plays one of an object's sound tracks at the object.
   static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                    engine::GameObject* parent);
+  // Plays one of an object's sound tracks at a position, for the surface it lands on.
+  static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
+                                                                   ObjectType objectType,
+                                                                   const engine::Vector3& position);
   // Plays a one-shot world sound at a position.
   static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(std::string_view eventPath,
                                                                     const engine::Vector3& position,

@@ -11,6 +11,7 @@
 #include "engine/data/Culture.h"
 #include "engine/core/Runtime.h"
 #include "story/Story_World.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace ToolsAudio {
 
@@ -118,6 +119,17 @@ OneShotEvent GetOneShotEventFromString(std::string_view oneShotEventAsString) {
   engine::Debug::LogError("PlaySfx(" + std::string(oneShotEventAsString) +
                           ") Clip name does NOT exist in the OneShotEvent Enum list! ERROR:");
   return OneShotEvent::None;
+}
+
+std::string GetObjectEventPath(const Obj_Properties_Class& objProperties) {
+  using C = Obj_Properties_Class::objectClassList;
+  std::string path = std::string(objectsEventPath) + std::string(Obj_Properties_Class::ObjectClassName(objProperties.objectClass)) +
+                     "/" + std::string(ObjectIDName(objProperties.baseDescription.objectID));
+  if (objProperties.objectClass == C::Door) {
+    if (objProperties.doorProperties.location == Manager::currentLocation::Elevator) path += "Elevator";
+    else if (objProperties.doorProperties.isSlidingDoor) path += "Sliding";
+  }
+  return path;
 }
 
 }  // namespace ToolsAudio

@@ -10,6 +10,7 @@ enum class StopMode;
 }
 class AudioObject;
 class Manager;
+class Obj_Properties_Class;
 enum class AudioObjecType;
 enum class OneShotEvent : int;
 
@@ -53,6 +54,12 @@ std::string GetPathFromOneShotEvent(std::string_view oneShotEventAsString);
 // The member of that name, ignoring case; another name logs "PlaySfx(name)
 // Clip name does NOT exist in the OneShotEvent Enum list! ERROR:" and gives None.
 OneShotEvent GetOneShotEventFromString(std::string_view oneShotEventAsString);
+
+// The sounds of the interactive objects.
+inline constexpr const char* objectsEventPath = "event:/Sfx/Objects/";
+// The folder + the object's kind + "/" + its identity; a door adds "Elevator"
+// (its room is the elevator) or "Sliding".
+std::string GetObjectEventPath(const Obj_Properties_Class& objProperties);
 
 // The folder of the ambience events; an emitter's event is this + its ID's name.
 inline constexpr const char* ambienceEventPath = "event:/Ambience/";

@@ -2,20 +2,16 @@
 
 #include "actions/PlayerActionAnims.h"
 #include "audio/ToolsAudio.h"
+#include "audio/TrackID.h"
 
 namespace DialogStepNames {
 namespace {
 
 std::optional<PlayerActionAnims> AnimDefault(std::string_view name) { return PlayerActionAnimsFromString(name); }
 
-std::optional<ObjectID> ObjectDefault(std::string_view name) {
-  if (name == "None") return ObjectID::None;
-  if (name == "Phone") return ObjectID::Phone;
-  if (name == "Window") return ObjectID::Window;
-  return std::nullopt;
-}
+std::optional<ObjectID> ObjectDefault(std::string_view name) { return ParseObjectID(name); }
 
-bool TrackDefault(std::string_view) { return false; }
+bool TrackDefault(std::string_view name) { return ParseTrackID(name).has_value(); }
 
 void OneShotDefault(std::string_view name) { ToolsAudio::GetOneShotEventFromString(name); }
 

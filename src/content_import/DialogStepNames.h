@@ -2,7 +2,7 @@
 // The enumeration names a dialogue flowchart may write into a step: an
 // animation, an object, a phone sound track, a one-shot sound. The folders
 // that own those enumerations install their lookups here; the defaults ask the
-// animation and one-shot tables and know the objects the game code names.
+// animation, object and one-shot tables.
 #include <functional>
 #include <optional>
 #include <string_view>

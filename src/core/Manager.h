@@ -243,6 +243,9 @@ class Manager : public engine::Component {
 
   // ---- 14. hub level items
   engine::Ref<Obj_Properties_Class> objElevatorDoor;
+  engine::Ref<Obj_Properties_Class> objPeephole;
+  // The shader of pick-ups drawn in an inventory slot (authored).
+  std::string inventoryItemShader = "InventoryItem";
   engine::Ref<engine::GameObject> elevatorDoorMirrorLeft;
   engine::Ref<engine::GameObject> elevatorDoorMirrorRight;
   std::vector<engine::Ref<engine::GameObject>> ceilingMeshList;

@@ -30,7 +30,7 @@
 #include "world/Apartment_Manager.h"
 #include "world/BloodEmitter.h"
 #include "world/Clock_Manager.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "narrative/ToolsTasks.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 
 namespace {
 

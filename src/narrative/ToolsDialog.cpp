@@ -353,6 +353,15 @@ std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id, bool skipLogHeading
   return GetTextLineFromID(id);
 }
 
+ObjBaseDescription GenerateObjectBasicDescription(Obj_Properties_Class::objectClassList objectClass, ObjectID id) {
+  ObjBaseDescription description(id);
+  if (objectClass == Obj_Properties_Class::objectClassList::DropSurface) return description;
+  const std::optional<TextLineID> line = ParseTextLineID("Obj" + std::string(ObjectIDName(id)));
+  if (!line) return description;
+  if (std::shared_ptr<DialogLine> name = GetTextLineFromID(*line)) description.objName = name;
+  return description;
+}
+
 std::shared_ptr<DialogLine> GetRandomLineFromCustomScript(const Script& script) {
   const ScriptStepList& steps = StepsOf(script);
   if (steps.size() < 2) {

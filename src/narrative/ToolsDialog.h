@@ -14,6 +14,7 @@
 #include "narrative/Script.h"
 #include "narrative/TextLineID.h"
 #include "narrative/actorDialog.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace ToolsDialog {
 
@@ -73,6 +74,10 @@ std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id, const DialogLineLis
 // From the single-line table of the content object's Object_Manager.
 std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id);
 std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id, bool skipLogHeading);
+
+// A new identity record for the object: its name is the single line "Obj" +
+// the identity's name (none for a drop surface, or when there is no such line).
+ObjBaseDescription GenerateObjectBasicDescription(Obj_Properties_Class::objectClassList objectClass, ObjectID id);
 
 // A spoken line drawn at random (never the title step), stamped with its script.
 std::shared_ptr<DialogLine> GetRandomLineFromCustomScript(const Script& script);

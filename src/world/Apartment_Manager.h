@@ -19,6 +19,8 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<engine::GameObject> obiCollisionParent;
   engine::Ref<Obj_Properties_Class> objRadio;
   engine::Ref<Obj_Properties_Class> objPhoneWife;
+  // The officer's knife: the player's inventory holds it a little off its slot.
+  engine::Ref<Obj_Properties_Class> objKnifeCop;
   // Filled by the hub's level set-up with the level's candles.
   std::vector<engine::Ref<Obj_Properties_Class>> allFakeCandles;
 

@@ -1,77 +1,205 @@
 #pragma once
-// The component of every interactive object: its kind, what it is used as,
-// its identity and the property block of its kind. It registers itself with
-// the hub when created; the level set-up sorts the registrations into the
-// per-level lists.
+// The one component of every interactive object: its kind, what it is used
+// as, its identity and one property block per kind. It sets itself up when
+// its scene object is created, parents a pick-up on its first enable, steps
+// its kind every frame, wakes when the world starts and goes back to its
+// start state at every level start. Behaviour per kind is a switch in these
+// operations; the blocks are plain records.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "actions/PlayerActionAnims.h"
+#include "core/Manager.h"
 #include "engine/core/Json.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/TextLineID.h"
 #include "world/DoorTypes.h"
 #include "world/ObjectID.h"
 
 namespace engine {
+class Animator;
 class Camera;
+class Collider;
+class Light;
+class Renderer;
 class Transform;
+struct AnimatorStateInfo;
 }  // namespace engine
 class AudioObject;
+class Candle_Flicker;
 class Clock_Manager;
-class Hotspot_Properties;
+class DialogLine;
 class Phone_Interactions;
+class Player_Interactions;
+class Player_Properties;
+class RefProbe_Manager;
 class Story_Player;
+struct Hotspot;
+enum class TrackID;
 
+// An object's identity and the keys of its texts.
 struct ObjBaseDescription {
+  std::string editorDisplayName;
   ObjectID objectID = ObjectID::None;
+  std::shared_ptr<DialogLine> objName;
+  std::shared_ptr<DialogLine> objNameDetail;
+  std::string objDescription;
+  std::string pickUpImpossible;
+
+  ObjBaseDescription() = default;
+  // The member's name, two empty lines and the two keys formed from the name.
+  explicit ObjBaseDescription(ObjectID selectedObjectID);
+  // Everything but objNameDetail.
+  void Clone(const ObjBaseDescription& masterDescription);
 };
 ENGINE_JSON_RECORD(ObjBaseDescription, objectID)
 
 class Obj_Properties_Class : public engine::Component {
  public:
   enum class objectClassList { None = 0, Sit = 1, Container = 2, DropSurface = 3, PickUp = 4, Door = 5, BoltLock = 6, Static = 11 };
-  // The uses the game code tells apart so far.
-  enum class usableTypeList { None = 0, Clock = 3, Phone = 9, Switch = 13, Candle = 18, Flower = 20 };
-
-  struct basicPropertiesClass {
-    bool isActive = true;
-    // The room the object stands in (none before it knows).
-    engine::Ref<Hotspot_Properties> currentHotspot;
+  enum class usableTypeList {
+    None = 0,
+    Gun = 2,
+    Clock = 3,
+    Book = 4,
+    Mug = 6,
+    Plate = 8,
+    Phone = 9,
+    Mirror = 10,
+    Knife = 11,
+    Peephole = 12,
+    Switch = 13,
+    Audio = 14,
+    ToiletFlush = 15,
+    Painting = 16,
+    Handcuffs = 17,
+    Candle = 18,
+    Badge = 19,
+    Flower = 20,
+    Present = 21
   };
   // Where a pick-up is.
   enum class PickUpParent { Floor = 0, DropSurface = 1, Container = 2, ActorUI = 3, ActorHand = 4, ActorBody = 5, RemovedFromWorld = 6 };
+  enum class DoorState { None = 0, Opening = 1, Open = 2, Closing = 3, Closed = 4, ForceClosed = 5 };
+  enum class SitType { None = 0, Bed = 1, Table = 2, Couch = 3, Chair = 4 };
+  enum class mugStates { Empty = 0, Full = 1 };
+  enum class plateStates { Empty = 0, Dirty = 1, Full = 2 };
+
+  using TransformList = std::vector<engine::Ref<engine::Transform>>;
+
+  struct basicPropertiesClass {
+    // False until the world starts, and again at every reset.
+    bool isActive = false;
+    // Where actors stand to use the object.
+    TransformList staticPivotList;
+    std::shared_ptr<Hotspot> currentHotspot;
+    engine::Ref<engine::Transform> objSnapCenter;
+    engine::Ref<engine::Transform> textSnapCenter;
+    bool textSnapLeftAligned = false;
+    engine::Ref<engine::Camera> detailCam;
+    engine::Ref<engine::Transform> detailCamOnlyEnabledObject;
+    engine::Ref<engine::Collider> mainCollider;
+    float focusCamTimeStart = 0.0f;
+    basicPropertiesClass();
+  };
+  struct staticPropertiesClass {
+    std::string isInteractiveDescription;
+  };
+  struct dropSurfacePropertiesClass {
+    TransformList totalSlotsList;
+    // Slots reserved for one object kind (they carry a Slot_Custom).
+    TransformList customSlotList;
+    TransformList currentChildren;
+    TextLineID objName = TextLineID::None;
+  };
+  struct sitPivotProperties {
+    engine::Ref<engine::Transform> objPivot;
+    engine::Ref<engine::Transform> goToActorPivot;
+    engine::Ref<engine::Transform> currentUser;
+  };
+  struct sitPropertiesClass {
+    SitType type = SitType::None;
+    std::vector<sitPivotProperties> sitPivotList;
+    engine::Ref<engine::Transform> parentTable;
+    engine::Ref<engine::Transform> plateTrigger;
+    engine::Ref<engine::Transform> glassTrigger;
+    engine::Ref<engine::Transform> spoonTrigger;
+    engine::Ref<engine::Animator> objAnimator;
+    // The actor whose clip the seat's animation follows.
+    engine::Ref<engine::Transform> currentAnimationUser;
+    bool useReverseAnimSpeed = false;
+    float reverseAnimSpeedMultiplier = 1.0f;
+
+    // "PlayerActionAnim" = the clip and "doAction"; the seat then plays in
+    // step with the user's clip.
+    void PlayAnimation(PlayerActionAnims clip, engine::Transform* user);
+    // Plays the current state backwards, its speed falling by the multiplier
+    // per second of world time down to minus the start speed.
+    void SetReverseAnimTrigger(float multiplier);
+    // Back to the idle, at normal speed.
+    void ResetAnimation();
+    // The per-frame step: the reverse ramp and the following of the user.
+    void SitAnimationUpdate(float worldDeltaTime);
+
+   private:
+    float reverseSpeed_ = 0.0f;
+    float targetSpeed_ = 0.0f;
+  };
+  struct containerPropertiesClass {
+    engine::Ref<engine::Transform> currentUser;
+    engine::Ref<engine::Animator> objAnimator;
+    engine::Ref<engine::Transform> currentAnimationUser;
+    bool isOpenable = false;
+    bool isOpen = false;
+    bool hideContentsWhenClosed = false;
+    engine::Ref<engine::GameObject> doorContents;
+    engine::Ref<engine::GameObject> bodyContents;
+    engine::Ref<engine::GameObject> interiorLights;
+    bool isLocked = false;
+    std::string isLockedDescription;
+    bool oneObjectOnly = false;
+    TransformList totalSlotsList;
+    TransformList customSlotList;
+    TransformList currentChildren;
+    std::shared_ptr<AudioObject> audioInstance;
+    engine::Ref<engine::GameObject> audioParent;
+    std::string audioObjectEventPath;
+    bool lightInBathroomVent = false;
+    engine::Ref<RefProbe_Manager> reflectionProbe;
+
+    // Not open; the ventilation grid locked and openable again; an animated
+    // container snaps shut.
+    void ResetContainer(const ObjBaseDescription& description);
+    // The probe renders the new inside.
+    void RefreshReflectionProbe();
+  };
   struct pickUpPropertiesClass {
+    bool canZoomInObject = false;
+    int zoomInPose = 0;
+    engine::Vector3 zoomInAngle;
+    float zoomInDistanceY = 0.0f;
+    // The grip points of the right and the left hand.
+    engine::Ref<engine::Transform> boneHandSnapOffset;
+    engine::Ref<engine::Transform> boneHandLeftSnapOffset;
+    bool pickUpImpossibleForPlayer = false;
     // The actor whose pick-up animation owns the object now.
     engine::Ref<engine::Transform> pickUpActionUser;
     // The owner (drop surface, container or actor root) and the slot.
     engine::Ref<engine::Transform> objParentContainer;
     engine::Ref<engine::Transform> objParentSlot;
     PickUpParent currentParentType = PickUpParent::Floor;
-  };
-  struct switchPropertiesClass {
-    // The stored state (on).
-    bool switchActive = false;
     bool isBroken = false;
-    bool isDisabled = false;
-    // How often it was switched on intact.
-    int switchOnTotal = 0;
-    engine::Ref<engine::Transform> lastSwitchUser;
-  };
-  enum class SitType { None = 0, Bed = 1, Table = 2, Couch = 3, Chair = 4 };
-  struct sitPropertiesClass {
-    SitType sitType = SitType::None;
-  };
-  enum class plateStates { Empty = 0, Dirty = 1, Full = 2 };
-  struct plateVariablesClass {
-    plateStates currentState = plateStates::Empty;
-    // Seconds of world time eaten, and the meal's length.
-    float currentEatTime = 0.0f;
-    float totalEatTime = 0.0f;
-  };
-  enum class DoorState { None = 0, Opening = 1, Open = 2, Closing = 3, Closed = 4, ForceClosed = 5 };
+    engine::Ref<engine::GameObject> meshParent;
+    std::vector<engine::Ref<engine::Renderer>> rendererComponents;
+    std::shared_ptr<AudioObject> audioInstance;
+    std::string audioObjectEventPath;
 
+    void ResetPickUp();
+  };
   struct doorPropertiesClass {
     bool isFakeDoor = false;
     DoorState doorState = DoorState::Closed;
@@ -79,20 +207,87 @@ class Obj_Properties_Class : public engine::Component {
     // Radius of the door's swing area around the door object, metres.
     float moveAreaRadius = 1.0f;
     bool isSlidingDoor = false;
+    // The room the door belongs to.
+    Manager::currentLocation location = Manager::currentLocation::None;
+    // The points actors stand on to use the door; the entry one of them.
+    TransformList triggersArray;
+    engine::Ref<engine::Transform> triggerEntry;
+    // What actors look at when they face the door.
+    engine::Ref<engine::Transform> rootPivot;
     // The sound of the door's last move.
     std::shared_ptr<AudioObject> audioInstance;
     // The animation of the last move (None for the door's own).
     DoorAnimation lastDoorAnimation = DoorAnimation::None;
     engine::Transform* doorTransform = nullptr;  // set when the object is created
 
+    // Binds the door to its object and remembers its start state.
+    void InitializeDoor(engine::Transform* door, Manager* manager);
+    // Back to the state it was authored in.
+    void ResetDoor();
     // Opens or closes the door (Open or Close) with the animation of its kind.
     void SetDoorState(PlayerActionParameter state, bool sfx);
     void SetDoorState(PlayerActionParameter state, DoorAnimation animation, bool sfx);
     // The actor stands within the door's swing area (an open sliding door has none).
     bool IsActorInsideDoorMoveArea(const engine::Transform* actor) const;
+
+   private:
+    DoorState startDoorState_ = DoorState::Closed;
   };
-  struct phoneVariablesClass {
-    engine::Ref<Phone_Interactions> phoneInteractions;
+  struct boltLockPropertiesClass {
+    bool isOpen = false;
+    engine::Ref<Obj_Properties_Class> parentDoor;
+    // The lock takes the stored state; silent.
+    void SetBoltLock(bool open);
+  };
+  struct hotspotPropertiesClass {
+    engine::Ref<engine::Transform> hotspotEntry;
+    engine::Ref<engine::Transform> hotspotExit;
+  };
+  struct switchPropertiesClass {
+    // The stored state (on).
+    bool switchActive = false;
+    bool isBroken = false;
+    bool isDisabled = false;
+    bool isNeon = false;
+    // How often it was switched on intact.
+    int switchOnTotal = 0;
+    engine::Ref<engine::Transform> lastSwitchUser;
+    engine::Ref<engine::GameObject> audioBackgroundBuzzParent;
+    std::shared_ptr<AudioObject> audioBackgroundBuzzInstance;
+    std::vector<engine::Ref<engine::Light>> switchLights;
+    engine::Ref<engine::Transform> handIKTarget;
+    std::string audioObjectEventPath;
+    // Loop reset: not switched on yet, not disabled, no last user.
+    void Reset();
+  };
+  struct peepHolePropertiesClass {
+    engine::Ref<Obj_Properties_Class> parentDoorObject;
+    engine::Ref<engine::GameObject> peepHoleLow;
+    engine::Ref<engine::GameObject> peepHoleHigh;
+    // True shows the high model, false the low one.
+    void SetPeepholeDisplay(bool high);
+  };
+  struct audioPropertiesClass {
+    engine::Ref<engine::GameObject> parentObject;
+    std::shared_ptr<AudioObject> musicInstance;
+    std::shared_ptr<AudioObject> audioInstance;
+    std::string audioObjectEventPath;
+    bool isPlaying = false;
+  };
+  struct buttonPropertiesClass {
+    int number = 0;
+    engine::Ref<Obj_Properties_Class> parent;
+  };
+  struct knifeVariablesClass {
+    bool hasInventoryMesh = false;
+    bool hasBlood = false;
+    engine::Ref<engine::GameObject> bloodMesh;
+    engine::Ref<engine::Transform> knifeTransform;
+  };
+  struct gunVariablesClass {
+    engine::Ref<engine::Transform> muzzleFlash;
+    engine::Ref<engine::Transform> fireTransform;
+    int currentBullets = 6;
   };
   struct clockVariablesClass {
     engine::Ref<Clock_Manager> clockManager;
@@ -101,37 +296,204 @@ class Obj_Properties_Class : public engine::Component {
     bool isFadingToOfficeFlashback = false;
     bool startedApartmentFadeToOfficeFlashback = false;
     float fadeToOfficeFlashbackEndTime = 0.0f;
+    // The time voices of the pocket watch.
+    std::shared_ptr<AudioObject> audioVoicesInstance;
+    bool audioVoiceInstanceIsActive = false;
     // Prepares the clock for a new loop; camera may be null.
     void InitializeClockVariables(engine::Camera* camera, Story_Player* storyPlayer);
   };
+  struct handcuffVariablesClass {
+    engine::Ref<engine::GameObject> handcuffDefault;
+    engine::Ref<engine::GameObject> handcuffSkinned;
+    engine::Ref<engine::Transform> boneRoot;
+    engine::Ref<engine::Transform> boneLeftWrist;
+    engine::Ref<engine::Transform> boneRightWrist;
+    engine::Ref<engine::GameObject> colliderParent;
+    engine::Ref<engine::GameObject> colliderInventory;
+    engine::Ref<engine::GameObject> colliderHands;
+  };
+  struct bookVariablesClass {
+    engine::Ref<engine::Animator> objAnimator;
+  };
+  struct candleVariablesClass {
+    bool isOn = false;
+    engine::Ref<engine::Light> light;
+    engine::Ref<Candle_Flicker> candleFlicker;
+  };
+  struct mugVariablesClass {
+    mugStates currentState = mugStates::Empty;
+    bool hasSleepingPills = false;
+    engine::Ref<engine::GameObject> mugObject;
+    engine::Ref<engine::GameObject> waterObject;
+    engine::Ref<engine::GameObject> pillsObject;
+  };
+  struct plateClass {
+    plateStates currentState = plateStates::Empty;
+    // Seconds of world time eaten, and the meal's length.
+    float totalEatTime = 0.0f;
+    float currentEatTime = 0.0f;
+    engine::Ref<engine::GameObject> emptyMesh;
+    engine::Ref<engine::GameObject> dirtyMesh;
+    engine::Ref<engine::GameObject> fullMesh;
+  };
+  struct phoneClass {
+    engine::Ref<Phone_Interactions> phoneInteractions;
+    std::shared_ptr<AudioObject> audioInstance;
+  };
+  struct toiletFlushClass {
+    engine::Ref<Obj_Properties_Class> parentToilet;
+    engine::Ref<engine::Animator> handle;
+    engine::Ref<engine::Animator> waterBottom;
+    bool isFlushing = false;
+  };
+  struct keyClass {
+    engine::Ref<Obj_Properties_Class> parentDoor;
+  };
+  struct paintingClass {
+    engine::Ref<engine::GameObject> painting01;
+    engine::Ref<engine::GameObject> painting02;
+    engine::Ref<engine::GameObject> painting03;
+    engine::Ref<engine::GameObject> painting04;
+  };
+  // The apartment plant; the save game keeps these from one loop to the next.
+  struct flowerVariablesClass {
+    int plantState = 0;
+    int flowerState = 0;
+    int waterLevel = 0;
+    int loopsWithoutWater = 0;
+  };
+  struct presentVariablesClass {
+    engine::Ref<engine::GameObject> presentTop;
+    engine::Ref<engine::GameObject> presentBottom;
+    engine::Ref<engine::GameObject> babyClothes;
+    engine::Ref<engine::Animator> objAnimator;
+    engine::Ref<engine::Transform> boneBabyClothes;
+    engine::Ref<engine::Transform> boneHandTableSnapOffset;
+    bool isOpen = false;
+  };
+  struct IKTargets {
+    engine::Ref<engine::Transform> leftHand;
+    engine::Ref<engine::Transform> rightHand;
+  };
 
+  // ---- fields
+  engine::Ref<Manager> manager;
+  engine::Ref<Player_Interactions> playerInteractions;
+  bool isDebugOnly = false;
+  bool notInteractive = false;
   objectClassList objectClass = objectClassList::None;
   usableTypeList usableType = usableTypeList::None;
   ObjBaseDescription baseDescription;
   basicPropertiesClass basicProperties;
-  pickUpPropertiesClass pickUpProperties;
-  switchPropertiesClass switchProperties;
+  containerPropertiesClass containerProperties;
+  staticPropertiesClass staticProperties;
+  dropSurfacePropertiesClass dropSurfaceProperties;
   sitPropertiesClass sitProperties;
-  plateVariablesClass plateVariables;
+  pickUpPropertiesClass pickUpProperties;
   doorPropertiesClass doorProperties;
-  phoneVariablesClass phoneVariables;
+  boltLockPropertiesClass boltLockProperties;
+  hotspotPropertiesClass hotspotProperties;
+  switchPropertiesClass switchProperties;
+  peepHolePropertiesClass peepHoleProperties;
+  audioPropertiesClass audioProperties;
+  buttonPropertiesClass buttonProperties;
+  knifeVariablesClass knifeVariables;
+  gunVariablesClass gunVariables;
   clockVariablesClass clockVariables;
+  handcuffVariablesClass handcuffVariables;
+  bookVariablesClass bookVariables;
+  candleVariablesClass candleVariables;
+  mugVariablesClass mugVariables;
+  plateClass plateVariables;
+  phoneClass phoneVariables;
+  toiletFlushClass toiletFlushVariables;
+  keyClass keyVariables;
+  paintingClass paintingVariables;
+  flowerVariablesClass flowerVariables;
+  presentVariablesClass presentVariables;
+  IKTargets boneTargets;
+  std::vector<engine::Ref<engine::Collider>> allColliders;
 
-  void Awake() override;
-
-  // Back to the state the object had when it was created, for a new loop.
+  // ---- life cycle
+  void Awake() override { InitializeObject(); }
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+  // Set-up at the creation of the scene object.
+  void InitializeObject();
+  void ActivateObject();
+  // Every level start, before the scene's start states.
   void ResetObject();
-  // Out of any hand or inventory and out of the world.
-  void RemoveObjectFromWorld();
-  void ActivateObject() { basicProperties.isActive = true; }
+  // Takes a pick-up out of play: parked outside the level, owner and room gone.
+  void RemoveObjectFromWorld() { RemoveObjectFromWorld(false); }
+  void RemoveObjectFromWorld(bool stopObjectAudio);
+  // The object's animator entered a state: a warning line.
+  void GetOnStateEnter(const engine::AnimatorStateInfo& stateInfo, int layerIndex);
+
+  // ---- snap centre, pivots, room and description
+  bool SetupSnapCenter();
+  void SetObjectPivotsAndHotspot();
+  void SetObjectInitialDescription();
+  // A child tagged "Slot_Object" becomes a slot of this container (reserved
+  // when it carries a Slot_Custom).
+  void SetupContainerTriggers(engine::Transform* child);
+
+  // ---- pick-up parenting
+  // The one road by which a pick-up changes parent: the slot's tag decides.
+  void UpdatePickUpParent(engine::Transform* newParentDropSlot);
+  // Into the first free slot of a drop surface or container.
+  void UpdatePickUpParent(Obj_Properties_Class* newPickUpParent);
+  void SetupPickUpObjectOnFloorProperties(engine::Transform* goToMarkerTransform);
+  void SetupPickUpContainerParentProperties(engine::Transform* slot);
+  void SetupPickUpActorParentProperties(engine::Transform* actorFreeSlot);
+  void SnapToParentSlot(engine::Transform* slot);
+  // The actor owning an inventory slot, by the slot parent's name; none for another name.
+  engine::Transform* GetSlotParentActor(engine::Transform* slot) const;
+  void UpdatePickUpObjectRenderProperties();
+  void SetPickUpObjectLayer(int layer);
+  void SetPickUpRenderState(bool visible);
+  void SetCollidersState(bool enabled);
+  void SetCollidersTriggerState(bool trigger);
+  // The object's own colliders go into the list (the transform is not used).
+  void AddCollidersToList(engine::Transform* transform, std::vector<engine::Ref<engine::Collider>>& list);
+  // Puts the grip point of the holding hand exactly on the hand bone.
+  void AlignUsingBoneHandSnapOffset();
+  void SetAndPlayPickUpObjectAudio(engine::Transform* previousParentContainer, PickUpParent previousParentType,
+                                   engine::Transform* newParentDropSlot);
+
+  // ---- seats
+  // The seat the actor uses, or none.
+  sitPivotProperties* GetActorCurrentSitPivotProperties(engine::Transform* actor);
+  // The free seat nearest the actor: no user and nobody standing on it; none when all are taken.
+  sitPivotProperties* GetClosestAvailableSitPivotProperties(engine::Transform* actor);
+
+  // The member's name ("PickUp").
+  static std::string_view ObjectClassName(objectClassList objectClass);
+
+  // The layers a pick-up is drawn on, in the world and in an inventory.
+  static constexpr int kWorldObjectLayer = 11;
+  static constexpr int kInventoryLayer = 17;
+  // Where a removed pick-up waits, outside the level.
+  static constexpr engine::Vector3 kRemovedPosition{-26.0f, 0.0f, 0.0f};
 
  private:
-  engine::Vector3 startLocalPosition_;
-  engine::Quaternion startLocalRotation_;
-  engine::Transform* startParent_ = nullptr;
-  bool startActive_ = true;
-  DoorState startDoorState_ = DoorState::Closed;
+  void FirstEnable();
+  void SetupKindOnCreation();
+  void ResetKind();
+  void ResetPickUpKind();
+  void CheckPivotHeights(const TransformList& pivots, bool sit);
+  Player_Properties* ActorOfContainer(engine::Transform* container) const;
+  void SetOwnerChildren(engine::Transform* owner, PickUpParent type, bool add);
+  bool CollidersOnAndVisible(bool& visible) const;
+
+  bool firstEnableDone_ = false;
 };
 
 ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, audioObjectEventPath,
-                   moveAreaRadius, isSlidingDoor)
+                   moveAreaRadius, isSlidingDoor, location)
+ENGINE_JSON_RECORD(Obj_Properties_Class::pickUpPropertiesClass, canZoomInObject, zoomInPose, zoomInDistanceY,
+                   pickUpImpossibleForPlayer, currentParentType)
+ENGINE_JSON_RECORD(Obj_Properties_Class::sitPropertiesClass, type)
+ENGINE_JSON_RECORD(Obj_Properties_Class::containerPropertiesClass, isOpenable, isOpen, hideContentsWhenClosed,
+                   isLocked, isLockedDescription, oneObjectOnly)
+ENGINE_JSON_RECORD(Obj_Properties_Class::dropSurfacePropertiesClass, objName)

@@ -1,29 +1,96 @@
 #include "world/WorldComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/particles/Fluid.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "world/Apartment_Manager.h"
 #include "world/ApartmentAlone_Manager.h"
 #include "world/BloodEmitter.h"
+#include "world/Candle_Flicker.h"
 #include "world/Clock_Manager.h"
+#include "world/Floor_Reference.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Inventory_Manager.h"
 #include "world/Light_Controller.h"
 #include "world/Obj_CameraDisplay.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/Obj_Properties_Pointer.h"
 #include "world/Office_Manager.h"
 #include "world/Phone_Interactions.h"
 #include "world/Phone_Manager.h"
 #include "world/RefProbe_Manager.h"
+#include "world/RoomAssociation.h"
+#include "world/Slot_Custom.h"
 
 void RegisterWorldComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
-  registry.Register<Obj_Properties_Class>("Obj_Properties_Class")
-      .Field("objectClass", &Obj_Properties_Class::objectClass)
-      .Field("usableType", &Obj_Properties_Class::usableType)
-      .Field("baseDescription", &Obj_Properties_Class::baseDescription)
-      .Field("doorProperties", &Obj_Properties_Class::doorProperties);
+  using O = Obj_Properties_Class;
+  registry.Register<O>("Obj_Properties_Class")
+      .Field("isDebugOnly", &O::isDebugOnly)
+      .Field("notInteractive", &O::notInteractive)
+      .Field("objectClass", &O::objectClass)
+      .Field("usableType", &O::usableType)
+      .Field("baseDescription", &O::baseDescription)
+      .Field("doorProperties", &O::doorProperties)
+      .Field("pickUpProperties", &O::pickUpProperties)
+      .Field("sitProperties", &O::sitProperties)
+      .Field("containerProperties", &O::containerProperties)
+      .Field("dropSurfaceProperties", &O::dropSurfaceProperties)
+      .NestedField("basicProperties.objSnapCenter", [](O& o) -> auto& { return o.basicProperties.objSnapCenter; })
+      .NestedField("basicProperties.textSnapCenter", [](O& o) -> auto& { return o.basicProperties.textSnapCenter; })
+      .NestedField("basicProperties.staticPivotList", [](O& o) -> auto& { return o.basicProperties.staticPivotList; })
+      .NestedField("pickUpProperties.meshParent", [](O& o) -> auto& { return o.pickUpProperties.meshParent; })
+      .NestedField("doorProperties.triggersArray", [](O& o) -> auto& { return o.doorProperties.triggersArray; })
+      .NestedField("doorProperties.triggerEntry", [](O& o) -> auto& { return o.doorProperties.triggerEntry; })
+      .NestedField("doorProperties.rootPivot", [](O& o) -> auto& { return o.doorProperties.rootPivot; })
+      .NestedField("sitProperties.objAnimator", [](O& o) -> auto& { return o.sitProperties.objAnimator; })
+      .NestedField("sitProperties.parentTable", [](O& o) -> auto& { return o.sitProperties.parentTable; })
+      .NestedField("sitProperties.plateTrigger", [](O& o) -> auto& { return o.sitProperties.plateTrigger; })
+      .NestedField("sitProperties.glassTrigger", [](O& o) -> auto& { return o.sitProperties.glassTrigger; })
+      .NestedField("sitProperties.spoonTrigger", [](O& o) -> auto& { return o.sitProperties.spoonTrigger; })
+      .NestedField("containerProperties.objAnimator", [](O& o) -> auto& { return o.containerProperties.objAnimator; })
+      .NestedField("containerProperties.reflectionProbe",
+                   [](O& o) -> auto& { return o.containerProperties.reflectionProbe; })
+      .NestedField("boltLockProperties.parentDoor", [](O& o) -> auto& { return o.boltLockProperties.parentDoor; })
+      .NestedField("peepHoleProperties.parentDoorObject",
+                   [](O& o) -> auto& { return o.peepHoleProperties.parentDoorObject; })
+      .NestedField("switchProperties.switchLights", [](O& o) -> auto& { return o.switchProperties.switchLights; })
+      .NestedField("switchProperties.handIKTarget", [](O& o) -> auto& { return o.switchProperties.handIKTarget; })
+      .NestedField("candleVariables.light", [](O& o) -> auto& { return o.candleVariables.light; })
+      .NestedField("mugVariables.mugObject", [](O& o) -> auto& { return o.mugVariables.mugObject; })
+      .NestedField("mugVariables.waterObject", [](O& o) -> auto& { return o.mugVariables.waterObject; })
+      .NestedField("mugVariables.pillsObject", [](O& o) -> auto& { return o.mugVariables.pillsObject; })
+      .NestedField("bookVariables.objAnimator", [](O& o) -> auto& { return o.bookVariables.objAnimator; })
+      .NestedField("clockVariables.clockManager", [](O& o) -> auto& { return o.clockVariables.clockManager; });
+  registry.Register<Hotspot_Properties>("Hotspot_Properties")
+      .NestedField("hotspot.location", [](Hotspot_Properties& h) -> auto& { return h.hotspot->location; })
+      .NestedField("hotspot.connectedLocations",
+                   [](Hotspot_Properties& h) -> auto& { return h.hotspot->connectedLocations; })
+      .NestedField("hotspot.name", [](Hotspot_Properties& h) -> auto& { return h.hotspot->name; })
+      .NestedField("hotspot.lightSwitch", [](Hotspot_Properties& h) -> auto& { return h.hotspot->lightSwitch; })
+      .NestedField("hotspot.hotspotWindow", [](Hotspot_Properties& h) -> auto& { return h.hotspot->hotspotWindow; })
+      .NestedField("hotspot.cameraTarget", [](Hotspot_Properties& h) -> auto& { return h.hotspot->cameraTarget; })
+      .NestedField("hotspot.shadowMeshTargets",
+                   [](Hotspot_Properties& h) -> auto& { return h.hotspot->shadowMeshTargets; })
+      .NestedField("hotspot.shadowBlocker", [](Hotspot_Properties& h) -> auto& { return h.hotspot->shadowBlocker; });
+  registry.Register<RoomAssociation>("RoomAssociation").Field("cameraLocation", &RoomAssociation::cameraLocation);
+  registry.Register<Slot_Custom>("Slot_Custom").Field("objectIDReference", &Slot_Custom::objectIDReference);
+  registry.Register<Obj_Properties_Pointer>("Obj_Properties_Pointer")
+      .Field("parentObjectProperties", &Obj_Properties_Pointer::parentObjectProperties);
+  registry.Register<Candle_Flicker>("Candle_Flicker")
+      .Field("maxReduction", &Candle_Flicker::maxReduction)
+      .Field("maxIncrease", &Candle_Flicker::maxIncrease)
+      .Field("rateDamping", &Candle_Flicker::rateDamping)
+      .Field("strength", &Candle_Flicker::strength);
+  registry.Register<Floor_Reference>("Floor_Reference")
+      .Field("refPelvis", &Floor_Reference::refPelvis)
+      .Field("refStanding", &Floor_Reference::refStanding)
+      .Field("refTrigger", &Floor_Reference::refTrigger)
+      .Field("refTalkLeft", &Floor_Reference::refTalkLeft)
+      .Field("refTalkRight", &Floor_Reference::refTalkRight)
+      .Field("refLookAtPivot", &Floor_Reference::refLookAtPivot);
   registry.Register<BloodEmitter>("BloodEmitter")
       .Field("parentSolver", &BloodEmitter::parentSolver)
       .Field("emitter", &BloodEmitter::emitter)
@@ -32,7 +99,8 @@ void RegisterWorldComponents() {
   registry.Register<Apartment_Manager>("Apartment_Manager")
       .Field("obiCollisionParent", &Apartment_Manager::obiCollisionParent)
       .Field("objRadio", &Apartment_Manager::objRadio)
-      .Field("objPhoneWife", &Apartment_Manager::objPhoneWife);
+      .Field("objPhoneWife", &Apartment_Manager::objPhoneWife)
+      .Field("objKnifeCop", &Apartment_Manager::objKnifeCop);
   registry.Register<ApartmentAlone_Manager>("ApartmentAlone_Manager");
   registry.Register<Office_Manager>("Office_Manager")
       .Field("obiCollisionParent", &Office_Manager::obiCollisionParent)
@@ -40,7 +108,6 @@ void RegisterWorldComponents() {
   registry.Register<Clock_Manager>("Clock_Manager")
       .Field("hourHand", &Clock_Manager::hourHand)
       .Field("minuteHand", &Clock_Manager::minuteHand);
-  registry.Register<Hotspot_Properties>("Hotspot_Properties").Field("location", &Hotspot_Properties::location);
   registry.Register<Inventory_Manager>("Inventory_Manager").Field("cameraInventory", &Inventory_Manager::cameraInventory);
   registry.Register<Light_Controller>("Light_Controller")
       .Field("startIntensity", &Light_Controller::startIntensity)

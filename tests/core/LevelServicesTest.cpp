@@ -20,7 +20,7 @@
 #include "story/Story_Player.h"
 #include "world/Apartment_Manager.h"
 #include "world/BloodEmitter.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 using hubtest::HubTest;
@@ -109,9 +109,7 @@ class ElevatorTest : public HubTest {
     hub->actorPlayerProperties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
     hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0, 0, 10));
     hub->objElevatorDoor->doorProperties.doorState = DoorState::Open;
-    hallHotspot = engine::GameObject::Create("Hotspot_Hall")->AddComponent<Hotspot_Properties>();
     hallHotspot->location = Manager::currentLocation::ExteriorHall;
-    elevatorHotspot = engine::GameObject::Create("Hotspot_Elevator")->AddComponent<Hotspot_Properties>();
     elevatorHotspot->location = Manager::currentLocation::Elevator;
     return hub;
   }
@@ -122,8 +120,8 @@ class ElevatorTest : public HubTest {
   }
   static bool IsOpen(Manager& hub) { return hub.objElevatorDoor->doorProperties.doorState == DoorState::Open; }
 
-  Hotspot_Properties* hallHotspot = nullptr;
-  Hotspot_Properties* elevatorHotspot = nullptr;
+  std::shared_ptr<Hotspot> hallHotspot = std::make_shared<Hotspot>();
+  std::shared_ptr<Hotspot> elevatorHotspot = std::make_shared<Hotspot>();
 };
 
 }  // namespace

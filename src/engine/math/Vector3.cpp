@@ -1,5 +1,6 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/data/Numbers.h"
 #include "engine/math/SmoothDampStep.h"
 #include "engine/time/Time.h"
 
@@ -84,3 +85,8 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
 }
 
 }  // namespace engine
+
+std::string engine::ToString(const Vector3& v) {
+  return "(" + Numbers::Format(static_cast<double>(v.x), "F2") + ", " + Numbers::Format(static_cast<double>(v.y), "F2") +
+         ", " + Numbers::Format(static_cast<double>(v.z), "F2") + ")";
+}

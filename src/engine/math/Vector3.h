@@ -2,6 +2,7 @@
 // 3D vector, left-handed, Y up. == is approximate (squared distance below
 // 1e-10), as the usual engine compares; use Equals for an exact compare.
 #include <cmath>
+#include <string>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -99,5 +100,8 @@ inline Vector3 operator*(float s, const Vector3& a) { return {a.x * s, a.y * s, 
 inline Vector3 operator/(const Vector3& a, float s) { return {a.x / s, a.y / s, a.z / s}; }
 inline bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+// "(x, y, z)" with two decimals, as log lines show a position.
+std::string ToString(const Vector3& v);
 
 }  // namespace engine

@@ -116,6 +116,10 @@ template <class T> class ComponentTypeBuilder {
   explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
   template <class F> ComponentTypeBuilder& Field(std::string name, F T::*member);
+  // A field inside a nested record of the component, named by its path in the
+  // file ("block.field"): the accessor gives the member.
+  template <class Access>
+  ComponentTypeBuilder& NestedField(std::string name, Access access);
   ComponentTypeBuilder& Operation(std::string name, void (T::*fn)());
   template <class A> ComponentTypeBuilder& Operation(std::string name, void (T::*fn)(A));
 
@@ -165,13 +169,20 @@ template <class T> ComponentTypeBuilder<T> ComponentRegistry::Register(std::stri
 template <class T>
 template <class F>
 ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Field(std::string name, F T::*member) {
+  return NestedField(std::move(name), [member](T& component) -> F& { return component.*member; });
+}
+
+template <class T>
+template <class Access>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::NestedField(std::string name, Access access) {
+  using F = std::remove_reference_t<std::invoke_result_t<Access&, T&>>;
   ComponentField field;
   field.name = std::move(name);
   if constexpr (detail::RefTarget<F>::value) {
     using U = typename detail::RefTarget<F>::type;
     field.expected = "a path";
-    field.set = [member](Component& c, const Json::Value& j, ObjectBuild& build) {
-      F& slot = static_cast<T&>(c).*member;
+    field.set = [access](Component& c, const Json::Value& j, ObjectBuild& build) {
+      F& slot = access(static_cast<T&>(c));
       slot = nullptr;
       return detail::DeferPath(build, j, std::type_index(typeid(U)), [&slot](GameObject* object) {
         U* target = detail::TargetOn<U>(object);
@@ -179,8 +190,8 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Field(std::string name, F T::*
         return target != nullptr || object == nullptr;
       });
     };
-    field.get = [member](const Component& c, Json::Value& j) {
-      const F& slot = static_cast<const T&>(c).*member;
+    field.get = [access](const Component& c, Json::Value& j) {
+      const F& slot = access(const_cast<T&>(static_cast<const T&>(c)));
       U* target = nullptr;
       if constexpr (std::is_pointer_v<F>) target = slot;
       else target = slot.get();
@@ -190,9 +201,9 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Field(std::string name, F T::*
     using E = typename F::value_type;
     using U = typename detail::RefTarget<E>::type;
     field.expected = "a list of paths";
-    field.set = [member](Component& c, const Json::Value& j, ObjectBuild& build) {
+    field.set = [access](Component& c, const Json::Value& j, ObjectBuild& build) {
       if (!Json::IsArray(j)) return false;
-      F& list = static_cast<T&>(c).*member;
+      F& list = access(static_cast<T&>(c));
       list.assign(Json::ArraySize(j), E{});
       bool ok = true;
       for (std::size_t i = 0; i < list.size(); ++i) {
@@ -204,9 +215,9 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Field(std::string name, F T::*
       }
       return ok;
     };
-    field.get = [member](const Component& c, Json::Value& j) {
+    field.get = [access](const Component& c, Json::Value& j) {
       Json::MakeArray(j);
-      for (const E& slot : static_cast<const T&>(c).*member) {
+      for (const E& slot : access(const_cast<T&>(static_cast<const T&>(c)))) {
         U* target = nullptr;
         if constexpr (std::is_pointer_v<E>) target = slot;
         else target = slot.get();
@@ -215,10 +226,12 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Field(std::string name, F T::*
     };
   } else {
     field.expected = Json::ExpectedKind<F>();
-    field.set = [member](Component& c, const Json::Value& j, ObjectBuild&) {
-      return Json::Read(j, static_cast<T&>(c).*member);
+    field.set = [access](Component& c, const Json::Value& j, ObjectBuild&) {
+      return Json::Read(j, access(static_cast<T&>(c)));
     };
-    field.get = [member](const Component& c, Json::Value& j) { Json::Write(j, static_cast<const T&>(c).*member); };
+    field.get = [access](const Component& c, Json::Value& j) {
+      Json::Write(j, access(const_cast<T&>(static_cast<const T&>(c))));
+    };
   }
   type_.AddField(std::move(field));
   return *this;
