@@ -8,6 +8,7 @@
 #include "engine/data/Files.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectWorld.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/ObjectBuild.h"
 
 namespace engine {
@@ -134,6 +135,37 @@ void SceneSystem::Retire(Scene* scene) {
   if (active_ == scene) SetActive(loaded_.empty() ? nullptr : loaded_.front().get());
 }
 
+namespace {
+
+// A scene's "navMesh": {"agentRadius": r, "cellSize": c, "floors": [[xMin, zMin, xMax, zMax], ...]}:
+// flat walkable floors at height 0, baked as the level's navigation mesh.
+void BakeSceneNavMesh(const Json::Value& description, const std::string& sceneName) {
+  NavMeshBuildSettings settings;
+  double value = 0.0;
+  if (const Json::Value* radius = Json::FindMember(description, "agentRadius"); radius && Json::ReadScalar(*radius, value))
+    settings.agentRadius = static_cast<float>(value);
+  if (const Json::Value* cell = Json::FindMember(description, "cellSize"); cell && Json::ReadScalar(*cell, value))
+    settings.cellSize = static_cast<float>(value);
+  std::vector<NavMeshBuildSource> sources;
+  const Json::Value* floors = Json::FindMember(description, "floors");
+  for (std::size_t i = 0; floors && Json::IsArray(*floors) && i < Json::ArraySize(*floors); ++i) {
+    std::vector<float> rect;
+    if (!Json::Read(Json::ArrayAt(*floors, i), rect) || rect.size() != 4) {
+      Debug::LogError("SceneManager.LoadScene (" + sceneName + "): navMesh floor " + std::to_string(i) +
+                      " is not [xMin, zMin, xMax, zMax]");
+      continue;
+    }
+    NavMeshBuildSource floor;
+    floor.vertices = {{rect[0], 0.0f, rect[1]}, {rect[2], 0.0f, rect[1]}, {rect[2], 0.0f, rect[3]}, {rect[0], 0.0f, rect[3]}};
+    floor.triangles = {0, 2, 1, 0, 3, 2};
+    sources.push_back(std::move(floor));
+  }
+  if (!NavMesh::Bake(settings, sources))
+    Debug::LogError("SceneManager.LoadScene (" + sceneName + "): its navMesh has no walkable floor");
+}
+
+}  // namespace
+
 Scene* SceneSystem::Activate(LoadRequest& request) {
   ObjectWorld& world = Runtime::Current().objects();
   if (request.mode == LoadSceneMode::Single) {
@@ -153,6 +185,8 @@ Scene* SceneSystem::Activate(LoadRequest& request) {
   ObjectBuild build("SceneManager.LoadScene (" + request.name + ")", scene);
   for (const Json::Value& entry : request.file.value()["objects"]) build.Build(entry, nullptr);
   build.ResolveReferences();
+  // The level's walkable floor is there before its objects wake and check their pivots.
+  if (const Json::Value* navMesh = Json::FindMember(request.file.value(), "navMesh")) BakeSceneNavMesh(*navMesh, request.name);
   scene->isLoaded_ = true;
   world.EndBatch();
   request.file = Json::Document();
