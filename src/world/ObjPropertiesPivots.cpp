@@ -55,7 +55,8 @@ float RoundedHeight(const engine::Transform& pivot) {
   return engine::Mathf::Round(pivot.position().y * 1000.0f) / 1000.0f;
 }
 
-std::string Text(float value) { return engine::Numbers::ToText(value); }
+// A height as the log shows it: plain decimals, no exponent.
+std::string Text(float value) { return engine::Numbers::Format(static_cast<double>(value), "0.#######"); }
 
 std::vector<engine::Transform*> TriggerChildren(const engine::Transform& parent) {
   std::vector<engine::Transform*> triggers;
@@ -149,7 +150,8 @@ void Obj_Properties_Class::SetObjectInitialDescription() {
         baseDescription.objName = ToolsDialog::GetTextLineFromID(TextLineID::ObjDoorFront, true);
       break;
     case objectClassList::DropSurface:
-      baseDescription.objName = ToolsDialog::GetTextLineFromID(dropSurfaceProperties.objName, true);
+      if (dropSurfaceProperties.objName != TextLineID::None)
+        baseDescription.objName = ToolsDialog::GetTextLineFromID(dropSurfaceProperties.objName, true);
       break;
     case objectClassList::Static:
       if (baseDescription.objectID == ObjectID::Window) baseDescription.objDescription = "StormFar";

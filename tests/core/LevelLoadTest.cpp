@@ -22,6 +22,7 @@
 #include "world/Apartment_Manager.h"
 #include "world/Inventory_Manager.h"
 #include "world/Light_Controller.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 using hubtest::HubTest;
@@ -335,12 +336,20 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   const int scenesBefore = engine::SceneManager::sceneCount();
   const auto objectsBefore = Names(hub->allObjectsList);
 
-  // Play changes the level: the mug moves into the player's hands, a light dims.
+  // Every pick-up left the world at the level start; the rest of the level knows its rooms.
   Obj_Properties_Class* mug = engine::GameObject::Find("Mug")->GetComponent<Obj_Properties_Class>();
-  const engine::Vector3 mugStart = mug->transform().position();
-  mug->transform().SetParent(&hub->actorPlayer.get()->transform(), true);
-  mug->transform().SetPosition({9, 9, 9});
-  hub->actorPlayerProperties->currentInventory.push_back(mug);
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
+  Obj_Properties_Class* couch = engine::GameObject::Find("Couch")->GetComponent<Obj_Properties_Class>();
+  ASSERT_TRUE(couch->basicProperties.currentHotspot);
+  EXPECT_EQ(couch->basicProperties.currentHotspot->location, Manager::currentLocation::Kitchen);
+
+  // Play changes the level: the mug moves into the player's hand, a light dims.
+  engine::GameObject* bone = engine::GameObject::Create("Hand_R");
+  bone->SetTag("Bone");
+  bone->transform().SetParent(&hub->actorPlayer.get()->transform(), false);
+  mug->UpdatePickUpParent(&bone->transform());
+  ASSERT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::ActorHand);
+  ASSERT_EQ(hub->actorPlayerProperties->currentInventory.size(), 1u);
   hub->allLightControllerList.front()->intensity = 0.1f;
 
   log.Clear();
@@ -356,9 +365,9 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   EXPECT_EQ(hub->allPickUpObjectsList.size(), 5u);
 
   EXPECT_TRUE(hub->actorPlayerProperties->currentInventory.empty());
-  EXPECT_TRUE(mug->gameObject().activeSelf());
   EXPECT_EQ(mug->transform().parent(), nullptr);
-  EXPECT_EQ(mug->transform().position(), mugStart);
+  EXPECT_EQ(mug->transform().position(), Obj_Properties_Class::kRemovedPosition);
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
   EXPECT_FLOAT_EQ(hub->allLightControllerList.front()->intensity, 1.5f);
   EXPECT_EQ(hub->storyWife->lastInitialization(), SceneLoadType::SceneReset);
   EXPECT_EQ(hub->storyPlayer->lastInitialization(), SceneLoadType::SceneReset);

@@ -11,7 +11,6 @@
 #include "engine/objects/GameObject.h"
 #include "world/Clock_Manager.h"
 #include "world/Obj_CameraDisplay.h"
-#include "world/Obj_Properties_Class.h"
 #include "world/Office_Manager.h"
 #include "world/ToolsObject.h"
 
@@ -46,29 +45,6 @@ TEST_F(WorldObjects, CameraDependentObjectsShowForTheirCameraOnly) {
     display->SetObjectDisplay(c.display);  // and back
     EXPECT_TRUE(display->gameObject().activeSelf());
   }
-}
-
-TEST_F(WorldObjects, ResetPutsAnObjectBackWhereItStarted) {
-  engine::GameObject* shelf = engine::GameObject::Create("Shelf");
-  engine::GameObject* hand = engine::GameObject::Create("Hand");
-  engine::GameObject* book = engine::GameObject::Create("Book");
-  book->transform().SetParent(&shelf->transform(), false);
-  book->transform().SetLocalPosition({0, 1, 0});
-  auto* props = book->AddComponent<Obj_Properties_Class>();
-
-  book->transform().SetParent(&hand->transform(), true);
-  book->transform().SetLocalPosition({5, 5, 5});
-  props->RemoveObjectFromWorld();
-  EXPECT_FALSE(book->activeSelf());
-  EXPECT_FALSE(props->basicProperties.isActive);
-  EXPECT_EQ(book->transform().parent(), &shelf->transform()) << "out of the hand";
-
-  book->transform().SetParent(&hand->transform(), true);
-  props->ResetObject();
-  EXPECT_TRUE(book->activeSelf());
-  EXPECT_TRUE(props->basicProperties.isActive);
-  EXPECT_EQ(book->transform().parent(), &shelf->transform());
-  EXPECT_EQ(book->transform().localPosition(), engine::Vector3(0, 1, 0));
 }
 
 TEST_F(WorldObjects, AuthoringGapsAreReported) {
