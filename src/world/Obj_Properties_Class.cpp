@@ -284,8 +284,7 @@ void Obj_Properties_Class::ActivateObject() {
     const auto& lived = manager->storyPlayer->livedOfficeFlashback;
     if (lived && lived->state && lived->total <= 2) {
       clockVariables.audioVoicesInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
-          ToolsAudio::GetPathFromOneShotEvent(OneShotEvent::Stopwatch_TimeVoices), transform().position(), false,
-          AudioObjecType::World);
+          OneShotEvent::Stopwatch_TimeVoices, &gameObject(), AudioObjecType::World);
       clockVariables.audioVoiceInstanceIsActive = true;
     }
   }

@@ -7,7 +7,7 @@
 #include "core/ToolsLogs.h"
 #include "engine/animation/AnimationEvent.h"
 #include "debug/GUI_Debug.h"
-#include "world/Hotspot_Properties.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
@@ -163,8 +163,7 @@ TEST_F(Executor, AHeadThatIsNoLongerValidIsRemoved) {
 TEST_F(Executor, ValidityOfPickUpsDropsAndSwitches) {
   Obj_Properties_Class* mug = AddObject("Mug");
   Obj_Properties_Class* bedroomSwitch = AddObject("Switch_Bedroom");
-  engine::GameObject* bedroom = engine::GameObject::Create("Bedroom");
-  auto* room = bedroom->AddComponent<Hotspot_Properties>();
+  auto room = std::make_shared<Hotspot>();
   room->location = Manager::currentLocation::Bedroom;
   bedroomSwitch->basicProperties.currentHotspot = room;
   using Parent = Obj_Properties_Class::PickUpParent;
