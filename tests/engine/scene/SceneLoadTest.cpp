@@ -5,6 +5,7 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
 
 using engine::AsyncOperation;
@@ -255,6 +256,25 @@ TEST_F(SceneLoad, BadEntriesInASceneAreReportedAndTheRestLoads) {
   EXPECT_FLOAT_EQ(bad->speed, 1.5f);
   EXPECT_EQ(GameObject::Find("Good")->GetComponent<Probe>()->count, 3);
   EXPECT_EQ(GameObject::Find("Bad")->layer(), 0);
+}
+
+TEST_F(SceneLoad, AScenesFloorsBecomeTheWalkableMeshAndABadFloorIsReported) {
+  engine::LogCapture log;
+  ASSERT_NE(SceneManager::LoadScene("Floored"), nullptr);
+  struct Case {
+    engine::Vector3 point;
+    bool walkable;
+  };
+  // Both triangles of each floor, and points off every floor.
+  const std::vector<Case> cases = {{{3, 0, -3}, true},  {{-3, 0, 3}, true},  {{13, 0, 0.5f}, true},
+                                   {{11, 0, 1.5f}, true}, {{6, 0, 0}, false}, {{12, 0, 3}, false}};
+  for (const Case& c : cases) {
+    engine::NavMeshHit hit;
+    const bool found = engine::NavMesh::SamplePosition(c.point, hit, 0.1f, engine::NavMesh::AllAreas);
+    EXPECT_EQ(found, c.walkable) << c.point.x << ", " << c.point.z;
+  }
+  EXPECT_EQ(log.Errors(),
+            std::vector<std::string>{"SceneManager.LoadScene (Floored): navMesh floor 2 is not [xMin, zMin, xMax, zMax]"});
 }
 
 }  // namespace
