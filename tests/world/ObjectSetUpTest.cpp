@@ -4,6 +4,7 @@
 
 #include "ObjectFixture.h"
 #include "content_import/DialogStepNames.h"
+#include "engine/physics/Rigidbody.h"
 #include "world/Hotspot.h"
 
 namespace worldobjects {
@@ -185,14 +186,22 @@ TEST_F(ObjectTest, KindChecksOfTheSetUp) {
   plate->plateVariables.totalEatTime = 5.0f;
   Wake(plate);
   Obj_Properties_Class* mug = Wake(MakePickUp("Mug", U::Mug, ObjectID::Mug));
+  Obj_Properties_Class* book = Wake(MakePickUp("Book", U::Book, ObjectID::Book));
   Obj_Properties_Class* gripless = MakeObject("Newspaper", C::PickUp, U::None, ObjectID::Newspaper);
   Wake(gripless);
   for (const char* message : {"DinnerTable is Sit TABLE and it's missing table TRIGGERS!",
                               "Stool is SIT but doesn't have a TYPE assigned!", "ERROR: Bowl is missing swap meshes!",
-                              "Mug is a MUG but is missing parts!", "Newspaper is missing its meshParent!",
+                              "Mug is a MUG but is missing parts!", "Book is a BOOK but is missing objAnimator!",
+                              "Newspaper is missing its meshParent!",
                               "Newspaper is a PickUpObject but doesn't have a boneHandSnapOffset!"})
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, message)) << message;
   EXPECT_FLOAT_EQ(plate->plateVariables.totalEatTime, 200.0f);
+  // A book that cannot be looked at closely lies still: a frozen kinematic body.
+  const auto* body = book->gameObject().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->isKinematic);
+  EXPECT_EQ(body->constraints, engine::RigidbodyConstraints::FreezeAll);
+  EXPECT_EQ(mug->gameObject().GetComponent<engine::Rigidbody>(), nullptr);
   EXPECT_EQ(mug->pickUpProperties.boneHandSnapOffset->gameObject().name(), "BoneOffset");
   EXPECT_EQ(mug->pickUpProperties.audioObjectEventPath, "event:/Sfx/Objects/PickUp/Mug");
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Mug is missing a textSnapCenter!")) << "pick-ups have none";
