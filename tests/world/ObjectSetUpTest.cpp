@@ -4,6 +4,7 @@
 
 #include "ObjectFixture.h"
 #include "content_import/DialogStepNames.h"
+#include "audio/AudioObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/Hotspot.h"
 
@@ -222,6 +223,26 @@ TEST_F(ObjectTest, EveryObjectIdentityNameResolvesInADialogueStep) {
   EXPECT_FALSE(DialogStepNames::objectIdFromName("couch")) << "names are exact";
   EXPECT_TRUE(DialogStepNames::isTrackIdName("PickUp"));
   EXPECT_FALSE(DialogStepNames::isTrackIdName("pickup"));
+}
+
+TEST_F(ObjectTest, SoundsOfStaticKindsAreMadeAtSetUpAndHandedToTheHub) {
+  Obj_Properties_Class* radio = Wake(MakeObject("Radio", C::Static, U::Audio, ObjectID::Radio));
+  Obj_Properties_Class* neon = MakeObject("Switch_Neon", C::Static, U::Switch, ObjectID::Switch);
+  neon->switchProperties.isNeon = true;
+  Wake(neon);
+  ASSERT_TRUE(radio->audioProperties.musicInstance);
+  EXPECT_EQ(radio->audioProperties.musicInstance->eventPath, "event:/Sfx/Objects/Static/Radio");
+  EXPECT_EQ(radio->audioProperties.musicInstance->audioType, AudioObjecType::MusicWorld);
+  EXPECT_EQ(radio->audioProperties.parentObject.get(), &radio->gameObject());
+  ASSERT_TRUE(neon->switchProperties.audioBackgroundBuzzInstance);
+  EXPECT_EQ(hub->onAwakeWorldAudioEventInstances,
+            (std::vector<std::shared_ptr<AudioObject>>{radio->audioProperties.musicInstance,
+                                                       neon->switchProperties.audioBackgroundBuzzInstance}));
+  for (const char* message : {"Switch is NEON but doesnt have a audioBackgroundBuzzParent assigned! -Switch_Neon",
+                              "No LIGHTS have been assigned to switch Switch_Neon", "Switch_Neon is missing the handIKTarget"})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, message)) << message;
+  Wake(MakeObject("Flush", C::Static, U::ToiletFlush, ObjectID::ToiletFlush));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Flush is missing a parentToilet!"));
 }
 
 }  // namespace

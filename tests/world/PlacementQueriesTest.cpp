@@ -1,6 +1,7 @@
 // Where actors stand, look and turn, who stands on a spot, and what a put-down sounds like.
 #include "ObjectFixture.h"
 #include "actions/ToolsActors.h"
+#include "engine/animation/Animator.h"
 #include "narrative/ActorProperty.h"
 #include "world/Floor_Reference.h"
 #include "world/Hotspot.h"
@@ -213,6 +214,29 @@ TEST_F(QueryTest, ARayReachesAnObjectOnlyWhenItsColliderIsFirst) {
   EXPECT_TRUE(ToolsObject::RaycastToObject(radio, {0, 1, 0}, {0, 1, 3}, ~0));
   EXPECT_FALSE(ToolsObject::RaycastToObject(box, {0, 1, 0}, {0, 1, 6}, ~0)) << "the radio is in the way";
   EXPECT_FALSE(ToolsObject::RaycastToObject(box, {0, 1, -5}, {0, 1, 6}, ~0)) << "more than 10 away";
+}
+
+TEST_F(QueryTest, ASeatPlaysBackwardsDownToMinusItsSpeedAndResetsToNormalSpeed) {
+  Obj_Properties_Class* chair = MakeObject("Chair", C::Sit);
+  chair->sitProperties.type = Obj_Properties_Class::SitType::Chair;
+  chair->sitProperties.objAnimator = chair->gameObject().AddComponent<engine::Animator>();
+  Wake(chair);
+  chair->ActivateObject();
+  auto& seat = chair->sitProperties;
+  seat.SetReverseAnimTrigger(2.0f);
+  EXPECT_TRUE(seat.useReverseAnimSpeed);
+  seat.SitAnimationUpdate(0.25f);
+  EXPECT_FLOAT_EQ(seat.objAnimator->speed(), 0.5f);
+  seat.SitAnimationUpdate(0.5f);
+  EXPECT_FLOAT_EQ(seat.objAnimator->speed(), -0.5f);
+  seat.SitAnimationUpdate(0.5f);
+  EXPECT_FLOAT_EQ(seat.objAnimator->speed(), -1.0f) << "never past minus the start speed";
+  EXPECT_FALSE(seat.useReverseAnimSpeed);
+  chair->ResetObject();
+  EXPECT_FLOAT_EQ(seat.objAnimator->speed(), -1.0f) << "an apartment chair keeps its pose";
+  ToolsScenes::activeSceneType = SceneType::Office;  // office seats, like tables, go back to idle
+  chair->ResetObject();
+  EXPECT_FLOAT_EQ(seat.objAnimator->speed(), 1.0f);
 }
 
 }  // namespace
