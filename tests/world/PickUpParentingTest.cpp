@@ -290,5 +290,24 @@ TEST_F(PickUpTest, ASlotOrTriggerPointerNamesItsObject) {
                            "ERROR: Loose child of Rail is missing the parentObjectProperties pointer!"));
 }
 
+TEST_F(PickUpTest, TheSoundOfAPutDownPlaysWhereTheObjectLands) {
+  Move(player.hand);
+  mug->SetAndPlayPickUpObjectAudio(player.root, P::ActorHand, player.slot);
+  ASSERT_TRUE(mug->pickUpProperties.audioInstance);
+  EXPECT_EQ(mug->pickUpProperties.audioInstance->position, player.root->position()) << "into the inventory: at its owner";
+  EXPECT_EQ(mug->pickUpProperties.audioInstance->trackID, static_cast<int>(TrackID::Drop));
+  EXPECT_EQ(mug->pickUpProperties.audioInstance->objectType, static_cast<int>(ObjectType::Body));
+  const auto onTable = Move(Slot(table, 1));
+  ASSERT_TRUE(onTable);
+  EXPECT_EQ(onTable->position, Slot(table, 1)->position());
+  const engine::Vector3 lyingAt = mug->transform().position();
+  const auto lifted = Move(player.hand);
+  ASSERT_TRUE(lifted);
+  EXPECT_EQ(lifted->position, lyingAt) << "a pick-up sounds where it was";
+  mug->pickUpProperties.audioInstance = nullptr;
+  mug->SetAndPlayPickUpObjectAudio(player.root, P::ActorHand, player.spine);
+  EXPECT_FALSE(mug->pickUpProperties.audioInstance) << "no track and no surface: silent";
+}
+
 }  // namespace
 }  // namespace worldobjects
