@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLoad{"Shapeless", 0, "Scenes/Shapeless.json must hold an object with an \"objects\" list"},
                       BadLoad{"Missing", 0, "(Missing) ERROR: cannot read Scenes/Missing.json"},
                       BadLoad{"Elsewhere", 0, "(Elsewhere) ERROR: the scene is not in the build list (Scenes/BuildSettings.json)"},
-                      BadLoad{"", 99, "(99) ERROR: no scene at this build index (the build list has 8)"},
+                      BadLoad{"", 99, "(99) ERROR: no scene at this build index (the build list has 9)"},
                       BadLoad{"", -1, "(-1) ERROR: no scene at this build index"}));
 
 TEST_F(SceneLoad, BadEntriesInASceneAreReportedAndTheRestLoads) {
