@@ -71,8 +71,17 @@
   X(PickUpObject_Couch_SideTable, 145) \
   X(PickUp_EmptyMug_Couch_SideTable, 146) \
   X(PickUp_OnTheKnees, 147) \
+  X(LayingDownLeft, 150) \
+  X(LayingDownRight, 151) \
+  X(LayingDown_PassOut_Left, 152) \
+  X(LayingDown_PassOut_Right, 153) \
+  X(MakeLoveWait, 155) \
+  X(SitDownChair, 160) \
   X(SitDownTableRight_01, 170) \
   X(SitDownTableRight_02, 171) \
+  X(SitDownTableLeft, 172) \
+  X(SitDownCouchLeft, 181) \
+  X(SitDownCouchRight, 182) \
   X(SitDownCouchStressed, 183) \
   X(PassingOut_Standing, 191) \
   X(PassingOut_StandingHandcuffed, 192) \
@@ -146,16 +155,30 @@
   X(LockActorBedCorner, 285) \
   X(StandUpSittingTableRight_01, 340) \
   X(StandUpSittingTableRight_02, 341) \
+  X(StandUpSittingTableRight_Fast, 342) \
+  X(StandUpSittingTableLeft, 343) \
+  X(StandUpSittingTableLeft_Fast, 344) \
+  X(StandUpSittingChair, 345) \
+  X(StandUpSittingCouchLeft, 346) \
+  X(StandUpSittingCouchRight, 347) \
+  X(StandUpLayingLeft, 350) \
+  X(StandUpLayingRight, 351) \
+  X(MakeLoveWaitStop, 352) \
+  X(GetUpOnKnees, 355) \
   X(GetUpFast_Player, 361) \
   X(GetUpFast_Cop, 362) \
   X(GetUpHandcuffed, 363) \
   X(GetUpHandcuffed_Slow, 364) \
   X(GetUpElectrocuted_Cop, 365) \
   X(GetUpElectrocuted_Cop_Bleeding, 366) \
+  X(GetUp_Electrocuted_Player, 367) \
   X(GetUp_Electrocuted_WifeHelp_Player, 368) \
   X(DrinkWater, 370) \
   X(DrinkWater_SitTable_DropSurface, 371) \
   X(DrinkWater_SitTable_Inventory, 372) \
+  X(DrinkWater_SitChair, 373) \
+  X(DrinkWater_SitCouchRight, 374) \
+  X(DrinkWater_Sit_CouchLeft, 375) \
   X(DrinkWater_Sit_CouchLeft_DropSideTable, 376) \
   X(DrinkWater_Sit_CouchLeft_PickDropSideTable, 377) \
   X(StopObserveDefault, 380) \
@@ -183,9 +206,22 @@
   X(GetObject_TableRight_Standing, 465) \
   X(GetObject_CouchStressed, 466) \
   X(KissActorSet, 470) \
+  X(KissActor_Standing_01_Wife, 471) \
+  X(KissActor_Standing_02_Wife, 473) \
+  X(KissActor_Standing_03_Wife, 475) \
+  X(KissActor_SitTable_Wife, 477) \
+  X(KissActor_SitTable_Player, 478) \
+  X(KissActor_SitCouchLeft_Wife, 479) \
+  X(KissActor_SitCouchRight_Wife, 481) \
+  X(KissActor_Chair_Wife, 483) \
   X(KissActor_SetTable_Master, 485) \
   X(KissActor_SetTable_Slave, 486) \
   X(KissPassionatelySet, 490) \
+  X(KissPassionately_Standing_Master, 491) \
+  X(KissPassionately_SitTable_Master, 493) \
+  X(KissPassionately_SitCouchLeft_Master, 495) \
+  X(KissPassionately_SitCouchRight_Master, 497) \
+  X(KissPassionately_Chair_Master, 499) \
   X(Suicide_Fail, 510) \
   X(Suicide_Fail_EmptyGun, 511) \
   X(Suicide_Success_01, 520) \
@@ -207,6 +243,12 @@
   X(EatStart_SpoonInventory, 551) \
   X(EatStop_SpoonToTable, 560) \
   X(EatStop_SpoonToInventory, 561) \
+  X(MakeLoveStart_Player_BedFront, 591) \
+  X(MakeLoveStart_Player_BedLeft, 592) \
+  X(MakeLoveStart_Player_BedRight, 593) \
+  X(MakeLoveStart_Wife_BedFront, 594) \
+  X(MakeLoveStart_Wife_BedLeft, 595) \
+  X(MakeLoveStart_Wife_BedRight, 596) \
   X(ForceBackOnFloor_GetUpHandcuffed, 630) \
   X(ForceBackOnFloor_GetUpCutHandcuffs_Player, 631) \
   X(ForceBackOnFloor_GetUpCutHandcuffs_Cop, 632) \
@@ -453,6 +495,7 @@
   X(Reaction_WifeSequence_ConfessPastToTomas_00, 2570) \
   X(Reaction_WifeSequence_ConfessPastToTomas_01, 2571) \
   X(Reaction_WifeSequence_ConfessPastToTomas_02, 2572) \
+  X(Reaction_WifeSequence_SwitchToCouch, 2575) \
   X(Reaction_GetStressedSet, 2580) \
   X(Reaction_GetStressed_CouchLeft, 2581) \
   X(Reaction_GetStressed_CouchRight, 2582) \
@@ -540,7 +583,12 @@
   X(HandcuffedStanding_04, 246) \
   X(HandcuffedStanding_05, 247) \
   X(HandcuffedStanding_06, 248) \
-  X(HandcuffedStanding_Cooperates, 249)
+  X(HandcuffedStanding_Cooperates, 249) \
+  X(HandcuffedUnconscious, 251) \
+  X(BeatUpOnTheFloor_Punch_01, 2143) \
+  X(BeatUpOnTheFloor_Punch_02, 2144) \
+  X(BeatUpOnTheFloor_Punch_03, 2145) \
+  X(BeatUpOnTheFloor_Punch_04, 2146)
 
 enum class PlayerActionAnims : int {
 #define PLAYER_ACTION_ANIM_MEMBER(name, value) name = value,

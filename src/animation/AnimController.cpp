@@ -13,6 +13,8 @@ void AnimController::AnimationPairActor::DefineAnimPairForSlaveActor(engine::Tra
 void AnimController::InitializeAnimController() {
   if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
   actionAnimState = ActionAnimationState::AtIdle;
+  onStateEnterUniqueAnimID = 0;
+  onStateEnterNewStateHash = 0;
 }
 
 void AnimController::ResetAnimController() {
@@ -83,3 +85,11 @@ void AnimController::EndMatchTargetRequest(bool completed) {
 void AnimController::EndTorsoUniqueAnimation() {
   if (anim) anim->SetTrigger("doReturnToIdleTorso");
 }
+
+void AnimController::GetOnStateEnter(const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+  if (layerIndex != 0) return;
+  ++onStateEnterUniqueAnimID;
+  onStateEnterNewStateHash = stateInfo.fullPathHash;
+}
+
+void AnimController::GetOnStateExit(const engine::AnimatorStateInfo&, int) {}

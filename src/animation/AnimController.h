@@ -58,6 +58,13 @@ class AnimController : public engine::Component {
   // Ends a running target match early.
   void EndMatchTargetRequest(bool completed);
 
+  // State entries and exits the animator's StateTriggers report.
+  void GetOnStateEnter(const engine::AnimatorStateInfo& stateInfo, int layerIndex);
+  void GetOnStateExit(const engine::AnimatorStateInfo& stateInfo, int layerIndex);
+  // Base-layer state entries so far, and the last one entered.
+  int onStateEnterUniqueAnimID = 0;
+  int32_t onStateEnterNewStateHash = 0;
+
  private:
   bool IsRagdoll() const;
   // The base layer's action trigger fired and its action state is not yet entered.

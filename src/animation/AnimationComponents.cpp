@@ -3,6 +3,7 @@
 #include "animation/AnimController.h"
 #include "animation/Anim_Interactions.h"
 #include "animation/Animation_Manager.h"
+#include "animation/AnimatorStateBehaviours.h"
 #include "animation/IKController.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterAnimationComponents() {
+  RegisterAnimatorStateBehaviours();
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<AnimController>("AnimController");
   registry.Register<Anim_Interactions>("Anim_Interactions");
@@ -25,10 +27,7 @@ void RegisterAnimationComponents() {
       .Field("bonePelvis", &Player_Properties::bonePelvis)
       .Field("boneRightHand", &Player_Properties::boneRightHand)
       .Field("boneLeftHand", &Player_Properties::boneLeftHand);
-  registry.Register<Animation_Manager>("Animation_Manager")
-      .Field("idleStates", &Animation_Manager::idleStates)
-      .Field("talkToIdleStates", &Animation_Manager::talkToIdleStates)
-      .Field("waitStates", &Animation_Manager::waitStates);
+  registry.Register<Animation_Manager>("Animation_Manager").Field("catalogue", &Animation_Manager::catalogue);
   registry.Register<Timeline_Manager>("Timeline_Manager")
       .Field("mainMenuCam", &Timeline_Manager::mainMenuCam)
       .Field("sequenceToStartAfterLoad", &Timeline_Manager::sequenceToStartAfterLoad);

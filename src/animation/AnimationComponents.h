@@ -1,3 +1,4 @@
 #pragma once
-// Registers this folder's components for scene and template files.
+// Registers this folder's components for scene and template files, and the
+// animator state behaviours its controllers name.
 void RegisterAnimationComponents();

@@ -1,5 +1,14 @@
 #pragma once
 // An actor's inverse-kinematics control, enabled and disabled by the hub.
+#include <cstdint>
+
 #include "engine/objects/Component.h"
 
-class IKController : public engine::Component {};
+class IKController : public engine::Component {
+ public:
+  // Base-layer stopping states entered and not yet left, and the last one's
+  // full-path hash (kept by the stopping state behaviour).
+  int stopCount = 0;
+  int32_t stopHash = 0;
+  bool IsStopping() const { return stopCount > 0; }
+};

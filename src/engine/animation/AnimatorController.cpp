@@ -180,6 +180,7 @@ bool ReadTransition(const Reader& r, const json& j, const AnimatorController& c,
   }
   t.hasExitTime = BoolOr(j, "hasExitTime", false);
   t.exitTime = NumberOr(j, "exitTime", 0.75f);
+  t.exitTimeReversed = BoolOr(j, "reverse", false);
   t.duration = std::max(0.f, NumberOr(j, "duration", 0.25f));
   t.hasFixedDuration = BoolOr(j, "fixedDuration", true);
   t.offset = NumberOr(j, "offset", 0.f);
@@ -200,6 +201,7 @@ bool ReadTransition(const Reader& r, const json& j, const AnimatorController& c,
       found = true;
     }
   if (!found) r.Error(where + ": unknown interruption source \"" + intr + "\"; None is used");
+  if (t.exitTimeReversed && !t.hasExitTime) r.Warn(where + " is reversed without an exit time and never fires");
   if (!t.hasExitTime && t.conditions.empty())
     r.Warn(where + " has neither conditions nor an exit time and never fires");
   return true;

@@ -39,6 +39,10 @@ struct AnimatorStateTransition {
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
   float exitTime = 0.75f;  // normalized time of the source
+  // The exit time is crossed while the source plays backwards (time falling
+  // through it), never forwards: a one-shot state played back to its start
+  // leaves at exit time 0.
+  bool exitTimeReversed = false;
   float duration = 0.25f;
   bool hasFixedDuration = true;  // duration in seconds, else normalized of the source
   float offset = 0.f;            // normalized start time of the destination

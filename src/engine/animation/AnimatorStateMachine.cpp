@@ -402,9 +402,13 @@ bool AnimatorStateMachine::ConditionsHold(const AnimatorStateTransition& t) cons
 }
 
 bool AnimatorStateMachine::ExitTimeReached(const AnimatorStateTransition& t, float from, float to, bool fresh) const {
-  if (!t.hasExitTime) return !t.conditions.empty();
-  if (to < from) return false;
+  if (!t.hasExitTime) return !t.conditions.empty() && !t.exitTimeReversed;
   const float e = t.exitTime;
+  // Backwards: the time falls through the exit time this step (or the state
+  // was entered exactly there). One-shot states stop at their start, so exit
+  // time 0 is reached when a reversed state is back where it began.
+  if (t.exitTimeReversed) return to <= from && to <= e && (e < from || (fresh && e == from));
+  if (to < from) return false;
   if (e >= 1.f) return to >= e;
   // Crossed k + e for some pass k this step.
   const float k = std::ceil(from - e);

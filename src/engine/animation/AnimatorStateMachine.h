@@ -8,7 +8,8 @@
 // Semantics kept by every path:
 // - A transition starts when its conditions hold and, with an exit time, when
 //   the source's normalized time crosses it this step (exit times below 1 are
-//   crossed again on every later pass). Any-state transitions are tried first,
+//   crossed again on every later pass); a reversed exit time is crossed only
+//   while the source plays backwards (time 0: back at its start). Any-state transitions are tried first,
 //   also during a transition; the source's or destination's own transitions
 //   interrupt a transition only as its interruption source allows.
 // - Triggers stay set until a transition that tests them starts, which clears them.

@@ -9,6 +9,7 @@
 #include "BootFixture.h"
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
+#include "animation/Animation_Manager.h"
 #include "audio/AudioListener_Manager.h"
 #include "core/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
@@ -350,6 +351,11 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
     EXPECT_TRUE(executor->globalActions.empty());
     EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::Idle);
   }
+  // The animation catalogue holds the generated state records and baked clip data.
+  ASSERT_TRUE(hub->animationManager);
+  EXPECT_FALSE(hub->animationManager->allAnimStates.empty());
+  EXPECT_FALSE(hub->animationManager->extractedAnimData.data.empty());
+  EXPECT_EQ(hub->animationManager->idleStates.front(), "Base Layer.Idle");
   // The hub holds the listener, which the middleware hears by.
   ASSERT_TRUE(hub->audioListener);
   EXPECT_EQ(hub->audioListener->name(), "AudioListener");

@@ -467,3 +467,49 @@ TEST_F(InterruptionTest, AnyStateTransitionsInterruptAlwaysAndKeepEnterExitPaire
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A one-shot state that leaves forwards at its exit time, and backwards (a
+// reversed exit time) once played back through 0.3 or to its start.
+TEST(ReversedExitTest, BackwardsPlaybackLeavesAtTheReversedExitTimeOnly) {
+  const auto controller = AnimatorController::FromJson(R"({
+    "parameters": [{"name": "MotionSpeed", "type": "Float", "default": 1}],
+    "clips": [{"name": "sit", "length": 2.0}, {"name": "loop", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+      {"name": "Idle", "clip": "loop"},
+      {"name": "Seated", "clip": "loop"},
+      {"name": "HalfBack", "clip": "loop"},
+      {"name": "Sit", "clip": "sit", "speedParameter": "MotionSpeed", "transitions": [
+        {"to": "Seated", "hasExitTime": true, "exitTime": 0.7, "duration": 0},
+        {"to": "HalfBack", "hasExitTime": true, "exitTime": 0.3, "reverse": true, "duration": 0},
+        {"to": "Idle", "hasExitTime": true, "exitTime": 0, "reverse": true, "duration": 0}]}]}]})",
+                                                       "reversed");
+  ASSERT_NE(controller, nullptr);
+  const struct {
+    const char* what;
+    float startTime;
+    float speed;
+    const char* expected;
+  } cases[] = {
+      {"forwards it passes the reversed exits and leaves at 0.7", 0.f, 1.f, "Seated"},
+      {"backwards from 0.5 it falls through 0.3 first", 0.5f, -1.f, "HalfBack"},
+      {"backwards from 0.2 it runs back to its start", 0.2f, -1.f, "Idle"},
+      {"backwards in one large step it stops at its start and leaves", 0.2f, -50.f, "Idle"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimatorStateMachine sm;
+    sm.SetController(controller);
+    std::vector<AnimatorStateMachine::Callback> calls;
+    sm.Step(0.f, calls);
+    sm.SetFloat("MotionSpeed", c.speed);
+    sm.Play(AnimatorHash("Base Layer.Sit"), 0, c.startTime);
+    for (int i = 0; i < 40 && !sm.GetCurrentStateInfo(0).IsName(c.expected); ++i) sm.Step(0.1f, calls);
+    EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace engine
