@@ -113,29 +113,7 @@ constexpr Direction kStopDirections[] = {
 
 // The feet at the moment of the stop ("FeetState", the last foot combination event).
 constexpr const char* kStopFeet[] = {"ClosedLeft", "OpenRight", "ClosedRight", "OpenLeft"};
-std::string MirroredFeet(std::string_view feet) {
-  if (feet == "ClosedLeft") return "ClosedRight";
-  if (feet == "ClosedRight") return "ClosedLeft";
-  if (feet == "OpenLeft") return "OpenRight";
-  return "OpenLeft";
-}
 
-std::string Unmirrored(std::string name) {
-  // "Left45" -> "Right45" and back; used to find the clip a mirrored state plays.
-  std::string out;
-  for (size_t i = 0; i < name.size();) {
-    if (name.compare(i, 4, "Left") == 0) {
-      out += "Right";
-      i += 4;
-    } else if (name.compare(i, 5, "Right") == 0) {
-      out += "Left";
-      i += 5;
-    } else {
-      out += name[i++];
-    }
-  }
-  return out;
-}
 
 void Locomotion(Rows& t) {
   const std::string idle = Named("idleState");
@@ -152,7 +130,7 @@ void Locomotion(Rows& t) {
     r.turn = d.angle;
     r.displacement[2] = 0.6f;
     r.mirrored = d.angle < 0;
-    r.clipName = r.mirrored ? Unmirrored(name) : name;
+    r.clipName = r.mirrored ? OtherSide(name) : name;
     r.feet = "walk";
   }
   // The walk itself: entered from a walk start (or forced), left by a stop.
@@ -175,7 +153,7 @@ void Locomotion(Rows& t) {
       r.turn = d.angle;
       r.displacement[2] = 0.5f;
       r.mirrored = d.angle < 0;
-      r.clipName = r.mirrored ? Unmirrored(group) + "_" + MirroredFeet(kStopFeet[feet]) : group + "_" + kStopFeet[feet];
+      r.clipName = r.mirrored ? OtherSide(group + "_" + kStopFeet[feet]) : group + "_" + kStopFeet[feet];
       r.feet = "stop";
       r.stopping = true;
     }
@@ -197,7 +175,7 @@ void Locomotion(Rows& t) {
     r.exitTime = 1.f;
     r.turn = turn.angle;
     r.mirrored = turn.angle < 0;
-    r.clipName = r.mirrored ? Unmirrored(name) : name;
+    r.clipName = r.mirrored ? OtherSide(name) : name;
     r.feet = "turn";
   }
   // Side steps: the step's direction ("flatDirection") and the turn that ends facing ("turnDirection").
@@ -230,7 +208,7 @@ void Locomotion(Rows& t) {
       r.turn = faceAngle[f];
       r.mirrored = leftStep || leftTurnOnly;
       const std::string own = group + "_" + face;
-      r.clipName = r.mirrored ? Unmirrored(own) : own;
+      r.clipName = r.mirrored ? OtherSide(own) : own;
       r.feet = "step";
       // The other sides of the behind ranges enter the same state.
       for (size_t a = 0; a < stepRanges.size(); ++a)
@@ -1025,6 +1003,22 @@ std::vector<int> AnimEventIndices(PlayerActions action, int anim) {
       return {};
     default: return {};
   }
+}
+
+std::string OtherSide(std::string_view name) {
+  std::string out;
+  for (size_t i = 0; i < name.size();) {
+    if (name.compare(i, 4, "Left") == 0) {
+      out += "Right";
+      i += 4;
+    } else if (name.compare(i, 5, "Right") == 0) {
+      out += "Left";
+      i += 5;
+    } else {
+      out += name[i++];
+    }
+  }
+  return out;
 }
 
 const std::vector<ActionRow>& ActionRows() {

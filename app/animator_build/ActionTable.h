@@ -5,6 +5,7 @@
 // animation events the action effects key on.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ControllerModel.h"
@@ -57,6 +58,10 @@ const std::vector<ActionRow>& ActionRows();
 const std::vector<ActionRow>& TalkRows();
 // The torso intro states of the upper torso layer, by "PlayerIntroActionAnims".
 const std::vector<ActionRow>& IntroRows();
+
+// The name of the other side: "Left45" <-> "Right45" (a mirrored state plays
+// the other side's clip).
+std::string OtherSide(std::string_view name);
 
 // "AnimEvent" indices the action effects key on for this state and animation.
 std::vector<int> AnimEventIndices(PlayerActions action, int anim);

@@ -1,6 +1,7 @@
 #include "animation/AnimationStatePaths.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace AnimationStatePaths {
 
@@ -307,27 +308,13 @@ constexpr NamedState kNamedStates[] = {
     {"suicide_Success_02_Start", "Base Layer.Suicide.Suicide_Success_02_Start"},
 };
 
-// The weighted idles, in catalogue order (fields of kNamedStates).
-constexpr std::string_view kWeightedIdleStates[] = {
-    "Base Layer.Idle",
-    "Base Layer.Idle_OnPhone",
-    "Base Layer.UseMirror.UseMirrorGuiltyIdle",
-    "Base Layer.UseMirror.UseMirrorInnocentIdle",
-    "Base Layer.UseMirror.UseMirrorOfficeInnocentIdle",
-    "Base Layer.OpenContainer.Idle_Default",
-    "Base Layer.OpenContainer.Idle_Fridge",
-    "Base Layer.OpenContainer.Idle_Cabinet",
-    "Base Layer.OpenContainer.Idle_Toilet",
-    "Base Layer.OpenContainer.Idle_Drawer",
-    "Base Layer.SearchActor.SearchActor_Idle",
-    "Base Layer.AimGun.AimIdle",
-    "Base Layer.AimGun.AimHeadIdle",
-    "Base Layer.HugFather.Hug_FatherIdle",
-    "Base Layer.HugFather.Hug_PlayerIdle",
-    "Base Layer.DialogActions.GiveObject_Idle",
-    "Base Layer.DialogActions.GiveObject_Mug_Idle",
-    "Base Layer.ObservePickUp.ObserveStand_Idle",
-    "Base Layer.ObservePickUp.ObserveStandNPC_Idle",
+// The idles both feet stay planted in, in catalogue order: named states.
+constexpr std::string_view kWeightedIdleFields[] = {
+    "idleState",           "idleOnPhoneState",      "useMirrorGuiltyIdleState", "useMirrorInnocentIdleState",
+    "useMirrorOfficeInnocentIdleState", "useContainerIdleState", "useFridgeIdleState", "useCabinetIdleState",
+    "useToiletIdleState",  "useDrawerIdleState",    "searchActorIdleState",     "aimIdleState",
+    "aimHeadIdleState",    "hugFatherIdle",         "hugPlayerIdle",            "giveObjectIdleState",
+    "giveObjectMugIdleState", "observeObjectIdle",  "observeObjectNPCIdle",
 };
 
 constexpr ReturnToIdle kReturnToIdles[] = {
@@ -466,7 +453,14 @@ std::span<const std::string_view> MirroredStates() { return kMirroredStates; }
 std::span<const std::string_view> TalkToIdleStates() { return kTalkToIdleStates; }
 std::span<const std::string_view> WaitStates() { return kWaitStates; }
 std::span<const std::string_view> TransitionWithObjectToIdleStates() { return kTransitionWithObjectToIdleStates; }
-std::span<const std::string_view> WeightedIdleStates() { return kWeightedIdleStates; }
+std::span<const std::string_view> WeightedIdleStates() {
+  static const std::vector<std::string_view> paths = [] {
+    std::vector<std::string_view> out;
+    for (std::string_view field : kWeightedIdleFields) out.push_back(NamedStatePath(field));
+    return out;
+  }();
+  return paths;
+}
 
 std::span<const NamedState> NamedStates() { return kNamedStates; }
 

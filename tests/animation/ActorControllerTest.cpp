@@ -217,6 +217,11 @@ TEST(ActorControllerTest, StateBehavioursReportEntriesAndCountTheWalkStops) {
   for (int i = 0; i < 60; ++i) animator->Update(1.f / 30.f);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Idle"));
   EXPECT_EQ(ik->stopCount, 0);
+
+  // Setting the control up again starts the entry count over.
+  control->InitializeAnimController();
+  EXPECT_EQ(control->onStateEnterUniqueAnimID, 0);
+  EXPECT_EQ(control->onStateEnterNewStateHash, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the baked clip data agrees with their foot curves, and paired clips last alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ActionTable.h"
@@ -68,24 +69,6 @@ TEST(LocomotionClipsTest, TheWalkPlantsOneFootAtATimeAndTheStopsEndOnBoth) {
   }
 }
 
-// "Left45" <-> "Right45", and dots as in clip names.
-std::string OtherSide(std::string_view path) {
-  std::string out;
-  for (size_t i = 0; i < path.size();) {
-    if (path.compare(i, 4, "Left") == 0) {
-      out += "Right";
-      i += 4;
-    } else if (path.compare(i, 5, "Right") == 0) {
-      out += "Left";
-      i += 5;
-    } else {
-      out += path[i] == '.' ? '_' : path[i];
-      ++i;
-    }
-  }
-  return out;
-}
-
 TEST(LocomotionClipsTest, MirroredStatesPlayTheOtherSidesClipMirrored) {
   for (std::string_view path : AnimationStatePaths::MirroredStates()) {
     const engine::AnimatorState* state = animtest::FindState(*Actor(), std::string(path));
@@ -93,7 +76,10 @@ TEST(LocomotionClipsTest, MirroredStatesPlayTheOtherSidesClipMirrored) {
     EXPECT_TRUE(state->mirror) << path;
     ASSERT_GE(state->clip, 0);
     const std::string& clip = Actor()->clips[static_cast<size_t>(state->clip)].name;
-    EXPECT_NE(OtherSide(path).find(clip), std::string::npos) << path << " plays " << clip;
+    // The clip of the other side, named with "_" where the path has dots.
+    std::string other = AnimatorBuild::OtherSide(path);
+    std::replace(other.begin(), other.end(), '.', '_');
+    EXPECT_NE(other.find(clip), std::string::npos) << path << " plays " << clip;
   }
 }
 

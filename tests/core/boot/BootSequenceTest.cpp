@@ -8,8 +8,8 @@
 
 #include "BootFixture.h"
 #include "actions/Player_Interactions.h"
-#include "animation/Player_Properties.h"
 #include "animation/Animation_Manager.h"
+#include "animation/Player_Properties.h"
 #include "audio/AudioListener_Manager.h"
 #include "core/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"

@@ -509,6 +509,26 @@ TEST(ReversedExitTest, BackwardsPlaybackLeavesAtTheReversedExitTimeOnly) {
     for (int i = 0; i < 40 && !sm.GetCurrentStateInfo(0).IsName(c.expected); ++i) sm.Step(0.1f, calls);
     EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName(c.expected));
   }
+
+  // Reversed without an exit time it can never fire: said at load, and so it stays.
+  LogCapture log;
+  const auto never = AnimatorController::FromJson(R"({
+    "parameters": [{"name": "MotionSpeed", "type": "Float", "default": -1}],
+    "clips": [{"name": "sit", "length": 2.0}],
+    "layers": [{"name": "Base Layer", "defaultState": "Sit", "states": [
+      {"name": "Idle"},
+      {"name": "Sit", "clip": "sit", "speedParameter": "MotionSpeed", "transitions": [
+        {"to": "Idle", "reverse": true, "conditions": [{"parameter": "MotionSpeed", "mode": "Less", "threshold": 0}]}]}]}]})",
+                                                   "never");
+  ASSERT_NE(never, nullptr);
+  EXPECT_EQ(log.Messages(LogLevel::Warning),
+            std::vector<std::string>{"AnimatorController(never): layer \"Base Layer\" transition Sit -> Idle is reversed "
+                                     "without an exit time and never fires"});
+  AnimatorStateMachine sm;
+  sm.SetController(never);
+  std::vector<AnimatorStateMachine::Callback> calls;
+  for (int i = 0; i < 10; ++i) sm.Step(0.1f, calls);
+  EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName("Sit"));
 }
 
 }  // namespace
