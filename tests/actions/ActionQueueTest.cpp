@@ -257,7 +257,7 @@ TEST(AnimationNames, BothNamesOfASharedValueAreFound) {
   EXPECT_EQ(PlayerActionAnimsFromString("KnifeAttack_Floor_01"), PlayerActionAnims::KnifeAttack_Floor_01);
   EXPECT_EQ(PlayerActionAnimsName(PlayerActionAnims::KnifeAttack_Floor_01), "KnifeAttack_Floor_01");
   EXPECT_EQ(PlayerActionAnimsFromString("knifeattack_floor_01"), std::nullopt);
-  EXPECT_EQ(PlayerActionAnimsName(static_cast<PlayerActionAnims>(373)), "373");
+  EXPECT_EQ(PlayerActionAnimsName(static_cast<PlayerActionAnims>(378)), "378");
 }
 
 }  // namespace
