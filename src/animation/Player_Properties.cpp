@@ -7,6 +7,44 @@
 #include "engine/objects/Transform.h"
 #include "narrative/ActorProperty.h"
 #include "world/Obj_Properties_Class.h"
+#include "actions/Object_Manager.h"
+#include "narrative/DialogLine.h"
+#include "narrative/TextLineID.h"
+#include "narrative/ToolsDialog.h"
+#include "story/Story_Player.h"
+
+namespace {
+
+bool PlayerKnows(const Manager* hub, std::shared_ptr<ActorKnowledge> Story_Player::*fact) {
+  const Story_Player* player = hub ? hub->storyPlayer.get() : nullptr;
+  return player && player->*fact && (player->*fact)->state;
+}
+
+}  // namespace
+
+void Player_Properties::UpdateActorNameString() {
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  TextLineID id = TextLineID::None;
+  switch (actor) {
+    case Manager::Actors::Player: id = TextLineID::NamePlayer; break;
+    case Manager::Actors::Wife:
+      id = PlayerKnows(hub, &Story_Player::knowsTomasIsKiller) ? TextLineID::NameWife_02 : TextLineID::NameWife_01;
+      break;
+    case Manager::Actors::Cop:
+      id = PlayerKnows(hub, &Story_Player::knowsAboutCop) ? TextLineID::NameCop_02 : TextLineID::NameCop_01;
+      break;
+    case Manager::Actors::Father: id = TextLineID::NameFather; break;
+    default: return;
+  }
+  const Object_Manager* objects = hub ? hub->objectManager.get() : nullptr;
+  if (!objects) return;
+  const std::string key = std::string(ToolsDialog::singleLineFolderPath) + std::string(TextLineIDName(id));
+  for (const auto& line : objects->availableTextLines)
+    if (line && line->audioKeyName == key) {
+      actorName = line->GetActiveLanguageLineFromGamePrefs(true);
+      return;
+    }
+}
 
 Manager::Actors Player_Properties::ActorFromObjectName(const std::string& objectName) {
   if (objectName == "ACTOR_PLAYER") return Manager::Actors::Player;

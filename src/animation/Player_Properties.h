@@ -40,6 +40,10 @@ class Player_Properties : public engine::Component {
   // Prepares the actor for a level start; after a scene load also binds it to
   // the hub and takes its identity from its object name.
   void InitializePlayerProperties(SceneLoadType loadType);
+  // The displayed name from the localised name lines: the wife's and the
+  // officer's change once the player knows knowsTomasIsKiller and
+  // knowsAboutCop. A name line the table lacks keeps the current name.
+  void UpdateActorNameString();
   // Ends the emotion line the actor is speaking.
   void StopActorEmotionLine() { isSpeakingEmotionLine = false; }
   bool isSpeakingEmotionLine = false;

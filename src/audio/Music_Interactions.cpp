@@ -1,9 +1,14 @@
 #include "audio/Music_Interactions.h"
 
+#include <algorithm>
+#include <string>
+
 #include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
+#include "core/save/MusicStingEvent.h"
+#include "engine/core/Log.h"
 #include "narrative/ActorContent.h"
 
 void Music_Interactions::InitializeMusicInteractions() {
@@ -13,6 +18,16 @@ void Music_Interactions::InitializeMusicInteractions() {
   musicWorldEventInstance->isPlaying = true;
   musicInventoryEventInstance = std::make_shared<AudioObject>();
   playedStings.clear();
+}
+
+void Music_Interactions::PlayOneShotMusicStingEvent(MusicStingEvent musicEvent) {
+  const int id = static_cast<int>(musicEvent);
+  if (std::find(playedStings.begin(), playedStings.end(), id) != playedStings.end()) {
+    engine::Debug::LogWarning("PlayOneShotMusicStingEvent(" + std::string(MusicStingEvents::Name(musicEvent)) +
+                              ") WARNING: the sting has already played!");
+    return;
+  }
+  playedStings.push_back(id);
 }
 
 void Music_Interactions::SetMusicStingsPausedState(bool paused) {

@@ -6,6 +6,7 @@
 #include "engine/objects/Component.h"
 
 class AudioObject;
+enum class MusicStingEvent;
 
 class Music_Interactions : public engine::Component {
  public:
@@ -20,6 +21,8 @@ class Music_Interactions : public engine::Component {
   void InitializeMusicInteractions();
   // Forgets the played stings for a level reset.
   void ResetMusicInteractions() { playedStings.clear(); }
+  // A sting plays once per level: a repeated request is refused with a warning.
+  void PlayOneShotMusicStingEvent(MusicStingEvent musicEvent);
   // Pauses or resumes every world sting.
   void SetMusicStingsPausedState(bool paused);
   // World and inventory music paused while the player is inactive; during an

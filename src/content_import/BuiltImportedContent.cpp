@@ -2,7 +2,6 @@
 
 #include "actions/Object_Manager.h"
 #include "content_import/BuiltContent.h"
-#include "content_import/CSVImporter.h"
 #include "content_import/XMLParsing.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/Dialog_Manager.h"
@@ -31,25 +30,9 @@ std::vector<StoryTrigger> PlainTriggers(const StoryTriggerList& triggers) {
   return list;
 }
 
-// The object content component's own tables, once it carries them.
-template <class Objects>
-DialogLineList* OwnTextLines(Objects* objects) {
-  if constexpr (requires { { objects->availableTextLines } -> std::convertible_to<DialogLineList&>; })
-    return objects ? &objects->availableTextLines : nullptr;
-  else
-    return nullptr;
-}
-template <class Objects>
-ObjectIDCombinationsList* OwnCombinations(Objects* objects) {
-  if constexpr (requires { { objects->availableObjectCombinations } -> std::convertible_to<ObjectIDCombinationsList&>; })
-    return objects ? &objects->availableObjectCombinations : nullptr;
-  else
-    return nullptr;
-}
-
-CSVImporter& Importer(engine::GameObject& object) {
-  CSVImporter* importer = object.GetComponent<CSVImporter>();
-  return importer ? *importer : *object.AddComponent<CSVImporter>();
+Object_Manager& Objects(engine::GameObject& object) {
+  Object_Manager* objects = object.GetComponent<Object_Manager>();
+  return objects ? *objects : *object.AddComponent<Object_Manager>();
 }
 
 }  // namespace
@@ -120,14 +103,10 @@ std::shared_ptr<ActorContent> FromBuiltActorContent(const BuiltActorContent& bui
 
 namespace ImportedContent {
 
-DialogLineList* TextLineTable(engine::GameObject& object) {
-  if (DialogLineList* own = OwnTextLines(object.GetComponent<Object_Manager>())) return own;
-  return &Importer(object).availableTextLines;
-}
+DialogLineList* TextLineTable(engine::GameObject& object) { return &Objects(object).availableTextLines; }
 
 ObjectIDCombinationsList* CombinationTable(engine::GameObject& object) {
-  if (ObjectIDCombinationsList* own = OwnCombinations(object.GetComponent<Object_Manager>())) return own;
-  return &Importer(object).availableObjectCombinations;
+  return &Objects(object).availableObjectCombinations;
 }
 
 std::vector<DialogLineLength>* AudioLengthTable(engine::GameObject& object) {

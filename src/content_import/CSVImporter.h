@@ -1,9 +1,8 @@
 #pragma once
 // The two exported line tables: the actors' single lines (every short line
 // outside the dialogue flowcharts, in all languages) and the pick-up
-// combinations (what using a held object on another gives). On the
-// content-manager object; it keeps the tables until the object content
-// component carries them.
+// combinations (what using a held object on another gives), read into the
+// object content's tables (Object_Manager). On the content-manager object.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,9 +13,6 @@
 
 class CSVImporter : public engine::Component {
  public:
-  DialogLineList availableTextLines;
-  ObjectIDCombinationsList availableObjectCombinations;
-
   // Empty or missing text gives ""; the typed sequence backslash-n becomes a
   // line break.
   static std::string AssignStringAndCleanup(const std::optional<std::string>& text);

@@ -43,29 +43,14 @@ bool ImportCombineDataFromCSV(Content_Manager&, engine::GameObject& object, bool
   return CSVImporter::ImportCombineDataFromCSV(*ImportedContent::CombinationTable(object));
 }
 
-// One record per actor from its story graph (a missing graph is skipped),
-// through the knowledge manager's own builder when it offers one.
-template <class Knowledge>
-void BuildActorRecords(Knowledge& knowledge, TaskImporter& importer) {
-  auto import = [&importer](const std::string& file, ActorContent& content) {
+bool BuildAllActorStaticContent(Content_Manager&, engine::GameObject& object, bool) {
+  // One record per actor from its story graph; a missing graph is skipped.
+  Knowledge_Manager& knowledge = ComponentOf<Knowledge_Manager>(object);
+  TaskImporter& importer = ComponentOf<TaskImporter>(object);
+  knowledge.createActorStoryFromGraphMLFile = [&importer](const std::string& file, ActorContent& content) {
     importer.CreateActorStoryFromGraphMLFile(file, content);
   };
-  if constexpr (requires { knowledge.createActorStoryFromGraphMLFile = import; knowledge.BuildAllActorStaticContent(); }) {
-    knowledge.createActorStoryFromGraphMLFile = import;
-    knowledge.BuildAllActorStaticContent();
-  } else {
-    knowledge.allActorsContent.clear();
-    for (const Manager::Actors actor : {Manager::Actors::Player, Manager::Actors::Wife, Manager::Actors::Cop,
-                                        Manager::Actors::Father, Manager::Actors::World}) {
-      auto content = ActorContent::Create(actor, "Story_" + std::string(ActorsName(actor)) + ".graphml",
-                                          knowledge.allActorsContent);
-      import(content->filename, *content);
-    }
-  }
-}
-
-bool BuildAllActorStaticContent(Content_Manager&, engine::GameObject& object, bool) {
-  BuildActorRecords(ComponentOf<Knowledge_Manager>(object), ComponentOf<TaskImporter>(object));
+  knowledge.BuildAllActorStaticContent();
   return true;
 }
 

@@ -20,47 +20,6 @@ namespace GameStateSnapshot {
 
 namespace {
 
-// The plant's values, once the object model carries them.
-template <class Object>
-bool ReadFlowerValues(Object* flower, FlowerSettings& settings) {
-  if constexpr (requires { settings.GetWorldFlowerValues(flower->flowerVariables); }) {
-    if (!flower) return false;
-    settings.GetWorldFlowerValues(flower->flowerVariables);
-    return true;
-  } else {
-    return flower != nullptr;
-  }
-}
-
-// The player's learned contacts, once the story script and the phone carry them.
-template <class Player>
-std::function<std::vector<TextLineID>()> LearnedContacts(Player* player) {
-  if constexpr (requires { player->contactList.front()->contactID; }) {
-    return [player] {
-      std::vector<TextLineID> ids;
-      if (player)
-        for (const auto& contact : player->contactList)
-          if (contact) ids.push_back(contact->contactID);
-      return ids;
-    };
-  } else {
-    return {};
-  }
-}
-
-template <class Player, class Phone>
-std::function<void(TextLineID)> Relearn(Player* player, Phone* phone) {
-  if constexpr (requires { player->contactList.push_back(phone->currentContactList.front()); }) {
-    return [player, phone](TextLineID id) {
-      if (!player || !phone) return;
-      for (const auto& contact : phone->currentContactList)
-        if (contact && contact->contactID == id) player->contactList.push_back(contact);
-    };
-  } else {
-    return {};
-  }
-}
-
 Knowledge_Manager* KnowledgeOf(Manager& hub) {
   if (hub.knowledgeManager) return hub.knowledgeManager.get();
   engine::GameObject* content = engine::GameObject::FindWithTag("ContentManager");
@@ -89,11 +48,27 @@ LiveGameState FromHub(Manager& hub) {
   live.sequences = HubDialogLists::Sequences(&hub);
   live.sequenceScripts = HubDialogLists::SequenceScripts(&hub);
   live.characters = &hub.allActiveSceneActors;
-  live.learnedContactIDs = LearnedContacts(hub.storyPlayer.get());
-  live.relearnContact = Relearn(hub.storyPlayer.get(), hub.phoneManager.get());
+  Story_Player* player = hub.storyPlayer.get();
+  live.learnedContactIDs = [player] {
+    std::vector<TextLineID> ids;
+    if (player)
+      for (const auto& contact : player->contactList)
+        if (contact) ids.push_back(contact->contactID);
+    return ids;
+  };
+  Phone_Manager* phone = hub.phoneManager.get();
+  live.relearnContact = [player, phone](TextLineID id) {
+    if (!player || !phone) return;
+    for (const auto& contact : phone->currentContactList)
+      if (contact && contact->contactID == id) player->contactList.push_back(contact);
+  };
   live.inApartment = ToolsScenes::activeSceneType == SceneType::Apartment;
   Obj_Properties_Class* flower = hub.currentFlower.get();
-  live.readFlower = [flower](FlowerSettings& settings) { return ReadFlowerValues(flower, settings); };
+  live.readFlower = [flower](FlowerSettings& settings) {
+    if (!flower) return false;
+    settings.GetWorldFlowerValues(flower->flowerVariables);
+    return true;
+  };
   return live;
 }
 

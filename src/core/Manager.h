@@ -31,6 +31,8 @@ enum class ActorLineID : int;
 enum class ObjectID;
 enum class AvailableLanguages : int;
 class ActorContent;
+struct actorDialog;
+struct Script;
 class Analytics_Manager;
 class Animation_Manager;
 class Apartment_Manager;
@@ -241,6 +243,12 @@ class Manager : public engine::Component {
   int maskBulletHit = 0;
   int maskFootsteps = 0;
 
+  // ---- 13. this play's copies of the authored dialogue content, rebuilt at every level set-up
+  std::vector<std::shared_ptr<actorDialog>> clonedAllDialogList;
+  std::vector<std::shared_ptr<actorDialog>> clonedAllSequencesList;
+  std::vector<std::shared_ptr<Script>> clonedAllScriptsList;
+  std::vector<std::shared_ptr<Script>> clonedAllSequencesScriptList;
+
   // ---- 14. hub level items
   engine::Ref<Obj_Properties_Class> objElevatorDoor;
   engine::Ref<Obj_Properties_Class> objPeephole;
@@ -300,6 +308,14 @@ class Manager : public engine::Component {
 
   void InstantiateInterface();
   void DefineWorldAssets();
+  // Fresh copies of the registry's authored dialogues and scripts, then the
+  // registry's named references bound to those copies.
+  void BuildClonedDialogs();
+  // Empties both targets and appends a clone of every master, in master order.
+  static void BuildSingleSelectedCloneList(const std::vector<std::shared_ptr<actorDialog>>& masterDialogs,
+                                           const std::vector<std::shared_ptr<Script>>& masterScripts,
+                                           std::vector<std::shared_ptr<actorDialog>>& targetDialogs,
+                                           std::vector<std::shared_ptr<Script>>& targetScripts);
   void BuildPerLevelAssetList();
   void BuildActorReferences();
   void ResetCurrentLoadedLevel();

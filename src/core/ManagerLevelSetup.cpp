@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "narrative/ActorContent.h"
 #include "narrative/Dialog_Display.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
@@ -193,6 +194,7 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
   }
 
   if (dialogDisplay) dialogDisplay->SetCanvasBackground(ToolsScenes::activeSceneType);
+  BuildClonedDialogs();
 
   InitializeLevelObjects();
   ResetCurrentLoadedLevel();
@@ -363,6 +365,39 @@ void Manager::InstantiateInterface() {
       inventoryManager->cameraInventory = inventory->GetComponentInChildren<engine::Camera>(true);
     if (cameraController) cameraController->inventoryCam = inventoryManager->cameraInventory.get();
     inventoryManager->InitializeInventoryManager(this);
+  }
+}
+
+void Manager::BuildClonedDialogs() {
+  // A content object without the registry was reported when the hub was created.
+  if (!dialogManager) return;
+  Dialog_Manager& registry = *dialogManager;
+  BuildSingleSelectedCloneList(registry.presetAllDialogList, registry.presetAllScriptsList, clonedAllDialogList,
+                               clonedAllScriptsList);
+  registry.BuildDialogVariables(clonedAllDialogList);
+  registry.BuildExitScriptVariables(clonedAllScriptsList);
+  BuildSingleSelectedCloneList(registry.presetAllSequencesList, registry.presetAllSequencesScriptList,
+                               clonedAllSequencesList, clonedAllSequencesScriptList);
+  registry.BuildSequenceVariables(clonedAllSequencesList);
+}
+
+void Manager::BuildSingleSelectedCloneList(const std::vector<std::shared_ptr<actorDialog>>& masterDialogs,
+                                           const std::vector<std::shared_ptr<Script>>& masterScripts,
+                                           std::vector<std::shared_ptr<actorDialog>>& targetDialogs,
+                                           std::vector<std::shared_ptr<Script>>& targetScripts) {
+  targetDialogs.clear();
+  targetDialogs.reserve(masterDialogs.size());
+  for (const auto& master : masterDialogs) {
+    auto copy = std::make_shared<actorDialog>();
+    if (master) copy->Clone(*master);
+    targetDialogs.push_back(std::move(copy));
+  }
+  targetScripts.clear();
+  targetScripts.reserve(masterScripts.size());
+  for (const auto& master : masterScripts) {
+    auto copy = std::make_shared<Script>();
+    if (master) copy->Clone(*master);
+    targetScripts.push_back(std::move(copy));
   }
 }
 

@@ -84,11 +84,6 @@ class Dialog_Display : public engine::Component {
   engine::Ref<engine::GameObject> selectedObjectDescObj;
   engine::Ref<engine::ui::Text> selectedObjDescText;
 
-  // The level's dialogue and script records the replies are read from: the
-  // hub's clones unless set here.
-  const std::vector<std::shared_ptr<actorDialog>>* dialogListSource = nullptr;
-  const std::vector<std::shared_ptr<Script>>* scriptListSource = nullptr;
-
   // The player story's handler of a chosen contact; set by the phone's owner.
   std::function<void(const PhoneContactEntry&)> onContactSelected;
 

@@ -64,23 +64,15 @@ float LeaveFontSize() {
                                                 : Dialog_Display::LEAVE_CONVERSATION_FONT_SIZE;
 }
 
-// The hub's lists of this level's dialogue records, once the hub carries them.
-template <typename Hub>
-const actorDialogList& DialogsOf(Hub* hub) {
+// The hub's copies of this level's dialogue records.
+const actorDialogList& DialogsOf(Manager* hub) {
   static const actorDialogList kNone;
-  if constexpr (requires { { hub->clonedAllDialogList } -> std::convertible_to<const actorDialogList&>; })
-    return hub ? hub->clonedAllDialogList : kNone;
-  else
-    return kNone;
+  return hub ? hub->clonedAllDialogList : kNone;
 }
 
-template <typename Hub>
-const ScriptList& ScriptsOf(Hub* hub) {
+const ScriptList& ScriptsOf(Manager* hub) {
   static const ScriptList kNone;
-  if constexpr (requires { { hub->clonedAllScriptsList } -> std::convertible_to<const ScriptList&>; })
-    return hub ? hub->clonedAllScriptsList : kNone;
-  else
-    return kNone;
+  return hub ? hub->clonedAllScriptsList : kNone;
 }
 
 const ActorKnowledgeList& KnowledgeOf(Manager* hub) {
@@ -99,11 +91,9 @@ engine::ui::Button* ButtonOf(engine::GameObject* object) {
 
 }  // namespace
 
-const actorDialogList& Dialog_Display::ReplyDialogs() const {
-  return dialogListSource ? *dialogListSource : DialogsOf(manager);
-}
+const actorDialogList& Dialog_Display::ReplyDialogs() const { return DialogsOf(manager); }
 
-const ScriptList& Dialog_Display::ReplyScripts() const { return scriptListSource ? *scriptListSource : ScriptsOf(manager); }
+const ScriptList& Dialog_Display::ReplyScripts() const { return ScriptsOf(manager); }
 
 engine::ui::Text* Dialog_Display::ButtonLabel(engine::GameObject* button) {
   if (!button) return nullptr;

@@ -45,15 +45,9 @@ std::string DialogLabel(const actorDialog& dialog) {
 
 Manager* Dialog_Interactions::Hub() const { return manager ? manager.get() : Manager::FindHub(); }
 
-const actorDialogList* Dialog_Interactions::Dialogs() const {
-  const actorDialogList* list = HubDialogLists::Dialogs(Hub());
-  return list ? list : dialogListSource;
-}
+const actorDialogList* Dialog_Interactions::Dialogs() const { return HubDialogLists::Dialogs(Hub()); }
 
-const ScriptList* Dialog_Interactions::Scripts() const {
-  const ScriptList* list = HubDialogLists::Scripts(Hub());
-  return list ? list : scriptListSource;
-}
+const ScriptList* Dialog_Interactions::Scripts() const { return HubDialogLists::Scripts(Hub()); }
 
 const std::vector<std::shared_ptr<ActorKnowledge>>* Dialog_Interactions::Knowledge() const {
   Manager* hub = Hub();

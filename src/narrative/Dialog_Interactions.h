@@ -94,9 +94,6 @@ class Dialog_Interactions : public engine::Component, public DialogReplyOwner {
   bool isSkippingDialogLineAction = false;
   bool dialogLineExchangeWasStarted = false;
 
-  // The level's cloned dialogues and scripts when the hub carries none.
-  actorDialogList* dialogListSource = nullptr;
-  ScriptList* scriptListSource = nullptr;
 
   // ---- life cycle
   void Awake() override;

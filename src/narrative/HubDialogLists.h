@@ -1,43 +1,14 @@
 #pragma once
-// The level's cloned dialogue lists on the hub, read once the hub carries
-// them; until then none, and the knowledge switches have no dialogues to touch.
-#include <concepts>
-
+// The hub's copies of this level's dialogue records; none without a hub.
+#include "core/Manager.h"
 #include "narrative/Script.h"
 #include "narrative/actorDialog.h"
 
 namespace HubDialogLists {
 
-template <class Hub>
-actorDialogList* Dialogs(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllDialogList } -> std::convertible_to<actorDialogList&>; })
-    return hub ? &hub->clonedAllDialogList : nullptr;
-  else
-    return nullptr;
-}
-
-template <class Hub>
-ScriptList* Scripts(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllScriptsList } -> std::convertible_to<ScriptList&>; })
-    return hub ? &hub->clonedAllScriptsList : nullptr;
-  else
-    return nullptr;
-}
-
-template <class Hub>
-actorDialogList* Sequences(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllSequencesList } -> std::convertible_to<actorDialogList&>; })
-    return hub ? &hub->clonedAllSequencesList : nullptr;
-  else
-    return nullptr;
-}
-
-template <class Hub>
-ScriptList* SequenceScripts(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllSequencesScriptList } -> std::convertible_to<ScriptList&>; })
-    return hub ? &hub->clonedAllSequencesScriptList : nullptr;
-  else
-    return nullptr;
-}
+inline actorDialogList* Dialogs(Manager* hub) { return hub ? &hub->clonedAllDialogList : nullptr; }
+inline ScriptList* Scripts(Manager* hub) { return hub ? &hub->clonedAllScriptsList : nullptr; }
+inline actorDialogList* Sequences(Manager* hub) { return hub ? &hub->clonedAllSequencesList : nullptr; }
+inline ScriptList* SequenceScripts(Manager* hub) { return hub ? &hub->clonedAllSequencesScriptList : nullptr; }
 
 }  // namespace HubDialogLists

@@ -95,34 +95,6 @@ const std::array<PaintingSeries, 3> kPaintingSeries{{
      &Story_Player::trophyPaintingKitchen},
 }};
 
-// The hub's world controller saves once it can; until then the snapshot and
-// the platform's save are done here.
-template <class World>
-void SaveThrough(World* world, Manager& hub) {
-  if (!Manager::currentSaveGame) return;
-  if constexpr (requires { world->SaveCurrentGameStateToSelectedSaveGameAndSaveToDisk(*Manager::currentSaveGame); }) {
-    if (world) {
-      world->SaveCurrentGameStateToSelectedSaveGameAndSaveToDisk(*Manager::currentSaveGame);
-      return;
-    }
-  }
-  GameStateSnapshot::SaveCurrentGameStateToDisk(hub, *Manager::currentSaveGame);
-}
-
-template <class Music>
-void PlayConfessionSting(Music* music) {
-  if constexpr (requires { music->PlayOneShotMusicStingEvent(MusicStingEvent::Player_ConfessMurderToWife); }) {
-    if (music) music->PlayOneShotMusicStingEvent(MusicStingEvent::Player_ConfessMurderToWife);
-  }
-}
-
-template <class Properties>
-void RefreshName(Properties* properties) {
-  if constexpr (requires { properties->UpdateActorNameString(); }) {
-    if (properties) properties->UpdateActorNameString();
-  }
-}
-
 }  // namespace
 
 void Knowledge_Interactions::Awake() {
@@ -159,7 +131,12 @@ Knowledge_Manager* Knowledge_Interactions::Knowledge() {
 }
 
 void Knowledge_Interactions::SaveGame() {
-  if (Manager* hub = Hub()) SaveThrough(hub->worldInteractions.get(), *hub);
+  if (Manager* hub = Hub(); hub && Manager::currentSaveGame) {
+    if (hub->worldInteractions)
+      hub->worldInteractions->SaveCurrentGameStateToSelectedSaveGameAndSaveToDisk(*Manager::currentSaveGame);
+    else
+      GameStateSnapshot::SaveCurrentGameStateToDisk(*hub, *Manager::currentSaveGame);
+  }
 }
 
 void Knowledge_Interactions::GetKnowledge(const std::shared_ptr<ActorKnowledge>& selectedKnowledge) {
@@ -185,7 +162,7 @@ void Knowledge_Interactions::GetKnowledge(ActorKnowledge& selectedKnowledge) {
 
   Story_Player* player = hub ? hub->storyPlayer.get() : nullptr;
   if (player && Is(selectedKnowledge, player->confessedMurderToWife))
-    PlayConfessionSting(hub->musicInteractions.get());
+    if (hub->musicInteractions) hub->musicInteractions->PlayOneShotMusicStingEvent(MusicStingEvent::Player_ConfessMurderToWife);
   if (!selectedKnowledge.state && !selectedKnowledge.resetState &&
       selectedKnowledge.restartKnowledgeType == KnowledgeType::None)
     selectedKnowledge.state = true;
@@ -250,7 +227,8 @@ void Knowledge_Interactions::UpdateKnowledgeDependencies(ActorKnowledge& selecte
   // The wife's and the officer's names depend on what the player knows.
   if (hub)
     for (auto& actor : hub->allActiveSceneActors)
-      if (actor) RefreshName(actor->gameObject().GetComponent<Player_Properties>());
+      if (actor)
+        if (auto* properties = actor->gameObject().GetComponent<Player_Properties>()) properties->UpdateActorNameString();
 }
 
 void Knowledge_Interactions::CheckUnlockPolaroidKnowledge() {

@@ -22,15 +22,6 @@ void SortByName(ActorKnowledgeList& list) {
       list, [](const std::shared_ptr<ActorKnowledge>& fact) -> std::string_view { return fact->name; });
 }
 
-// The single-line table of the object content, once it carries one.
-template <class Content>
-const DialogLineList* SingleLineTable(Content* content) {
-  if constexpr (requires { { content->availableTextLines } -> std::convertible_to<const DialogLineList&>; })
-    return content ? &content->availableTextLines : nullptr;
-  else
-    return nullptr;
-}
-
 std::string TriggerTail(const StoryTrigger& trigger) {
   return " (entryName: " + trigger.entryName + "[" + StoryTriggerTypeName(trigger.entryType) + "] - exitName - " +
          trigger.exitName + "[" + StoryTriggerTypeName(trigger.exitType) + "] )";
@@ -59,7 +50,8 @@ void Knowledge_Manager::BuildAllActorStaticContent() {
   ActorContent::Create(Manager::Actors::Father, "Story_Father.graphml", allActorsContent);
   ActorContent::Create(Manager::Actors::World, "Story_World.graphml", allActorsContent);
 
-  const DialogLineList* lines = SingleLineTable(GetComponent<Object_Manager>());
+  const Object_Manager* objects = GetComponent<Object_Manager>();
+  const DialogLineList* lines = objects ? &objects->availableTextLines : nullptr;
   for (auto& record : allActorsContent) {
     if (createActorStoryFromGraphMLFile) createActorStoryFromGraphMLFile(record->filename, *record);
     if (record->actor != Manager::Actors::Wife || !lines) continue;

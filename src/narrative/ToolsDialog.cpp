@@ -1,7 +1,6 @@
 #include "narrative/ToolsDialog.h"
 
 #include <algorithm>
-#include <concepts>
 #include <vector>
 
 #include "actions/Object_Manager.h"
@@ -34,30 +33,8 @@ const ScriptStepList& StepsOf(const Script& script) {
   return script.scriptStepsList ? *script.scriptStepsList : kNoSteps;
 }
 
-// The hub's cloned lists, read once the hub carries them.
-template <typename Hub>
-const ScriptList* ClonedSequenceScripts(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllSequencesScriptList } -> std::convertible_to<const ScriptList&>; })
-    return hub ? &hub->clonedAllSequencesScriptList : nullptr;
-  else
-    return nullptr;
-}
-
-template <typename Hub>
-const ScriptList* ClonedScripts(Hub* hub) {
-  if constexpr (requires { { hub->clonedAllScriptsList } -> std::convertible_to<const ScriptList&>; })
-    return hub ? &hub->clonedAllScriptsList : nullptr;
-  else
-    return nullptr;
-}
-
-template <typename Content>
-const DialogLineList* SingleLineTable(Content* content) {
-  if constexpr (requires { { content->availableTextLines } -> std::convertible_to<const DialogLineList&>; })
-    return content ? &content->availableTextLines : nullptr;
-  else
-    return nullptr;
-}
+const ScriptList* ClonedSequenceScripts(Manager* hub) { return hub ? &hub->clonedAllSequencesScriptList : nullptr; }
+const ScriptList* ClonedScripts(Manager* hub) { return hub ? &hub->clonedAllScriptsList : nullptr; }
 
 bool IsPresent(const ActorKnowledge& fact) { return fact.state || (fact.resetState && fact.total >= 1); }
 
@@ -340,7 +317,7 @@ std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id, const DialogLineLis
 std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id) {
   engine::GameObject* content = engine::GameObject::FindWithTag("ContentManager");
   Object_Manager* objects = content ? content->GetComponent<Object_Manager>() : nullptr;
-  const DialogLineList* table = SingleLineTable(objects);
+  const DialogLineList* table = objects ? &objects->availableTextLines : nullptr;
   if (!table) {
     engine::Debug::LogError("GetTextLineFromID(" + std::string(TextLineIDName(id)) + ") Could not find ContentManager!");
     return nullptr;

@@ -5,12 +5,13 @@
 
 namespace {
 
-template <class List>
-void SortByName(List& list) {
-  engine::StringCompare::StableSortByName(list, [](const auto& fact) -> std::string_view {
-    if constexpr (requires { fact->name; }) return fact->name;
-    else return fact.name;
-  });
+void SortByName(ActorKnowledgeList& list) {
+  engine::StringCompare::StableSortByName(
+      list, [](const std::shared_ptr<ActorKnowledge>& fact) -> std::string_view { return fact->name; });
+}
+
+void SortByName(std::vector<ActorKnowledge>& list) {
+  engine::StringCompare::StableSortByName(list, [](const ActorKnowledge& fact) -> std::string_view { return fact.name; });
 }
 
 }  // namespace

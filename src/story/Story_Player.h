@@ -14,6 +14,7 @@
 #include "narrative/Story.h"
 #include "narrative/StoryScriptRegistry.h"
 #include "story/Story_PlayerRecords.h"
+#include "world/Phone_Manager.h"
 
 class Manager;
 
@@ -57,6 +58,8 @@ class Story_Player : public engine::Component {
 
   // The player ends an idle moment of the wife; her idle moments come with her script.
   void InterruptIdleMoment() {}
+  // The phone contacts the player has learned, in the order learned.
+  std::vector<std::shared_ptr<Phone_Manager::Contact>> contactList;
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;

@@ -2,6 +2,8 @@
 // over a small project, and their records through the built file and back.
 #include <gtest/gtest.h>
 
+#include "actions/Object_Manager.h"
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -76,7 +78,7 @@ TEST_F(ImportedContentBuild, TheStepsFillTheRecordsAndASecondBuildReplacesThem) 
     ASSERT_EQ(dialogs_->allDialogAudioLength.size(), 1u);
     EXPECT_EQ(dialogs_->allDialogAudioLength[0].name, "Sink");
 
-    const CSVImporter* tables = object_->GetComponent<CSVImporter>();
+    const Object_Manager* tables = object_->GetComponent<Object_Manager>();
     ASSERT_TRUE(tables);
     ASSERT_EQ(tables->availableTextLines.size(), 2u);
     EXPECT_EQ(tables->availableTextLines[0]->audioKeyName, "ActorSingleLines/Counter");
@@ -132,7 +134,7 @@ TEST_F(ImportedContentBuild, TheBuiltFileGivesTheSameRecordsBack) {
 
   ASSERT_EQ(dialogs->allDialogAudioLength.size(), 1u);
   EXPECT_FLOAT_EQ(dialogs->allDialogAudioLength[0].length, 2.5f);
-  const CSVImporter* tables = loaded->GetComponent<CSVImporter>();
+  const Object_Manager* tables = loaded->GetComponent<Object_Manager>();
   ASSERT_TRUE(tables);
   ASSERT_EQ(tables->availableTextLines.size(), 2u);
   EXPECT_EQ(tables->availableTextLines[1]->en_US, "The sink.\nStill dripping.");

@@ -29,9 +29,9 @@ TEST_F(ConversationWithCanvas, ATextStepWaitsForItsLineToEnd) {
   World_Interactions::worldDeltaTime = 1.0f;
   Frames(2);
   EXPECT_EQ(player.dialog->currentState, States::ShowTextLine);
-  EXPECT_EQ(scripts.back()->scriptPosition, 1);
+  EXPECT_EQ(Scripts().back()->scriptPosition, 1);
   Frames(3);  // the line's time is over, then the next step (in either update order)
-  EXPECT_EQ(scripts.back()->scriptPosition, 2);
+  EXPECT_EQ(Scripts().back()->scriptPosition, 2);
   EXPECT_EQ(player.dialog->currentTalkingActor, Actor::Player);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no dialog line is displayed"));
 }

@@ -100,8 +100,6 @@ class ConversationTest : public ::testing::Test {
     actor.properties->actor = id;
     actor.interactions = actor.object->AddComponent<Player_Interactions>();
     actor.dialog = actor.object->AddComponent<Dialog_Interactions>();
-    actor.dialog->dialogListSource = &dialogs;
-    actor.dialog->scriptListSource = &scripts;
     actor.content = std::make_shared<ActorContent>(id, name + ".graphml");
     actor.properties->currentActorContent = actor.content.get();
     knowledgeManager->allActorsContent.push_back(actor.content);
@@ -128,7 +126,7 @@ class ConversationTest : public ::testing::Test {
   // A script: its title step, then what the caller adds.
   std::shared_ptr<ScriptStepList> AddScript(const std::string& title) {
     auto steps = std::make_shared<ScriptStepList>();
-    Dialog_Manager::AddStep(steps, title, 0.0f, scripts);
+    Dialog_Manager::AddStep(steps, title, 0.0f, Scripts());
     return steps;
   }
 
@@ -142,7 +140,7 @@ class ConversationTest : public ::testing::Test {
     node->defaultScriptGroup->scriptGroupName = name;
     node->defaultScriptGroup->scriptNamesList = {scriptName};
     node->activeScriptGroup = node->defaultScriptGroup;
-    dialogs.push_back(node);
+    Dialogs().push_back(node);
     return node;
   }
 
@@ -174,8 +172,9 @@ class ConversationTest : public ::testing::Test {
   TestActor wife;
   std::shared_ptr<ActorKnowledge> knowsAboutRestart;
   std::shared_ptr<ActorKnowledge> learnedThing;
-  actorDialogList dialogs;
-  ScriptList scripts;
+  // The level's copies on the hub, which the conversations read.
+  actorDialogList& Dialogs() { return hub->clonedAllDialogList; }
+  ScriptList& Scripts() { return hub->clonedAllScriptsList; }
 };
 
 }  // namespace conversationtest

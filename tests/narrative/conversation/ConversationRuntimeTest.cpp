@@ -16,7 +16,7 @@ TEST_F(ConversationRuntime, AScriptRunsStepByStepThenExits) {
   Dialog_Manager::AddStep(steps, StepType::ActorKnowledgeChange, Actor::Player, "learnedThing");
   Dialog_Manager::AddStep(steps, StepType::EndOfDialog);
   auto node = AddDialog("fixtureDialog", "fixtureScript");
-  auto script = scripts.back();
+  auto script = Scripts().back();
   Dialog_Interactions& runtimeUnderTest = *player.dialog;
 
   engine::LogCapture log;
@@ -78,7 +78,7 @@ TEST_F(ConversationRuntime, AFirstDialogSkipsTheIntroLineItMatches) {
   Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Player, "Honey, I'm home.");
   Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "Welcome back.");
   auto node = AddDialog("introDialog", "introScript");
-  auto script = scripts.back();
+  auto script = Scripts().back();
 
   struct Case {
     const char* name;
@@ -149,7 +149,7 @@ TEST_F(ConversationReplies, RepliesPauseTheWorldAndTakeClicksAfterHalfASecond) {
 }
 
 TEST_F(ConversationReplies, AReplyClickCountsOnlyAfterTheHold) {
-  auto replyA = dialogs[0];
+  auto replyA = Dialogs()[0];
   engine::LogCapture log;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(3);
@@ -260,10 +260,10 @@ class ConversationExit : public ConversationTest {
     ConversationTest::SetUp();
     auto exitSteps = AddScript("exitDialogWife");
     Dialog_Manager::AddStep(exitSteps, StepType::TextLine, Actor::Wife, "Later.");
-    registry->exitDialogWife = scripts.back();
+    registry->exitDialogWife = Scripts().back();
     auto confessed = AddScript("startDialogWife_confessedHerPast_exitDialog");
     Dialog_Manager::AddStep(confessed, StepType::TextLine, Actor::Wife, "Thank you for listening.");
-    registry->startDialogWife_confessedHerPast_exitDialog = scripts.back();
+    registry->startDialogWife_confessedHerPast_exitDialog = Scripts().back();
     auto defaultSteps = AddScript("defaultExit");
     Dialog_Manager::AddStep(defaultSteps, StepType::TextLine, Actor::Player, "Bye.");
     registry->defaultExitDialog = AddDialog("defaultExitDialog", "defaultExit");
@@ -312,7 +312,7 @@ TEST_F(ConversationExit, TheExitScriptIsChosenByWhoTalks) {
   Dialog_Manager::AddStep(queued, StepType::TextLine, Actor::Wife, "Go.");
   auto exitNames = [&] { return registry->defaultExitDialog->activeScriptGroup->scriptNamesList.front(); };
 
-  player.dialog->queuedExitScript = scripts.back();
+  player.dialog->queuedExitScript = Scripts().back();
   player.dialog->UpdateExitDialog();
   EXPECT_EQ(exitNames(), "queuedExit");
   EXPECT_EQ(player.dialog->queuedExitScript, nullptr);
@@ -336,7 +336,7 @@ TEST_F(ConversationExit, AnEndOfDialogInAnAnimatedScriptWaitsForTheOwnersIdle) {
   Frames(4);
   EXPECT_FALSE(player.dialog->endOfDialog);
   // The step steps back every frame.
-  EXPECT_EQ(scripts.back()->scriptPosition, 0);
+  EXPECT_EQ(Scripts().back()->scriptPosition, 0);
   EXPECT_EQ(player.dialog->currentDialog, node);
   // The officer's be-alone end animations do not wait.
   player.interactions->activeActionInteraction.activeActionAnim =
@@ -357,7 +357,7 @@ TEST_F(ConversationExit, KnowledgeIsNotLearnedWhileThePlayerIsUnconscious) {
   EXPECT_FALSE(learnedThing->state);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SKIPPED GetKnowledge:learnedThing since PLAYER is unconscious!"));
   player.properties->isUnconscious = false;
-  scripts.back()->scriptPosition = 0;
+  Scripts().back()->scriptPosition = 0;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(2);
   EXPECT_TRUE(learnedThing->state);
@@ -400,7 +400,7 @@ TEST_F(ConversationSkip, SkippingIsRefusedInTheseCases) {
     SCOPED_TRACE(c.name);
     ToolsScenes::activeSceneType = c.scene;
     knowsAboutRestart->state = c.knowsRestart;
-    scripts.back()->scriptPosition = 0;
+    Scripts().back()->scriptPosition = 0;
     player.dialog->currentDialog = nullptr;
     player.dialog->DoDialog(c.speedUpDialog ? speedUp : node, Mode::StartNewDialog);
     Frames(1);

@@ -29,7 +29,7 @@ TEST_F(ScriptSteps, AKnowledgeBranchRunsItsScriptOnlyWhenTheStateMatches) {
     SCOPED_TRACE(c.script);
     engine::LogCapture log;
     learnedThing->state = c.state;
-    for (auto& script : scripts) script->scriptPosition = 0;
+    for (auto& script : Scripts()) script->scriptPosition = 0;
     player.dialog->DoDialog(node, Mode::StartNewDialog);
     Frames(2);  // the branch step, then the next text line
     ASSERT_NE(player.dialog->currentScript, nullptr);
@@ -60,7 +60,7 @@ TEST_F(ScriptSteps, ScriptAndDialogueJumpsAndDialogueFlags) {
   Frames(1);  // the new script starts at its title
   EXPECT_TRUE(TimelineHas("Execute New Script: otherScript"));
   EXPECT_EQ(player.dialog->currentScript->scriptTitle, "otherScript");
-  EXPECT_EQ(ToolsDialog::GetScriptFromTitle("jumping", scripts)->scriptPosition, 0);  // rewound
+  EXPECT_EQ(ToolsDialog::GetScriptFromTitle("jumping", Scripts())->scriptPosition, 0);  // rewound
   Frames(1);
   EXPECT_TRUE(node->neverAvailable);
   Frames(1);
@@ -106,8 +106,8 @@ TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scripts.clear();
-    dialogs.clear();
+    Scripts().clear();
+    Dialogs().clear();
     auto steps = AddScript("broken");
     c.add(steps);
     Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "Still here.");
@@ -185,7 +185,7 @@ TEST_F(PairedAnimationSteps, AKissPlaysTheVariantOfHowOftenSheKissedHim) {
   const Case cases[] = {{471, 472}, {473, 474}, {475, 476}, {475, 476}};
   for (const auto& c : cases) {
     engine::LogCapture log;
-    scripts.back()->scriptPosition = 0;
+    Scripts().back()->scriptPosition = 0;
     player.dialog->DoDialog(node, Mode::StartNewDialog);
     Frames(1);
     EXPECT_EQ(player.dialog->currentState, States::PlayingAnimation);

@@ -39,16 +39,14 @@ class RecordingOwner : public engine::Component, public DialogReplyOwner {
 
 class ReplyButtonsTest : public DialogDisplayTest {
  protected:
-  ScriptList scripts;
-  actorDialogList nodes;
+  ScriptList& scripts() { return hub->clonedAllScriptsList; }
+  actorDialogList& nodes() { return hub->clonedAllDialogList; }
   RecordingOwner* owner = nullptr;
   SceneType savedScene = SceneType::None;
 
   void SetUp() override {
     DialogDisplayTest::SetUp();
     owner = engine::GameObject::Create("Tomas")->AddComponent<RecordingOwner>();
-    display->dialogListSource = &nodes;
-    display->scriptListSource = &scripts;
     savedScene = ToolsScenes::activeSceneType;
     ToolsScenes::activeSceneType = SceneType::Apartment;
     auto& lines = ToolsDialog::textLineIDLookUp();
@@ -95,17 +93,17 @@ class ReplyButtonsTest : public DialogDisplayTest {
     dialogTitle->dialogLine = Text(title);
     script->scriptStepsList->push_back(titleStep);
     script->scriptStepsList->push_back(dialogTitle);
-    scripts.push_back(script);
+    scripts().push_back(script);
     auto node = std::make_shared<actorDialog>();
     node->dialogName = name;
     node->childrenDialogNames = std::move(children);
     node->activeScriptGroup = std::make_shared<ScriptGroup>();
     node->activeScriptGroup->scriptNamesList = {name};
-    nodes.push_back(node);
+    nodes().push_back(node);
     return node;
   }
 
-  Script& ScriptOf(const std::string& name) { return *ToolsDialog::GetScriptFromTitle(name, scripts); }
+  Script& ScriptOf(const std::string& name) { return *ToolsDialog::GetScriptFromTitle(name, scripts()); }
 
   void Show(const std::shared_ptr<actorDialog>& shown, const actorDialogList& replies) {
     display->GenerateDisplayReplies(shown, replies, &owner->transform());
@@ -378,9 +376,9 @@ TEST_F(ReplyButtonsTest, TopicContentAndRestartDetails) {
     step->stepType = type;
     ScriptOf("exitOnly").scriptStepsList->push_back(step);
   }
-  EXPECT_FALSE(DialogReplies::DialogHasContent(*titleOnly, scripts));
-  EXPECT_FALSE(DialogReplies::DialogHasContent(*exitOnly, scripts));
-  EXPECT_TRUE(DialogReplies::DialogHasContent(*spoken, scripts));
+  EXPECT_FALSE(DialogReplies::DialogHasContent(*titleOnly, scripts()));
+  EXPECT_FALSE(DialogReplies::DialogHasContent(*exitOnly, scripts()));
+  EXPECT_TRUE(DialogReplies::DialogHasContent(*spoken, scripts()));
 
   auto detail = [](const char* name) {
     auto node = std::make_shared<actorDialog>();
