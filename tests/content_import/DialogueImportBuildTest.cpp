@@ -185,7 +185,13 @@ TEST_F(DialogueImport, TheBundledFirstConversation) {
   std::vector<ScriptSet> sets;
   importer_->BuildLanguageSpecificData(AvailableLanguagesAbbreviation::fr_FR, sets);
   ASSERT_EQ(sets.size(), 1u);
-  EXPECT_EQ(ScriptTitles(sets[0].presetAllScriptsList), ScriptTitles(registry_->presetAllScriptsList));
+  // Every English script of the two translated flowcharts has its French one.
+  Names translatedFiles;
+  for (const auto& script : registry_->presetAllScriptsList)
+    if (script->parentDialogFile == ScriptDialogFile::DialogPlayer ||
+        script->parentDialogFile == ScriptDialogFile::DialogPlayerWife)
+      translatedFiles.push_back(script->scriptTitle);
+  EXPECT_EQ(ScriptTitles(sets[0].presetAllScriptsList), translatedFiles);
   std::vector<LanguageErrorLog> shapeErrors;
   for (const auto& script : sets[0].presetAllScriptsList) {
     const Script* english = FindScript(registry_->presetAllScriptsList, script->scriptTitle);
