@@ -13,9 +13,6 @@
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
 #include "engine/core/Runtime.h"
-#include "engine/objects/GameObject.h"
-#include "narrative/Dialog_Manager.h"
-#include "narrative/Knowledge_Manager.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"The content build"};
@@ -53,12 +50,7 @@ int main(int argc, char** argv) {
   VersionControl::revisionArguments = revisionArguments;
 
   engine::Runtime runtime({.contentDir = contentDir});
-  engine::GameObject* object = engine::GameObject::Create("Content_Manager");
-  object->SetTag("ContentManager");
-  // The components that own the built records sit beside the driver.
-  object->AddComponent<Knowledge_Manager>();
-  object->AddComponent<Dialog_Manager>();
-  Content_Manager* content = object->AddComponent<Content_Manager>();
+  Content_Manager* content = Content_Manager::CreateContentManagerObject();
 
   const bool built = content->BuildAllGameStaticContent(allLanguages);
   if (!built) {

@@ -1,5 +1,7 @@
 #include "content_import/ContentReferences.h"
 
+#include "content_import/GraphImporter.h"
+
 #include "narrative/ActorLineID.h"
 #include "narrative/DialogTypes.h"
 
@@ -12,7 +14,7 @@ const T& Or(const T* list) {
   return list ? *list : empty;
 }
 
-std::string FileName(ScriptDialogFile file) { return std::string(ScriptDialogFileName(file)); }
+std::string FileName(ScriptDialogFile file) { return GraphImporter::FileNameOf(file); }
 
 }  // namespace
 
@@ -103,7 +105,10 @@ std::vector<std::string> ScriptTitles(const ScriptList& scripts) {
 
 int CheckAll(const ReferenceSources& sources) {
   const ActorContentList& actors = Or(sources.actors);
-  int errors = ContentChecks::CheckIfReferenceActorKnowledgeExists(AllKnowledge(actors), KnowledgeUses(sources));
+  std::vector<std::string> knowledge = AllKnowledge(actors);
+  if (sources.scriptKnowledge)
+    knowledge.insert(knowledge.end(), sources.scriptKnowledge->begin(), sources.scriptKnowledge->end());
+  int errors = ContentChecks::CheckIfReferenceActorKnowledgeExists(knowledge, KnowledgeUses(sources));
   errors += ContentChecks::CheckIfReferenceStoryNodesExist(AllStories(actors), StoryUses(sources));
   if (sources.sequences &&
       !ContentChecks::CheckIfAllActorLineIDsExist(AllActorLineIDNames(), ScriptTitles(*sources.sequences)).empty())

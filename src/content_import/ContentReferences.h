@@ -15,6 +15,8 @@
 // are not checked.
 struct ReferenceSources {
   const ActorContentList* actors = nullptr;
+  // The facts the story scripts own, beside those of the actors' records.
+  const std::vector<std::string>* scriptKnowledge = nullptr;
   const actorDialogList* dialogs = nullptr;
   const ScriptList* scripts = nullptr;
   const ScriptList* sequences = nullptr;

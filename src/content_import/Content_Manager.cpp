@@ -1,5 +1,6 @@
 #include "content_import/Content_Manager.h"
 
+#include "actions/Object_Manager.h"
 #include "content_import/BuiltImportedContent.h"
 #include "content_import/CSVImporter.h"
 #include "content_import/GraphImporter.h"
@@ -13,6 +14,11 @@
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/NarrativeNames.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Father.h"
+#include "story/Story_Player.h"
+#include "story/Story_Wife.h"
+#include "story/Story_World.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -128,7 +134,9 @@ std::vector<Content_Manager::BuildStep> Content_Manager::DefaultBuildSteps() {
       {"DefineAnimationStates", Nothing},
       {"CheckForErrors",
        [](Content_Manager& self, engine::GameObject& object, bool) {
+         const std::vector<std::string> scriptKnowledge = GatherStoryScriptKnowledge(object);
          ReferenceSources sources;
+         sources.scriptKnowledge = &scriptKnowledge;
          if (const Knowledge_Manager* knowledge = object.GetComponent<Knowledge_Manager>())
            sources.actors = &knowledge->allActorsContent;
          if (const Dialog_Manager* dialogs = object.GetComponent<Dialog_Manager>()) {
@@ -180,6 +188,46 @@ void Content_Manager::BuildNonImportedContent(engine::GameObject&) {
 }
 
 void Content_Manager::CheckForErrors(const ReferenceSources& sources) { ContentReferences::CheckAll(sources); }
+
+namespace {
+
+template <class Script>
+void AddScriptFacts(engine::GameObject& object, std::vector<std::string>& names) {
+  Script* script = object.GetComponent<Script>();
+  if (!script) return;
+  ActorKnowledgeList facts;
+  Knowledge_Manager::PairActorKnowledgeVariables(facts, script->GetStoryScriptRegistry());
+  for (const auto& fact : facts)
+    if (fact) names.push_back(fact->name);
+}
+
+}  // namespace
+
+std::vector<std::string> Content_Manager::GatherStoryScriptKnowledge(engine::GameObject& object) {
+  std::vector<std::string> names;
+  std::vector<ActorKnowledge> player;
+  Story_Player::BuildActorKnowledge(player);
+  for (const ActorKnowledge& fact : player) names.push_back(fact.name);
+  AddScriptFacts<Story_Wife>(object, names);
+  AddScriptFacts<Story_Cop>(object, names);
+  AddScriptFacts<Story_Father>(object, names);
+  AddScriptFacts<Story_World>(object, names);
+  return names;
+}
+
+Content_Manager* Content_Manager::CreateContentManagerObject() {
+  engine::GameObject* object = engine::GameObject::Create("Content_Manager");
+  object->SetTag("ContentManager");
+  object->AddComponent<Knowledge_Manager>();
+  object->AddComponent<Dialog_Manager>();
+  object->AddComponent<Object_Manager>();
+  object->AddComponent<Story_Wife>();
+  object->AddComponent<Story_Cop>();
+  object->AddComponent<Story_Father>();
+  object->AddComponent<Story_Player>();
+  object->AddComponent<Story_World>();
+  return object->AddComponent<Content_Manager>();
+}
 
 BuiltContent Content_Manager::ToBuiltContent() const {
   BuiltContent content;

@@ -53,6 +53,12 @@ class Content_Manager : public engine::Component {
   void BuildNonImportedContent(engine::GameObject& contentManagerObject);
   // The reference checks over the built records.
   void CheckForErrors(const ReferenceSources& sources);
+  // Every fact the story scripts own: the player's catalogue, and the fact
+  // members of the other scripts on the object, each named after its member.
+  static std::vector<std::string> GatherStoryScriptKnowledge(engine::GameObject& contentManagerObject);
+  // The content-manager object as the build needs it: the driver, the
+  // components that own the built records and the five story scripts.
+  static Content_Manager* CreateContentManagerObject();
 
   BuiltContent ToBuiltContent() const;
   void ApplyBuiltContent(const BuiltContent& content);

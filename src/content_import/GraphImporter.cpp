@@ -147,6 +147,12 @@ ScriptDialogFile GraphImporter::DefineCurrentParentFile(const std::string& fileN
   return ScriptDialogFile::None;
 }
 
+std::string GraphImporter::FileNameOf(ScriptDialogFile kind) {
+  for (const FileKind& entry : kDialogFiles)
+    if (entry.kind == kind) return entry.fileName;
+  return std::string(ScriptDialogFileName(kind));
+}
+
 void GraphImporter::CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,
                                                      const std::string& path, actorDialogList& dialogs,
                                                      ScriptList& scripts) {

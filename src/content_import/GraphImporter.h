@@ -54,6 +54,8 @@ class GraphImporter : public engine::Component {
   // Builds one language's set from every dialogue file and appends it.
   void BuildLanguageSpecificData(AvailableLanguagesAbbreviation code, std::vector<ScriptSet>& sets);
   static ScriptDialogFile DefineCurrentParentFile(const std::string& fileName);
+  // The graph file of a kind ("Dialog_Wife.graphml"); the member name for None.
+  static std::string FileNameOf(ScriptDialogFile kind);
   // Reads one file below the flowcharts folder into the lists; a missing file
   // adds nothing.
   void CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,

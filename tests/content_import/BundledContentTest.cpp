@@ -39,11 +39,8 @@ class BundledContent : public ::testing::Test {
     Content_Manager::DefineFolders(GAME_CONTENT_DIR, GAME_CONTENT_DIR "/Audio");
     Content_Manager::builtContentPath.clear();
     runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.contentDir = GAME_CONTENT_DIR});
-    object_ = engine::GameObject::Create("Content_Manager");
-    object_->SetTag("ContentManager");
-    object_->AddComponent<Knowledge_Manager>();
-    object_->AddComponent<Dialog_Manager>();
-    content_ = object_->AddComponent<Content_Manager>();
+    content_ = Content_Manager::CreateContentManagerObject();
+    object_ = &content_->gameObject();
   }
   void TearDown() override {
     runtime_.reset();

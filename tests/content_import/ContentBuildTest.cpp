@@ -8,16 +8,23 @@
 #include "content_import/ContentChecks.h"
 #include "content_import/ContentReferences.h"
 #include "core/save/ActorKnowledge.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/Story.h"
 #include "content_import/Content_Manager.h"
 #include "content_import/ToolsImporter.h"
 #include "content_import/VersionControl.h"
+#include "GraphTestDocs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Files.h"
 #include "engine/device/Desktop.h"
 #include "engine/objects/GameObject.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Father.h"
+#include "story/Story_Player.h"
+#include "story/Story_Wife.h"
+#include "story/Story_World.h"
 
 namespace {
 
@@ -171,6 +178,52 @@ TEST_F(ContentBuild, TheChecksReadTheActorsStoryContentOnTheObject) {
       << LogText();
 }
 
+// The facts the flowcharts name are those the story scripts own: the
+// player's catalogue and the fact members of the other scripts.
+TEST_F(ContentBuild, FlowchartsNameTheFactsTheStoryScriptsOwn) {
+  object_->AddComponent<Knowledge_Manager>();
+  object_->AddComponent<Dialog_Manager>();
+  object_->AddComponent<Story_Wife>();
+  object_->AddComponent<Story_Cop>();
+  object_->AddComponent<Story_Father>();
+  object_->AddComponent<Story_Player>();
+  object_->AddComponent<Story_World>();
+  using graphtest::TestNode;
+  struct Case {
+    std::string fact;
+    bool asStep;  // granted by a script step, else gating the dialogue
+    bool builds;
+  };
+  for (const Case& c : {Case{"spokeWithTomas", false, true}, Case{"copInsideApartment", true, true},
+                        Case{"knowsAboutCop", false, true}, Case{"spokeWithTomass", false, false},
+                        Case{"spokeWithTomass", true, false}}) {
+    SCOPED_TRACE(c.fact + (c.asStep ? " (step)" : " (unlock)"));
+    std::vector<TestNode> nodes = {
+        {"n0", "actorDialog", "askMira"},
+        {"n1", "ScriptStep", "askMira_01", {{"StepType", "ScriptTitle"}}},
+        {"n2", "ScriptStep", "Any news?", {{"StepType", "TextLine"}, {"selectedActor", "Player"}}},
+    };
+    std::vector<graphtest::TestEdge> edges = {{"n0", "n1"}, {"n1", "n2"}};
+    if (c.asStep) {
+      nodes.push_back({"n3", "ScriptStep", c.fact, {{"StepType", "ActorKnowledgeChange"}, {"selectedActor", "Wife"}}});
+      edges.push_back({"n2", "n3"});
+    } else {
+      nodes.push_back({"n3", "actorKnowledge", c.fact + "&#10;UNLOCK"});
+      edges.push_back({"n0", "n3"});
+    }
+    WriteFlowchart("Dialog_Wife.graphml", graphtest::MakeGraph(nodes, edges));
+    engine::LogCapture capture;
+    // The fixture has no sequence scripts, so the build fails on those anyway.
+    content_->BuildAllGameStaticContent(false);
+    const std::string where = c.asStep ? "Dialog_Wife.graphml: script \"askMira_01\", step 2 (ActorKnowledgeChange)"
+                                       : "Dialog_Wife.graphml: dialogue \"askMira\" (available)";
+    const bool reported = LogText().find(where + ": knowledge \"" + c.fact + "\" does not exist") != std::string::npos;
+    EXPECT_EQ(reported, !c.builds) << LogText();
+    // Only the misspelt fact is reported.
+    EXPECT_EQ(LogText().find("CheckIfReferenceActorKnowledgeExists") != std::string::npos, !c.builds) << LogText();
+  }
+}
+
 TEST_F(ContentBuild, EveryBuildStartsWithAnEmptyLog) {
   content_->buildSteps = {{"fails", [](Content_Manager&, engine::GameObject&, bool) {
                              ToolsImporter::LogError("first build's error");
@@ -309,10 +362,10 @@ TEST(ReferenceChecks, GatheredFromTheRecords) {
   EXPECT_EQ(ContentReferences::CheckAll({.actors = &actors, .dialogs = &dialogs, .scripts = &scripts}), 3);
   const std::vector<std::string> errors = capture.Errors();
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_NE(errors[0].find("DialogWife: dialogue \"Dinner\" (unavailable): knowledge \"knowsSafe\""), std::string::npos)
+  EXPECT_NE(errors[0].find("Dialog_Wife.graphml: dialogue \"Dinner\" (unavailable): knowledge \"knowsSafe\""), std::string::npos)
       << errors[0];
   EXPECT_NE(errors[1].find("Story_Wife.graphml: node 31: knowledge \"sawPhoto\""), std::string::npos) << errors[1];
-  EXPECT_NE(errors[2].find("DialogWife: script \"Dinner_Script\", step 1: story \"Cooking\""), std::string::npos)
+  EXPECT_NE(errors[2].find("Dialog_Wife.graphml: script \"Dinner_Script\", step 1: story \"Cooking\""), std::string::npos)
       << errors[2];
 
   // With a sequence list, every sequence line needs its script.
