@@ -125,7 +125,7 @@ TEST_F(DialogueImport, TheBuildWritesTheRecordsAndChecksTheSequenceLines) {
       << log;
   EXPECT_NE(log.find("\ntalkCopDead\n"), std::string::npos);
   EXPECT_EQ(log.find("\ntalkWifeUnconscious\n"), std::string::npos) << "its sequence script exists";
-  EXPECT_NE(log.find("DialogPlayer: dialogue \"talk\", group \"talk_Fact\": knowledge \"Fact\" does not exist"),
+  EXPECT_NE(log.find("Dialog_Player.graphml: dialogue \"talk\", group \"talk_Fact\": knowledge \"Fact\" does not exist"),
             std::string::npos)
       << "the dialogues reach the knowledge check\n" << log;
 
