@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   std::string audioDir;
   std::string output = BuiltContentFile::DefaultPath().string();
   std::string logDir;
-  bool allLanguages = false;
+  bool allLanguages = true;
   bool openLog = false;
   std::string revisionProgram;
   std::vector<std::string> revisionArguments;
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   app.add_option("--audio-project", audioDir, "The audio tool's project folder (default: <content>/Audio)");
   app.add_option("--output", output, "The built records file to write");
   app.add_option("--log-dir", logDir, "Folder of graphML_Errors.txt (default: GraphImport beside the output)");
-  app.add_flag("--all-languages", allLanguages, "Also build the 17 translations");
+  app.add_flag("--all-languages,!--english-only", allLanguages,
+               "Also build the translations whose folder exists (default), or English only");
   app.add_flag("--open-log", openLog, "Open the error log with the desktop's default program when it holds errors");
   app.add_option("--revision-program", revisionProgram, "Program that prints the sources' revision (run without a shell)");
   app.add_option("--revision-arg", revisionArguments, "An argument of the revision program (repeatable)");

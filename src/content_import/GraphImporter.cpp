@@ -1,6 +1,7 @@
 #include "content_import/GraphImporter.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content_import/Content_Manager.h"
 #include "content_import/DialogStepNames.h"
@@ -36,6 +37,10 @@ constexpr FileKind kDialogFiles[] = {
     {"Dialog_Wife.graphml", ScriptDialogFile::DialogWife},
     {"Dialog_Wife_Sequences.graphml", ScriptDialogFile::DialogWifeSequences},
 };
+
+std::string LanguageFolder(AvailableLanguagesAbbreviation code) {
+  return "Localization/" + std::string(AvailableLanguagesAbbreviationName(code)) + "/";
+}
 
 // A graph id is one character followed by a decimal number.
 bool IsGraphId(const std::optional<std::string>& id) {
@@ -97,15 +102,34 @@ void GraphImporter::BuildAllDialogueData(bool buildAllLanguages) {
   dialogManager->presetAllSequencesList.clear();
   dialogManager->presetAllScriptsList.clear();
   dialogManager->presetAllSequencesScriptList.clear();
+  untranslatedFiles_.clear();
+  std::string withoutFolder;
   for (int i = 0; i < kAvailableLanguageCount; ++i) {
     const auto code = static_cast<AvailableLanguagesAbbreviation>(i);
     if (code != kEnglish && !buildAllLanguages) continue;
+    // A language nobody has translated yet is one finding, not one per script.
+    if (code != kEnglish && !std::filesystem::is_directory(Content_Manager::flowchartsFolderPath + LanguageFolder(code))) {
+      withoutFolder += (withoutFolder.empty() ? "" : ", ") + std::string(AvailableLanguagesAbbreviationName(code));
+      continue;
+    }
     BuildLanguageSpecificData(code, sets);
     engine::Debug::Log("FinishedBuidingLanguage: " + std::string(AvailableLanguagesAbbreviationName(code)));
   }
+  if (!withoutFolder.empty())
+    engine::Debug::LogWarning("BuildAllDialogueData(): no translation folder for " + withoutFolder +
+                              "; those languages show the English text");
+  if (!untranslatedFiles_.empty()) {
+    std::string files;
+    for (const TranslationMerge::UntranslatedFile& missing : untranslatedFiles_)
+      files += (files.empty() ? "" : ", ") + std::string(AvailableLanguagesAbbreviationName(
+                                                 static_cast<AvailableLanguagesAbbreviation>(missing.language))) +
+               "/" + FileNameOf(missing.file);
+    engine::Debug::LogWarning("BuildAllDialogueData(): no translation of " + files +
+                              "; their scripts show the English text");
+  }
   if (buildAllLanguages)
     TranslationMerge::MergeAllLanguages(dialogManager->presetAllScriptsList,
-                                        dialogManager->presetAllSequencesScriptList, sets);
+                                        dialogManager->presetAllSequencesScriptList, sets, untranslatedFiles_);
   engine::Debug::Log("BuildAllDialogueData(END)");
 }
 
@@ -126,8 +150,10 @@ void GraphImporter::BuildLanguageSpecificData(AvailableLanguagesAbbreviation cod
   for (const std::string& file : ToolsImporter::GenerateDialogFileNameList()) {
     const bool sequenceFile = file.ends_with("_Sequences.graphml");
     const ScriptDialogFile kind = DefineCurrentParentFile(file);
-    const std::string path =
-        english ? file : "Localization/" + std::string(AvailableLanguagesAbbreviationName(code)) + "/" + file;
+    const std::string path = english ? file : LanguageFolder(code) + file;
+    if (!english && !std::filesystem::exists(Content_Manager::flowchartsFolderPath + path) &&
+        std::filesystem::exists(Content_Manager::flowchartsFolderPath + file))
+      untranslatedFiles_.push_back({static_cast<AvailableLanguages>(static_cast<int>(code)), kind});
     CreateAllDialogueFromGraphMLFile(kind, code, path, sequenceFile ? sequences : dialogs,
                                      sequenceFile ? set.presetAllSequencesScriptList : set.presetAllScriptsList);
     engine::StringCompare::StableSortByName(set.presetAllScriptsList, byTitle);

@@ -9,6 +9,7 @@
 
 #include "content_import/GraphRecords.h"
 #include "content_import/Graphml.h"
+#include "content_import/TranslationMerge.h"
 #include "engine/objects/Component.h"
 #include "narrative/DialogTypes.h"
 #include "narrative/Script.h"
@@ -95,4 +96,8 @@ class GraphImporter : public engine::Component {
                                                                        const ScriptList& scripts);
   static int GetNumberofDuplicatePrioritiesInNodeList(const std::vector<graphNodeData>& nodes);
   static int GetNumberofDuplicatePrioritiesInScriptGroupList(const ScriptGroupList& groups);
+
+ private:
+  // The flowcharts the language folders of this import lack.
+  std::vector<TranslationMerge::UntranslatedFile> untranslatedFiles_;
 };

@@ -133,13 +133,20 @@ std::string BuildLanguageErrorReport(const std::vector<LanguageErrorLog>& errorL
 }
 
 std::vector<LanguageErrorLog> MergeAllLanguages(ScriptList& englishScripts, ScriptList& englishSequenceScripts,
-                                                const std::vector<ScriptSet>& sets) {
+                                                const std::vector<ScriptSet>& sets,
+                                                const std::vector<UntranslatedFile>& untranslated) {
   std::vector<LanguageErrorLog> errorLog;
   for (const auto& script : englishScripts)
     if (script) UpdateSelectedScriptWithAllLanguages(*script, sets, errorLog, static_cast<int>(MergeTarget::MainScripts));
   for (const auto& script : englishSequenceScripts)
     if (script)
       UpdateSelectedScriptWithAllLanguages(*script, sets, errorLog, static_cast<int>(MergeTarget::SequenceScripts));
+  std::erase_if(errorLog, [&](const LanguageErrorLog& record) {
+    return record.errorType == LanguageErrorType::MissingScript &&
+           std::any_of(untranslated.begin(), untranslated.end(), [&](const UntranslatedFile& file) {
+             return file.language == record.selectedLanguage && file.file == record.parentDialogFile;
+           });
+  });
   if (!errorLog.empty()) engine::Debug::LogError(BuildLanguageErrorReport(errorLog));
   return errorLog;
 }

@@ -39,9 +39,18 @@ void CopyLanguageSetToSelectedScriptList(const std::vector<ScriptSet>& sets, Scr
 // and, within it, by file. Empty without records.
 std::string BuildLanguageErrorReport(const std::vector<LanguageErrorLog>& errorLog);
 
+// A flowchart that a language's folder lacks.
+struct UntranslatedFile {
+  AvailableLanguages language = AvailableLanguages::English;
+  ScriptDialogFile file = ScriptDialogFile::None;
+};
+
 // The whole merge over the English lists; the report (when any) goes to the
-// engine's error log as one message. Returns the records found.
+// engine's error log as one message. The scripts of an untranslated file are
+// not reported one by one: the file was reported once when it was missed.
+// Returns the records found.
 std::vector<LanguageErrorLog> MergeAllLanguages(ScriptList& englishScripts, ScriptList& englishSequenceScripts,
-                                                const std::vector<ScriptSet>& sets);
+                                                const std::vector<ScriptSet>& sets,
+                                                const std::vector<UntranslatedFile>& untranslated = {});
 
 }  // namespace TranslationMerge

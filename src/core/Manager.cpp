@@ -90,6 +90,7 @@ void Manager::DefineContentManagerScripts() {
   Take(*content, dialogManager, "Dialog_Manager", missing);
   Take(*content, knowledgeManager, "Knowledge_Manager", missing);
   Take(*content, taskManager, "Task_Manager", missing);
+  if (taskManager && !taskManager->services) taskManager->services = &TaskEngineServices::Game();
   Take(*content, objectManager, "Object_Manager", missing);
   Take(*content, phoneManager, "Phone_Manager", missing);
   Take(*content, animationManager, "Animation_Manager", missing);

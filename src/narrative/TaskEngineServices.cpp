@@ -5,6 +5,11 @@
 #include "animation/Player_Properties.h"
 #include "narrative/ActorContent.h"
 
+TaskEngineServices& TaskEngineServices::Game() {
+  static TaskEngineServices game;
+  return game;
+}
+
 namespace {
 
 Player_Interactions* ExecutorOf(const ActorContent& actorContent) { return actorContent.playerInteractions.get(); }

@@ -15,6 +15,9 @@ class TaskEngineServices {
  public:
   virtual ~TaskEngineServices() = default;
 
+  // The one the game's task engine runs on; the hub installs it.
+  static TaskEngineServices& Game();
+
   // Player_Interactions.currentBlockActionsBlocker is set.
   virtual bool IsBlockedByAnotherActor(const ActorContent& actorContent) const;
   // The active action state is InDialog.

@@ -48,6 +48,11 @@ TEST_F(DialogueImport, TranslationsMergeIntoTheEnglishLinesWhenEveryLanguageIsBu
   WriteFlowchart("Dialog_Cop.graphml", talk("Evening.", false));
   WriteFlowchart("Localization/fr_FR/Dialog_Cop.graphml", talk("Bonsoir.", false));
   WriteFlowchart("Localization/de_DE/Dialog_Cop.graphml", talk("Guten Abend.", true));
+  // Italian has the file, but not the script; Spanish has no file at all.
+  WriteFlowchart("Localization/it_IT/Dialog_Cop.graphml",
+                 MakeGraph({Title("n0", "otherScript"), Step("n1", "TextLine", "Buonasera.", {{"selectedActor", "Cop"}})},
+                           {{"n0", "n1"}}));
+  WriteFlowchart("Localization/es_ES/Dialog_Wife.graphml", talk("Hola.", false));
 
   {
     engine::LogCapture capture;
@@ -68,8 +73,16 @@ TEST_F(DialogueImport, TranslationsMergeIntoTheEnglishLinesWhenEveryLanguageIsBu
       EXPECT_NE(error.find("# German\n## DialogCop\nScriptCount: copScript: (2/3)\n"), std::string::npos) << error;
       EXPECT_NE(error.find("# Italian\n## DialogCop\nMissingScript: copScript\n"), std::string::npos) << error;
       EXPECT_EQ(error.find("French"), std::string::npos) << error;
+      EXPECT_EQ(error.find("Spanish"), std::string::npos) << "the missing file was reported once\n" << error;
+      EXPECT_EQ(error.find("Swedish"), std::string::npos) << "the missing folder was reported once\n" << error;
     }
   EXPECT_TRUE(reported);
+  const std::vector<std::string> warnings = capture.Messages(engine::LogLevel::Warning);
+  auto warned = [&](const std::string& text) {
+    return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(warned("no translation folder for es_MX, ru, pl")) << "one line names every language without a folder";
+  EXPECT_TRUE(warned("no translation of es_ES/Dialog_Cop.graphml;"));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(DialogueImport, TheImportFillsTheRegistryFromEveryFileSortedByName) {
   capture.Clear();
   EXPECT_TRUE(importer_->ImportAllDialogFromGraphML(true)) << LogText();
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "FinishedBuidingLanguage: fr_FR"));
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "FinishedBuidingLanguage: sv_SE"));
+  EXPECT_FALSE(capture.Contains(engine::LogLevel::Info, "FinishedBuidingLanguage: sv_SE")) << "it has no folder";
   EXPECT_EQ(DialogNames(registry_->presetAllDialogList), (Names{"Alpha", "middle", "zeta"}))
       << "a translation's dialogues are dropped";
 }
