@@ -217,10 +217,12 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
     }
     holder.allAvailableNodes.push_back(std::move(*record));
   }
+  const std::vector<std::string> nodeIds = ToolsImporter::DocumentNodeIds(document);
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
     graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, holder.allAvailableNodes, keys);
     // An edge whose ends are no nodes of this graph was reported by the reader.
     if (!IsGraphId(edge.Source) || !IsGraphId(edge.Target)) continue;
+    if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
     switch (record.childType) {
       case NodeType::None: holder.edgesToNone.push_back(record); break;
       case NodeType::ScriptStep: holder.edgesToScriptStepTitle.push_back(record); break;

@@ -64,8 +64,10 @@ void TaskImporter::CreateActorStoryFromGraphDocument(const Graphml& document, co
       }
       allAvailableNodes.push_back(std::move(*record));
     }
+    const std::vector<std::string> nodeIds = ToolsImporter::DocumentNodeIds(document);
     for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
       graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, allAvailableNodes, keys);
+      if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
       if (record.childType == NodeType::None || record.parentType == NodeType::None ||
           record.childType == NodeType::Debug || record.parentType == NodeType::Debug)
         continue;

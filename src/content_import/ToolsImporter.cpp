@@ -360,6 +360,29 @@ graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const st
   });
 }
 
+std::vector<std::string> DocumentNodeIds(const Graphml& document) {
+  std::vector<std::string> ids;
+  if (!document.Graph) return ids;
+  ids.reserve(document.Graph->Node.size());
+  for (const GraphmlElements::Node& node : document.Graph->Node)
+    if (node.Id) ids.push_back(*node.Id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string>& sortedNodeIds) {
+  // An end that is no id at all was reported by the edge reader.
+  if (!ParseId(edge.Source) || !ParseId(edge.Target)) return false;
+  bool found = true;
+  for (const std::optional<std::string>& end : {edge.Source, edge.Target}) {
+    if (std::binary_search(sortedNodeIds.begin(), sortedNodeIds.end(), *end)) continue;
+    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " links node \"" + *end +
+             "\", which the graph does not have; the edge is skipped");
+    found = false;
+  }
+  return found;
+}
+
 GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::string& fileName,
                                        ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language) {
   currentGraphFile = fileName;
@@ -372,12 +395,14 @@ GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::strin
     if (std::optional<graphNodeData> record = DefineSelectedNodeData(node, records.keys, dialogFile, language))
       records.nodes.push_back(std::move(*record));
   const NodeIndex index(records.nodes);
+  const std::vector<std::string> nodeIds = DocumentNodeIds(document);
   records.edges.reserve(document.Graph->Edge.size());
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
     if (!ParseId(edge.Source) || !ParseId(edge.Target)) {
       ReadEdge(edge, records.keys, [](int) { return static_cast<const std::vector<const graphNodeData*>*>(nullptr); });
       continue;
     }
+    if (!CheckEdgeEnds(edge, nodeIds)) continue;
     records.edges.push_back(ReadEdge(edge, records.keys, [&](int id) { return index.Find(id); }));
   }
   return records;

@@ -66,6 +66,12 @@ std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node&
 graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
                                      const GraphKeyTable& keys);
 
+// The ids of the document's nodes, for CheckEdgeEnds.
+std::vector<std::string> DocumentNodeIds(const Graphml& document);
+// False, with a finding naming the file, the edge and the missing id, when an
+// end of the edge is no node of the graph: the step it links would vanish.
+bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string>& sortedNodeIds);
+
 NodeType GetNodeTypeFromString(std::string_view text);
 StepType GetStepTypeFromString(std::string_view text);
 Manager::Actors GetNodeSelectedActor(std::string_view text);

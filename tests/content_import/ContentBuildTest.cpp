@@ -224,6 +224,39 @@ TEST_F(ContentBuild, FlowchartsNameTheFactsTheStoryScriptsOwn) {
   }
 }
 
+// An edge to a node the graph lacks would drop a step without a word: both
+// graph imports report it with the file, the edge and the missing id.
+TEST_F(ContentBuild, AnEdgeToAMissingNodeFailsTheBuild) {
+  object_->AddComponent<Dialog_Manager>();
+  using graphtest::TestNode;
+  struct Case {
+    const char* file;
+    std::vector<TestNode> nodes;
+    const char* edge;
+    const char* missing;
+  };
+  const std::vector<Case> cases = {
+      {"Dialog_Wife.graphml",
+       {{"n0", "ScriptStep", "askMira_01", {{"StepType", "ScriptTitle"}}},
+        {"n1", "ScriptStep", "Any news?", {{"StepType", "TextLine"}, {"selectedActor", "Player"}}}},
+       "e1", "n7"},
+      {"Story_Wife.graphml", {{"n0", "Story", "IdleStory"}, {"n1", "ActorTask", "IdleTask"}}, "e1", "n7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(project_ / "Flowcharts");
+    WriteFlowchart("ExportedCSV/Lines_ActorSingleLines.csv", "TextLineID,Actor,AudioState,en_US\n");
+    WriteFlowchart("ExportedCSV/Lines_PickUpCombinations.csv", ",,,\n");
+    WriteFlowchart(c.file, graphtest::MakeGraph(c.nodes, {{"n0", "n1"}, {"n1", c.missing}}));
+    engine::LogCapture capture;
+    EXPECT_FALSE(content_->BuildAllGameStaticContent(false));
+    EXPECT_NE(LogText().find(std::string(c.file) + ": edge \"" + c.edge + "\" links node \"" + c.missing +
+                             "\", which the graph does not have"),
+              std::string::npos)
+        << LogText();
+  }
+}
+
 TEST_F(ContentBuild, EveryBuildStartsWithAnEmptyLog) {
   content_->buildSteps = {{"fails", [](Content_Manager&, engine::GameObject&, bool) {
                              ToolsImporter::LogError("first build's error");

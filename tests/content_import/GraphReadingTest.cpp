@@ -232,7 +232,7 @@ TEST(GraphEdges, SelfLoopFillsOnlyTheChild) {
 TEST(GraphEdges, UnreadableEdgesAreImportErrors) {
   const std::string curved =
       "<graphml xmlns='http://graphml.graphdrawing.org/xmlns' xmlns:y='http://www.yworks.com/xml/graphml'>"
-      "<key id='eg' for='edge' yfiles.type='edgegraphics'/><graph id='G'>"
+      "<key id='eg' for='edge' yfiles.type='edgegraphics'/><graph id='G'><node id='n1'/><node id='n2'/>"
       "<edge id='e0' source='n1' target='n2'><data key='eg'><y:BezierEdge><y:EdgeLabel>TRUE</y:EdgeLabel>"
       "</y:BezierEdge></data></edge>"
       "<edge id='e1' source='n1' target='n0::n2'/></graph></graphml>";
