@@ -4,6 +4,7 @@
 
 #include "actions/Object_Manager.h"
 #include "core/Utilities.h"
+#include "engine/core/Log.h"
 #include "engine/core/StringCompare.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/DialogLine.h"
@@ -166,6 +167,16 @@ void Knowledge_Manager::PairActorTriggerVariables(ActorContent& actorContent, co
                           " (did you Build STATIC content with latest changes?)");
     }
   }
+  // A slot the graph does not fill would leave the script's rules writing
+  // through nothing: it gets a record of its own, which no trigger watches.
+  std::string missing;
+  for (const auto& member : handler.propertyMembers()) {
+    if (!member.slot || *member.slot) continue;
+    *member.slot = std::make_shared<ActorProperty>(member.name);
+    missing += (missing.empty() ? "" : ", ") + member.name;
+  }
+  if (!missing.empty())
+    engine::Debug::LogWarning(handler.scriptKindName + ": graph properties missing from the story graph: " + missing);
 }
 
 void Knowledge_Manager::PairActorStoryVariables(ActorContent& actorContent, const StoryScriptRegistry& handler) {

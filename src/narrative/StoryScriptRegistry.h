@@ -61,6 +61,7 @@ class StoryScriptRegistry {
 
   // In declaration order.
   const std::vector<Member<ActorKnowledge>>& knowledgeMembers() const { return knowledge_; }
+  const std::vector<Member<ActorProperty>>& propertyMembers() const { return properties_; }
   // Exact name, first match; null when the script has no such member.
   std::shared_ptr<ActorProperty>* FindPropertySlot(std::string_view name) const { return Find(properties_, name); }
   std::shared_ptr<Story>* FindStoryMember(std::string_view name) const { return Find(stories_, name); }

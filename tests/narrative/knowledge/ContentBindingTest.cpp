@@ -144,6 +144,24 @@ TEST_F(ContentBindingTest, APropertySlotSharesTheContentsRecord) {
                               "isUnknown (did you Build STATIC content with latest changes?)"});
 }
 
+// The script's rules write through every slot each frame, graph or not.
+TEST_F(ContentBindingTest, ASlotTheGraphLacksGetsARecordOfItsOwnAndOneWarningPerScript) {
+  std::shared_ptr<ActorProperty> isHiding, isSinging;
+  wifeScript.registry.AddProperty("isHiding", isHiding).AddProperty("isSinging", isSinging);
+  const auto cooking = ActorProperty::Create("isCooking", wife->storyActorPropertyList);
+  engine::LogCapture log;
+  Bind();
+  EXPECT_EQ(wifeScript.isCooking, cooking) << "a graph property is still the graph's record";
+  ASSERT_TRUE(isHiding && isSinging);
+  EXPECT_EQ(isHiding->name, "isHiding");
+  EXPECT_NE(isHiding, isSinging);
+  EXPECT_EQ(wife->storyActorPropertyList, ActorPropertyList{cooking}) << "the records belong to no graph";
+  isHiding->state = true;  // a rule writes through it
+  EXPECT_EQ(log.Warnings(), std::vector<std::string>{
+                                "Story_Wife: graph properties missing from the story graph: isHiding, isSinging"});
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(ContentBindingTest, TriggersReachAnotherActorsFactsWhateverTheActorsOrder) {
   // The player's record is bound first, before the wife's facts exist.
   const auto onWifeFromPlayer = AddTrigger(player->globalTriggerList, "aFact", true, Manager::Actors::Wife);
