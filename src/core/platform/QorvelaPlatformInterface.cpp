@@ -171,19 +171,106 @@ std::optional<OperationError> QorvelaPlatformInterface::Decode(const std::string
                                                                const std::optional<Vantrel::SaveDataError>& received,
                                                                const std::function<bool(std::string*)>& deserialize) {
   if (received && received->kind == Vantrel::SaveDataError::Kind::NotFound) PlatformLog::Info("File " + slot + " not found.");
+  if (slot == SavegameName)
+    storedSaveUnread_ = bytes.empty() && received && received->kind != Vantrel::SaveDataError::Kind::NotFound;
   if (bytes.empty()) return Convert(received);
   std::string error;
   if (deserialize(&error)) return Convert(received);
 
   PlatformLog::Error("Failed to deserialize save data, possibly corrupted.");
-  if (slot == SavegameName && saveDataManager) {
-    const std::string keep = CorruptSavegameName;
-    saveDataManager->SaveDataAsync(account, keep, bytes, [keep](const std::optional<Vantrel::SaveDataError>& e) {
-      if (e) PlatformLog::Error("Save data " + keep + " failed with general error " + e->message + ".");
-    });
-  }
+  if (slot == SavegameName && saveDataManager) KeepSaveAside(account, bytes, [] {});
   const std::string message = received ? received->message + "; " + error : error;
   return OperationError{OperationError::Kind::Unreadable, message};
+}
+
+std::string QorvelaPlatformInterface::CorruptSavegameSlot(int number) {
+  return number <= 1 ? std::string(CorruptSavegameName) : std::string(CorruptSavegameName) + "_" + std::to_string(number);
+}
+
+void QorvelaPlatformInterface::KeepSaveAside(const Vantrel::LocalAccountPtr& account, engine::Bytes bytes,
+                                             std::function<void()> then) {
+  keepingAside_ = true;
+  KeepSaveAsideFrom(account, std::make_shared<engine::Bytes>(std::move(bytes)), 1, std::move(then));
+}
+
+void QorvelaPlatformInterface::KeepSaveAsideFrom(const Vantrel::LocalAccountPtr& account,
+                                                 std::shared_ptr<engine::Bytes> bytes, int number,
+                                                 std::function<void()> then) {
+  engine::Ref<QorvelaPlatformInterface> self(this);
+  auto done = [self, then] {
+    then();
+    if (self) self->FinishKeepingAside();
+  };
+  if (number > MaxKeptCorruptSaves || !saveDataManager) {
+    PlatformLog::Warning("The unreadable save is not kept: " + std::to_string(MaxKeptCorruptSaves) +
+                         " unreadable saves are kept already.");
+    done();
+    return;
+  }
+  const std::string keep = CorruptSavegameSlot(number);
+  saveDataManager->DataExistsAsync(
+      account, keep, [self, account, bytes, number, then, done, keep](bool exists, const std::optional<Vantrel::SaveDataError>&) {
+        if (!self || !self->saveDataManager) return done();
+        if (exists) return self->KeepSaveAsideFrom(account, bytes, number + 1, then);
+        self->saveDataManager->SaveDataAsync(account, keep, *bytes,
+                                             [done, keep](const std::optional<Vantrel::SaveDataError>& e) {
+                                               if (e)
+                                                 PlatformLog::Error("Save data " + keep + " failed with general error " +
+                                                                    e->message + ".");
+                                               else
+                                                 PlatformLog::Warning("The unreadable save is kept as " + keep + ".");
+                                               done();
+                                             });
+      });
+}
+
+void QorvelaPlatformInterface::FinishKeepingAside() {
+  keepingAside_ = false;
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(waitingForKeep_);
+  for (auto& write : waiting) write();
+}
+
+void QorvelaPlatformInterface::WriteSaveGame(const Vantrel::LocalAccountPtr& account, const std::string& slot,
+                                             engine::Bytes bytes,
+                                             const std::shared_ptr<Kestrune::AsyncSaveDataOperation>& op) {
+  engine::Ref<QorvelaPlatformInterface> self(this);
+  auto shared = std::make_shared<engine::Bytes>(std::move(bytes));
+  if (keepingAside_) {
+    waitingForKeep_.push_back([self, account, slot, op, shared] {
+      if (self) self->WriteSaveGame(account, slot, *shared, op);
+      else op->OnComplete(OperationError{OperationError::Kind::General, "the platform is gone"});
+    });
+    return;
+  }
+  auto write = [self, account, slot, op, shared] {
+    if (!self || !self->saveDataManager)
+      return op->OnComplete(OperationError{OperationError::Kind::General, "the platform is gone"});
+    self->saveDataManager->SaveDataAsync(account, slot, *shared, [op](const std::optional<Vantrel::SaveDataError>& e) {
+      op->OnComplete(Convert(e));
+    });
+  };
+  if (!storedSaveUnread_) return write();
+  // The load failed at the service, so the slot may still hold a save: read it
+  // again and keep it before it is written over; unread, it is not written.
+  keepingAside_ = true;
+  saveDataManager->LoadDataAsync(
+      account, slot,
+      [self, account, op, write, slot](const engine::Bytes& stored, const std::optional<Vantrel::SaveDataError>& e) {
+        if (!self) return op->OnComplete(OperationError{OperationError::Kind::General, "the platform is gone"});
+        if (stored.empty() && e && e->kind != Vantrel::SaveDataError::Kind::NotFound) {
+          self->FinishKeepingAside();
+          op->OnComplete(self->GeneralError("Save data " + slot + " refused: the stored save could not be read (" +
+                                            e->message + ") to keep it aside, so it is not written over."));
+          return;
+        }
+        self->storedSaveUnread_ = false;
+        if (stored.empty()) {
+          self->FinishKeepingAside();
+          return write();
+        }
+        self->KeepSaveAsideFrom(account, std::make_shared<engine::Bytes>(stored), 1, write);
+      });
 }
 
 std::shared_ptr<Kestrune::AsyncFileExistsOperation> QorvelaPlatformInterface::SaveFileExistsAsync() {

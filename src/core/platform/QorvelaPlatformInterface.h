@@ -8,12 +8,13 @@
 // one profile event per frame. Saves belong to the account that was signed
 // in when they were loaded: a save or delete for any other account (or with
 // nobody signed in) fails and writes nothing. A stored save that cannot be
-// read is copied to the slot "savegame.corrupt" before anything can
-// overwrite it.
+// decoded, or whose load failed at the service, is copied aside ("savegame.corrupt",
+// then "savegame.corrupt_2" up to "_5") before anything can overwrite it.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/IVantrelPlatformInterface.h"
 #include "core/platform/PlatformInterface.h"
@@ -28,6 +29,10 @@ class QorvelaPlatformInterface : public PlatformInterface, public IVantrelPlatfo
   static constexpr const char* SavegameName = "savegame";
   static constexpr const char* PrefsName = "prefs";
   static constexpr const char* CorruptSavegameName = "savegame.corrupt";
+  // How many unreadable saves are kept, each in a slot of its own.
+  static constexpr int MaxKeptCorruptSaves = 5;
+  // "savegame.corrupt" for the first, "savegame.corrupt_N" for the others.
+  static std::string CorruptSavegameSlot(int number);
 
   // Reloads the game after the primary account signed out (the world
   // controller's reload). Set by the world controller.
@@ -118,8 +123,23 @@ class QorvelaPlatformInterface : public PlatformInterface, public IVantrelPlatfo
                                                  const std::function<bool(std::string*)>& deserialize);
   static std::optional<Kestrune::OperationError> Convert(const std::optional<Vantrel::SaveDataError>& error);
 
+  // Copies the bytes into the first free kept slot (none past the fifth,
+  // logged), then runs `then`. Save-game writes issued meanwhile wait.
+  void KeepSaveAside(const Vantrel::LocalAccountPtr& account, engine::Bytes bytes, std::function<void()> then);
+  void KeepSaveAsideFrom(const Vantrel::LocalAccountPtr& account, std::shared_ptr<engine::Bytes> bytes, int number,
+                         std::function<void()> then);
+  // The save-game write, after the stored save is kept aside when that is due.
+  void WriteSaveGame(const Vantrel::LocalAccountPtr& account, const std::string& slot, engine::Bytes bytes,
+                     const std::shared_ptr<Kestrune::AsyncSaveDataOperation>& op);
+  void FinishKeepingAside();
+
   std::optional<std::string> saveGameAccount_;
   std::optional<std::string> prefsAccount_;
+  // The last save-game load failed at the service: its stored bytes are still
+  // to be kept aside before the slot is written.
+  bool storedSaveUnread_ = false;
+  bool keepingAside_ = false;
+  std::vector<std::function<void()>> waitingForKeep_;
   Vantrel::Event<const Vantrel::LocalAccountPtr&>::Token addedToken_ = 0, leftToken_ = 0;
   Vantrel::Event<>::Token shownToken_ = 0, hiddenToken_ = 0;
 };
@@ -144,6 +164,10 @@ std::shared_ptr<Kestrune::AsyncSaveDataOperation> QorvelaPlatformInterface::Save
   if (!bytes || !saveDataManager) {
     if (!saveDataManager) error = "the service has no save support";
     op->OnComplete(GeneralError("Save data " + slot + " failed with general error " + error + "."));
+    return op;
+  }
+  if (binding == Binding::SaveGame) {
+    WriteSaveGame(permit.account, slot, std::move(*bytes), op);
     return op;
   }
   saveDataManager->SaveDataAsync(permit.account, slot, std::move(*bytes),

@@ -295,6 +295,60 @@ TEST_F(StreamingTest, StoredBytesThatCannotBeReadAreAnErrorAndAreKeptAside) {
   }
 }
 
+// A load that failed at the service read nothing, but the slot may hold the
+// player's save: the new game's first save keeps it aside before writing.
+TEST_F(StreamingTest, ASaveWhoseLoadFailedAtTheServiceIsKeptAsideBeforeTheFirstSave) {
+  auto* platform = Ready();
+  using B = TestAndroid::Binding;
+  using Op = engine::StreamingServiceEmulator::Operation;
+  const engine::Bytes stored = {1, 0, 'o', 'l', 'd'};
+  ASSERT_TRUE(engine::Files::CreateFolders(service().SlotPath("ana", "savegame").parent_path()));
+  ASSERT_TRUE(engine::Files::WriteAtomic(service().SlotPath("ana", "savegame"), stored));
+  const Vantrel::SaveDataError outage{Vantrel::SaveDataError::Kind::Storage, "service unavailable"};
+
+  service().FailNext(Op::Load, outage);
+  auto load = platform->LoadSlot<TestRecord>(B::SaveGame, "savegame", codec, nullptr);
+  ASSERT_TRUE(Await(load));
+  EXPECT_FALSE(load->data());
+  ASSERT_TRUE(load->exception());
+
+  // Still unreadable when the first save comes: the save is refused, the slot untouched.
+  service().FailNext(Op::Load, outage);
+  auto refused = platform->SaveSlot(B::SaveGame, "savegame", TestRecord{"new"}, codec);
+  ASSERT_TRUE(Await(refused));
+  ASSERT_TRUE(refused->exception());
+  EXPECT_EQ(Slot("ana", "savegame"), stored);
+
+  // Readable again: kept first, then written.
+  ASSERT_TRUE(Await(platform->SaveSlot(B::SaveGame, "savegame", TestRecord{"new"}, codec)));
+  EXPECT_EQ(Slot("ana", "savegame.corrupt"), stored);
+  EXPECT_EQ(engine::ToString(Slot("ana", "savegame")), std::string("\x01\x00new", 5));
+  // Once kept, later saves just write.
+  ASSERT_TRUE(Await(platform->SaveSlot(B::SaveGame, "savegame", TestRecord{"later"}, codec)));
+  EXPECT_TRUE(Slot("ana", "savegame.corrupt_2").empty());
+}
+
+TEST_F(StreamingTest, EachUnreadableSaveIsKeptNumberedUpToFive) {
+  auto* platform = Ready();
+  using B = TestAndroid::Binding;
+  ASSERT_TRUE(engine::Files::CreateFolders(service().SlotPath("ana", "savegame").parent_path()));
+  for (int i = 1; i <= 6; ++i) {
+    const engine::Bytes broken = engine::ToBytes("broken " + std::to_string(i));
+    ASSERT_TRUE(engine::Files::WriteAtomic(service().SlotPath("ana", "savegame"), broken));
+    engine::LogCapture log;
+    ASSERT_TRUE(Await(platform->LoadSlot<TestRecord>(B::SaveGame, "savegame", codec, nullptr)));
+    ASSERT_TRUE(Await(platform->SaveSlot(B::SaveGame, "savegame", TestRecord{"new"}, codec))) << i;
+    if (i == 6) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                               "The unreadable save is not kept: 5 unreadable saves are kept already."));
+    }
+  }
+  EXPECT_EQ(engine::ToString(Slot("ana", "savegame.corrupt")), "broken 1");
+  for (int i = 2; i <= 5; ++i)
+    EXPECT_EQ(engine::ToString(Slot("ana", "savegame.corrupt_" + std::to_string(i))), "broken " + std::to_string(i));
+  EXPECT_TRUE(Slot("ana", "savegame.corrupt_6").empty());
+}
+
 TEST_F(StreamingTest, SavesGoOnlyToTheAccountTheyWereLoadedFor) {
   auto* platform = Ready();
   using B = TestAndroid::Binding;
