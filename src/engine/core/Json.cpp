@@ -92,6 +92,8 @@ bool ReadScalar(const Value& j, std::int64_t& out) {
   // 3.0 is still an integer to a person writing content; 3.5 is not.
   if (j.is_number_float()) {
     double d = j.get<double>();
+    // Outside the range (or not a number) the cast itself would be undefined.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
     if (d != static_cast<double>(static_cast<std::int64_t>(d))) return false;
     out = static_cast<std::int64_t>(d);
     return true;
@@ -128,12 +130,19 @@ void WriteScalar(Value& j, std::uint64_t v) { j = v; }
 void WriteScalar(Value& j, double v) { j = v; }
 void WriteScalar(Value& j, std::string_view v) { j = std::string(v); }
 
+namespace {
+// The text FromText is reading (a file's path, mostly), for field messages.
+thread_local std::string_view currentDocument;
+}  // namespace
+
 void LogFieldError(std::string_view record, std::string_view field, std::string_view expected,
                    const Value& found) {
   std::string subject(record);
   if (!field.empty()) subject += "." + std::string(field);
+  // The default subject of FromText names no file.
+  const bool named = !currentDocument.empty() && currentDocument != "record";
   Debug::LogError("Json.FromText (" + subject + ") ERROR: expected " + std::string(expected) + ", found " +
-                  FoundText(found, expected));
+                  FoundText(found, expected) + (named ? " in " + std::string(currentDocument) : std::string()));
 }
 
 std::string ToTextImpl(void (*write)(Value&, const void*), const void* record, int indent) {
@@ -151,7 +160,11 @@ bool FromTextImpl(std::string_view text, std::string_view what, std::string_view
     Debug::LogError("Json.FromText (" + std::string(what) + ") ERROR: " + e.what());
     return false;
   }
-  if (!read(j, record)) {
+  const std::string_view outer = currentDocument;
+  currentDocument = what;
+  const bool read_ok = read(j, record);
+  currentDocument = outer;
+  if (!read_ok) {
     Debug::LogError("Json.FromText (" + std::string(what) + ") ERROR: expected " +
                     std::string(expected) + ", found " + KindName(j));
     return false;

@@ -119,8 +119,9 @@ template <class T> bool Read(const Value& j, T& out) {
   if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
     return ReadScalar(j, out);
   } else if constexpr (std::is_enum_v<T>) {
-    std::int64_t v = 0;
-    if (!ReadScalar(j, v)) return false;
+    using Underlying = std::underlying_type_t<T>;
+    Underlying v{};
+    if (!Read(j, v)) return false;
     out = static_cast<T>(v);
     return true;
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {

@@ -133,13 +133,19 @@ GameObject* ObjectBuild::Build(const Json::Value& d, Transform* parent) {
   }
 
   if (const Json::Value* children = Json::FindMember(d, "children")) {
-    if (!children->is_array()) Error(where + ": \"children\" must be a list, found " + Json::KindName(*children));
-    else
+    if (!children->is_array()) {
+      Error(where + ": \"children\" must be a list, found " + Json::KindName(*children));
+    } else if (depth_ + 1 >= kMaxDepth && !children->empty()) {
+      // Each level is a call of its own; a runaway nesting would end the program.
+      Error(where + ": \"children\" nest deeper than " + std::to_string(kMaxDepth) +
+            " levels; the deeper objects are not built");
+    } else {
       for (const Json::Value& child : *children) {
         ++depth_;
         Build(child, &object->transform());
         --depth_;
       }
+    }
   }
 
   bool active = true;

@@ -20,6 +20,9 @@ class Transform;
 
 class ObjectBuild {
  public:
+  // Levels of objects one file may nest, its roots being the first.
+  static constexpr int kMaxDepth = 100;
+
   // `subject` starts every message, e.g. "SceneManager.LoadScene (Office)".
   ObjectBuild(std::string subject, Scene* scene);
 

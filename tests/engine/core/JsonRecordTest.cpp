@@ -139,7 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
         WrongType{R"({"times":[1,"x"]})", "Json.FromText (Save.times) ERROR: expected a list (each item a number), found a list"},
         WrongType{R"({"inventory":{"id":"key"}})", "Json.FromText (Save.inventory) ERROR: expected a list (each item an object), found an object"},
         WrongType{R"({"flags":{"a":1}})", "Json.FromText (Save.flags) ERROR: expected an object (each value a boolean), found an object"},
-        WrongType{R"({"held":[1]})", "Json.FromText (Save.held) ERROR: expected an object, found a list"}));
+        WrongType{R"({"held":[1]})", "Json.FromText (Save.held) ERROR: expected an object, found a list"},
+        // Numbers past the field's range are refused, never cast.
+        WrongType{R"({"version":1e20})", "Json.FromText (Save.version) ERROR: expected an integer, found a number"},
+        WrongType{R"({"version":-1e300})", "Json.FromText (Save.version) ERROR: expected an integer, found a number"},
+        WrongType{R"({"mode":1e20})", "Json.FromText (Save.mode) ERROR: expected an integer, found a number"},
+        WrongType{R"({"mode":5000000000})", "Json.FromText (Save.mode) ERROR: expected an integer, found 5000000000"}));
+
+TEST(JsonRecord, AFieldErrorNamesTheFileBeingRead) {
+  Save s;
+  engine::LogCapture log;
+  ASSERT_TRUE(engine::Json::FromText(R"({"version":1e20})", s, "content/built_records.json"));
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Json.FromText (Save.version) ERROR: expected an integer, found a number "
+                                                   "in content/built_records.json"});
+  EXPECT_EQ(s.version, Save{}.version);
+}
 
 TEST(JsonRecord, WrongTypeInsideANestedRecordNamesThatRecord) {
   Save s;

@@ -5,6 +5,8 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Json.h"
+#include "engine/scene/ObjectBuild.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
 
@@ -275,6 +277,51 @@ TEST_F(SceneLoad, AScenesFloorsBecomeTheWalkableMeshAndABadFloorIsReported) {
   }
   EXPECT_EQ(log.Errors(),
             std::vector<std::string>{"SceneManager.LoadScene (Floored): navMesh floor 2 is not [xMin, zMin, xMax, zMax]"});
+}
+
+// Built from text as a scene file would be.
+GameObject* BuildFromText(const std::string& text, const char* subject) {
+  engine::Json::Document document;
+  std::string error;
+  EXPECT_TRUE(engine::ParseJson(text, document.value(), error)) << error;
+  engine::ObjectBuild build(subject, SceneManager::GetActiveScene());
+  return build.Build(document.value(), nullptr);
+}
+
+TEST_F(SceneLoad, NumbersPastAFieldsRangeAreReportedAndTheDefaultKept) {
+  ASSERT_NE(SceneManager::LoadScene("Main"), nullptr);
+  engine::LogCapture log;
+  GameObject* object = BuildFromText(
+      R"({"name": "Huge", "layer": 1e20, "components": [{"type": "Probe", "fields": {"mode": 1e20, "count": -1e300}}]})",
+      "SceneManager.LoadScene (Huge)");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->layer(), 0);
+  Probe* probe = object->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->mode, scenetest::ProbeMode::Zero);
+  EXPECT_EQ(probe->count, 0);
+  EXPECT_THAT(log.Errors(), ::testing::ElementsAre(
+      "SceneManager.LoadScene (Huge) ERROR: object \"Huge\": \"layer\" must be an integer, found a number",
+      ::testing::HasSubstr("Probe.mode: expected an integer, found a number"),
+      ::testing::HasSubstr("Probe.count: expected an integer, found a number")));
+}
+
+TEST_F(SceneLoad, ObjectsNestedPastTheLimitAreNotBuiltAndTheFileIsNamed) {
+  ASSERT_NE(SceneManager::LoadScene("Main"), nullptr);
+  std::string text;
+  constexpr int kLevels = 2000;
+  for (int i = 0; i < kLevels; ++i) text += R"({"name": "Level", "children": [)";
+  text += R"({"name": "Leaf"})";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  engine::LogCapture log;
+  GameObject* root = BuildFromText(text, "SceneManager.LoadScene (Deep)");
+  ASSERT_NE(root, nullptr);
+  int levels = 1;
+  for (engine::Transform* t = &root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+  EXPECT_EQ(levels, engine::ObjectBuild::kMaxDepth);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_THAT(log.Errors()[0], ::testing::StartsWith("SceneManager.LoadScene (Deep) ERROR: object "));
+  EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr("\"children\" nest deeper than 100 levels"));
 }
 
 }  // namespace
