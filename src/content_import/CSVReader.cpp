@@ -6,8 +6,8 @@
 
 const std::optional<std::string>& CsvGrid::At(std::size_t column, std::size_t line) const {
   static const std::optional<std::string> none;
-  if (column >= cells.size() || line >= cells[column].size()) return none;
-  return cells[column][line];
+  if (line >= rows.size() || column >= rows[line].size()) return none;
+  return rows[line][column];
 }
 
 namespace CSVReader {
@@ -85,17 +85,15 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 
 CsvGrid SplitCsvText(std::string_view text) {
   const std::vector<std::string> lines = SplitLines(text);
-  std::vector<std::vector<std::string>> fields;
-  fields.reserve(lines.size());
-  std::size_t width = 0;
-  for (const std::string& line : lines) {
-    fields.push_back(SplitCsvLine(line));
-    width = std::max(width, fields.back().size());
-  }
   CsvGrid grid;
-  grid.cells.assign(width + 1, std::vector<std::optional<std::string>>(lines.size() + 1));
-  for (std::size_t y = 0; y < fields.size(); ++y)
-    for (std::size_t x = 0; x < fields[y].size(); ++x) grid.cells[x][y] = std::move(fields[y][x]);
+  grid.rows.reserve(lines.size());
+  for (const std::string& line : lines) {
+    std::vector<std::string> fields = SplitCsvLine(line);
+    grid.width = std::max(grid.width, fields.size());
+    auto& row = grid.rows.emplace_back();
+    row.reserve(fields.size());
+    for (std::string& field : fields) row.emplace_back(std::move(field));
+  }
   return grid;
 }
 

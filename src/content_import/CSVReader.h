@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
-// grid[column][line], both from 0. One column and one line more than the
-// widest line and the line count; a cell no field filled is empty (nothing).
+// A grid of columns and lines, both from 0: one column and one line more than
+// the widest line and the line count; a cell no field filled is empty
+// (nothing). Only the fields are stored, line by line, so a file with one
+// wide line takes no more memory than its fields.
 struct CsvGrid {
-  std::vector<std::vector<std::optional<std::string>>> cells;
+  std::vector<std::vector<std::optional<std::string>>> rows;
+  std::size_t width = 0;
 
-  std::size_t columns() const { return cells.size(); }
-  std::size_t lines() const { return cells.empty() ? 0 : cells.front().size(); }
+  std::size_t columns() const { return width + 1; }
+  std::size_t lines() const { return rows.size() + 1; }
   // Nothing outside the grid as well.
   const std::optional<std::string>& At(std::size_t column, std::size_t line) const;
 };

@@ -46,6 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SpacesAreKept", " a , b ", {" a ", " b "}}),
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 
+// One wide line among many short ones once asked for width x lines cells (a
+// 20 KB table could exhaust memory): only the fields are kept.
+TEST(CsvReader, AWideLineAmongManyKeepsOnlyTheFields) {
+  std::string text(4000, ',');
+  text += "x";
+  for (int i = 0; i < 4000; ++i) text += "\ny";
+  const CsvGrid grid = CSVReader::SplitCsvText(text);
+  EXPECT_EQ(grid.columns(), 4002u);
+  EXPECT_EQ(grid.lines(), 4002u);
+  EXPECT_EQ(grid.At(4000, 0), "x");
+  EXPECT_EQ(grid.At(0, 4000), "y");
+  EXPECT_EQ(grid.At(1, 4000), std::nullopt);
+  std::size_t kept = 0;
+  for (const auto& row : grid.rows) kept += row.size();
+  EXPECT_EQ(kept, 4001u + 4000u);
+}
+
 TEST(CsvReader, TheGridHasOneMoreColumnAndLineAndEmptyCellsAreNothing) {
   // CR LF, LF and CR all end a line; the final break adds none.
   const CsvGrid grid = CSVReader::SplitCsvText("a,b,c\r\n\nd\re,f\n");
