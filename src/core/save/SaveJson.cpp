@@ -64,7 +64,15 @@ void SaveJsonWriter::Int(std::int64_t value) {
 }
 
 void SaveJsonWriter::Number(double value) {
-  if (!std::isfinite(value)) return Null();
+  // JSON has no infinity: a null would be lost at the next load, so the
+  // nearest float that reads back is written instead.
+  if (!std::isfinite(value)) {
+    const double written = std::isnan(value) ? 0.0
+                                             : std::copysign(static_cast<double>(std::numeric_limits<float>::max()), value);
+    Utilities::LogWarning("SerializeData(WARNING): a number that is not finite is written as " +
+                          std::to_string(written));
+    value = written;
+  }
   BeforeValue();
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -480,6 +488,11 @@ bool Read(SaveJsonReader& r, const SaveJsonPlace& place, int& out) {
 bool Read(SaveJsonReader& r, const SaveJsonPlace& place, float& out) {
   double value = 0;
   if (r.ReadNumber(value)) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+      Utilities::LogWarning("DeserializeData(WARNING)\n" + place.Text() + ": " + std::to_string(value) +
+                            " is out of float range; kept its value");
+      return false;
+    }
     out = static_cast<float>(value);
     return true;
   }

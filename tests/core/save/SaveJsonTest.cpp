@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,7 @@ TEST(SaveJson, NumbersAreReadByTheFieldsKind) {
     int quality;   // qualityLevel after reading (-1: kept)
     float volume;  // volume after reading (0: kept)
     bool error;
+    bool warning = false;
   };
   const std::vector<Case> cases = {
       {R"({"qualityLevel":2,"volume":1})", 2, 1.0f, false},
@@ -91,6 +94,9 @@ TEST(SaveJson, NumbersAreReadByTheFieldsKind) {
       {R"({"qualityLevel":10000000000})", -1, 0.0f, true},
       {R"({"qualityLevel":"2","volume":true})", -1, 0.0f, true},
       {R"({"volume":1e999})", -1, 0.0f, true},
+      // A double past the float range would turn into infinity.
+      {R"({"volume":1e300})", -1, 0.0f, false, true},
+      {R"({"volume":-3.5e38})", -1, 0.0f, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -100,6 +106,27 @@ TEST(SaveJson, NumbersAreReadByTheFieldsKind) {
     EXPECT_EQ(read.record->qualityLevel, c.quality);
     EXPECT_EQ(read.record->volume, c.volume);
     EXPECT_EQ(log.HasErrors(), c.error);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "is out of float range; kept its value"), c.warning);
+  }
+}
+
+// JSON has no infinity: written as null, the value was lost at the next load.
+TEST(SaveJson, ANumberThatIsNotFiniteIsWrittenAsTheNearestFloat) {
+  for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(value);
+    GamePrefs prefs;
+    prefs.cursorSensitivity = value;
+    engine::LogCapture log;
+    const std::optional<engine::Bytes> bytes = ToolsSaveGame::SerializePrefs(prefs, false);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(engine::ToString(*bytes).find("\"cursorSensitivity\":null"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a number that is not finite is written as"));
+    ToolsSaveGame::ReadResult<GamePrefs> read = ToolsSaveGame::DeserializeGamePrefs(*bytes, false);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_TRUE(std::isfinite(read.record->cursorSensitivity));
+    EXPECT_EQ(read.record->cursorSensitivity,
+              std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), value));
   }
 }
 
