@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
+  clang libclang-rt-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev
   libbullet-dev librecast-dev

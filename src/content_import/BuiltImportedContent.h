@@ -79,8 +79,7 @@ void Collect(engine::GameObject& contentManagerObject, BuiltContent& content);
 // Back into them; a component the object lacks gets nothing.
 void Apply(const BuiltContent& content, engine::GameObject& contentManagerObject);
 
-// Where the object keeps the line tables: its Object_Manager once that
-// carries them, until then its CSVImporter (added when missing).
+// Where the object keeps the line tables: its Object_Manager (added when missing).
 DialogLineList* TextLineTable(engine::GameObject& contentManagerObject);
 ObjectIDCombinationsList* CombinationTable(engine::GameObject& contentManagerObject);
 // The dialogue registry's length table, or else its XMLParsing's (added when missing).

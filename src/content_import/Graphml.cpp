@@ -67,7 +67,7 @@ struct Schema;
 #define SCHEMA(Type, ...)                                              \
   template <>                                                          \
   struct Schema<Type> {                                                \
-    static constexpr auto members = std::make_tuple(__VA_ARGS__);      \
+    [[maybe_unused]] static constexpr auto members = std::make_tuple(__VA_ARGS__); \
   };
 
 SCHEMA(Geometry, A(&Geometry::Height, "height"), A(&Geometry::Width, "width"), A(&Geometry::X, "x"),
@@ -300,14 +300,19 @@ template <class T>
 void ReadElement(pugi::xml_node element, T& out, Scope& scope) {
   constexpr auto& members = Schema<T>::members;
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    auto [uri, local] = scope.AttributeName(a);
+    // Named, not bound: clang 14 cannot capture structured bindings.
+    const auto name = scope.AttributeName(a);
+    const auto& uri = name.first;
+    const auto& local = name.second;
     std::apply([&](const auto&... m) { (TakeAttribute(m, out, uri, local, a) || ...); }, members);
   }
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
     const pugi::xml_node_type type = c.type();
     if (type == pugi::node_element) {
       const std::size_t mark = scope.Push(c);
-      auto [uri, local] = scope.ElementName(c);
+      const auto name = scope.ElementName(c);
+      const auto& uri = name.first;
+      const auto& local = name.second;
       std::apply([&](const auto&... m) { (TakeChild(m, out, uri, local, c, scope) || ...); }, members);
       scope.Pop(mark);
     } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {

@@ -259,9 +259,10 @@ void DescribeObject(const GameObject& object, Json::Value& out) {
   for (const auto& c : object.components()) {
     if (c.get() == &object.transform() || !c->alive()) continue;
     const ComponentType* type = ComponentRegistry::Instance().TypeOf(*c);
+    const Component& component = *c;
     if (type == nullptr) {
       Debug::LogWarning("Instantiate (" + object.name() + ") WARNING: a component of an unregistered type (" +
-                        typeid(*c).name() + ") is not copied");
+                        typeid(component).name() + ") is not copied");
       continue;
     }
     Json::Value entry = Json::Value::object();
