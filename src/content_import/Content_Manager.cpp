@@ -215,17 +215,21 @@ std::vector<std::string> Content_Manager::GatherStoryScriptKnowledge(engine::Gam
   return names;
 }
 
+void Content_Manager::AddContentBuildComponents(engine::GameObject& object) {
+  ComponentOf<Knowledge_Manager>(object);
+  ComponentOf<Dialog_Manager>(object);
+  ComponentOf<Object_Manager>(object);
+  ComponentOf<Story_Wife>(object);
+  ComponentOf<Story_Cop>(object);
+  ComponentOf<Story_Father>(object);
+  ComponentOf<Story_Player>(object);
+  ComponentOf<Story_World>(object);
+}
+
 Content_Manager* Content_Manager::CreateContentManagerObject() {
   engine::GameObject* object = engine::GameObject::Create("Content_Manager");
   object->SetTag("ContentManager");
-  object->AddComponent<Knowledge_Manager>();
-  object->AddComponent<Dialog_Manager>();
-  object->AddComponent<Object_Manager>();
-  object->AddComponent<Story_Wife>();
-  object->AddComponent<Story_Cop>();
-  object->AddComponent<Story_Father>();
-  object->AddComponent<Story_Player>();
-  object->AddComponent<Story_World>();
+  AddContentBuildComponents(*object);
   return object->AddComponent<Content_Manager>();
 }
 

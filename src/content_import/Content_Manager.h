@@ -59,6 +59,8 @@ class Content_Manager : public engine::Component {
   // The content-manager object as the build needs it: the driver, the
   // components that own the built records and the five story scripts.
   static Content_Manager* CreateContentManagerObject();
+  // Those components, on an object that lacks them (the driver excepted).
+  static void AddContentBuildComponents(engine::GameObject& contentManagerObject);
 
   BuiltContent ToBuiltContent() const;
   void ApplyBuiltContent(const BuiltContent& content);

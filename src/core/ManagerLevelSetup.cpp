@@ -81,6 +81,18 @@ void MoveInto(List& registrations, List& target) {
   registrations.clear();
 }
 
+// Empties the target and appends a fresh deep copy of every master, in order.
+template <class Record>
+void CloneEach(const std::vector<std::shared_ptr<Record>>& masters, std::vector<std::shared_ptr<Record>>& target) {
+  target.clear();
+  target.reserve(masters.size());
+  for (const auto& master : masters) {
+    auto copy = std::make_shared<Record>();
+    if (master) copy->Clone(*master);
+    target.push_back(std::move(copy));
+  }
+}
+
 // A template instance by resource path, renamed; null (logged) when the path is unusable.
 engine::GameObject* InstantiateNamed(const std::string& path, const std::string& name) {
   if (path.empty()) {
@@ -385,20 +397,8 @@ void Manager::BuildSingleSelectedCloneList(const std::vector<std::shared_ptr<act
                                            const std::vector<std::shared_ptr<Script>>& masterScripts,
                                            std::vector<std::shared_ptr<actorDialog>>& targetDialogs,
                                            std::vector<std::shared_ptr<Script>>& targetScripts) {
-  targetDialogs.clear();
-  targetDialogs.reserve(masterDialogs.size());
-  for (const auto& master : masterDialogs) {
-    auto copy = std::make_shared<actorDialog>();
-    if (master) copy->Clone(*master);
-    targetDialogs.push_back(std::move(copy));
-  }
-  targetScripts.clear();
-  targetScripts.reserve(masterScripts.size());
-  for (const auto& master : masterScripts) {
-    auto copy = std::make_shared<Script>();
-    if (master) copy->Clone(*master);
-    targetScripts.push_back(std::move(copy));
-  }
+  CloneEach(masterDialogs, targetDialogs);
+  CloneEach(masterScripts, targetScripts);
 }
 
 void Manager::DefineWorldAssets() { fadePlane = engine::GameObject::Find("QuickFade_Plane"); }

@@ -20,11 +20,6 @@
 #include "engine/data/Files.h"
 #include "engine/device/Desktop.h"
 #include "engine/objects/GameObject.h"
-#include "story/Story_Cop.h"
-#include "story/Story_Father.h"
-#include "story/Story_Player.h"
-#include "story/Story_Wife.h"
-#include "story/Story_World.h"
 
 namespace {
 
@@ -181,13 +176,7 @@ TEST_F(ContentBuild, TheChecksReadTheActorsStoryContentOnTheObject) {
 // The facts the flowcharts name are those the story scripts own: the
 // player's catalogue and the fact members of the other scripts.
 TEST_F(ContentBuild, FlowchartsNameTheFactsTheStoryScriptsOwn) {
-  object_->AddComponent<Knowledge_Manager>();
-  object_->AddComponent<Dialog_Manager>();
-  object_->AddComponent<Story_Wife>();
-  object_->AddComponent<Story_Cop>();
-  object_->AddComponent<Story_Father>();
-  object_->AddComponent<Story_Player>();
-  object_->AddComponent<Story_World>();
+  Content_Manager::AddContentBuildComponents(*object_);
   using graphtest::TestNode;
   struct Case {
     std::string fact;
