@@ -14,6 +14,8 @@
 #include "engine/objects/GameObject.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/TextLineID.h"
+#include "story/Story_Player.h"
+#include "world/Phone_Manager.h"
 
 namespace {
 
@@ -327,6 +329,40 @@ TEST(LastRestartKnowledge, TheFirstSetRestartCauseOfTheSaveGame) {
   }
   Manager::currentSaveGame.reset();
   EXPECT_EQ(GameStateSnapshot::GetLastRestartPlayerKnowledge(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The hub's own live state: the player's learned contacts in his story
+// script, the phone's contacts in the phone content.
+TEST(GameStateSnapshotFromHub, ContactsAreSavedByIdentityAndRelearnedFromThePhone) {
+  engine::Runtime runtime(engine::RuntimeConfig{});
+  engine::GameObject* content = engine::GameObject::Create("ContentManager");
+  auto* player = content->AddComponent<Story_Player>();
+  auto* phone = content->AddComponent<Phone_Manager>();
+  auto* hub = engine::GameObject::Create("Player_Input_Reader")->AddComponent<Manager>();
+  hub->storyPlayer = player;
+  hub->phoneManager = phone;
+  auto contact = [](TextLineID id) {
+    auto made = std::make_shared<Phone_Manager::Contact>();
+    made->contactID = id;
+    made->displayPhoneName = id;
+    return made;
+  };
+  phone->currentContactList = {contact(TextLineID::Counter), contact(TextLineID::Desk), contact(TextLineID::Oven)};
+  player->contactList = {phone->currentContactList[2], phone->currentContactList[0]};
+
+  NewSaveGameFile save;
+  GameStateSnapshot::UpdateSelectedSaveGameWithCurrentGameState(*hub, save);
+  EXPECT_EQ(save.contactListID, (std::vector<TextLineID>{TextLineID::Oven, TextLineID::Counter}));
+
+  player->contactList.clear();  // the script's reset at a level start
+  GameStateSnapshot::ApplySelectedSaveGameSettingsToScripts(*hub, save);
+  EXPECT_EQ(player->contactList,
+            (std::vector<std::shared_ptr<Phone_Manager::Contact>>{phone->currentContactList[2],
+                                                                   phone->currentContactList[0]}));
 }
 
 }  // namespace
