@@ -146,6 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrongType{R"({"mode":1e20})", "Json.FromText (Save.mode) ERROR: expected an integer, found a number"},
         WrongType{R"({"mode":5000000000})", "Json.FromText (Save.mode) ERROR: expected an integer, found 5000000000"}));
 
+TEST(JsonRecord, AWholeNumberWrittenWithAFractionIsStillAnInteger) {
+  Save s;
+  engine::LogCapture log;
+  ASSERT_TRUE(engine::Json::FromText(R"({"version":4.0,"mode":7.0})", s));
+  EXPECT_FALSE(log.HasErrors());
+  EXPECT_EQ(s.version, 4);
+  EXPECT_EQ(s.mode, Mode::High);
+}
+
 TEST(JsonRecord, AFieldErrorNamesTheFileBeingRead) {
   Save s;
   engine::LogCapture log;

@@ -306,6 +306,17 @@ TEST_F(SceneLoad, NumbersPastAFieldsRangeAreReportedAndTheDefaultKept) {
       ::testing::HasSubstr("Probe.count: expected an integer, found a number")));
 }
 
+TEST_F(SceneLoad, ChildrenThatAreNoListAreReported) {
+  ASSERT_NE(SceneManager::LoadScene("Main"), nullptr);
+  engine::LogCapture log;
+  GameObject* object = BuildFromText(R"({"name": "Box", "children": 5})", "SceneManager.LoadScene (Odd)");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->transform().childCount(), 0);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{
+                              "SceneManager.LoadScene (Odd) ERROR: object \"Box\": \"children\" must be a list, "
+                              "found an integer"});
+}
+
 TEST_F(SceneLoad, ObjectsNestedPastTheLimitAreNotBuiltAndTheFileIsNamed) {
   ASSERT_NE(SceneManager::LoadScene("Main"), nullptr);
   std::string text;
