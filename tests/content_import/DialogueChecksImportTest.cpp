@@ -77,12 +77,16 @@ TEST_F(DialogueImport, TranslationsMergeIntoTheEnglishLinesWhenEveryLanguageIsBu
       EXPECT_EQ(error.find("Swedish"), std::string::npos) << "the missing folder was reported once\n" << error;
     }
   EXPECT_TRUE(reported);
+  // One line names every language without a folder, one every file a folder lacks.
   const std::vector<std::string> warnings = capture.Messages(engine::LogLevel::Warning);
-  auto warned = [&](const std::string& text) {
-    return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(text) != std::string::npos; });
-  };
-  EXPECT_TRUE(warned("no translation folder for es_MX, ru, pl")) << "one line names every language without a folder";
-  EXPECT_TRUE(warned("no translation of es_ES/Dialog_Cop.graphml;"));
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "BuildAllDialogueData(): no translation folder for es_MX, ru, pl, pt_PT, pt_BR, ja, ko, zn_TW, "
+                      "zn_CN, tr, ar, th, sv_SE; those languages show the English text"),
+            warnings.end());
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "BuildAllDialogueData(): no translation of es_ES/Dialog_Cop.graphml; their scripts show the "
+                      "English text"),
+            warnings.end());
 }
 
 }  // namespace
