@@ -141,8 +141,8 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sound);
-    scripts.clear();
-    dialogs.clear();
+    Scripts().clear();
+    Dialogs().clear();
     auto steps = AddScript("sounding");
     Dialog_Manager::AddStep(steps, StepType::PlayAudio, Actor::Wife, c.sound);
     Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "After the sound.");
