@@ -1,7 +1,5 @@
 #pragma once
-// What the game program does once its flags are read. For now: boot the
-// engine, load the first scene of the build list and run frames. The real
-// boot sequence replaces RunGame's body.
+// The game program's flags, as main reads them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,5 +20,6 @@ struct GameOptions {
   std::optional<bool> window;
 };
 
-// The process exit code: 0 after a clean run.
+// Boots the game and runs it to its end (GameProgram); the process exit code:
+// 0 after a clean run.
 int RunGame(const GameOptions& options);

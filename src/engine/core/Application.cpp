@@ -33,6 +33,9 @@ struct AppState {
   std::string persistentDataPath;
   bool quitRequested = false;
   bool quitNotified = false;
+  bool quitRequestPending = false;
+  bool quitRequestTaken = false;
+  std::function<void()> quitRequestHandler;
   float quitTimeout = 10.0f;
   bool focused = true;
   Application::ListenerId nextId = 1;
@@ -77,6 +80,15 @@ void Application::SetPersistentDataPath(std::string path) { g_app.persistentData
 
 void Application::Quit() { g_app.quitRequested = true; }
 bool Application::isQuitting() { return g_app.quitRequested; }
+
+void Application::RequestQuit() {
+  if (g_app.quitRequestTaken || g_app.quitRequested) return;
+  g_app.quitRequestPending = true;
+}
+bool Application::quitRequestPending() { return g_app.quitRequestPending; }
+void Application::SetQuitRequestHandler(std::function<void()> handler) {
+  g_app.quitRequestHandler = std::move(handler);
+}
 float Application::quitTimeout() { return g_app.quitTimeout; }
 void Application::SetQuitTimeout(float seconds) { g_app.quitTimeout = std::max(0.0f, seconds); }
 
@@ -120,6 +132,17 @@ namespace detail::application {
 
 void Reset() { g_app = AppState{}; }
 bool quitRequested() { return g_app.quitRequested; }
+
+void RunQuitRequest() {
+  if (!g_app.quitRequestPending) return;
+  g_app.quitRequestPending = false;
+  g_app.quitRequestTaken = true;
+  if (g_app.quitRequested) return;
+  // A copy: the handler may replace itself.
+  const auto handler = g_app.quitRequestHandler;
+  if (handler) handler();
+  else Application::Quit();
+}
 
 bool TakeQuitNotification() {
   if (g_app.quitNotified) return true;

@@ -31,6 +31,13 @@ class Application {
   // time), then the run ends.
   static void Quit();
   static bool isQuitting();
+  // A request from outside the game to end the run (a termination signal, the
+  // window closed). The next frame, after input, runs the quit-request handler
+  // once: the game's own way out, which ends in Quit(). Without a handler the
+  // run quits. A request while one is pending or the run quits changes nothing.
+  static void RequestQuit();
+  static bool quitRequestPending();
+  static void SetQuitRequestHandler(std::function<void()> handler);
   static float quitTimeout();
   static void SetQuitTimeout(float seconds);
 
@@ -54,6 +61,8 @@ namespace detail::application {
 // For the runtime's frame driver.
 void Reset();
 bool quitRequested();
+// Runs a pending quit request (the runtime, once per frame after input).
+void RunQuitRequest();
 // Runs the about-to-quit listeners once. Returns false the first time only.
 bool TakeQuitNotification();
 // True while some quit blocker is unfinished; logs the ones given up on.

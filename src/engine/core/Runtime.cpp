@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/objects/ObjectWorld.h"
@@ -109,6 +110,9 @@ bool Runtime::RunFrame() {
 
   // Index loops throughout: a hook may create a service.
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnFrameBegin();
+  // Requests to quit from outside (a signal, the window closed) after input.
+  if (QuitSignals::detail::TakePending() != 0) Application::RequestQuit();
+  detail::application::RunQuitRequest();
   objects_->RunStart();
   while (detail::frameclock::NextFixedStep()) {
     objects_->RunFixedUpdate();

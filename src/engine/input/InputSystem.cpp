@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
@@ -57,7 +58,8 @@ void InputSystem::PollFrame(std::int64_t frame, float dtSeconds) {
   if (sdl_) {
     std::vector<InputEvent> live;
     sdl_->Pump(&live, settings_.screenWidth, settings_.screenHeight, state_.mouseAsTouch(), [&](const SDL_Event& ev) {
-      if (ev.type == SDL_QUIT) quitRequested_ = true;
+      // The last window closed, or another program asked SDL to end.
+      if (ev.type == SDL_QUIT) Application::RequestQuit();
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         SetScreenSize(static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2));
       if (otherHandler_) otherHandler_(ev);

@@ -128,9 +128,9 @@ class InputSystem : public Service {
   // Events for the next Poll, after the devices' own.
   void Inject(const InputEvent& e) { injected_.push_back(e); }
 
-  // SDL events that are not device input (window, quit, ...), during Poll.
+  // SDL events that are not device input (window, ...), during Poll; SDL's
+  // quit event becomes Application::RequestQuit.
   void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { otherHandler_ = std::move(handler); }
-  bool quitRequested() const { return quitRequested_; }
   bool sdlAvailable() const;
 
  private:
@@ -156,7 +156,6 @@ class InputSystem : public Service {
   std::vector<Motors> motors_;
   bool cursorVisible_ = true;
   CursorLockMode cursorLock_ = CursorLockMode::None;
-  bool quitRequested_ = false;
   std::function<void(const SDL_Event&)> otherHandler_;
   struct Handler {
     int id;

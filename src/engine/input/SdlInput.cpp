@@ -77,6 +77,8 @@ SdlInput::SdlInput(bool headless) {
   // Controllers must be heard without keyboard focus: headless and unfocused
   // windows never have it.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // Termination signals are the engine's (QuitSignals), not SDL quit events nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     Debug::LogError(std::string("SdlInput: SDL could not start its input: ") + SDL_GetError());

@@ -59,6 +59,7 @@ bool DrawingService::OpenWindow(const std::string& title) {
   if (window_) return true;
   // The input system first: it owns SDL's event queue and starts its subsystems.
   auto& input = Runtime::Current().GetService<input::InputSystem>();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Debug::LogError(std::string("DrawingService.OpenWindow ERROR: no video: ") + SDL_GetError());
     return false;
@@ -110,14 +111,13 @@ bool DrawingService::OpenWindow(const std::string& title) {
   return true;
 }
 
+std::uint32_t DrawingService::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
 void DrawingService::OnWindowEvent(const SDL_Event& e) {
-  if (e.type == SDL_QUIT) {
-    Application::Quit();
-    return;
-  }
   if (e.type != SDL_WINDOWEVENT || !window_ || e.window.windowID != SDL_GetWindowID(window_)) return;
   if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-    Application::Quit();
+    // As a player's quit would: through the game's own quit path.
+    Application::RequestQuit();
   } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     Screen::SetResolution(e.window.data1, e.window.data2);
     lastScreenWidth_ = Screen::width();

@@ -33,11 +33,14 @@ class DrawingService : public Service {
   ~DrawingService() override;
 
   // A real window the size of the screen, fed to the input system's events
-  // (mouse, keyboard, touch, controllers). Closing it quits the game;
+  // (mouse, keyboard, touch, controllers). Closing it asks the game to quit
+  // (Application::RequestQuit);
   // resizing it sets the screen's resolution and refits the letterbox.
   // False (logged) when SDL cannot open one; drawing then stays off screen.
   bool OpenWindow(const std::string& title);
   bool windowOpen() const { return window_ != nullptr; }
+  // SDL's id of the window (0: none), as its window events carry it.
+  std::uint32_t windowId() const;
 
   // The frame numbered `frame` (Time::frameCount) is written as a PNG once
   // drawn. A frame that has passed is written at the next drawing.

@@ -26,6 +26,21 @@
 
 namespace boottest {
 
+// The statics the boot, the preferences and the level touch, as a fresh program has them.
+inline void ResetGameStatics() {
+  PlatformInterface::UseInstance(nullptr);
+  PlatformInterface::SetQualityOverride(PlatformGraphicsSetting::Default);
+  PlatformMobile::SetCurrentDeviceQuality(PlatformMobile::DeviceQuality::High);
+  Manager::currentSaveGame = nullptr;
+  Manager::currentGamePrefs = nullptr;
+  Manager::activePlatform = Manager::ActivePlatform::None;
+  Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
+  ToolsScenes::activeSceneType = SceneType::None;
+  ToolsScenes::previousSceneType = SceneType::None;
+  Story_World::worldTime = 0.0f;
+  engine::Screen::Reset();
+}
+
 // An Android platform that counts what the preferences and the boot ask of it
 // and answers preference loads with a record of the test's.
 class CountingAndroid : public PlatformAndroid {
@@ -64,19 +79,7 @@ class BootTest : public ::testing::Test {
     runtime.reset();
     ResetStatics();
   }
-  static void ResetStatics() {
-    PlatformInterface::UseInstance(nullptr);
-    PlatformInterface::SetQualityOverride(PlatformGraphicsSetting::Default);
-    PlatformMobile::SetCurrentDeviceQuality(PlatformMobile::DeviceQuality::High);
-    Manager::currentSaveGame = nullptr;
-    Manager::currentGamePrefs = nullptr;
-    Manager::activePlatform = Manager::ActivePlatform::None;
-    Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
-    ToolsScenes::activeSceneType = SceneType::None;
-    ToolsScenes::previousSceneType = SceneType::None;
-    Story_World::worldTime = 0.0f;
-    engine::Screen::Reset();
-  }
+  static void ResetStatics() { ResetGameStatics(); }
 
   // The build's platform, counting, as the instance of the run.
   CountingAndroid* MakeCountingPlatform() {

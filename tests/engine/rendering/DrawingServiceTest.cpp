@@ -1,11 +1,13 @@
 #include "engine/rendering/DrawingService.h"
 
+#include <SDL2/SDL.h>  // the engine links SDL2; its include folder is not on the test path
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -109,6 +111,39 @@ TEST_F(DrawingServiceTest, CapturesThatCannotBeWrittenOrNeverComeAreLogged) {
   runtime_.reset();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "DrawingService(" + (dir_ / "late.png").string() +
                                                 ") ERROR: the run ended before the frame to capture was drawn"));
+}
+
+// Closing the window (or SDL's quit event) asks the game to quit: its own
+// quit path runs at the next frame.
+TEST_F(DrawingServiceTest, ClosingTheWindowAsksTheGameToQuit) {
+  for (bool closeEvent : {true, false}) {
+    SCOPED_TRACE(closeEvent ? "the window's close event" : "SDL's quit event");
+    runtime_.reset();
+    runtime_.emplace(RuntimeConfig{.fixedStep = 1.0f / 30.0f});
+    auto& drawing = runtime_->GetService<DrawingService>();
+    EXPECT_EQ(drawing.windowId(), 0u) << "no window yet";
+    ASSERT_TRUE(drawing.OpenWindow("Quit test"));
+    EXPECT_NE(drawing.windowId(), 0u);
+    int asked = 0;
+    Application::SetQuitRequestHandler([&] {
+      ++asked;
+      Application::Quit();
+    });
+    runtime_->RunFrame();
+    SDL_Event e{};
+    if (closeEvent) {
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_CLOSE;
+      e.window.windowID = drawing.windowId();
+    } else {
+      e.type = SDL_QUIT;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    EXPECT_EQ(asked, 0);
+    runtime_->RunFrame();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(runtime_->hasEnded());
+  }
 }
 
 }  // namespace
