@@ -1,6 +1,7 @@
 #include "GameProgram.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +18,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationService.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "story/Story_World.h"
 
 namespace {
 
@@ -31,14 +34,24 @@ void QuitThroughTheGame() {
 
 }  // namespace
 
+std::string GameRunSummary::Text() const {
+  char worldTimeText[32];
+  std::snprintf(worldTimeText, sizeof worldTimeText, "%.1f", static_cast<double>(worldTime));
+  return "Game over: " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") + ", world time " + worldTimeText + " s, " +
+         std::to_string(scenesLoaded) + (scenesLoaded == 1 ? " scene" : " scenes") + " loaded, " +
+         std::to_string(errorsLogged) + (errorsLogged == 1 ? " error" : " errors") + " logged";
+}
+
 GameProgram::GameProgram(GameOptions options) : options_(std::move(options)) {}
 
 GameProgram::~GameProgram() {
+  if (sceneLoadedHandler_ >= 0) engine::SceneManager::RemoveSceneLoaded(sceneLoadedHandler_);
   runtime_.reset();
   engine::QuitSignals::Uninstall();
 }
 
 bool GameProgram::Boot() {
+  errorsBefore_ = engine::Debug::LoggedCount(engine::LogLevel::Error);
   std::string error;
   if (!engine::Files::InitDataFolder(options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir)
                                                       : std::nullopt,
@@ -58,6 +71,7 @@ bool GameProgram::Boot() {
   engine::Random::InitState(options_.seed);
   engine::Application::SetQuitRequestHandler(QuitThroughTheGame);
   engine::QuitSignals::Install();
+  sceneLoadedHandler_ = engine::SceneManager::AddSceneLoaded([this](engine::Scene*, engine::LoadSceneMode) { ++scenesLoaded_; });
   if (!options_.replay.empty() && !runtime_->GetService<engine::input::InputSystem>().LoadReplay(options_.replay)) {
     engine::Debug::LogError("Game (replay) ERROR: the recording " + options_.replay + " could not be read");
     return false;
@@ -80,13 +94,25 @@ bool GameProgram::hasEnded() const {
 bool GameProgram::RunFrame() {
   if (hasEnded() || !runtime_->RunFrame()) return false;
   ++framesRun_;
+  EndReplayWhenSettled();
   return true;
+}
+
+void GameProgram::EndReplayWhenSettled() {
+  if (options_.replay.empty() || options_.frames >= 0 || replayQuitAsked_) return;
+  const auto* input = runtime_->FindService<engine::input::InputSystem>();
+  if (!input || !input->replayFinished()) return;
+  const double now = engine::Time::realtimeSinceStartup();
+  if (replayEndedAt_ < 0.0) replayEndedAt_ = now;
+  if (now - replayEndedAt_ + 1e-9 < ReplaySettleSeconds) return;
+  replayQuitAsked_ = true;
+  engine::Application::RequestQuit();
 }
 
 int GameProgram::Run() {
   // A headless run that nothing ends but the game or a signal keeps to the
   // frame rate instead of spinning a core.
-  const bool paced = options_.headless && options_.frames < 0;
+  const bool paced = options_.headless && options_.frames < 0 && options_.replay.empty();
   const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / options_.fixedFps));
   auto next = std::chrono::steady_clock::now();
@@ -97,7 +123,18 @@ int GameProgram::Run() {
     if (next > now) std::this_thread::sleep_until(next);
     else next = now;
   }
+  std::printf("%s\n", Summary().Text().c_str());
+  std::fflush(stdout);
   return 0;
+}
+
+GameRunSummary GameProgram::Summary() const {
+  GameRunSummary summary;
+  summary.frames = framesRun_;
+  summary.worldTime = Story_World::worldTime;
+  summary.scenesLoaded = scenesLoaded_;
+  summary.errorsLogged = engine::Debug::LoggedCount(engine::LogLevel::Error) - errorsBefore_;
+  return summary;
 }
 
 int RunGame(const GameOptions& options) {

@@ -20,3 +20,16 @@ TEST(Log, CaptureSeesLinesByLevelAndNestedCapturesBothRecord) {
   EXPECT_TRUE(outer.Contains(LogLevel::Error, "ERROR: missing"));
   EXPECT_FALSE(outer.Contains(LogLevel::Warning, "ERROR"));
 }
+
+TEST(Log, EveryLineIsCountedByLevelAlsoWhenCaptured) {
+  const auto errors = engine::Debug::LoggedCount(LogLevel::Error);
+  const auto warnings = engine::Debug::LoggedCount(LogLevel::Warning);
+  {
+    LogCapture quiet;
+    engine::Debug::LogError("one");
+    engine::Debug::LogError("two");
+    engine::Debug::LogWarning("three");
+  }
+  EXPECT_EQ(engine::Debug::LoggedCount(LogLevel::Error), errors + 2);
+  EXPECT_EQ(engine::Debug::LoggedCount(LogLevel::Warning), warnings + 1);
+}

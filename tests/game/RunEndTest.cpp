@@ -1,5 +1,5 @@
-// How a run of the game ends: a signal, through the game's own quit path; the
-// frames asked for.
+// How a run of the game ends: a replay's end, a signal, the frames asked for;
+// each through the game's own quit path, and the summary of what it did.
 #include <csignal>
 #include <filesystem>
 
@@ -23,6 +23,49 @@ namespace fs = std::filesystem;
 bool BootSceneLoaded() {
   engine::Scene* scene = engine::SceneManager::GetSceneByName("SceneLoad");
   return scene && scene->isLoaded();
+}
+
+// The bundled replay presses a key every second until its last press at frame 1172.
+constexpr int kLastReplayFrame = 1172;
+
+TEST_F(ProgramTest, TheBundledReplayPassesTheGateIntoTheLevelThenTheRunEndsByItself) {
+  GameOptions options = Options();
+  options.replay = kBundledReplay;
+  GameProgram& game = Boot(options);
+
+  ASSERT_TRUE(RunUntil([] { return Manager::FindHub() && Manager::FindHub()->readyToPressKeyToContinue; }));
+  ASSERT_TRUE(BootSceneLoaded());
+  // The hand-over: the boot scene goes and the world controller runs the level.
+  ASSERT_TRUE(RunUntil([] { return !BootSceneLoaded(); }));
+  Manager* hub = Manager::FindHub();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_FALSE(hub->readyToPressKeyToContinue);
+  EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
+  ASSERT_NE(hub->worldInteractions, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !hub->worldInteractions->willWaitForDynamicGI; }, 5));
+  EXPECT_TRUE(hub->worldInteractions->showPlayerGUI);
+  // The level's clock runs.
+  ASSERT_NE(Manager::currentSaveGame, nullptr);
+  const float loopTime = Manager::currentSaveGame->totalActorLoopTime;
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(game.RunFrame());
+  EXPECT_GT(World_Interactions::worldDeltaTime, 0.0f);
+  EXPECT_NEAR(Manager::currentSaveGame->totalActorLoopTime - loopTime, 1.0f, 1e-3f);
+
+  // The settle after the last event, then the game's quit.
+  const auto ended = [&] { return game.hasEnded(); };
+  EXPECT_FALSE(RunUntil(ended, kLastReplayFrame - static_cast<int>(engine::Time::frameCount())));
+  EXPECT_FALSE(engine::Application::isQuitting());
+  ASSERT_TRUE(RunUntil([] { return engine::Application::isQuitting(); }, 200));
+  const auto quitAt = engine::Time::frameCount();
+  EXPECT_NEAR(static_cast<double>(quitAt - kLastReplayFrame), GameProgram::ReplaySettleSeconds * 30.0, 3.0);
+  ASSERT_TRUE(RunUntil(ended, 10));
+
+  const GameRunSummary summary = game.Summary();
+  EXPECT_EQ(summary.frames, engine::Time::frameCount());
+  // Launch, the boot scene, the two permanent scenes, the level and its static partner.
+  EXPECT_EQ(summary.scenesLoaded, 6);
+  EXPECT_EQ(summary.Text().rfind("Game over: " + std::to_string(summary.frames) + " frames, world time ", 0), 0u)
+      << summary.Text();
 }
 
 // A signal in the level, with a day restart pending: the world controller's
@@ -60,9 +103,17 @@ TEST_F(ProgramTest, FramesAskedForEndTheRunAndTheHandlersGoWithTheProgram) {
   GameProgram& game = Boot(options);
   EXPECT_EQ(game.Run(), 0);
   EXPECT_EQ(engine::Time::frameCount(), 12);
+  EXPECT_EQ(game.Summary().frames, 12);
   EXPECT_FALSE(game.RunFrame());
   program.reset();
   EXPECT_FALSE(engine::QuitSignals::installed());
+}
+
+TEST(GameRunSummary, SaysWhatTheRunDid) {
+  EXPECT_EQ((GameRunSummary{.frames = 1264, .worldTime = 12.25f, .scenesLoaded = 6, .errorsLogged = 2}).Text(),
+            "Game over: 1264 frames, world time 12.2 s, 6 scenes loaded, 2 errors logged");
+  EXPECT_EQ((GameRunSummary{.frames = 1, .scenesLoaded = 1, .errorsLogged = 1}).Text(),
+            "Game over: 1 frame, world time 0.0 s, 1 scene loaded, 1 error logged");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct LogState {
   std::ofstream file;
   LogLevel consoleLevel = LogLevel::Info;
   std::vector<LogCapture*> captures;
+  std::uint64_t counts[3] = {0, 0, 0};
 };
 
 LogState& State() {
@@ -36,6 +37,7 @@ namespace Debug {
 void Write(LogLevel level, std::string_view message) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
+  ++s.counts[static_cast<int>(level)];
   bool quiet = false;
   for (LogCapture* c : s.captures) {
     c->Record(LogEntry{level, std::string(message)});
@@ -65,6 +67,12 @@ void SetConsoleLevel(LogLevel level) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.consoleLevel = level;
+}
+
+std::uint64_t LoggedCount(LogLevel level) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.counts[static_cast<int>(level)];
 }
 
 }  // namespace Debug

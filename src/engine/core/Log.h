@@ -1,6 +1,7 @@
 #pragma once
 // The engine's logs: errors, warnings and info lines go to stderr and, once a
 // log file is set, to that file. Tests capture lines with LogCapture.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ void Write(LogLevel level, std::string_view message);
 void SetLogFile(const std::filesystem::path& path);
 // Lines at or above this level reach stderr (captures see every line).
 void SetConsoleLevel(LogLevel level);
+// Lines logged at this level since the program started.
+std::uint64_t LoggedCount(LogLevel level);
 }  // namespace Debug
 
 // Records every line logged while it lives. Nested captures each see all lines.
