@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "actions/Object_Manager.h"
+#include "content_import/BuiltImportedContent.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/DialogLine.h"
 #include "narrative/TextLineID.h"

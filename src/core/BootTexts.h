@@ -7,8 +7,9 @@ enum class TextLineID : int;
 
 namespace BootTexts {
 
-// The single line's text in the active language, from the content's
-// single-line table; the line's identity while the content has no table.
+// The single line's text in the active language, from the content manager's
+// single-line table (the built records'); the line's identity before the
+// content manager exists.
 std::string ActiveLanguageText(TextLineID id);
 
 }  // namespace BootTexts

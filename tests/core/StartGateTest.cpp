@@ -6,13 +6,11 @@
 #include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
 #include "boot/BootFixture.h"
-#include "core/BootTexts.h"
 #include "core/World_Interactions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "narrative/TextLineID.h"
 
 namespace {
 
@@ -86,7 +84,7 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   EXPECT_EQ(hub->logoMusicInstance, nullptr) << "the notice is silent when the logo follows";
   auto* label = LogoPart("Headphones")->GetComponentInChildren<engine::ui::Text>(true);
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), BootTexts::ActiveLanguageText(TextLineID::Setting_Headphones_Recommended));
+  EXPECT_EQ(label->text(), "Headphones recommended") << "the authored single line";
   Release();
 
   // Half way up the slow fade.

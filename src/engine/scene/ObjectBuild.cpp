@@ -8,6 +8,8 @@
 #include "engine/objects/ObjectWorld.h"
 #include "engine/objects/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -132,6 +134,11 @@ GameObject* ObjectBuild::Build(const Json::Value& d, Transform* parent) {
     }
   }
 
+  // A canvas element is placed by its rectangle, which would silently undo the position.
+  if (const auto* rect = object->GetComponent<ui::RectTransform>();
+      rect && rect->parent() && Json::FindMember(d, "position"))
+    Warning(where + ": \"position\" does not place a canvas element; give its RectTransform an \"anchoredPosition\"");
+
   if (const Json::Value* children = Json::FindMember(d, "children")) {
     if (!children->is_array()) {
       Error(where + ": \"children\" must be a list, found " + Json::KindName(*children));
@@ -252,7 +259,11 @@ void DescribeObject(const GameObject& object, Json::Value& out) {
   out["name"] = object.name();
   if (object.tag() != "Untagged") out["tag"] = object.tag();
   if (object.layer() != 0) out["layer"] = object.layer();
-  JsonWrite(out["position"], object.transform().localPosition());
+  // A canvas element's rectangle places it (its anchoredPosition goes with the
+  // RectTransform); a root canvas keeps its position (a world canvas needs it).
+  const auto* rect = object.GetComponent<ui::RectTransform>();
+  if (!rect || (!rect->parent() && object.GetComponent<ui::Canvas>()))
+    JsonWrite(out["position"], object.transform().localPosition());
   JsonWrite(out["rotation"], object.transform().localEulerAngles());
   JsonWrite(out["scale"], object.transform().localScale());
   Json::Value& components = out["components"] = Json::Value::array();

@@ -22,6 +22,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/Screen.h"
+#include "narrative/ToolsDialog.h"
 #include "story/Story_World.h"
 
 namespace boottest {
@@ -38,6 +39,7 @@ inline void ResetGameStatics() {
   ToolsScenes::activeSceneType = SceneType::None;
   ToolsScenes::previousSceneType = SceneType::None;
   Story_World::worldTime = 0.0f;
+  ToolsDialog::textLineIDLookUp().clear();
   engine::Screen::Reset();
 }
 

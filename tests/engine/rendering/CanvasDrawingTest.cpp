@@ -1,12 +1,12 @@
-// The canvas as drawn, against a committed picture. To renew the picture
-// after an intended change of the drawing, run the test with
-// GAME_UPDATE_GOLDEN=1 and look at the new file before committing it.
+// The canvas as drawn, against a committed picture (GoldenPicture.h says how
+// to renew it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "GoldenPicture.h"
 
 #include "engine/objects/Transform.h"
 #include "engine/rendering/Camera.h"
@@ -27,17 +27,8 @@ constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kWidth = 320;
 constexpr int kHeight = 160;
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-
-  Color32 At(int x, int yFromBottom) const {
-    const auto i = (static_cast<std::size_t>(height - 1 - yFromBottom) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)) * 4u;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-};
+using enginetest::DifferingPixels;
+using enginetest::Picture;
 
 // A panel with an image, a Latin and an Arabic label, and a button the
 // pointer rests on.
@@ -85,46 +76,16 @@ Picture DrawMenu(const Color& highlight, bool hovered) {
   EXPECT_EQ(button->currentSelectionState(),
             hovered ? ui::Selectable::SelectionState::Highlighted : ui::Selectable::SelectionState::Normal);
 
-  Picture p;
-  RenderTarget& frame = s.runtime.GetService<DrawingService>().DrawFrame();
-  p.width = frame.width();
-  p.height = frame.height();
-  p.rgba = frame.ReadPixels();
+  const Picture p = Picture::Of(s.runtime.GetService<DrawingService>().DrawFrame());
   FontLibrary::Clear();
   return p;
 }
 
-int DifferingPixels(const Picture& a, const Picture& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0;
-  for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-    if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] ||
-        a.rgba[i + 3] != b.rgba[i + 3])
-      ++n;
-  return n;
-}
-
-Picture Golden() {
-  Picture g;
-  EXPECT_TRUE(ReadPng(kGolden, g.width, g.height, g.rgba)) << "missing " << kGolden;
-  return g;
-}
+Picture Golden() { return enginetest::ReadGolden(kGolden); }
 
 const Color kHighlight{0.95f, 0.80f, 0.25f, 1.0f};
 
-TEST(CanvasDrawing, MatchesTheCommittedPicture) {
-  const Picture drawn = DrawMenu(kHighlight, true);
-  if (std::getenv("GAME_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(WritePng(kGolden, drawn.width, drawn.height, drawn.rgba));
-  }
-  const Picture golden = Golden();
-  const int diff = DifferingPixels(drawn, golden);
-  if (diff != 0) {
-    const auto actual = std::filesystem::path(testing::TempDir()) / "canvas-actual.png";
-    WritePng(actual, drawn.width, drawn.height, drawn.rgba);
-    ADD_FAILURE() << diff << " pixels differ from " << kGolden << "; the drawing is in " << actual;
-  }
-}
+TEST(CanvasDrawing, MatchesTheCommittedPicture) { enginetest::ExpectMatchesGolden(DrawMenu(kHighlight, true), kGolden); }
 
 TEST(CanvasDrawing, TheSameDrawingTwiceIsIdentical) {
   EXPECT_EQ(DifferingPixels(DrawMenu(kHighlight, true), DrawMenu(kHighlight, true)), 0);
@@ -156,10 +117,7 @@ TEST(CanvasDrawing, AChangedTintFailsThePicture) {
   EXPECT_EQ(golden.At(104, 22), Color32(242, 204, 64, 255));
 }
 
-Picture DrawNow(Scene& s) {
-  RenderTarget& frame = s.runtime.GetService<DrawingService>().DrawFrame();
-  return {frame.width(), frame.height(), frame.ReadPixels()};
-}
+Picture DrawNow(Scene& s) { return Picture::Of(s.runtime.GetService<DrawingService>().DrawFrame()); }
 
 // What decides whether and how much of an image shows.
 TEST(CanvasDrawing, FillAmountGroupsAndInactiveElements) {

@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectBuild.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::AsyncOperation;
 using engine::GameObject;
@@ -238,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLoad{"", -1, "(-1) ERROR: no scene at this build index"}));
 
 TEST_F(SceneLoad, BadEntriesInASceneAreReportedAndTheRestLoads) {
+  engine::ui::RegisterComponents();
   engine::LogCapture log;
   engine::Scene* scene = SceneManager::LoadScene("Errors");
   ASSERT_NE(scene, nullptr);
@@ -250,8 +252,10 @@ TEST_F(SceneLoad, BadEntriesInASceneAreReportedAndTheRestLoads) {
       "SceneManager.LoadScene (Errors) ERROR: object \"Bad\": Probe.other: object \"Plain\" has no Probe"}));
   EXPECT_EQ(log.Warnings(), (std::vector<std::string>{
       "SceneManager.LoadScene (Errors) WARNING: object \"Bad\": unknown key \"colour\"",
-      "SceneManager.LoadScene (Errors) WARNING: object \"Bad\": Probe has no field \"sped\""}));
-  EXPECT_EQ(scene->rootCount(), 3);
+      "SceneManager.LoadScene (Errors) WARNING: object \"Bad\": Probe has no field \"sped\"",
+      "SceneManager.LoadScene (Errors) WARNING: object \"Canvas/Label\": \"position\" does not place a canvas element; give "
+      "its RectTransform an \"anchoredPosition\""}));
+  EXPECT_EQ(scene->rootCount(), 4);
   Probe* bad = GameObject::Find("Bad")->GetComponent<Probe>();
   ASSERT_NE(bad, nullptr);
   EXPECT_EQ(bad->count, 0);
