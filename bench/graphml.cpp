@@ -1,9 +1,11 @@
 // Reading a large flowchart: the model mapping and the node and edge reading
-// against a bare parse of the same text. Goal: the whole read within three
-// times the bare parse.
+// against a bare parse of the same text, the two measured one after the other
+// in every iteration on the same warm heap (the counters give both and their
+// ratio). Goal: the whole read within three times the bare parse.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <string>
 
 #include "content_import/Graphml.h"
@@ -72,40 +74,62 @@ const std::string& Flowchart() {
   return text;
 }
 
-void BM_BareParse(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double BareParse(const std::string& text) {
+  const auto start = Clock::now();
+  pugi::xml_document doc;
+  benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// `work` (seconds it took) against the bare parse, interleaved; one round of
+// each before the timing, so neither meets a cold heap.
+template <class Work>
+void AgainstBareParse(benchmark::State& state, Work&& work) {
   const std::string& text = Flowchart();
+  BareParse(text);
+  work(text);
+  double bare = 0.0;
+  double measured = 0.0;
   for (auto _ : state) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    bare += BareParse(text);
+    const double took = work(text);
+    measured += took;
+    state.SetIterationTime(took);
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_parse_ms"] = bare / n * 1e3;
+  state.counters["measured_ms"] = measured / n * 1e3;
+  state.counters["ratio"] = measured / bare;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_MapAndReadRecords(benchmark::State& state) {
-  const std::string& text = Flowchart();
   std::size_t nodes = 0;
-  for (auto _ : state) {
+  AgainstBareParse(state, [&](const std::string& text) {
+    const auto start = Clock::now();
     std::unique_ptr<Graphml> document = Graphml::LoadFromText(text);
     GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(*document, "Bench.graphml",
                                                                     ScriptDialogFile::None,
                                                                     AvailableLanguagesAbbreviation::en_US);
     nodes = records.nodes.size();
     benchmark::DoNotOptimize(records.edges.data());
-  }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  });
   state.counters["nodes"] = static_cast<double>(nodes);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_MapAndReadRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapAndReadRecords)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MapOnly(benchmark::State& state) {
-  const std::string& text = Flowchart();
-  for (auto _ : state) {
+  AgainstBareParse(state, [](const std::string& text) {
+    const auto start = Clock::now();
     std::unique_ptr<Graphml> document = Graphml::LoadFromText(text);
     benchmark::DoNotOptimize(document.get());
-  }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  });
 }
-BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "content_import/BuiltContent.h"
 
+#include "content_import/BuiltRecordsJson.h"
+
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 
@@ -9,8 +11,10 @@ std::filesystem::path DefaultPath() { return GAME_BUILT_CONTENT_FILE; }
 
 bool Write(const BuiltContent& content, const std::filesystem::path& path, std::string* error) {
   if (path.has_parent_path() && !engine::Files::CreateFolders(path.parent_path(), error)) return false;
-  return engine::Files::WriteAtomic(path, engine::Json::ToText(content), error);
+  return engine::Files::WriteAtomic(path, ToText(content), error);
 }
+
+std::string ToText(const BuiltContent& content) { return BuiltRecordsJson::ToText(content); }
 
 bool Read(const std::filesystem::path& path, BuiltContent& content) {
   std::string error;
@@ -20,7 +24,11 @@ bool Read(const std::filesystem::path& path, BuiltContent& content) {
                             " could not be read (run the content build): " + error);
     return false;
   }
-  return engine::Json::FromText(*text, content, path.string());
+  return FromText(*text, content, path.string());
+}
+
+bool FromText(std::string_view text, BuiltContent& content, std::string_view what) {
+  return BuiltRecordsJson::FromText(text, content, what);
 }
 
 }  // namespace BuiltContentFile

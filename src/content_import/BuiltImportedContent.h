@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content_import/DialogLineJson.h"
+#include "content_import/BuiltRecordFields.h"
 #include "content_import/ObjectCombinations.h"
-#include "engine/core/Json.h"
 #include "narrative/ActorContent.h"
 #include "narrative/Script.h"
 
@@ -53,20 +52,20 @@ struct BuiltActorContent {
   std::vector<StoryTrigger> globalTriggerList;
 };
 
-ENGINE_JSON_RECORD(StoryStep, contentName, content, nextStoryStepId, nextStoryStepContent, nextStoryStepName,
-                   parentStoryName, id, actorPropertyName, actorKnowledgeActor, isActorKnowledge, trueType, trueName,
-                   trueNameId, falseType, falseName, falseNameId)
-ENGINE_JSON_RECORD(StoryTrigger, name, isOneShot, targetActorKnowledgeActor, isActorKnowledge, desiredtargetState,
-                   entryType, entryName, exitType, exitName, exitId)
-ENGINE_JSON_RECORD(BuiltStory, title, parentState, storeAndUpdate, hasMasterStoryStep, masterStoryStepId,
-                   monitorTriggerList)
-ENGINE_JSON_RECORD(BuiltActorTask, taskName, parentStoryStepId, resetTask, step, monitorTriggerList)
-ENGINE_JSON_RECORD(BuiltActorProperty, name, total, defaultTotal)
-ENGINE_JSON_RECORD(BuiltActorContent, actor, filename, storyList, storyStepList, taskList, storyActorPropertyList,
-                   globalTriggerList)
-ENGINE_JSON_RECORD(DialogLineLength, name, length)
-ENGINE_JSON_RECORD(ObjectIDLine, objectName, selectedObject, combinationType, objectState, selectedLine)
-ENGINE_JSON_RECORD(ObjectIDCombinations, objectName, selectedObject, objectState, combinationLines)
+BUILT_RECORD_FIELDS(StoryStep, contentName, content, nextStoryStepId, nextStoryStepContent, nextStoryStepName,
+                    parentStoryName, id, actorPropertyName, actorKnowledgeActor, isActorKnowledge, trueType, trueName,
+                    trueNameId, falseType, falseName, falseNameId)
+BUILT_RECORD_FIELDS(StoryTrigger, name, isOneShot, targetActorKnowledgeActor, isActorKnowledge, desiredtargetState,
+                    entryType, entryName, exitType, exitName, exitId)
+BUILT_RECORD_FIELDS(BuiltStory, title, parentState, storeAndUpdate, hasMasterStoryStep, masterStoryStepId,
+                    monitorTriggerList)
+BUILT_RECORD_FIELDS(BuiltActorTask, taskName, parentStoryStepId, resetTask, step, monitorTriggerList)
+BUILT_RECORD_FIELDS(BuiltActorProperty, name, total, defaultTotal)
+BUILT_RECORD_FIELDS(BuiltActorContent, actor, filename, storyList, storyStepList, taskList, storyActorPropertyList,
+                    globalTriggerList)
+BUILT_RECORD_FIELDS(DialogLineLength, name, length)
+BUILT_RECORD_FIELDS(ObjectIDLine, objectName, selectedObject, combinationType, objectState, selectedLine)
+BUILT_RECORD_FIELDS(ObjectIDCombinations, objectName, selectedObject, objectState, combinationLines)
 
 BuiltActorContent ToBuiltActorContent(const ActorContent& content);
 // A new record with the actor's static content; story scripts bind it later.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,16 +84,25 @@ const fs::path& DataFolder() {
   return folder;
 }
 
-std::optional<Bytes> ReadBytes(const fs::path& path, std::string* error) {
+namespace {
+
+// The whole file straight into the container: sized from the file, grown if
+// the file turns out longer.
+template <class Container>
+std::optional<Container> ReadWhole(const fs::path& path, std::string* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetError(error, Errno("cannot open", path));
     return std::nullopt;
   }
-  Bytes out;
-  std::uint8_t buffer[65536];
+  Container out;
+  struct stat info {};
+  const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  out.resize(expected + 1);  // one more, so that the end is seen without another call
+  std::size_t used = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(error, Errno("cannot read", path));
@@ -100,16 +110,19 @@ std::optional<Bytes> ReadBytes(const fs::path& path, std::string* error) {
       return std::nullopt;
     }
     if (n == 0) break;
-    out.insert(out.end(), buffer, buffer + n);
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  out.resize(used);
   return out;
 }
 
+}  // namespace
+
+std::optional<Bytes> ReadBytes(const fs::path& path, std::string* error) { return ReadWhole<Bytes>(path, error); }
+
 std::optional<std::string> ReadText(const fs::path& path, std::string* error) {
-  auto bytes = ReadBytes(path, error);
-  if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
+  return ReadWhole<std::string>(path, error);
 }
 
 fs::path AtomicTempPath(const fs::path& path) {
