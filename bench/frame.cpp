@@ -1,6 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "GameProgram.h"
+#include "core/Manager.h"
+#include "core/World_Interactions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -47,8 +55,43 @@ class Waiter : public engine::Component {
 // 1,000 routines waiting on seconds: the routine step's cost per frame.
 void BM_FrameRoutines1000(benchmark::State& state) { FrameWith1000<Waiter>(state); }
 
+// The game program booted headless on the bundled content, through the start
+// gate by the bundled replay, into the running level; then frame after frame
+// of the level as the replay's settle runs them (the replay feeds the input,
+// no window: no event pump). Goal: under 1 µs a frame.
+void BM_RunningLevelFrame(benchmark::State& state) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_running_level";
+  std::filesystem::remove_all(data);
+  GameOptions options;
+  options.headless = true;
+  options.contentDir = GAME_CONTENT_DIR;
+  options.dataDir = data.string();
+  options.replay = GAME_SOURCE_DIR "/scripts/replays/press-to-continue.jsonl";
+  engine::LogCapture quiet;
+  auto program = std::make_unique<GameProgram>(options);
+  if (!program->Boot()) return state.SkipWithError("the game did not boot");
+  auto levelRuns = [] {
+    engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
+    Manager* hub = Manager::FindHub();
+    return !(boot && boot->isLoaded()) && hub && hub->worldInteractions &&
+           !hub->worldInteractions->willWaitForDynamicGI && World_Interactions::worldDeltaTime > 0.0f;
+  };
+  for (int i = 0; i < 3000 && !levelRuns(); ++i) program->RunFrame();
+  if (!levelRuns()) return state.SkipWithError("the level did not start");
+  engine::Runtime& runtime = program->runtime();
+  for (int i = 0; i < 100; ++i) runtime.RunFrame();
+  for (auto _ : state) {
+    runtime.RunFrame();
+    quiet.Clear();
+  }
+  state.SetItemsProcessed(state.iterations());
+  program.reset();
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RunningLevelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdate1000);
 BENCHMARK(BM_FramePassive1000);
 BENCHMARK(BM_FrameRoutines1000);

@@ -43,8 +43,16 @@ Manager::ActivePlatform Manager::activePlatform = Manager::ActivePlatform::None;
 std::string Manager::currentLanguageCulture = Manager::DefaultLanguageCode;
 
 Manager* Manager::FindHub() {
-  engine::GameObject* object = engine::GameObject::FindWithTag("PlayerInputReader");
-  return object ? object->GetComponent<Manager>() : nullptr;
+  // Asked several times a frame: the hub found last stands while it is alive,
+  // active and tagged; only then is the world searched again.
+  static const std::string kTag = "PlayerInputReader";
+  static engine::Ref<Manager> found;
+  if (Manager* hub = found.get(); hub && hub->gameObject().activeInHierarchy() && hub->gameObject().CompareTag(kTag))
+    return hub;
+  engine::GameObject* object = engine::GameObject::FindWithTag(kTag);
+  Manager* hub = object ? object->GetComponent<Manager>() : nullptr;
+  found = hub;
+  return hub;
 }
 
 void Manager::Awake() {

@@ -216,3 +216,26 @@ TEST_F(HubTest, DestroyedHubNoLongerCountsSceneLoads) {
   engine::SceneManager::LoadScene("Apartment_Static", engine::LoadSceneMode::Additive);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Loaded scene:"));
 }
+
+// The hub is looked up several times a frame; what it finds follows the hub
+// object: hidden, untagged or gone, it is no longer the hub.
+TEST_F(HubTest, TheHubIsTheActiveManagerTaggedAsTheInputReader) {
+  Manager* hub = Boot();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(Manager::FindHub(), hub);
+  EXPECT_EQ(Manager::FindHub(), hub);
+  engine::GameObject& object = hub->gameObject();
+  object.SetActive(false);
+  EXPECT_EQ(Manager::FindHub(), nullptr);
+  object.SetActive(true);
+  EXPECT_EQ(Manager::FindHub(), hub);
+  object.SetTag("Untagged");
+  EXPECT_EQ(Manager::FindHub(), nullptr);
+  object.SetTag("PlayerInputReader");
+  EXPECT_EQ(Manager::FindHub(), hub);
+  engine::DestroyImmediate(&object);
+  EXPECT_EQ(Manager::FindHub(), nullptr);
+  Manager* next = Boot();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(Manager::FindHub(), next);
+}

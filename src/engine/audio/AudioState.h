@@ -22,10 +22,15 @@ struct BeatPoint {
   TimelineBeatProperties props;
 };
 
+struct BusState;
+
 struct EventDef {
   EventDefinition def;
   std::string busKey;            // lower-cased
   std::vector<BeatPoint> beats;  // one pass of the timeline, in time order
+  // The bus chain, found again only when a bank brings more buses.
+  mutable std::vector<const BusState*> busChain;
+  mutable std::size_t busChainFor = static_cast<std::size_t>(-1);  // the bus count it was found with
 };
 
 struct Instance {
@@ -85,6 +90,7 @@ struct State {
   std::vector<std::uint64_t> listeners;
   std::vector<Attributes3D> listenerAttributes;
   std::uint32_t nextId = 1;
+  std::vector<std::uint32_t> updateIds;  // reused by every update
 
   Instance* FindInstance(std::uint32_t id);
   const Instance* FindInstance(std::uint32_t id) const;
@@ -92,6 +98,8 @@ struct State {
   void RegisterBank(const BankDefinition& bank);
   // The bus itself first, then each bus above it that exists.
   std::vector<const BusState*> BusChain(const std::string& busKey) const;
+  // The event's bus chain, kept with the event (buses are only ever added).
+  const std::vector<const BusState*>& BusChainOf(const EventDef& def) const;
   bool ChainContains(const std::string& busKey, const std::string& key) const;
   float FinalVolume(const Instance& inst) const;
   bool EffectivelyPaused(const Instance& inst) const;

@@ -121,6 +121,14 @@ std::vector<const BusState*> State::BusChain(const std::string& busKey) const {
   return chain;
 }
 
+const std::vector<const BusState*>& State::BusChainOf(const EventDef& def) const {
+  if (def.busChainFor != buses.size()) {
+    def.busChain = BusChain(def.busKey);
+    def.busChainFor = buses.size();
+  }
+  return def.busChain;
+}
+
 bool State::ChainContains(const std::string& busKey, const std::string& key) const {
   for (const BusState* b : BusChain(busKey))
     if (Lower(b->path) == key) return true;
@@ -129,7 +137,7 @@ bool State::ChainContains(const std::string& busKey, const std::string& key) con
 
 float State::FinalVolume(const Instance& inst) const {
   float v = inst.volume;
-  for (const BusState* b : BusChain(inst.def->busKey)) {
+  for (const BusState* b : BusChainOf(*inst.def)) {
     if (b->mute) return 0.0f;
     v *= b->volume;
   }
@@ -138,7 +146,7 @@ float State::FinalVolume(const Instance& inst) const {
 
 bool State::EffectivelyPaused(const Instance& inst) const {
   if (inst.paused) return true;
-  for (const BusState* b : BusChain(inst.def->busKey))
+  for (const BusState* b : BusChainOf(*inst.def))
     if (b->paused) return true;
   return false;
 }
@@ -359,11 +367,14 @@ void AudioSystem::Update(float dtSeconds) {
     bank.state = LoadingState::Loaded;
     if (const BankDefinition* def = s.manifest.FindBank(bank.name)) s.RegisterBank(*def);
   }
-  std::vector<std::uint32_t> ids;
-  ids.reserve(s.instances.size());
+  // Ids first: callbacks may add or remove instances. The list's storage is
+  // kept for the next update.
+  std::vector<std::uint32_t> ids = std::move(s.updateIds);
+  ids.clear();
   for (const auto& [id, inst] : s.instances) ids.push_back(id);
   const double dtMs = std::max(0.0, static_cast<double>(dtSeconds) * 1000.0);
   for (std::uint32_t id : ids) s.UpdateInstance(state_, id, dtMs);
+  s.updateIds = std::move(ids);
 }
 
 std::vector<std::string> AudioSystem::MasterBankNames() const { return state_->manifest.MasterBankNames(); }

@@ -29,13 +29,12 @@ void ButtonEdges::Release() {
 }
 
 void ButtonEdges::NextFrame() {
+  // A release held back from the frame of the press lands now. Without
+  // branches, so that a whole keyboard is cleared in a few vector steps.
+  up = releaseDeferred;
+  held = held && !releaseDeferred;
   down = false;
-  up = false;
-  if (releaseDeferred) {
-    releaseDeferred = false;
-    held = false;
-    up = true;
-  }
+  releaseDeferred = false;
 }
 
 const ButtonEdges& InputState::Key(KeyCode k) const {
@@ -69,10 +68,20 @@ bool InputState::anyKey() const {
 }
 
 void InputState::BeginFrame() {
-  for (auto& k : keys_) k.NextFrame();
-  for (auto& m : mouse_) m.NextFrame();
-  for (auto& c : controllers_)
-    for (auto& b : c.buttons) b.NextFrame();
+  // Buttons only change at a frame start after an edge: most frames there is none.
+  if (edgesPending_) {
+    bool deferredUp = false;
+    auto next = [&](ButtonEdges& b) {
+      b.NextFrame();
+      deferredUp = deferredUp || b.up;
+    };
+    for (auto& k : keys_) next(k);
+    for (auto& m : mouse_) next(m);
+    for (auto& c : controllers_)
+      for (auto& b : c.buttons) next(b);
+    // A release held back to this frame leaves an up edge for the next to clear.
+    edgesPending_ = deferredUp;
+  }
   mouseDelta_ = Vector2();
   scroll_ = Vector2();
   connections_.clear();
@@ -175,10 +184,12 @@ void InputState::Apply(const InputEvent& e) {
       if (e.key == KeyCode::None) return;
       if (!keys_[static_cast<size_t>(e.key)].held) anyDown_ = true;
       keys_[static_cast<size_t>(e.key)].Press();
+      edgesPending_ = true;
       SetActive(ControllerKind::Keyboard);
       return;
     case InputEventType::KeyUp:
       if (e.key != KeyCode::None) keys_[static_cast<size_t>(e.key)].Release();
+      edgesPending_ = true;
       return;
     case InputEventType::MouseDown:
     case InputEventType::MouseUp:
@@ -193,6 +204,7 @@ void InputState::Apply(const InputEvent& e) {
       }
       if (e.button < 0 || e.button >= kMouseButtonCount) return;
       auto& b = mouse_[static_cast<size_t>(e.button)];
+      edgesPending_ = true;
       if (e.type == InputEventType::MouseDown) {
         if (!b.held) anyDown_ = true;
         b.Press();
@@ -236,6 +248,7 @@ void InputState::Apply(const InputEvent& e) {
       ControllerState* c = FindControllerMutable(e.controller);
       if (!c || e.button < 0 || e.button >= kControllerButtonCount) return;
       auto& b = c->buttons[static_cast<size_t>(e.button)];
+      edgesPending_ = true;
       if (e.type == InputEventType::ControllerButtonDown) {
         if (!b.held) anyDown_ = true;
         b.Press();

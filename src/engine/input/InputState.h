@@ -104,6 +104,8 @@ class InputState {
   std::vector<ControllerConnection> connections_;
   ActiveController lastActive_;
   bool anyDown_ = false;
+  // Some button changed since the last frame start, or has an edge to clear.
+  bool edgesPending_ = false;
 };
 
 }  // namespace engine::input

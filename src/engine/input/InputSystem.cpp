@@ -55,7 +55,9 @@ void InputSystem::PollFrame(std::int64_t frame, float dtSeconds) {
   const ActiveController before = state_.lastActiveController();
 
   std::vector<InputEvent> events;
-  if (sdl_) {
+  // While a replay owns the devices and no window needs its events, SDL's
+  // queue is left alone: pumping it costs two poll calls a frame.
+  if (sdl_ && (!replaying_ || windowOpen_)) {
     std::vector<InputEvent> live;
     sdl_->Pump(&live, settings_.screenWidth, settings_.screenHeight, state_.mouseAsTouch(), [&](const SDL_Event& ev) {
       // The last window closed, or another program asked SDL to end.

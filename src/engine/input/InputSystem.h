@@ -132,6 +132,8 @@ class InputSystem : public Service {
   // quit event becomes Application::RequestQuit.
   void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { otherHandler_ = std::move(handler); }
   bool sdlAvailable() const;
+  // A window's events come through SDL's queue: the drawing says when one is open.
+  void SetWindowOpen(bool open) { windowOpen_ = open; }
 
  private:
   struct Motors {
@@ -153,6 +155,7 @@ class InputSystem : public Service {
   std::vector<InputEvent> injected_;
   InputReplayer replayer_;
   bool replaying_ = false;
+  bool windowOpen_ = false;
   std::vector<Motors> motors_;
   bool cursorVisible_ = true;
   CursorLockMode cursorLock_ = CursorLockMode::None;

@@ -314,12 +314,14 @@ void NavigationService::MoveAgents(float dt) {
     dtNavMeshQuery* q = mesh_.query();
     PlaceStandIns();
     // Settings, teleports and priorities before the crowd steps.
+    int moving = 0;
     for (NavMeshAgent* a : agents_) {
         if (!a->isActiveAndEnabled()) {
             RemoveFromCrowd(*a);
             continue;
         }
         if (!EnsureInCrowd(*a)) continue;
+        ++moving;
         AgentState& s = a->state();
         dtCrowdAgent* ag = c->getEditableAgent(s.crowdIndex);
         if (a->updatePosition && s.hasWritten) {
@@ -360,6 +362,8 @@ void NavigationService::MoveAgents(float dt) {
             std::clamp(static_cast<int>(a->obstacleAvoidanceType) - 1, 0, DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1));
         c->updateAgentParameters(s.crowdIndex, &p);
     }
+    // Obstacles' stand-ins alone have nobody to avoid them: no step.
+    if (moving == 0) return;
 
     c->update(dt, nullptr);
 

@@ -47,8 +47,10 @@ DrawingService::DrawingService() = default;
 DrawingService::~DrawingService() {
   for (const Capture& c : captures_)
     Debug::LogError("DrawingService(" + c.file.string() + ") ERROR: the run ended before the frame to capture was drawn");
-  if (auto* input = Runtime::CurrentOrNull() ? Runtime::Current().FindService<input::InputSystem>() : nullptr)
+  if (auto* input = Runtime::CurrentOrNull() ? Runtime::Current().FindService<input::InputSystem>() : nullptr) {
     input->SetOtherEventHandler(nullptr);
+    input->SetWindowOpen(false);
+  }
   if (windowTexture_) SDL_DestroyTexture(windowTexture_);
   if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -108,6 +110,7 @@ bool DrawingService::OpenWindow(const std::string& title) {
   input.SetScreenSize(static_cast<float>(w), static_cast<float>(h));
   Letterbox::Refit();
   input.SetOtherEventHandler([this](const SDL_Event& e) { OnWindowEvent(e); });
+  input.SetWindowOpen(true);
   return true;
 }
 

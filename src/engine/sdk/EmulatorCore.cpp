@@ -1,5 +1,6 @@
 #include "engine/sdk/EmulatorCore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
@@ -79,6 +80,8 @@ void EmulatorCore::Schedule(std::function<void()> run) {
 void EmulatorCore::Pump() {
   if (!alive_) return;
   AnnounceToNewListeners();
+  // Most frames nothing is under way.
+  if (pending_.empty()) return;
   const std::int64_t now = Now();
   std::vector<Pending> items = std::move(pending_);
   pending_.clear();
@@ -151,6 +154,14 @@ void EmulatorCore::RaiseOverlay(bool shown) {
 // A set hears of the accounts already signed in once it has a listener, on a
 // frame after it was built (the game subscribes when the build completes).
 void EmulatorCore::AnnounceToNewListeners() {
+  // Checked every frame: the lists are only gathered when some set is due.
+  const std::int64_t now = Now();
+  const bool due = std::any_of(sets_.begin(), sets_.end(), [now](const auto& weak) {
+    const auto set = weak.lock();
+    return set && set->parts_->Active() && !set->parts_->announced && set->parts_->accountAdded.HasSubscribers() &&
+           now > set->parts_->builtFrame;
+  });
+  if (!due) return;
   for (auto& set : LiveSets()) {
     auto& parts = *set->parts_;
     if (parts.announced || !parts.accountAdded.HasSubscribers() || Now() <= parts.builtFrame) continue;

@@ -195,6 +195,34 @@ TEST_F(AudioFixture, BusesScaleMuteAndStopTheEventsBelowThem) {
   EXPECT_EQ(s2, PlaybackState::Stopped);
 }
 
+// An event's bus chain is kept with the event: a bank loaded later that
+// brings the buses above it still counts.
+TEST_F(AudioFixture, BusesOfABankLoadedAfterTheEventsStillHoldThem) {
+  while (!audio.isInitialized()) audio.Update(kStep);
+  ASSERT_EQ(audio.LoadBank("Music"), Result::Ok);
+  Step(3);
+  EventInstance song = Make("event:/Test/Song");
+  song.start();
+  Step(2);
+  float vol = 0, fin = 0;
+  song.getVolume(&vol, &fin);
+  EXPECT_FLOAT_EQ(fin, 1.0f) << "no bus above it yet";
+
+  ASSERT_EQ(audio.LoadBank("Master"), Result::Ok);
+  Step(3);
+  Bus music;
+  ASSERT_EQ(audio.GetBus("bus:/Master/WorldMusic", &music), Result::Ok);
+  music.setVolume(0.25f);
+  song.getVolume(&vol, &fin);
+  EXPECT_FLOAT_EQ(fin, 0.25f);
+  music.setPaused(true);
+  int before = 0, after = 0;
+  song.getTimelinePosition(&before);
+  Step(3);
+  song.getTimelinePosition(&after);
+  EXPECT_EQ(after, before) << "its bus pauses it";
+}
+
 TEST_F(AudioFixture, AttachedInstanceFollowsItsObjectUntilTheObjectGoes) {
   Ready();
   EventInstance inst = Make("event:/Test/OneShot");

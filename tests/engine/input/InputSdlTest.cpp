@@ -54,3 +54,20 @@ TEST(InputSdl, VirtualControllerDrivesActionsAxesAndVibration) {
   EXPECT_FALSE(seen[1].connected);
   EXPECT_FALSE(in.AreAnyControllersConnected());
 }
+
+// A replay owns the devices: without a window nothing is read from SDL's
+// queue (no poll calls a frame); with one, its events still come through.
+TEST(InputSdl, AReplayWithoutAWindowLeavesSDLsQueueAlone) {
+  InputSettings settings;
+  settings.headless = true;
+  InputSystem in(settings);
+  if (!in.sdlAvailable()) GTEST_SKIP() << "SDL input could not start here";
+  in.StartReplay({});
+  VirtualController pad("Replayed Pad");
+  ASSERT_TRUE(pad.attached());
+  for (int i = 0; i < 3; ++i) in.Poll();
+  EXPECT_TRUE(in.controllers().empty()) << "the queue was read";
+  in.SetWindowOpen(true);
+  for (int i = 0; i < 3 && in.controllers().empty(); ++i) in.Poll();
+  EXPECT_EQ(in.controllers().size(), 1u) << "a window's queue is read, and real connections pass";
+}

@@ -55,6 +55,11 @@ TEST(InputEdges, PressAndReleaseInOneFrameAreSeenOverTwoFrames) {
   EXPECT_FALSE(in.GetKey(KeyCode::X));
   EXPECT_TRUE(in.GetKeyUp(KeyCode::X));
   EXPECT_TRUE(in.GetMouseButtonUp(1));
+  // The late up edge lasts its one frame too.
+  in.Poll();
+  EXPECT_FALSE(in.GetKeyUp(KeyCode::X));
+  EXPECT_FALSE(in.GetMouseButtonUp(1));
+  EXPECT_FALSE(in.anyKey());
 }
 
 TEST(InputEdges, MousePositionDeltaAndWheelAreThisFramesOnly) {
