@@ -138,7 +138,7 @@ void ReadRecord(Reader& in, T& record) {
 
 template <class T>
 bool TakeInteger(Reader& in, const SaveJsonPlace& place, T& out) {
-  using Range = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using Range = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   std::int64_t value = 0;
   if (!in.json.ReadInt(value)) {
     in.WrongKind(place, "an integer");

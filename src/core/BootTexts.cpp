@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content_import/BuiltImportedContent.h"
+#include "actions/Object_Manager.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/DialogLine.h"
 #include "narrative/TextLineID.h"

@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 #include "content_import/BuiltContent.h"
 #include "content_import/Content_Manager.h"
-#include "engine/core/Json.h"
 #include "engine/objects/GameObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return Content_Manager::CreateContentManagerObject();
   }();
   BuiltContent built;
-  if (engine::Json::FromText(fuzz::Text(data, size), built, "built_records.json")) content->ApplyBuiltContent(built);
+  if (BuiltContentFile::FromText(fuzz::Text(data, size), built, "built_records.json")) content->ApplyBuiltContent(built);
   return 0;
 }
