@@ -1,12 +1,19 @@
+// Who or what is at a place: standing and lying actors, a bullet's hit, the
+// bedroom's floor strips, and whether an actor may be interrupted.
 #include "actions/ToolsActors.h"
 
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
 #include "core/Utilities.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/DebugLines.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Story.h"
+#include "world/ToolsObject.h"
 
 namespace ToolsActors {
 
@@ -59,34 +66,6 @@ bool CanActionBeInterrupted(const Player_Properties& selectedActorProperties,
   }
 }
 
-namespace {
-
-engine::Vector3 Flat(engine::Vector3 v) {
-  v.y = 0.0f;
-  return v;
-}
-
-}  // namespace
-
-bool IsPosInsideNavMesh(const engine::Vector3& selectedPos) {
-  engine::NavMeshHit hit;
-  if (!engine::NavMesh::SamplePosition(selectedPos, hit, 0.1f, 1)) return false;
-  return (Flat(hit.position) - Flat(selectedPos)).magnitude() <= 0.01f;
-}
-
-engine::Vector3 GetClosestValidNavMeshPos(const engine::Vector3& selectedPos) {
-  const engine::Vector3 flat = Flat(selectedPos);
-  if (IsPosInsideNavMesh(flat)) return flat;
-  engine::NavMeshHit hit;
-  if (engine::NavMesh::SamplePosition(flat, hit, 2.0f, engine::NavMesh::AllAreas)) {
-    engine::Debug::DrawLine(flat, hit.position, engine::Color::red, 3.0f);
-    engine::Debug::DrawRay(hit.position, engine::Vector3::up, engine::Color::red, 3.0f);
-    return hit.position;
-  }
-  Utilities::LogError("GetClosestValidFloorPos(" + engine::ToString(selectedPos) + ") No valid Navmesh position was found!");
-  return flat;
-}
-
 engine::Transform* FindActorsAtSelectedPos(engine::Transform* thisActor,
                                            const std::vector<engine::Ref<engine::Transform>>& allActiveSceneActors,
                                            const engine::Vector3& selectedPos) {
@@ -109,6 +88,88 @@ engine::Transform* FindActorsAtSelectedPos(engine::Transform* thisActor,
       found = actor.get();
   }
   return found;
+}
+
+bool CheckCollisionWithActors(engine::Transform* thisActor, const ActorList& allActiveSceneActors,
+                              const engine::Vector3& selectedPos) {
+  const auto* asking = thisActor ? thisActor->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  const engine::Transform* held = asking ? asking->currentLockedActor.get() : nullptr;
+  int lyingBodies = 0;
+  for (const auto& actor : allActiveSceneActors) {
+    if (!actor || actor.get() == thisActor || actor.get() == held) continue;
+    const auto* properties = actor->gameObject().GetComponent<Player_Properties>();
+    if (properties && (properties->ragdoll.isActive || properties->isRagdoll)) lyingBodies |= 1 << actor->gameObject().layer();
+  }
+  if (lyingBodies == 0) return false;
+  return engine::Physics::Raycast({selectedPos.x, 2.0f, selectedPos.z}, engine::Vector3::down, 3.0f, lyingBodies);
+}
+
+std::optional<BulletHit> GunRaycast(const engine::Vector3& gunPoint, const engine::Vector3& selectedTarget) {
+  const int mask = engine::LayerMask::GetMask("Default", "DynamicObjs", "Wife", "Burglar", "Player");
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(gunPoint, (selectedTarget - gunPoint).normalized(), hit, 100.0f, mask) || !hit.collider) {
+    engine::Debug::Log("NO HIT");
+    return std::nullopt;
+  }
+  engine::GameObject& struck = hit.collider->gameObject();
+  engine::Debug::DrawLine(gunPoint, hit.point, engine::Color::cyan, 5.0f);
+  engine::Debug::Log(struck.transform().root().gameObject().name() + " - " + struck.name() + " (" + struck.tag() + ") ");
+  return BulletHit(hit.point, hit.collider, hit.normal);
+}
+
+bool CanTargetActorBeInterrupted(engine::Transform* interruptingActor, engine::Transform* interruptedActor,
+                                 bool /*isStartOfAction*/) {
+  const auto* interrupted = interruptedActor ? interruptedActor->gameObject().GetComponent<Player_Properties>() : nullptr;
+  const auto* executor = interruptedActor ? interruptedActor->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  if (!interrupted || !executor) return false;
+  bool answer = CanActionBeInterrupted(*interrupted, *executor);
+  if (executor->currentBlockActionsBlocker && executor->currentBlockActionsBlocker.get() != interruptingActor)
+    answer = false;
+  const auto* interrupting =
+      interruptingActor ? interruptingActor->gameObject().GetComponent<Player_Properties>() : nullptr;
+  if (interrupted->actor != Manager::Actors::Player) return answer;
+  if (interrupting && interrupting->actor == Manager::Actors::Wife) {
+    const PlayerAction& active = *executor->activeAction;
+    const auto& parent = active.goToParentAction;
+    const engine::Transform* talkedTo = nullptr;
+    if (active.actionName == ActionID::TalkToAction) talkedTo = active.selectedObject.get();
+    else if (parent && parent->actionName == ActionID::TalkToAction) talkedTo = parent->selectedObject.get();
+    if (talkedTo && talkedTo == interruptingActor) answer = false;
+  }
+  const ActorContent* content = interrupted->currentActorContent;
+  const bool storyEnding = content && content->currentStory && content->currentStory->parentState == StoryState::End;
+  return answer && !storyEnding;
+}
+
+engine::Rect GetBedroomStripeArea(int selectedArea) {
+  engine::Rect area;
+  area.SetXMin(-3.02086f);
+  area.SetXMax(-5.20736f);
+  if (selectedArea == 0) {
+    area.SetYMin(-1.092206f);
+    area.SetYMax(-0.2494546f);
+  } else if (selectedArea == 1) {
+    area.SetYMin(1.174543f);
+    area.SetYMax(2.017294f);
+  }
+  return area;
+}
+
+bool IsPositionInsideBedroomStripeAreas(const engine::Vector3& selectedActorPos, int selectedArea) {
+  const engine::Vector3 ground(selectedActorPos.x, selectedActorPos.z, 0.0f);
+  for (int strip = 0; strip < 2; ++strip) {
+    if (selectedArea != strip && selectedArea != 2) continue;
+    const engine::Rect area = GetBedroomStripeArea(strip);
+    if (area.Contains(ground, true)) {
+      ToolsObject::DebugDrawRect(area);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsPositionInsideBedroomStripeAreas(const engine::Vector3& selectedPos) {
+  return IsPositionInsideBedroomStripeAreas(selectedPos, 2);
 }
 
 }  // namespace ToolsActors

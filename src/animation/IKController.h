@@ -11,4 +11,10 @@ class IKController : public engine::Component {
   int stopCount = 0;
   int32_t stopHash = 0;
   bool IsStopping() const { return stopCount > 0; }
+  // Both feet stand planted on their idle references.
+  bool rightFootPlanted = false;
+  bool leftFootPlanted = false;
+
+  // A snapped actor's feet go straight to their idle pose instead of sliding there.
+  void ForceFootIKToIdlePos();
 };

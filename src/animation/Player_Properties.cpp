@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "actions/Player_Interactions.h"
+#include "actions/ToolsActors.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/ActorProperty.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 #include "actions/Object_Manager.h"
 #include "narrative/DialogLine.h"
@@ -45,6 +48,7 @@ void Player_Properties::UpdateActorNameString() {
       return;
     }
 }
+#include "world/ToolsObject.h"
 
 Manager::Actors Player_Properties::ActorFromObjectName(const std::string& objectName) {
   if (objectName == "ACTOR_PLAYER") return Manager::Actors::Player;
@@ -63,6 +67,7 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) {
     manager = Manager::FindHub();
     actor = ActorFromObjectName(gameObject().name());
+    DefineInventorySlots();
   }
   if (auto* interactions = gameObject().GetComponent<Player_Interactions>())
     interactions->InitializePlayerInteractions(loadType);
@@ -87,4 +92,41 @@ void Player_Properties::UpdateInventory(Obj_Properties_Class* object, InventoryU
 
 engine::Vector3 Player_Properties::NavMeshPivotPosition() const {
   return actorNavMeshPivotPosRef ? actorNavMeshPivotPosRef->position() : transform().position();
+}
+
+void Player_Properties::DefineInventorySlots() {
+  totalPlayerUI_Slots.clear();
+  const char* parentName = actor == Manager::Actors::Player ? "Player_UI"
+                           : actor == Manager::Actors::Wife ? "Wife_UI"
+                           : actor == Manager::Actors::Cop  ? "Cop_UI"
+                           : actor == Manager::Actors::Father ? "Father_UI"
+                                                               : nullptr;
+  engine::GameObject* parent = parentName ? engine::GameObject::Find(parentName) : nullptr;
+  if (!parent) return;
+  for (std::size_t i = 0; i < parent->transform().childCount(); ++i) {
+    engine::Transform* slot = parent->transform().GetChild(i);
+    if (slot->gameObject().CompareTag("Slot_Actor")) totalPlayerUI_Slots.push_back(slot);
+  }
+}
+
+std::vector<engine::Transform*> Player_Properties::InventoryFreeSlots() const {
+  std::vector<engine::Transform*> free;
+  for (const auto& slot : totalPlayerUI_Slots) {
+    if (!slot) continue;
+    const bool taken = std::any_of(currentInventory.begin(), currentInventory.end(), [&slot](const auto& item) {
+      return item && item->pickUpProperties.objParentSlot == slot;
+    });
+    if (!taken) free.push_back(slot.get());
+  }
+  std::stable_sort(free.begin(), free.end(), [](const engine::Transform* a, const engine::Transform* b) {
+    return a->gameObject().name() < b->gameObject().name();
+  });
+  return free;
+}
+
+void Player_Properties::DefineActorHotspot() {
+  std::shared_ptr<Hotspot> room = ToolsObject::GetSelectedPosHotspot(NavMeshPivotPosition());
+  if (currentHotspot && currentHotspot->location == room->location) return;
+  currentHotspot = std::move(room);
+  if (isInsideApartment) isInsideApartment->state = ToolsActors::IsInsideApartment(currentHotspot->location);
 }

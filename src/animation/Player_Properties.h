@@ -18,6 +18,9 @@ struct Hotspot;
 class AudioObject;
 class IKController;
 class Obj_Properties_Class;
+namespace engine {
+class NavMeshAgent;
+}
 
 class Player_Properties : public engine::Component {
  public:
@@ -90,6 +93,24 @@ class Player_Properties : public engine::Component {
   void UpdateInventory(Obj_Properties_Class* object, InventoryUpdateType type);
   // The nav-mesh pivot's position, else the actor's own.
   engine::Vector3 NavMeshPivotPosition() const;
+
+  // ---- navigation and placement
+  // How the actor takes part in the navigation mesh: walking agent, floor
+  // obstacle or carving obstacle.
+  enum class AgentState { Disabled = 0, Floor = 1, Moving = 2, Obstacle = 3 };
+  AgentState currentAgentState = AgentState::Disabled;
+  engine::Ref<engine::NavMeshAgent> actorAgent;
+  // The actor's inventory slots (children of its slot parent "Player_UI" and the like).
+  std::vector<engine::Ref<engine::Transform>> totalPlayerUI_Slots;
+  // Takes the slots from the actor's slot parent, when the level has one.
+  void DefineInventorySlots();
+  // The slots that no object of the inventory occupies, by slot name.
+  std::vector<engine::Transform*> InventoryFreeSlots() const;
+  // The room under the ground pivot; a new room is kept and decides isInsideApartment.
+  void DefineActorHotspot();
+  std::shared_ptr<ActorProperty> isDruggedOut = MakeProperty("isDruggedOut");
+  std::shared_ptr<ActorProperty> isShot = MakeProperty("isShot");
+  std::shared_ptr<ActorProperty> isStabbed = MakeProperty("isStabbed");
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

@@ -2,8 +2,11 @@
 
 #include "animation/Timeline_Manager.h"
 #include "core/Manager.h"
+#include "core/Utilities.h"
 #include "engine/core/LayerMask.h"
+#include "engine/objects/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "world/Hotspot.h"
 
 void Camera_Controller::Awake() {
   if (!mainCam) mainCam = GetComponent<engine::Camera>();
@@ -42,3 +45,17 @@ void Camera_Controller::TurnOffAllCameras() {
 
 // The cameras carry no volumetric light yet; the quality level has nothing to switch on them.
 void Camera_Controller::SetAllCamerasQualitySettings() {}
+
+void Camera_Controller::MoveMainCameraImmediately(const Hotspot* room) {
+  if (!room || !room->cameraTarget) {
+    const Manager* hub = manager ? manager.get() : Manager::FindHub();
+    Utilities::LogError(std::string("MoveMainCameraImmediately(): currentSelectedHotspot is null! (Is the game currently "
+                                    "loading? isLoadingLevel: ") +
+                        (hub && hub->isLoadingNewLevel ? "True" : "False") + ")");
+    return;
+  }
+  const engine::Vector3 target = room->cameraTarget->position();
+  const engine::Vector3 destination(target.x, transform().position().y, target.z);
+  if ((destination - transform().position()).sqrMagnitude() < 1e-10f) return;
+  transform().SetPositionAndRotation(destination, room->cameraTarget->rotation());
+}

@@ -7,10 +7,14 @@ namespace engine {
 class Camera;
 }
 class Manager;
+struct Hotspot;
 
 class Camera_Controller : public engine::Component {
  public:
   enum class CameraType { None = 0, Main = 1, FirstPerson = 2 };
+  // The main camera cuts from room to room, or glides.
+  enum class CameraMoveMode { Immediate = 0, Slide = 1 };
+  CameraMoveMode currentCameraMoveMode = CameraMoveMode::Immediate;
 
   engine::Ref<engine::Camera> mainCam;
   engine::Ref<engine::Camera> secondaryCam;
@@ -32,4 +36,7 @@ class Camera_Controller : public engine::Component {
   void TurnOffAllCameras();
   // The volumetric light and its image effect only at quality level 0.
   void SetAllCamerasQualitySettings();
+  // The camera rig cuts over the room's camera target, keeping its height and
+  // taking the target's rotation.
+  void MoveMainCameraImmediately(const Hotspot* room);
 };

@@ -1,11 +1,13 @@
 #include "world/Apartment_Manager.h"
 
+#include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
 void Apartment_Manager::SetApartmentInitialState() {
   // The candles start unlit and in place.
   for (auto& candle : allFakeCandles)
     if (candle) candle->ResetObject();
+  if (floorReferenceManager) floorReferenceManager->ResetFloorReferenceManager();
 }
 
 void Apartment_Manager::SetRainState(RainState state) {

@@ -5,6 +5,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
+class Floor_Reference_Manager;
 class Obj_Properties_Class;
 
 class Apartment_Manager : public engine::Component {
@@ -21,10 +22,17 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<Obj_Properties_Class> objPhoneWife;
   // The officer's knife: the player's inventory holds it a little off its slot.
   engine::Ref<Obj_Properties_Class> objKnifeCop;
+  // The doors between the rooms, and the front door to the corridor.
+  engine::Ref<Obj_Properties_Class> doorFront;
+  engine::Ref<Obj_Properties_Class> doorBathroom;
+  engine::Ref<Obj_Properties_Class> doorBedroom;
+  engine::Ref<Obj_Properties_Class> doorCloset;
+  // The spots where actors end up lying on the floor.
+  engine::Ref<Floor_Reference_Manager> floorReferenceManager;
   // Filled by the hub's level set-up with the level's candles.
   std::vector<engine::Ref<Obj_Properties_Class>> allFakeCandles;
 
-  // The apartment's start state for a new loop.
+  // The apartment's start state for a new loop: the candles and the floor spots.
   void SetApartmentInitialState();
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.

@@ -27,5 +27,8 @@ struct Hotspot {
   bool shadowPlaneActive = false;
 };
 
+// The member name of the room value ("Kitchen"); "" for a value that is no member.
+const char* LocationName(Manager::currentLocation location);
+
 // The room a query found nothing for: location None, named "None".
 inline std::shared_ptr<Hotspot> NoHotspot() { return std::make_shared<Hotspot>(); }

@@ -51,6 +51,9 @@ struct WaypointToActor {
 
 namespace ToolsObject {
 
+// Names for the player's caption, or for log lines.
+enum class NameType : int { UIDisplay = 0, LogLine = 1 };
+
 using TransformList = Obj_Properties_Class::TransformList;
 
 // Debug markers of sampled positions.

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/particles/Fluid.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Camera.h"
@@ -11,6 +12,7 @@
 #include "world/Candle_Flicker.h"
 #include "world/Clock_Manager.h"
 #include "world/Floor_Reference.h"
+#include "world/Floor_Reference_Manager.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Inventory_Manager.h"
 #include "world/Light_Controller.h"
@@ -84,13 +86,30 @@ void RegisterWorldComponents() {
       .Field("maxIncrease", &Candle_Flicker::maxIncrease)
       .Field("rateDamping", &Candle_Flicker::rateDamping)
       .Field("strength", &Candle_Flicker::strength);
-  registry.Register<Floor_Reference>("Floor_Reference")
-      .Field("refPelvis", &Floor_Reference::refPelvis)
-      .Field("refStanding", &Floor_Reference::refStanding)
-      .Field("refTrigger", &Floor_Reference::refTrigger)
-      .Field("refTalkLeft", &Floor_Reference::refTalkLeft)
-      .Field("refTalkRight", &Floor_Reference::refTalkRight)
-      .Field("refLookAtPivot", &Floor_Reference::refLookAtPivot);
+  using F = Floor_Reference;
+  registry.Register<F>("Floor_Reference")
+      .Field("isValid", &F::isValid)
+      .Field("isWifeInterrogatedAloneRef", &F::isWifeInterrogatedAloneRef)
+      .Field("isElectrocutionRef", &F::isElectrocutionRef)
+      .Field("isFirstReferenceOnly", &F::isFirstReferenceOnly)
+      .Field("isFrontDoorOnly", &F::isFrontDoorOnly)
+      .Field("referenceType", &F::referenceType)
+      .Field("showDisplayMesh", &F::showDisplayMesh)
+      .Field("shapeBoundTransformList", &F::shapeBoundTransformList)
+      .Field("drawShapeBound", &F::drawShapeBound)
+      .Field("allValidHandcuffedFloorReferencePairs", &F::allValidHandcuffedFloorReferencePairs)
+      .Field("refPelvis", &F::refPelvis)
+      .Field("refStanding", &F::refStanding)
+      .Field("refTrigger", &F::refTrigger)
+      .Field("refTalkLeft", &F::refTalkLeft)
+      .Field("refTalkRight", &F::refTalkRight)
+      .Field("refLookAtPivot", &F::refLookAtPivot)
+      .Field("navmeshCarve", &F::navmeshCarve);
+  using FM = Floor_Reference_Manager;
+  registry.Register<FM>("Floor_Reference_Manager")
+      .Field("allAvailableFloorReferences", &FM::allAvailableFloorReferences)
+      .Field("electrocutedFloorReference", &FM::electrocutedFloorReference)
+      .Field("allInvalidFloorReferences", &FM::allInvalidFloorReferences);
   registry.Register<BloodEmitter>("BloodEmitter")
       .Field("parentSolver", &BloodEmitter::parentSolver)
       .Field("emitter", &BloodEmitter::emitter)
@@ -100,8 +119,17 @@ void RegisterWorldComponents() {
       .Field("obiCollisionParent", &Apartment_Manager::obiCollisionParent)
       .Field("objRadio", &Apartment_Manager::objRadio)
       .Field("objPhoneWife", &Apartment_Manager::objPhoneWife)
-      .Field("objKnifeCop", &Apartment_Manager::objKnifeCop);
-  registry.Register<ApartmentAlone_Manager>("ApartmentAlone_Manager");
+      .Field("objKnifeCop", &Apartment_Manager::objKnifeCop)
+      .Field("doorFront", &Apartment_Manager::doorFront)
+      .Field("doorBathroom", &Apartment_Manager::doorBathroom)
+      .Field("doorBedroom", &Apartment_Manager::doorBedroom)
+      .Field("doorCloset", &Apartment_Manager::doorCloset)
+      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager);
+  registry.Register<ApartmentAlone_Manager>("ApartmentAlone_Manager")
+      .Field("doorFront", &ApartmentAlone_Manager::doorFront)
+      .Field("doorBathroom", &ApartmentAlone_Manager::doorBathroom)
+      .Field("doorBedroom", &ApartmentAlone_Manager::doorBedroom)
+      .Field("doorCloset", &ApartmentAlone_Manager::doorCloset);
   registry.Register<Office_Manager>("Office_Manager")
       .Field("obiCollisionParent", &Office_Manager::obiCollisionParent)
       .Field("physicsBooks", &Office_Manager::physicsBooks);
