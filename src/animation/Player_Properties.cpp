@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "actions/Object_Manager.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/ActorProperty.h"
-#include "world/Hotspot.h"
-#include "world/Obj_Properties_Class.h"
-#include "actions/Object_Manager.h"
 #include "narrative/DialogLine.h"
 #include "narrative/TextLineID.h"
 #include "narrative/ToolsDialog.h"
 #include "story/Story_Player.h"
+#include "world/Hotspot.h"
+#include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
 
 namespace {
 
@@ -48,7 +49,6 @@ void Player_Properties::UpdateActorNameString() {
       return;
     }
 }
-#include "world/ToolsObject.h"
 
 Manager::Actors Player_Properties::ActorFromObjectName(const std::string& objectName) {
   if (objectName == "ACTOR_PLAYER") return Manager::Actors::Player;
