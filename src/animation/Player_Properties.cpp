@@ -6,6 +6,7 @@
 #include "actions/Object_Manager.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/ActorProperty.h"
@@ -67,6 +68,7 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) {
     manager = Manager::FindHub();
     actor = ActorFromObjectName(gameObject().name());
+    if (!actorAgent) actorAgent = GetComponent<engine::NavMeshAgent>();
     DefineInventorySlots();
   }
   if (auto* interactions = gameObject().GetComponent<Player_Interactions>())

@@ -1,17 +1,20 @@
-// The bundled apartment's floor spots in the running level: bound to the
-// apartment, stored as the content-time generators make them, chosen by the
-// actions and freed at every loop start.
+// The bundled apartment's doors and floor spots in the running level: bound
+// to the apartment, the spots stored as the content-time generators make
+// them, chosen by the actions and freed at every loop start.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HubFixture.h"
+#include "actions/ToolsActors.h"
 #include "core/World_Interactions.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference_Manager.h"
 #include "world/Hotspot.h"
+#include "world/Hotspot_Properties.h"
+#include "world/Obj_Properties_Class.h"
 
 using hubtest::HubTest;
 
@@ -67,6 +70,18 @@ TEST_F(HubTest, TheApartmentsFloorSpotsAreStoredAsTheGeneratorsMakeThem) {
   EXPECT_EQ(generated.valid, stored.valid);
   EXPECT_EQ(generated.pairs, stored.pairs);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(HubTest, TheApartmentsBedroomDoorIsTheWayOutOfTheBedroom) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->apartmentManager && hub->apartmentManager->doorBedroom);
+  EXPECT_EQ(hub->apartmentManager->doorBedroom->gameObject().name(), "Door_Bedroom");
+  Hotspot bedroom;
+  bedroom.location = Manager::currentLocation::Bedroom;
+  ASSERT_FALSE(hub->allHotspotsList.empty());
+  EXPECT_EQ(ToolsActors::GetConnectionDoor(hub, &bedroom, hub->allHotspotsList.front()->hotspot.get()),
+            hub->apartmentManager->doorBedroom.get());
 }
 
 TEST_F(HubTest, TheApartmentsSpotsAreChosenInPlayAndFreedAtTheNextLoop) {
