@@ -235,7 +235,8 @@ void WaitForDoorToMoveUpdate(Player_Interactions& e) {
 
 void PlayAudioUpdate(Player_Interactions& e) {
   const AudioObject* sound = e.playAudioActionEventInstance.get();
-  if (!sound || (!sound->isPaused && !sound->isPlaying)) e.EndActiveAction();
+  if (!sound || (!sound->IsPaused() && sound->PlaybackState() == engine::audio::PlaybackState::Stopped))
+    e.EndActiveAction();
 }
 
 void PickUpUpdate(Player_Interactions& e) {

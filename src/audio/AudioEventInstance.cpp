@@ -2,15 +2,15 @@
 
 #include "audio/AudioObject.h"
 #include "core/Manager.h"
-#include "core/Utilities.h"
+#include "engine/core/Log.h"
+
+AudioEventInstance::AudioEventInstance() : audioObjectInstance(std::make_shared<AudioObject>()) {}
 
 void AudioEventInstance::Awake() {
-  if (eventID == 0) {
-    Utilities::LogError("AudioEventInstance(" + gameObject().name() + ") was created but no eventID was assigned!");
+  manager = Manager::FindHub();
+  if (eventID == AudioEventInstanceID::None) {
+    engine::Debug::LogError("AudioEventInstance(" + gameObject().name() + ") was created but no eventID was assigned!");
     return;
   }
-  audioObjectInstance = std::make_shared<AudioObject>();
-  audioObjectInstance->noRoomOcclusion = noRoomOcclusion;
-  audioObjectInstance->isPlaying = true;
-  if (Manager* hub = Manager::FindHub()) hub->onAwakeWorldAmbientAudioEventInstances.push_back(this);
+  if (manager) manager->onAwakeWorldAmbientAudioEventInstances.push_back(this);
 }

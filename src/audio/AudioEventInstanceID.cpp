@@ -2,10 +2,10 @@
 
 std::string AudioEventInstanceIDName(AudioEventInstanceID id) {
   switch (id) {
-    case AudioEventInstanceID::None: return "None";
-    case AudioEventInstanceID::BED_RoomTone: return "BED_RoomTone";
-    case AudioEventInstanceID::BED_Alone_RoomTone: return "BED_Alone_RoomTone";
-    case AudioEventInstanceID::BED_Office_RoomTone: return "BED_Office_RoomTone";
+#define AUDIO_EVENT_INSTANCE_ID_CASE(name, value) \
+  case AudioEventInstanceID::name: return #name;
+    AUDIO_EVENT_INSTANCE_IDS(AUDIO_EVENT_INSTANCE_ID_CASE)
+#undef AUDIO_EVENT_INSTANCE_ID_CASE
   }
   return std::to_string(static_cast<int>(id));
 }

@@ -4,28 +4,22 @@
 
 #include "core/ToolsScenes.h"
 
-void AudioObject::SetPaused(bool paused) {
-  isPaused = paused;
-  if (instance.isValid()) instance.setPaused(paused);
-}
-
 engine::audio::PlaybackState AudioObject::PlaybackState() const {
   engine::audio::PlaybackState state = engine::audio::PlaybackState::Stopped;
-  if (isPlaying && instance.isValid()) instance.getPlaybackState(&state);
-  return isPlaying ? state : engine::audio::PlaybackState::Stopped;
+  eventInstance.getPlaybackState(&state);
+  return state;
 }
 
-void AudioObject::SetPitch(float value) {
-  pitch = value;
-  if (instance.isValid()) instance.setPitch(value);
+bool AudioObject::IsPaused() const {
+  bool paused = false;
+  return eventInstance.getPaused(&paused) == engine::audio::Result::Ok && paused;
 }
 
-void AudioObject::MatchTimelinePosition(float worldTimeSeconds) {
-  float seconds = worldTimeSeconds;
+void AudioObject::MatchTimelinePosition(float selectedPosition) {
+  float seconds = selectedPosition;
   if (ToolsScenes::activeSceneType != SceneType::Apartment && seconds != 0.0f) {
     seconds = std::fmod(seconds, 180.0f);
     if (seconds < 0.0f) seconds += 180.0f;
   }
-  timelinePositionMs = static_cast<int>(std::lround(seconds * 1000.0f));
-  if (instance.isValid()) instance.setTimelinePosition(timelinePositionMs);
+  eventInstance.setTimelinePosition(static_cast<int>(seconds * 1000.0f));
 }

@@ -15,7 +15,6 @@ void Music_Interactions::InitializeMusicInteractions() {
   loadGameMusicInstance = std::make_shared<AudioObject>();
   musicWorldEventInstance = std::make_shared<AudioObject>();
   musicWorldEventInstance->isTimelineDependent = true;
-  musicWorldEventInstance->isPlaying = true;
   musicInventoryEventInstance = std::make_shared<AudioObject>();
   playedStings.clear();
 }
@@ -32,7 +31,7 @@ void Music_Interactions::PlayOneShotMusicStingEvent(MusicStingEvent musicEvent) 
 
 void Music_Interactions::SetMusicStingsPausedState(bool paused) {
   for (auto& sting : musicStingInstances)
-    if (sting) sting->SetPaused(paused);
+    if (sting) sting->eventInstance.setPaused(paused);
 }
 
 void Music_Interactions::UpdateWorldMusicTracks() {
@@ -41,7 +40,7 @@ void Music_Interactions::UpdateWorldMusicTracks() {
   const bool playerActive = player && player->currentActorContent && player->currentActorContent->isActive;
   const bool inGamePause = hub && hub->worldInteractions && hub->worldInteractions->inGamePaused;
   auto set = [](const std::shared_ptr<AudioObject>& music, bool paused) {
-    if (music) music->SetPaused(paused);
+    if (music) music->eventInstance.setPaused(paused);
   };
   if (!playerActive) {
     set(musicWorldEventInstance, true);
@@ -51,8 +50,8 @@ void Music_Interactions::UpdateWorldMusicTracks() {
     set(musicInventoryEventInstance, false);
   } else {
     set(musicWorldEventInstance, false);
-    if (musicWorldEventInstance && musicWorldEventInstance->instance.isValid())
-      musicWorldEventInstance->instance.setVolume(1.0f);
+    if (musicWorldEventInstance && musicWorldEventInstance->eventInstance.isValid())
+      musicWorldEventInstance->eventInstance.setVolume(1.0f);
     set(musicInventoryEventInstance, true);
   }
 }

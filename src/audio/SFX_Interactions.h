@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "audio/AudioObjecType.h"
+#include "audio/ObjectType.h"
 #include "audio/TrackID.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 
 class AudioObject;
-enum class AudioObjecType;
-enum class ObjectType;
 enum class OneShotEvent : int;
 
 class SFX_Interactions : public engine::Component {

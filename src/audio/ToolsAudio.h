@@ -1,67 +1,179 @@
 #pragma once
-// Sound instance and bus operations.
+// The audio layer's operations: the path table of the sound project, the
+// rules that turn the game's sound names into event paths and back, and the
+// creation, start, stop and upkeep of sound instances. Nothing here fails
+// towards its caller: a sound that could not be made is a record without a
+// valid instance, on which every later operation does nothing.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine::audio {
+#include "actions/PlayerActions.h"
+#include "audio/AudioObjecType.h"
+#include "audio/ObjectType.h"
+#include "audio/TrackID.h"
+#include "core/Manager.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace audio {
 enum class StopMode;
 }
+}  // namespace engine
 class AudioObject;
-class Manager;
 class Obj_Properties_Class;
-enum class AudioObjecType;
+struct SingleAudioInstance;
+enum class MusicStingEvent;
 enum class OneShotEvent : int;
 
 namespace ToolsAudio {
 
-inline constexpr const char* busWorld = "bus:/Master/WorldSfx";
-inline constexpr const char* busVoice = "bus:/Master/WorldVO";
-inline constexpr const char* busMusic = "bus:/Master/WorldMusic";
-inline constexpr const char* busMenu = "bus:/Master/Menu";
+using AudioObjectList = std::vector<std::shared_ptr<AudioObject>>;
+using SingleAudioInstanceList = std::vector<SingleAudioInstance>;
 
+// ---- the sound project's paths
+
+// Prefixes: a member's name follows.
+inline constexpr const char* oneShotEventPath = "event:/Sfx/OneShot/";
+inline constexpr const char* objectsEventPath = "event:/Sfx/Objects/";
+inline constexpr const char* ambienceEventPath = "event:/Sfx/Ambience/";
+inline constexpr const char* musicStingsEventPath = "event:/Sfx/Music/Stings/";
+inline constexpr const char* eventMenuSoundsPath = "event:/Music/Menu/";
+// Whole events.
+inline constexpr const char* whispersDialogEventPath = "event:/Sfx/Characters/WhispersGuide";
+inline constexpr const char* dialogLineEventPath = "event:/Sfx/Characters/DialogLine";
+inline constexpr const char* dialogLineLocalEventPath = "event:/Sfx/Characters/DialogLine_Local";
+inline constexpr const char* eventActorReactionsPath = "event:/Sfx/Characters/Reactions";
+inline constexpr const char* musicLayersEventPath = "event:/Sfx/Music/MusicLayers";
+inline constexpr const char* musicInventoryEventPath = "event:/Sfx/Music/Inventory";
+// Cutscene music and sounds: "/" and a name follow.
+inline constexpr const char* eventTimelineSequencesStings = "event:/Music/TimelineSequences";
+inline constexpr const char* eventRadioMusic = "event:/Sfx/Music/RadioSongs";
+inline constexpr const char* eventFootsteps = "event:/Sfx/Characters/Footsteps";
+inline constexpr const char* eventInventory = "event:/Sfx/UI/Inventory";
+inline constexpr const char* eventCursor = "event:/Sfx/UI/Cursor";
+inline constexpr const char* eventMusicMainMenu = "event:/Music/Music_Menu";
 inline constexpr const char* eventMusicLoadingScreen = "event:/Music/Music_Loading";
 inline constexpr const char* eventMusicLoadingScreenLogo = "event:/Music/Music_Logo";
+// Buses.
+inline constexpr const char* busVO = "Bus:/Master/WorldVO";
+inline constexpr const char* busWorld = "Bus:/Master/WorldSfx";
+inline constexpr const char* busMusic = "Bus:/Master/WorldMusic";
+inline constexpr const char* busMenu = "Bus:/Master/Menu";
 
-// A new sound instance of the event, not yet playing; its middleware instance
-// stays invalid (logged) when no loaded bank holds the path.
-std::shared_ptr<AudioObject> CreateAudioEventInstance(std::string_view eventPath, AudioObjecType type);
-// Starts the instance.
-void PlayAudioEvent(AudioObject& instance);
+// What the middleware and its run-time object are called in messages.
+inline constexpr const char* middlewareName = "AudioSystem";
 
-// Stops the instance at once; releases it when destroy is set.
-void StopAudioEvent(AudioObject& instance, bool destroy);
-// Stops the instance (AllowFadeOut lets its authored release run); releases it when destroy is set.
-void StopAudioEvent(AudioObject& instance, engine::audio::StopMode mode, bool destroy);
-// Mutes or unmutes the bus (the world bus takes the voice bus with it); a
-// logged no-op while the audio runtime is not initialised.
-void MuteSelectedAudioBus(std::string_view busPath, bool mute);
-// Stops every event on the bus at once.
-void StopAllBusEventsImmediately(std::string_view busPath);
-// Releases each instance's event.
-void ReleaseAudioObjectListInstances(const std::vector<std::shared_ptr<AudioObject>>& list);
-// Pitch := the scale; a timeline-dependent instance goes to the world clock.
-void SetAudioInstanceToWorldProperties(float timeScale, AudioObject& instance, Manager* manager);
+// ---- names to paths and back
 
-// The one-shot sounds' folder; the reactions play their own event.
-inline constexpr const char* oneShotEventPath = "event:/Sfx/OneShot/";
-inline constexpr const char* eventActorReactionsPath = "event:/Sfx/Characters/Reactions";
-// The one-shot's event path: the folder + its name, the reactions event for actorReaction.
+// The one-shot prefix + the member's name; actorReaction plays the reactions event.
 std::string GetPathFromOneShotEvent(OneShotEvent oneShotEvent);
-// The folder + the text as given; exactly "actorReaction" gives the reactions event.
+// The one-shot prefix + the text as given; exactly "actorReaction" gives the reactions event.
 std::string GetPathFromOneShotEvent(std::string_view oneShotEventAsString);
+// The menu prefix + the member's name.
+std::string GetPathFromMenuOneShotEvent(OneShotEvent oneShotEvent);
+// The sting prefix + the member's name.
+std::string GetPathFromMusicSting(MusicStingEvent musicStingEvent);
+// The member named by the path after the sting prefix, ignoring case; another
+// name is logged and gives None.
+MusicStingEvent GetMusicStingFromPath(std::string_view eventPath);
+// The objects prefix + the object's kind + "/" + its identity; a door adds
+// "Elevator" (its room is the elevator) or else "Sliding" (a sliding door).
+std::string GetObjectEventPath(const Obj_Properties_Class& objProperties);
 // The member of that name, ignoring case; another name logs "PlaySfx(name)
 // Clip name does NOT exist in the OneShotEvent Enum list! ERROR:" and gives None.
 OneShotEvent GetOneShotEventFromString(std::string_view oneShotEventAsString);
+// The member of that name, ignoring case. A name that is no member logs the
+// parse failure; any None result (the name "None" too) logs once more.
+TrackID GetTrackIDFromString(std::string_view trackIDAsString);
 
-// The sounds of the interactive objects.
-inline constexpr const char* objectsEventPath = "event:/Sfx/Objects/";
-// The folder + the object's kind + "/" + its identity; a door adds "Elevator"
-// (its room is the elevator) or "Sliding".
-std::string GetObjectEventPath(const Obj_Properties_Class& objProperties);
+// ---- creation
 
-// The folder of the ambience events; an emitter's event is this + its ID's name.
-inline constexpr const char* ambienceEventPath = "event:/Ambience/";
+// A new record of the kind with an instance of the event at `eventRef`, added
+// to the list when one is given. Before the middleware is initialised, or for
+// a path without an event, the record has no instance (logged) and joins no list.
+std::shared_ptr<AudioObject> InternalCreateAudioEventInstance(std::string_view eventRef,
+                                                              AudioObjectList* parentInstanceList,
+                                                              AudioObjecType audioType);
+std::shared_ptr<AudioObject> CreateAudioEventInstance(std::string_view eventRef, AudioObjecType audioType);
+std::shared_ptr<AudioObject> CreateAudioEventInstance(std::string_view eventRef, AudioObjectList& parentInstanceList,
+                                                      AudioObjecType audioType);
+// The object's own event (GetObjectEventPath).
+std::shared_ptr<AudioObject> CreateAudioEventInstance(const Obj_Properties_Class& objProperties,
+                                                      AudioObjectList& parentInstanceList, AudioObjecType audioType);
+
+// ---- starting
+
+// Starts the sound attached to the object (it moves with it), else at the
+// position when it is not zero; a 3D event with neither is reported and
+// starts anyway. World effects, voices and footsteps take the engine's time
+// scale as pitch.
+void InternalPlayAudioEvent(AudioObject& audioInstance, const engine::Vector3& targetPos,
+                            engine::GameObject* parentObject);
+// Without position or parent (2D music, menu sounds).
+void PlayAudioEvent(AudioObject& audioInstance);
+void PlayAudioEvent(AudioObject& audioInstance, engine::GameObject* parentObject);
+void PlayAudioEvent(AudioObject& audioInstance, const engine::Vector3& targetPos, engine::GameObject* parentObject);
+// Writes "trackID" (whatever its value), then starts.
+void PlayAudioEvent(AudioObject& audioInstance, TrackID trackID);
+void PlayAudioEvent(AudioObject& audioInstance, TrackID trackID, engine::GameObject* parentObject);
+
+// ---- stopping and releasing
+
+// Stops the instance with the mode; with destroyInstance also releases it and
+// forgets the handle. The record stays in its list.
+void StopAudioEvent(AudioObject& audioInstance, engine::audio::StopMode mode, bool destroyInstance);
+// The same, stopping at once.
+void StopAudioEvent(AudioObject& audioInstance, bool destroyInstance);
+// Releases every record's instance, without stopping it or removing the record.
+void ReleaseAudioObjectListInstances(const AudioObjectList& list);
+
+// ---- one-shots
+
+// Creates the sound into `parentAudioEventInstanceList`, writes the track, object
+// type and actor that are set (not 999999999, 999, 0), lists its one-shot entry
+// (with the actor and action state when it has a parent object or a position)
+// and starts it. None, logged, when a list is missing.
+std::shared_ptr<AudioObject> InternalPlaySingleAudioEventInstance(
+    std::string_view eventPath, TrackID trackID, ObjectType objectType, Manager::Actors parentActor,
+    engine::GameObject* parentObject, engine::Transform* targetActor, PlayerActions targetAction,
+    bool noRoomOcclusion, const engine::Vector3& selectedPos, SingleAudioInstanceList* oneShotEventInstancesList,
+    AudioObjectList* parentAudioEventInstanceList, AudioObjecType audioType);
+// The same with the track, object type and actor as numbers.
+std::shared_ptr<AudioObject> InternalPlaySingleAudioEventInstance(
+    std::string_view eventPath, int trackID, int objectType, int parentActor, engine::GameObject* parentObject,
+    engine::Transform* targetActor, PlayerActions targetAction, bool noRoomOcclusion,
+    const engine::Vector3& selectedPos, SingleAudioInstanceList* oneShotEventInstancesList,
+    AudioObjectList* parentAudioEventInstanceList, AudioObjecType audioType);
+// The per-frame upkeep of one pair of lists: the first entry of this instance
+// list that is not paused and has finished (its sound stopped, or its actor
+// left the action state) is stopped, released and removed from both lists.
+// At most one entry ends per call.
+void ManageSingleAudioInstanceList(SingleAudioInstanceList& selectedOneShotInstanceList,
+                                   AudioObjectList& parentAudioEventList);
+
+// ---- the world clock
+
+// Pitch := the time scale; a timeline-dependent sound goes to the world clock.
+void SetAudioInstanceToWorldProperties(float selectedTimeScale, AudioObject& audioInstance, Manager* manager);
+// The event's length in whole seconds (the milliseconds' fraction dropped); 0
+// for a missing record or one without instance.
+float GetAudioEventLength(const AudioObject* selectedAudio);
+
+// ---- buses
+
+// Mutes or unmutes the bus (the world bus takes the voice bus with it); a
+// logged no-op while the middleware is not initialised.
+void MuteSelectedAudioBus(std::string_view busPath, bool mute);
+// Stops every event on the bus at once.
+void StopAllBusEventsImmediately(std::string_view busPath);
+
+// ---- diagnostics
+
+// Looks up the fixed events the game plays and logs those that are missing.
+void CheckIfEventPathsAreValid();
 
 }  // namespace ToolsAudio

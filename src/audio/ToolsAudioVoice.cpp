@@ -50,11 +50,12 @@ std::shared_ptr<AudioObject> PlayDialogLine(std::string_view audioKeyName, engin
     return nullptr;
   }
   auto object = std::make_shared<AudioObject>();
-  object->eventPath = eventDialogLine;
+  object->eventPath = dialogLineEventPath;
+  object->audioType = AudioObjecType::ActorLine;
   object->noRoomOcclusion = isLocal;
-  if (audio->CreateInstance(eventDialogLine, &object->instance) != engine::audio::Result::Ok) return nullptr;
+  if (audio->CreateInstance(dialogLineEventPath, &object->eventInstance) != engine::audio::Result::Ok) return nullptr;
   const std::string key(audioKeyName);
-  object->instance.setCallback([audio, key](engine::audio::CallbackType type, engine::audio::EventInstance,
+  object->eventInstance.setCallback([audio, key](engine::audio::CallbackType type, engine::audio::EventInstance,
                                             void* parameters) {
     if (type == engine::audio::CallbackType::CreateProgrammerSound) {
       auto* properties = static_cast<engine::audio::ProgrammerSoundProperties*>(parameters);
@@ -68,10 +69,9 @@ std::shared_ptr<AudioObject> PlayDialogLine(std::string_view audioKeyName, engin
     }
     return engine::audio::Result::Ok;
   });
-  object->instance.setParameterByName("Actors", static_cast<float>(actor));
-  if (source) audio->AttachInstanceToGameObject(object->instance, source);
-  object->instance.start();
-  object->isPlaying = true;
+  object->eventInstance.setParameterByName("Actors", static_cast<float>(actor));
+  if (source) audio->AttachInstanceToGameObject(object->eventInstance, source);
+  object->eventInstance.start();
   worldAudioEventInstances.push_back(object);
   return object;
 }

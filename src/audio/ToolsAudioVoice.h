@@ -13,7 +13,6 @@ class GameObject;
 
 namespace ToolsAudio {
 
-inline constexpr const char* eventDialogLine = "event:/Sfx/Characters/DialogLine";
 // Every comma-separated key names a recording of the loaded banks; false
 // without an initialised audio runtime or for an empty key.
 bool IsAudioKeyValid(std::string_view audioKeyNames);

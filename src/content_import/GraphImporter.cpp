@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "audio/ToolsAudio.h"
 #include "content_import/Content_Manager.h"
 #include "content_import/DialogStepNames.h"
 #include "content_import/DialogueValidation.h"
@@ -294,12 +295,12 @@ void GraphImporter::BuildScriptStep(const std::shared_ptr<ScriptStepList>& steps
     case StepType::PlayAudio:
     case StepType::PlayAudioOverlap:
       if (node.selectedActor == Manager::Actors::Phone) {
-        if (!DialogStepNames::isTrackIdName(node.nodeText)) {
+        if (ToolsAudio::GetTrackIDFromString(node.nodeText) == TrackID::None) {
           StepError(holder, node, "of the phone: \"" + node.nodeText + "\" names no phone sound track");
           break;
         }
       } else {
-        DialogStepNames::checkOneShotEventName(node.nodeText);
+        ToolsAudio::GetOneShotEventFromString(node.nodeText);
       }
       Dialog_Manager::AddStep(steps, node.stepType, node.selectedActor, node.nodeText);
       break;

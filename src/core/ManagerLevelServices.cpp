@@ -170,7 +170,7 @@ std::shared_ptr<AudioObject> Manager::SetAudioAmbientInstance(AudioEventInstance
   bool matched = false;
   for (const auto& ref : worldAmbientAudioEventInstances) {
     AudioEventInstance* emitter = ref.get();
-    if (!emitter || emitter->eventID != static_cast<int>(eventID)) continue;
+    if (!emitter || emitter->eventID != eventID) continue;
     matched = true;
     if (emitter->audioObjectInstance) ToolsAudio::StopAudioEvent(*emitter->audioObjectInstance, true);
     emitter->audioObjectInstance = nullptr;
@@ -193,7 +193,7 @@ std::shared_ptr<AudioObject> Manager::SetAudioAmbientInstance(AudioEventInstance
 
 AudioEventInstance* Manager::GetAudioAmbientInstance(AudioEventInstanceID eventID) {
   for (const auto& emitter : worldAmbientAudioEventInstances)
-    if (emitter && emitter->eventID == static_cast<int>(eventID)) return emitter.get();
+    if (emitter && emitter->eventID == eventID) return emitter.get();
   Utilities::LogError("GetAudioAmbientInstance(" + AudioEventInstanceIDName(eventID) + ") No instance was found!");
   return nullptr;
 }

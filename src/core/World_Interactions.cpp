@@ -429,7 +429,7 @@ void World_Interactions::PauseWorldAudioEntities(PauseType type) {
   Manager* h = hub();
   if (!h) return;
   for (const auto& instance : h->worldAudioEventInstances)
-    if (instance) instance->SetPaused(true);
+    if (instance) instance->eventInstance.setPaused(true);
   if (type != PauseType::StartSequence && h->musicInteractions) h->musicInteractions->SetMusicStingsPausedState(true);
 }
 
@@ -439,7 +439,7 @@ void World_Interactions::UnPauseWorldAudioEntities() {
   Music_Interactions* music = h->musicInteractions.get();
   const std::shared_ptr<AudioObject> worldMusic = music ? music->musicWorldEventInstance : nullptr;
   for (const auto& instance : h->worldAudioEventInstances) {
-    if (!instance || !instance->isPaused) continue;
+    if (!instance || !instance->IsPaused()) continue;
     if (instance->isTimelineDependent) {
       if (instance == worldMusic && timeScaleCurrent != timeScaleDefault)
         engine::Debug::Log(
@@ -448,7 +448,7 @@ void World_Interactions::UnPauseWorldAudioEntities() {
       else
         instance->MatchTimelinePosition(Story_World::worldTime);
     }
-    instance->SetPaused(false);
+    instance->eventInstance.setPaused(false);
   }
   const Player_Interactions* player = h->actorPlayerInteractions.get();
   if (player && player->currentPlayerActionAtPausedState == PlayerActions::SpeedingUpTime) return;

@@ -197,9 +197,9 @@ void Obj_Properties_Class::SetupKindOnCreation() {
         case usableTypeList::Switch:
           switchProperties.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
           if (switchProperties.isNeon) {
-            switchProperties.audioBackgroundBuzzInstance =
-                ToolsAudio::CreateAudioEventInstance(switchProperties.audioObjectEventPath, AudioObjecType::World);
-            if (manager) manager->onAwakeWorldAudioEventInstances.push_back(switchProperties.audioBackgroundBuzzInstance);
+            switchProperties.audioBackgroundBuzzInstance = ToolsAudio::InternalCreateAudioEventInstance(
+                switchProperties.audioObjectEventPath, manager ? &manager->onAwakeWorldAudioEventInstances : nullptr,
+                AudioObjecType::SfxWorld);
             if (!switchProperties.audioBackgroundBuzzParent)
               LogPlain("Switch is NEON but doesnt have a audioBackgroundBuzzParent assigned! -" + name);
           }
@@ -209,9 +209,9 @@ void Obj_Properties_Class::SetupKindOnCreation() {
         case usableTypeList::Audio:
           audioProperties.parentObject = &gameObject();
           audioProperties.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
-          audioProperties.musicInstance =
-              ToolsAudio::CreateAudioEventInstance(audioProperties.audioObjectEventPath, AudioObjecType::MusicWorld);
-          if (manager) manager->onAwakeWorldAudioEventInstances.push_back(audioProperties.musicInstance);
+          audioProperties.musicInstance = ToolsAudio::InternalCreateAudioEventInstance(
+              audioProperties.audioObjectEventPath, manager ? &manager->onAwakeWorldAudioEventInstances : nullptr,
+              AudioObjecType::MusicWorld);
           break;
         case usableTypeList::ToiletFlush:
           if (!toiletFlushVariables.parentToilet) Utilities::LogError(name + " is missing a parentToilet!");
@@ -284,7 +284,7 @@ void Obj_Properties_Class::ActivateObject() {
     const auto& lived = manager->storyPlayer->livedOfficeFlashback;
     if (lived && lived->state && lived->total <= 2) {
       clockVariables.audioVoicesInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
-          OneShotEvent::Stopwatch_TimeVoices, &gameObject(), AudioObjecType::World);
+          OneShotEvent::Stopwatch_TimeVoices, &gameObject(), AudioObjecType::SfxWorld);
       clockVariables.audioVoiceInstanceIsActive = true;
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/ObjectType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -20,24 +21,6 @@ class GameObject;
 class Transform;
 }  // namespace engine
 struct Hotspot;
-
-// The surface of a put-down: the sound parameter "ObjectType".
-enum class ObjectType {
-  Plant = 0,
-  Fridge = 1,
-  Drawer = 2,
-  MedicineCabinet = 3,
-  Toilet = 4,
-  Clothes = 5,
-  Ventilation = 6,
-  Body = 7,
-  Inventory = 8,
-  Wood = 9,
-  Wood_Cloth = 10,
-  Observe = 11,
-  Flushed = 12,
-  None = 999
-};
 
 // One candidate of GetClosestAlignedTransform.
 struct WaypointToActor {

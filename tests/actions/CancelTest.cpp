@@ -4,7 +4,9 @@
 
 #include "ActionsFixture.h"
 #include "actions/ToolsActors.h"
+#include "SoundSupport.h"
 #include "audio/AudioObject.h"
+#include "audio/ToolsAudio.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
@@ -53,10 +55,15 @@ TEST_F(Cancelling, AWaitReturnsToIdleAndASoundStops) {
   EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
   EXPECT_EQ(wife.anim->actionAnimState, AnimController::ActionAnimationState::Interrupted) << "back to its idle";
 
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
   Start(wife, ActionID::PlayAudioAction, PlayerActions::PlayingAudio);
-  wife.executor->playAudioActionEventInstance->isPlaying = true;
+  auto& sound = wife.executor->playAudioActionEventInstance;
+  sound = ToolsAudio::CreateAudioEventInstance("event:/Sfx/OneShot/KnockOnDoor", AudioObjecType::SfxWorld);
+  ToolsAudio::PlayAudioEvent(*sound, engine::Vector3(1, 0, 0), nullptr);
+  runtime->RunFrame();
+  ASSERT_EQ(sound->PlaybackState(), engine::audio::PlaybackState::Playing);
   wife.executor->CancelActiveAction();
-  EXPECT_FALSE(wife.executor->playAudioActionEventInstance->isPlaying);
+  EXPECT_EQ(sound->PlaybackState(), engine::audio::PlaybackState::Stopped);
   EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
 }
 

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "DialogueImportFixture.h"
+#include "audio/ToolsAudio.h"
 
 namespace {
 
@@ -94,7 +95,6 @@ struct StepCase {
 class StepTable : public DialogueImport, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepTable, MakesTheStepOfItsType) {
-  DialogStepNames::isTrackIdName = [](std::string_view name) { return name == "PhoneRing"; };
   DialogStepNames::playerActionAnimFromName = [](std::string_view name) -> std::optional<PlayerActionAnims> {
     if (name == "DoorOpenIn") return static_cast<PlayerActionAnims>(12);
     return std::nullopt;
@@ -104,8 +104,6 @@ TEST_P(StepTable, MakesTheStepOfItsType) {
     if (name == "None") return ObjectID::None;
     return std::nullopt;
   };
-  std::vector<std::string> unknownSounds;
-  DialogStepNames::checkOneShotEventName = [&](std::string_view name) { unknownSounds.emplace_back(name); };
 
   const StepCase& c = GetParam();
   std::vector<TestNode> nodes = {Title("n0", "Main")};
@@ -128,18 +126,33 @@ TEST_P(StepTable, MakesTheStepOfItsType) {
   std::vector<std::string> made = Summaries(*main);
   made.erase(made.begin());
   EXPECT_EQ(made, c.steps);
-  std::vector<std::string> looked;
-  for (const TestNode& node : c.chain) {
-    const std::string& type = node.data.at("StepType");
-    const auto actor = node.data.find("selectedActor");
-    if ((type == "PlayAudio" || type == "PlayAudioOverlap") && (actor == node.data.end() || actor->second != "Phone"))
-      looked.push_back(node.label);
-  }
-  EXPECT_EQ(unknownSounds, looked) << "every sound but the phone's is looked up among the one-shot sounds";
   if (c.error.empty())
     EXPECT_EQ(LogText(), "");
   else
     EXPECT_NE(LogText().find(c.error), std::string::npos) << LogText();
+}
+
+TEST_F(DialogueImport, SoundNamesAreLookedUpInTheSoundTables) {
+  const std::vector<TestNode> nodes = {Title("n0", "Main"),
+                                       Step("n1", "PlayAudio", "whatever", {{"selectedActor", "Wife"}}),
+                                       Step("n2", "PlayAudio", "GunFire", {{"selectedActor", "Cop"}}),
+                                       Step("n3", "PlayAudio", "DoorKnock", {{"selectedActor", "Phone"}})};
+  actorDialogList dialogs;
+  ScriptList scripts;
+  engine::LogCapture capture;
+  Import(MakeGraph(nodes, {{"n0", "n1"}, {"n1", "n2"}, {"n2", "n3"}}), dialogs, scripts);
+  EXPECT_EQ(capture.Errors(),
+            (Names{"PlaySfx(whatever) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:",
+                   "PlaySfx(DoorKnock) Clip name does NOT exist in the TrackID Enum list! ERROR: no member named "
+                   "DoorKnock",
+                   "PlaySfx(DoorKnock) Clip name does NOT exist in the TrackID Enum list! ERROR:",
+                   "BuildScriptStep() ERROR: Dialog_Player.graphml: node 3 (\"DoorKnock\"): PlayAudio of the phone: "
+                   "\"DoorKnock\" names no phone sound track; the step is not built"}));
+  const Script* main = FindScript(scripts, "Main");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(Summaries(*main), (Names{Summaries(*main).front(), "PlayAudio actor=2 audio=whatever",
+                                     "PlayAudio actor=3 audio=GunFire"}))
+      << "an unknown one-shot is kept, a phone sound that is no track is not";
 }
 
 const TestNode kBranchA = Title("n20", "BranchA");
@@ -172,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Step("n4", "EndOfDialog", "end")},
                  {"EndOfDialog"},
                  ""},
-        StepCase{"PhoneSoundIsATrack",
-                 {Step("n1", "PlayAudio", "PhoneRing", {{"selectedActor", "Phone"}})},
-                 {"PlayAudio actor=5 audio=PhoneRing"},
+        StepCase{"PhoneSoundIsATrackInAnyCase",
+                 {Step("n1", "PlayAudio", "phoneRingtone", {{"selectedActor", "Phone"}})},
+                 {"PlayAudio actor=5 audio=phoneRingtone"},
                  ""},
         StepCase{"PhoneSoundThatIsNoTrack",
                  {Step("n1", "PlayAudioOverlap", "DoorKnock", {{"selectedActor", "Phone"}}),
@@ -182,9 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"EndOfDialog"},
                  "Dialog_Player.graphml: node 1 (\"DoorKnock\"): PlayAudioOverlap of the phone: \"DoorKnock\" names no "
                  "phone sound track; the step is not built"},
-        StepCase{"OtherSoundsAreKeptWhateverTheirName",
-                 {Step("n1", "PlayAudio", "whatever", {{"selectedActor", "Wife"}})},
-                 {"PlayAudio actor=2 audio=whatever"},
+        StepCase{"OtherSoundsAreOneShotsInAnyCase",
+                 {Step("n1", "PlayAudio", "gunFire", {{"selectedActor", "Wife"}}),
+                  Step("n2", "PlayAudioOverlap", "GunReload", {{"selectedActor", "Player"}})},
+                 {"PlayAudio actor=2 audio=gunFire", "PlayAudioOverlap actor=1 audio=GunReload"},
                  ""},
         StepCase{"AnimationWithItsObject",
                  {Step("n1", "PlayAnimOwner", "DoorOpenIn&#10;Keys")},
@@ -278,8 +292,8 @@ TEST_F(DialogueImport, FileKindsSuffixesAndStepNames) {
 
   {
     engine::LogCapture capture;
-    DialogStepNames::checkOneShotEventName("NONE");
-    DialogStepNames::checkOneShotEventName("Thunder");
+    ToolsAudio::GetOneShotEventFromString("NONE");
+    ToolsAudio::GetOneShotEventFromString("Thunder");
     EXPECT_EQ(capture.Errors(), Names{"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"});
   }
 

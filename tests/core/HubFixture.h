@@ -1,5 +1,5 @@
 #pragma once
-// A runtime on the game's content with the permanent scenes loaded, the
+// A runtime on the game's content, its sound banks loaded, with the permanent scenes loaded, the
 // content-manager and hub objects created as the boot does, and helpers to
 // request a level the way the boot and the scene swap do.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "SoundSupport.h"
 #include "camera/Fade.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
@@ -33,6 +34,7 @@ class HubTest : public ::testing::Test {
     Manager::activePlatform = Manager::ActivePlatform::None;
     Story_World::worldTime = 0.0f;
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.contentDir = ContentDir()});
+    testsupport::ReadyAudio(*runtime);
     engine::LayerMask::LoadTable(ContentDir() + "/Settings/Layers.json");
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioEventInstanceID.h"
 #include "audio/AudioObject.h"
+#include "audio/ToolsAudio.h"
 #include "camera/BloodQualityProfiles.h"
 #include "core/World_Interactions.h"
 #include "core/save/GamePrefs.h"
@@ -91,7 +92,7 @@ TEST_F(HubTest, SetElevatorDoorsMovesAndSoundsOnlyWhenTheStateChanges) {
     } else {
       ASSERT_NE(door.audioInstance, before);
       ASSERT_NE(door.audioInstance, nullptr);
-      EXPECT_EQ(door.audioInstance->trackID, c.soundTrack);
+      EXPECT_EQ(testsupport::Parameter(*door.audioInstance, "trackID"), c.soundTrack);
       EXPECT_EQ(door.audioInstance->eventPath, door.audioObjectEventPath);
     }
   }
@@ -202,7 +203,7 @@ AudioEventInstance* AddEmitter(Manager& hub, const char* name, AudioEventInstanc
   object->SetActive(false);  // the identity is set before the emitter wakes
   object->transform().SetPosition(at);
   auto* emitter = object->AddComponent<AudioEventInstance>();
-  emitter->eventID = static_cast<int>(id);
+  emitter->eventID = id;
   object->SetActive(true);
   hub.worldAmbientAudioEventInstances.push_back(emitter);
   return emitter;
@@ -218,26 +219,29 @@ TEST_F(HubTest, AmbienceEmittersOfAnIdAreAllRestartedAndTheLastSoundReturned) {
   AudioEventInstance* other = AddEmitter(*hub, "Alone", AudioEventInstanceID::BED_Alone_RoomTone, {0, 0, 0});
   AudioEventInstance* second = AddEmitter(*hub, "Tone_B", AudioEventInstanceID::BED_RoomTone, {2, 0, 0});
   second->noRoomOcclusion = true;
-  auto oldFirst = std::make_shared<AudioObject>();
-  oldFirst->isPlaying = true;
+  auto oldFirst = ToolsAudio::CreateAudioEventInstance("event:/Sfx/Ambience/BED_RoomTone", AudioObjecType::Ambience);
+  ToolsAudio::PlayAudioEvent(*oldFirst);
+  const engine::audio::EventInstance oldInstance = oldFirst->eventInstance;
   first->audioObjectInstance = oldFirst;
   const auto untouched = other->audioObjectInstance;
   Story_World::worldTime = 12.5f;
 
   auto sound = hub->SetAudioAmbientInstance(AudioEventInstanceID::BED_RoomTone, true, true,
                                             Manager::currentLocation::Kitchen);
-  EXPECT_FALSE(oldFirst->isPlaying);
-  EXPECT_TRUE(oldFirst->isReleased);
+  EXPECT_FALSE(oldFirst->eventInstance.isValid()) << "released";
+  engine::audio::PlaybackState oldState = engine::audio::PlaybackState::Playing;
+  oldInstance.getPlaybackState(&oldState);
+  EXPECT_EQ(oldState, engine::audio::PlaybackState::Stopped);
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound, second->audioObjectInstance);
   ASSERT_NE(first->audioObjectInstance, nullptr);
   EXPECT_NE(first->audioObjectInstance, sound);
-  EXPECT_EQ(sound->eventPath, "event:/Ambience/BED_RoomTone");
+  EXPECT_EQ(sound->eventPath, "event:/Sfx/Ambience/BED_RoomTone");
   EXPECT_EQ(sound->audioType, AudioObjecType::Ambience);
   EXPECT_TRUE(sound->noRoomOcclusion);
   EXPECT_FALSE(first->audioObjectInstance->noRoomOcclusion);
   EXPECT_TRUE(sound->isTimelineDependent);
-  EXPECT_EQ(sound->timelinePositionMs, 12500);
+  EXPECT_EQ(testsupport::TimelinePositionMs(*sound), 12500);
   EXPECT_EQ(sound->instanceLocation, Manager::currentLocation::Kitchen);
   EXPECT_FLOAT_EQ(sound->position.x, 2.0f);
   EXPECT_EQ(other->audioObjectInstance, untouched);
@@ -245,7 +249,7 @@ TEST_F(HubTest, AmbienceEmittersOfAnIdAreAllRestartedAndTheLastSoundReturned) {
   // Stopping only: the sounds go, nothing is returned.
   const auto playing = second->audioObjectInstance;
   EXPECT_EQ(hub->SetAudioAmbientInstance(AudioEventInstanceID::BED_RoomTone, false), nullptr);
-  EXPECT_TRUE(playing->isReleased);
+  EXPECT_FALSE(playing->eventInstance.isValid()) << "released";
   EXPECT_EQ(second->audioObjectInstance, nullptr);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
@@ -267,9 +271,9 @@ TEST_F(HubTest, AnAmbienceIdWithoutAnEmitterIsReported) {
 
 TEST_F(HubTest, TheRoomToneFollowsTheLevel) {
   const std::vector<std::pair<SceneType, std::string>> cases = {
-      {SceneType::Apartment, "event:/Ambience/BED_RoomTone"},
-      {SceneType::ApartmentAlone, "event:/Ambience/BED_Alone_RoomTone"},
-      {SceneType::Office, "event:/Ambience/BED_Office_RoomTone"},
+      {SceneType::Apartment, "event:/Sfx/Ambience/BED_RoomTone"},
+      {SceneType::ApartmentAlone, "event:/Sfx/Ambience/BED_Alone_RoomTone"},
+      {SceneType::Office, "event:/Sfx/Ambience/BED_Office_RoomTone"},
   };
   for (const auto& [level, path] : cases) {
     SCOPED_TRACE(path);

@@ -77,8 +77,7 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   EXPECT_TRUE(hub->isPlayingIntro);
   EXPECT_EQ(engine::GameObject::Find("PressToContinue"), nullptr);
   EXPECT_EQ(hub->musicInteractions->loadGameMusicInstance, nullptr);
-  ASSERT_NE(loadingMusic, nullptr);
-  EXPECT_TRUE(loadingMusic->isReleased);
+  EXPECT_FALSE(loadingMusic->eventInstance.isValid()) << "released";
   EXPECT_TRUE(Shown("Headphones"));
   EXPECT_FALSE(Shown("Qk_Logo"));
   EXPECT_EQ(hub->logoMusicInstance, nullptr) << "the notice is silent when the logo follows";
@@ -98,7 +97,7 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   EXPECT_TRUE(Shown("Qk_Logo"));
   ASSERT_NE(hub->logoMusicInstance, nullptr);
   auto tune = hub->logoMusicInstance;
-  EXPECT_TRUE(tune->isPlaying);
+  EXPECT_EQ(tune->PlaybackState(), engine::audio::PlaybackState::Playing);
   EXPECT_EQ(tune->eventPath, "event:/Music/Music_Logo");
 
   const int rest = FramesUntilReleased(*hub, 400);
@@ -106,7 +105,7 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   // Notice and logo together take about 13 s.
   EXPECT_NEAR((rest + 206) * kFrame, 13.0f, 0.5f);
   EXPECT_FALSE(Shown("Qk_Logo"));
-  EXPECT_TRUE(tune->isReleased);
+  EXPECT_FALSE(tune->eventInstance.isValid()) << "released";
   ASSERT_NE(hub->worldInteractions, nullptr);
   EXPECT_TRUE(hub->worldInteractions->showPlayerGUI);
   for (int i = 0; i < 3; ++i) runtime->RunFrame();

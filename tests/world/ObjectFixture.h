@@ -1,5 +1,6 @@
 #pragma once
-// A small world: the hub, the content object with a few object names, actors
+// A small world: the hub, the content object with a few object names, the
+// sound banks of the objects' sounds, actors
 // with bones and inventory slots, and objects built inactive so that their
 // authored fields are set before they set themselves up.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundSupport.h"
 #include "actions/Object_Manager.h"
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
@@ -50,6 +52,7 @@ class ObjectTest : public ::testing::Test {
     RegisterGameComponents();
     ToolsScenes::activeSceneType = SceneType::Apartment;
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.contentDir = GAME_CONTENT_DIR});
+    testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
     engine::LayerMask::LoadTable(std::string(GAME_CONTENT_DIR) + "/Settings/Layers.json");
     engine::GameObject* content = engine::GameObject::Create("ContentManager");
     content->SetTag("ContentManager");

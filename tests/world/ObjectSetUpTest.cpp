@@ -221,8 +221,6 @@ TEST_F(ObjectTest, EveryObjectIdentityNameResolvesInADialogueStep) {
   EXPECT_EQ(members, 47);
   EXPECT_EQ(DialogStepNames::objectIdFromName("Couch"), ObjectID::Couch);
   EXPECT_FALSE(DialogStepNames::objectIdFromName("couch")) << "names are exact";
-  EXPECT_TRUE(DialogStepNames::isTrackIdName("PickUp"));
-  EXPECT_FALSE(DialogStepNames::isTrackIdName("pickup"));
 }
 
 TEST_F(ObjectTest, SoundsOfStaticKindsAreMadeAtSetUpAndHandedToTheHub) {

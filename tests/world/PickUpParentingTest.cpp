@@ -71,7 +71,7 @@ TEST_F(PickUpTest, EachMoveSetsTypeOwnerSlotRoomInventoryLayerCollidersVisibilit
     int track;        // -1: no sound
     int objectType;   // the surface of the sound
   };
-  const int none = static_cast<int>(ObjectType::None);
+  const int none = 0;  // ObjectType::None writes nothing: the event's default stays
   const std::vector<Step> steps = {
       {"floor", floorMarker, P::Floor, nullptr, nullptr, false, 11, true, true, -1, 0},
       {"floor to hand", player.hand, P::ActorHand, player.root, nullptr, true, 11, false, true, -1, 0},
@@ -109,8 +109,8 @@ TEST_F(PickUpTest, EachMoveSetsTypeOwnerSlotRoomInventoryLayerCollidersVisibilit
     } else {
       EXPECT_NE(sound, nullptr) << s.what;
       if (!sound) continue;
-      EXPECT_EQ(sound->trackID, s.track) << s.what;
-      EXPECT_EQ(sound->objectType, s.objectType) << s.what;
+      EXPECT_EQ(testsupport::Parameter(*sound, "trackID"), s.track) << s.what;
+      EXPECT_EQ(testsupport::Parameter(*sound, "ObjectType"), s.objectType) << s.what;
       EXPECT_EQ(sound->eventPath, "event:/Sfx/Objects/PickUp/Mug") << s.what;
     }
   }
@@ -295,8 +295,9 @@ TEST_F(PickUpTest, TheSoundOfAPutDownPlaysWhereTheObjectLands) {
   mug->SetAndPlayPickUpObjectAudio(player.root, P::ActorHand, player.slot);
   ASSERT_TRUE(mug->pickUpProperties.audioInstance);
   EXPECT_EQ(mug->pickUpProperties.audioInstance->position, player.root->position()) << "into the inventory: at its owner";
-  EXPECT_EQ(mug->pickUpProperties.audioInstance->trackID, static_cast<int>(TrackID::Drop));
-  EXPECT_EQ(mug->pickUpProperties.audioInstance->objectType, static_cast<int>(ObjectType::Body));
+  EXPECT_EQ(testsupport::Parameter(*mug->pickUpProperties.audioInstance, "trackID"), static_cast<int>(TrackID::Drop));
+  EXPECT_EQ(testsupport::Parameter(*mug->pickUpProperties.audioInstance, "ObjectType"),
+            static_cast<int>(ObjectType::Body));
   const auto onTable = Move(Slot(table, 1));
   ASSERT_TRUE(onTable);
   EXPECT_EQ(onTable->position, Slot(table, 1)->position());

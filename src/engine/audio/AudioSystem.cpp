@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 
 namespace engine::audio {
@@ -520,6 +521,7 @@ Result AudioSystem::AttachInstanceToGameObject(const EventInstance& instance, Ga
                           a->position = t.position();
                           a->forward = t.forward();
                           a->up = t.up();
+                          if (const Rigidbody* body = go->GetComponent<Rigidbody>()) a->velocity = body->velocity();
                           return true;
                         });
 }

@@ -86,7 +86,8 @@ class AudioSystem : public Service {
 
   // Moves the instance with an object every update.
   Result AttachInstance(const EventInstance& instance, std::uint64_t objectId, AttributesProvider provider);
-  // Follows the object's transform (position, forward, up) until it is destroyed.
+  // Follows the object's transform (position, forward, up) and the velocity of
+  // its rigid body, when it has one, until it is destroyed.
   Result AttachInstanceToGameObject(const EventInstance& instance, GameObject* object);
   Result DetachInstance(const EventInstance& instance);
   // 0 when not attached.

@@ -5,6 +5,8 @@
 #include "animation/Timeline_Manager.h"
 #include "audio/AudioListener_Manager.h"
 #include "audio/AudioObject.h"
+#include "audio/OneShotEvent.h"
+#include "audio/ToolsAudio.h"
 #include "camera/ShadowRayScanForTargets.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
@@ -36,12 +38,19 @@ TEST_F(WorldTest, StartNewGameRefusesOnceInsideTheApartment) {
 }
 
 TEST_F(WorldTest, ReloadReleasesTheSoundsKeepsTheListenerAndRerunsTheBoot) {
-  auto world1 = std::make_shared<AudioObject>();
-  auto music = std::make_shared<AudioObject>();
-  auto menu = std::make_shared<AudioObject>();
-  hub->worldAudioEventInstances = {world1};
-  hub->musicWorldAudioEventInstances = {music};
-  hub->musicMenuAudioEventInstances = {menu};
+  hub->worldAudioEventInstances.clear();
+  hub->musicWorldAudioEventInstances.clear();
+  hub->musicMenuAudioEventInstances.clear();
+  auto world1 = ToolsAudio::CreateAudioEventInstance(ToolsAudio::GetPathFromOneShotEvent(OneShotEvent::GunFire),
+                                                     hub->worldAudioEventInstances, AudioObjecType::SfxWorld);
+  auto music = ToolsAudio::CreateAudioEventInstance(ToolsAudio::musicLayersEventPath,
+                                                    hub->musicWorldAudioEventInstances, AudioObjecType::MusicWorld);
+  auto menu = ToolsAudio::CreateAudioEventInstance(ToolsAudio::eventMusicMainMenu, hub->musicMenuAudioEventInstances,
+                                                   AudioObjecType::MusicMenu);
+  for (const auto& sound : {world1, music, menu}) ToolsAudio::PlayAudioEvent(*sound, engine::Vector3(1, 0, 0), nullptr);
+  runtime->RunFrame();
+  const std::vector<engine::audio::EventInstance> instances = {world1->eventInstance, music->eventInstance,
+                                                               menu->eventInstance};
   // The listener rides on the player until the reload.
   engine::Ref<engine::GameObject> listener = engine::GameObject::Create("AudioListener");
   auto* listenerManager = listener->AddComponent<AudioListener_Manager>();
@@ -53,10 +62,12 @@ TEST_F(WorldTest, ReloadReleasesTheSoundsKeepsTheListenerAndRerunsTheBoot) {
   world->ReloadGame();
   EXPECT_EQ(world->timeScaleCurrent, 1.0f);
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::None);
-  EXPECT_TRUE(world1->isReleased && music->isReleased && menu->isReleased);
+  EXPECT_EQ(hub->worldAudioEventInstances, std::vector<std::shared_ptr<AudioObject>>{world1}) << "records stay listed";
   EXPECT_EQ(listenerManager->parentActorProperties, nullptr);
 
   runtime->RunFrame();
+  // Released and stopped with their buses, the instances are gone after the update.
+  for (const auto& instance : instances) EXPECT_FALSE(instance.isValid());
   ASSERT_NE(engine::SceneManager::GetSceneByName("SceneLoad"), nullptr);
   EXPECT_EQ(engine::SceneManager::GetSceneByName("PersistentData"), nullptr);
   EXPECT_EQ(engine::SceneManager::GetSceneByName("Apartment_02"), nullptr);

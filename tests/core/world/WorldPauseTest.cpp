@@ -4,6 +4,8 @@
 #include "WorldFixture.h"
 #include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
+#include "audio/ToolsAudio.h"
+#include "core/save/MusicStingEvent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "story/Story_World.h"
 #include "world/Apartment_Manager.h"
@@ -18,12 +20,23 @@ class PauseTest : public WorldTest {
     hub->allActiveSceneActors.clear();
     actor = AddActor("ACTOR_TEST", Manager::Actors::Wife);
     actor->activeActionInteraction.activePlayerAction = PlayerActions::SayingLine;
-    sound = std::make_shared<AudioObject>();
-    hub->worldAudioEventInstances = {sound};
-    sting = std::make_shared<AudioObject>();
+    hub->worldAudioEventInstances.clear();
+    sound = Playing("event:/Sfx/Ambience/AmbienceApartment", AudioObjecType::Ambience, &hub->worldAudioEventInstances);
+    sting = Playing(ToolsAudio::GetPathFromMusicSting(MusicStingEvent::World_Loop_End), AudioObjecType::StingsWorld);
     hub->musicInteractions->musicStingInstances = {sting};
+    auto& music = hub->musicInteractions->musicWorldEventInstance;
+    music = Playing(ToolsAudio::musicLayersEventPath, AudioObjecType::MusicWorld);
+    music->isTimelineDependent = true;
     World_Interactions::seams().pauseFluid = [this](Manager&) { ++fluidPauses; };
     World_Interactions::seams().resumeFluid = [this](Manager&) { ++fluidResumes; };
+  }
+
+  // A started sound; listed when a list is given.
+  static std::shared_ptr<AudioObject> Playing(const std::string& path, AudioObjecType type,
+                                              ToolsAudio::AudioObjectList* list = nullptr) {
+    auto record = ToolsAudio::InternalCreateAudioEventInstance(path, list, type);
+    ToolsAudio::PlayAudioEvent(*record, engine::Vector3(1, 0, 0), nullptr);
+    return record;
   }
 
   engine::Animator* AddAnimated(float speed) {
@@ -54,15 +67,15 @@ TEST_F(PauseTest, AMenuPauseDuringAnInGamePauseHoldsUntilBothEnd) {
   EXPECT_EQ(actor->activeActionInteraction.activePlayerAction, PlayerActions::Paused);
   EXPECT_EQ(actor->currentPlayerActionAtPausedState, PlayerActions::SayingLine);
   EXPECT_EQ(actor->GetComponent<engine::Animator>()->speed(), 0.0f);
-  EXPECT_TRUE(sound->isPaused);
-  EXPECT_TRUE(sting->isPaused);
+  EXPECT_TRUE(sound->IsPaused());
+  EXPECT_TRUE(sting->IsPaused());
   EXPECT_EQ(fluidPauses, 1);
 
   world->UnPauseWorld(PauseType::InGamePause);
   EXPECT_TRUE(world->worldIsPaused);
   EXPECT_TRUE(world->inMenuPaused);
   EXPECT_FALSE(world->inGamePaused);
-  EXPECT_TRUE(sound->isPaused);
+  EXPECT_TRUE(sound->IsPaused());
   EXPECT_EQ(actor->activeActionInteraction.activePlayerAction, PlayerActions::Paused);
   EXPECT_EQ(fluidResumes, 0);
 
@@ -72,8 +85,8 @@ TEST_F(PauseTest, AMenuPauseDuringAnInGamePauseHoldsUntilBothEnd) {
   EXPECT_EQ(actor->activeActionInteraction.activePlayerAction, PlayerActions::SayingLine);
   EXPECT_EQ(actor->currentPlayerActionAtPausedState, PlayerActions::Idle);
   EXPECT_EQ(actor->GetComponent<engine::Animator>()->speed(), 1.0f);
-  EXPECT_FALSE(sound->isPaused);
-  EXPECT_FALSE(sting->isPaused);
+  EXPECT_FALSE(sound->IsPaused());
+  EXPECT_FALSE(sting->IsPaused());
   EXPECT_EQ(fluidResumes, 1);
 
   // Nothing left to resume.
@@ -84,8 +97,8 @@ TEST_F(PauseTest, AMenuPauseDuringAnInGamePauseHoldsUntilBothEnd) {
 TEST_F(PauseTest, StartSequenceSharesTheInGameReason) {
   world->PauseWorld(PauseType::StartSequence);
   EXPECT_TRUE(world->inGamePaused);
-  EXPECT_FALSE(sting->isPaused);  // the start sequence leaves the stings playing
-  EXPECT_TRUE(sound->isPaused);
+  EXPECT_FALSE(sting->IsPaused());  // the start sequence leaves the stings playing
+  EXPECT_TRUE(sound->IsPaused());
   world->UnPauseWorld(PauseType::InGamePause);
   EXPECT_FALSE(world->worldIsPaused);
 }
@@ -148,14 +161,13 @@ TEST_F(PauseTest, TheApartmentRainStopsAndComesBackAsItWas) {
 
 TEST_F(PauseTest, ResumingRepositionsTimelineSoundsToTheWorldClock) {
   sound->isTimelineDependent = true;
-  auto plain = std::make_shared<AudioObject>();
-  hub->worldAudioEventInstances.push_back(plain);
+  auto plain = Playing("event:/Sfx/Ambience/RainWindow", AudioObjecType::Ambience, &hub->worldAudioEventInstances);
   world->PauseWorld(PauseType::InGamePause);
   Story_World::worldTime = 42.5f;
   world->UnPauseWorld(PauseType::InGamePause);
-  EXPECT_EQ(sound->timelinePositionMs, 42500);
-  EXPECT_EQ(plain->timelinePositionMs, 0);
-  EXPECT_EQ(hub->musicInteractions->musicWorldEventInstance->timelinePositionMs, 42500);
+  EXPECT_EQ(testsupport::TimelinePositionMs(*sound), 42500);
+  EXPECT_EQ(testsupport::TimelinePositionMs(*plain), 0);
+  EXPECT_EQ(testsupport::TimelinePositionMs(*hub->musicInteractions->musicWorldEventInstance), 42500);
 }
 
 TEST_F(PauseTest, AResumeAfterFastForwardLeavesTheStingsAndTheWorldMusic) {
@@ -171,9 +183,9 @@ TEST_F(PauseTest, AResumeAfterFastForwardLeavesTheStingsAndTheWorldMusic) {
   world->PauseWorld(PauseType::MenuPause);
   Story_World::worldTime = 20.0f;
   world->UnPauseWorld(PauseType::MenuPause);
-  EXPECT_TRUE(sting->isPaused);
-  EXPECT_FALSE(music->isPaused);
-  EXPECT_EQ(music->timelinePositionMs, 3000);
+  EXPECT_TRUE(sting->IsPaused());
+  EXPECT_FALSE(music->IsPaused());
+  EXPECT_EQ(testsupport::TimelinePositionMs(*music), 3000);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
                            "UnPauseWorldAudioEntities(): Skipping MatchTimelinePosition for musicWorldEventInstance "
                            "since we're in 'FastFoward' mode"));

@@ -3,6 +3,7 @@
 // name what does not exist.
 #include "ConversationFixture.h"
 #include "animation/AnimController.h"
+#include "SoundSupport.h"
 #include "audio/AudioObject.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsTasks.h"
@@ -124,20 +125,23 @@ TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
 }
 
 TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
   engine::GameObject* head = engine::GameObject::Create("Head");
   head->transform().SetParent(&wife.object->transform(), false);
   head->transform().SetLocalPosition(engine::Vector3(0, 1.7f, 0));
   wife.properties->boneHead = &head->transform();
   struct Case {
     const char* sound;
-    const char* path;
+    const char* path;  // empty: no sound was made
     std::vector<std::string> errors;
   };
   const Case cases[] = {
       {"gunfire", "event:/Sfx/OneShot/GunFire", {}},
       {"Thunder",
-       "event:/Sfx/OneShot/None",
-       {"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"}},
+       "",
+       {"PlaySfx(Thunder) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:",
+        "AudioSystem.GetEvent(event:/Sfx/OneShot/None) ERR_EVENT_NOTFOUND: no loaded bank holds this event",
+        "InternalCreateAudioEventInstance() event:/Sfx/OneShot/None instanced is NOT VALID!"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sound);
@@ -151,13 +155,18 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
     player.dialog->DoDialog(node, Mode::StartNewDialog);
     Frames(1);
     ASSERT_TRUE(player.dialog->currentAudioInstance);
-    EXPECT_EQ(player.dialog->currentAudioInstance->eventPath, c.path);
-    EXPECT_EQ(player.dialog->currentAudioInstance->audioType, AudioObjecType::ActorLine);
-    EXPECT_EQ(player.dialog->currentAudioInstance->position, engine::Vector3(0, 1.7f, 0));
+    const AudioObject& sound = *player.dialog->currentAudioInstance;
+    EXPECT_EQ(sound.eventPath, c.path);
+    EXPECT_EQ(sound.audioType, AudioObjecType::ActorLine);
     EXPECT_EQ(log.Errors(), c.errors);
     Frames(2);
+    if (*c.path) {
+      EXPECT_EQ(sound.parentGameObject.get(), head);
+      EXPECT_FALSE(TimelineHas("WIFE: After the sound.")) << "the script waits for the sound";
+      Frames(30);
+    }
     EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: After the sound.")
-        << "a silent sound does not hold the script";
+        << "the script goes on once the sound is over, or at once without one";
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
     StartConversation(player, wife);

@@ -201,7 +201,7 @@ TEST_F(DialogDisplayTest, LoopingLinesLoopUntilEndedFromOutside) {
     EXPECT_TRUE(crying->isEnabled);
     EXPECT_FLOAT_EQ(crying->currentDisplayDuration, 0.0f);
     EXPECT_NE(crying->audioEventInstance, voice) << "the voice starts again";
-    EXPECT_FALSE(voice->isPlaying);
+    EXPECT_EQ(voice->PlaybackState(), engine::audio::PlaybackState::Stopped);
   }
   EXPECT_EQ(hub->worldAudioEventInstances.size(), 1u) << "each stopped voice leaves the world sounds";
   display->EndDisplayDialogLine(crying);
