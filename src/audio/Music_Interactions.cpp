@@ -12,7 +12,7 @@
 #include "narrative/ActorContent.h"
 
 void Music_Interactions::InitializeMusicInteractions() {
-  loadGameMusicInstance = std::make_shared<AudioObject>();
+  // loadGameMusicInstance is the boot's loading music: it plays on until the press to continue.
   musicWorldEventInstance = std::make_shared<AudioObject>();
   musicWorldEventInstance->isTimelineDependent = true;
   musicInventoryEventInstance = std::make_shared<AudioObject>();

@@ -71,6 +71,9 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   EXPECT_TRUE(hub->readyToPressKeyToContinue);
   ASSERT_NE(hub->musicInteractions, nullptr);
   auto loadingMusic = hub->musicInteractions->loadGameMusicInstance;
+  ASSERT_NE(loadingMusic, nullptr);
+  EXPECT_EQ(loadingMusic->PlaybackState(), engine::audio::PlaybackState::Playing) << "the boot's music plays on";
+  const engine::audio::EventInstance loadingInstance = loadingMusic->eventInstance;
 
   Press();
   runtime->RunFrame();
@@ -78,6 +81,9 @@ TEST_F(StartGateTest, ANewSaveShowsTheNoticeSilentlyThenTheLogoWithItsTune) {
   EXPECT_EQ(engine::GameObject::Find("PressToContinue"), nullptr);
   EXPECT_EQ(hub->musicInteractions->loadGameMusicInstance, nullptr);
   EXPECT_FALSE(loadingMusic->eventInstance.isValid()) << "released";
+  engine::audio::PlaybackState fading = engine::audio::PlaybackState::Playing;
+  loadingInstance.getPlaybackState(&fading);
+  EXPECT_EQ(fading, engine::audio::PlaybackState::Stopping) << "it fades out";
   EXPECT_TRUE(Shown("Headphones"));
   EXPECT_FALSE(Shown("Qk_Logo"));
   EXPECT_EQ(hub->logoMusicInstance, nullptr) << "the notice is silent when the logo follows";

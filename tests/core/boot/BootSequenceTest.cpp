@@ -11,6 +11,9 @@
 #include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioListener_Manager.h"
+#include "audio/AudioObject.h"
+#include "audio/Music_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "core/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -360,6 +363,12 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
   ASSERT_TRUE(hub->audioListener);
   EXPECT_EQ(hub->audioListener->name(), "AudioListener");
   EXPECT_EQ(runtime->GetService<engine::audio::AudioSystem>().numListeners(), 1);
+  // The loading music plays from the sound bank under the prompt.
+  ASSERT_NE(hub->musicInteractions, nullptr);
+  const auto& loadingMusic = hub->musicInteractions->loadGameMusicInstance;
+  ASSERT_NE(loadingMusic, nullptr);
+  EXPECT_EQ(loadingMusic->eventPath, ToolsAudio::eventMusicLoadingScreen);
+  EXPECT_EQ(loadingMusic->PlaybackState(), engine::audio::PlaybackState::Playing);
   // The host is no Android device: the platform says so, and nothing else goes wrong.
   for (const std::string& error : log.Errors())
     EXPECT_EQ(error, "Couldn't retrieve android SDK version of device.");
