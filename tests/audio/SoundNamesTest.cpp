@@ -54,47 +54,43 @@ TEST(SoundNames, TheOneShotListKeepsItsNumbers) {
   for (const auto& [member, value] : rows) EXPECT_EQ(static_cast<int>(member), value) << OneShotEventName(member);
 }
 
+// A text, the member it parses to and the errors logged on the way.
+template <class Member>
+struct ParseCase {
+  std::string text;
+  Member member;
+  Lines errors;
+};
+
+template <class Member, class Parse>
+void ExpectParsed(const std::vector<ParseCase<Member>>& cases, Parse parse) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::LogCapture log;
+    EXPECT_EQ(parse(c.text), c.member);
+    EXPECT_EQ(log.Errors(), c.errors);
+  }
+}
+
 TEST(SoundNames, OneShotNamesParseIgnoringCaseAndAnUnknownOneLogsOnce) {
-  struct Case {
-    std::string name;
-    OneShotEvent member;
-    Lines errors;
-  };
-  const std::vector<Case> cases = {
+  ExpectParsed<OneShotEvent>({
       {"gunfire", OneShotEvent::GunFire, {}},
       {"MENU_hoverbutton", OneShotEvent::Menu_HoverButton, {}},
       {"None", OneShotEvent::None, {}},
       {"", OneShotEvent::None, {"PlaySfx() Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"}},
       {"Nothing", OneShotEvent::None,
        {"PlaySfx(Nothing) Clip name does NOT exist in the OneShotEvent Enum list! ERROR:"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::LogCapture log;
-    EXPECT_EQ(ToolsAudio::GetOneShotEventFromString(c.name), c.member);
-    EXPECT_EQ(log.Errors(), c.errors);
-  }
+  }, [](const std::string& text) { return ToolsAudio::GetOneShotEventFromString(text); });
 }
 
 TEST(SoundNames, TrackNamesParseIgnoringCaseAndNoneIsAlwaysReported) {
-  struct Case {
-    std::string name;
-    TrackID track;
-    Lines errors;
-  };
   const std::string list = ") Clip name does NOT exist in the TrackID Enum list! ERROR:";
-  const std::vector<Case> cases = {
+  ExpectParsed<TrackID>({
       {"DoorClose", TrackID::DoorClose, {}},
       {"phoneringtone", TrackID::PhoneRingtone, {}},
       {"None", TrackID::None, {"PlaySfx(None" + list}},
       {"Bogus", TrackID::None, {"PlaySfx(Bogus" + list + " no member named Bogus", "PlaySfx(Bogus" + list}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::LogCapture log;
-    EXPECT_EQ(ToolsAudio::GetTrackIDFromString(c.name), c.track);
-    EXPECT_EQ(log.Errors(), c.errors);
-  }
+  }, [](const std::string& text) { return ToolsAudio::GetTrackIDFromString(text); });
 }
 
 TEST(SoundNames, TrackNumbersCountFromZeroInEachFamily) {
@@ -125,23 +121,12 @@ TEST(SoundNames, EveryStingRoundTripsThroughItsPath) {
 }
 
 TEST(SoundNames, AStingPathParsesIgnoringCaseAndAnUnknownOneIsReported) {
-  struct Case {
-    std::string path;
-    MusicStingEvent sting;
-    Lines errors;
-  };
-  const std::vector<Case> cases = {
+  ExpectParsed<MusicStingEvent>({
       {"event:/Sfx/Music/Stings/world_loop_END", MusicStingEvent::World_Loop_End, {}},
       {"Cop_Electrocuted_02", MusicStingEvent::Cop_Electrocuted_02, {}},
       {"event:/Sfx/Music/Stings/Nope", MusicStingEvent::None,
        {"PlaySfx(Nope) Clip name does NOT exist in the MusicStingEvent Enum list! ERROR: no member named Nope"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    engine::LogCapture log;
-    EXPECT_EQ(ToolsAudio::GetMusicStingFromPath(c.path), c.sting);
-    EXPECT_EQ(log.Errors(), c.errors);
-  }
+  }, [](const std::string& text) { return ToolsAudio::GetMusicStingFromPath(text); });
 }
 
 TEST(SoundNames, AmbienceNamesKeepTheirNumbers) {
