@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "audio/AudioEventInstanceID.h"
+#include "audio/AudioObjecType.h"
+#include "audio/ObjectType.h"
 #include "audio/OneShotEvent.h"
 #include "audio/ToolsAudio.h"
 #include "core/save/MusicStingEvent.h"
@@ -98,10 +100,16 @@ TEST(SoundNames, TrackNumbersCountFromZeroInEachFamily) {
   for (TrackID first : {TrackID::DoorOpen, TrackID::ContainerOpen, TrackID::InventoryHighlight, TrackID::Drop,
                         TrackID::CursorClickMove, TrackID::ThatMakesNoSense})
     EXPECT_EQ(static_cast<int>(first), 0);
-  EXPECT_EQ(static_cast<int>(TrackID::CursorHoverItem), 11);
-  EXPECT_EQ(static_cast<int>(TrackID::StingBackToReality), 8);
-  EXPECT_EQ(static_cast<int>(TrackID::DoorCloseEnd), 5);
-  EXPECT_EQ(static_cast<int>(TrackID::PhoneRingtone), 4);
+  // In list order each family counts 0, 1, 2, ...: inventory, cursor, time loop,
+  // stings, door, container, switch, phone, pick-up, refusal lines.
+  std::vector<int> familySizes;
+  for (const auto& member : TrackIDs::kMembers) {
+    if (member.id == TrackID::None) continue;
+    if (static_cast<int>(member.id) == 0) familySizes.push_back(0);
+    ASSERT_FALSE(familySizes.empty());
+    EXPECT_EQ(static_cast<int>(member.id), familySizes.back()++) << member.name;
+  }
+  EXPECT_EQ(familySizes, (std::vector<int>{3, 12, 3, 9, 6, 4, 3, 5, 3, 5}));
   // Every member parses back from its own name.
   for (const auto& member : TrackIDs::kMembers) {
     if (member.id == TrackID::None) continue;
@@ -140,9 +148,27 @@ TEST(SoundNames, AmbienceNamesKeepTheirNumbers) {
       {static_cast<AudioEventInstanceID>(11), "11"},
   };
   for (const auto& [id, name] : rows) EXPECT_EQ(AudioEventInstanceIDName(id), name);
-  EXPECT_EQ(static_cast<int>(AudioEventInstanceID::BED_RoomTone), 12);
-  EXPECT_EQ(static_cast<int>(AudioEventInstanceID::PS_Alone_Bathroom_Neighbor), 120);
-  EXPECT_EQ(static_cast<int>(AudioEventInstanceID::PS_Office_Bottom), 203);
+  // Scenes author emitters by these numbers.
+  const std::vector<int> numbers = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  12,  13,  14,  20,  21,  22,  30,
+                                    31, 40, 41, 42, 50, 120, 121, 122, 130, 131, 140, 141, 142, 150, 200, 201, 202, 203};
+  std::vector<int> listed;
+#define AMBIENCE_NUMBER(name, value) listed.push_back(static_cast<int>(AudioEventInstanceID::name));
+  AUDIO_EVENT_INSTANCE_IDS(AMBIENCE_NUMBER)
+#undef AMBIENCE_NUMBER
+  EXPECT_EQ(listed, numbers);
+}
+
+TEST(SoundNames, SurfacesAndSoundKindsKeepTheirNumbers) {
+  std::vector<int> surfaces;
+#define SURFACE_NUMBER(name, value) surfaces.push_back(static_cast<int>(ObjectType::name));
+  OBJECT_TYPES(SURFACE_NUMBER)
+#undef SURFACE_NUMBER
+  EXPECT_EQ(surfaces, (std::vector<int>{999, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  std::vector<int> kinds;
+#define KIND_NUMBER(name, value) kinds.push_back(static_cast<int>(AudioObjecType::name));
+  AUDIO_OBJEC_TYPES(KIND_NUMBER)
+#undef KIND_NUMBER
+  EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(SoundNames, AnObjectsSoundIsItsKindAndIdentityWithTheDoorsSuffix) {
