@@ -83,7 +83,13 @@ TEST_F(SoundTest, ARecordCarriesTheBanksSpellingAndJoinsItsList) {
   EXPECT_TRUE(record->eventInstance.isValid());
   EXPECT_EQ(record->eventPath, kGunFire);
   EXPECT_EQ(list, ToolsAudio::AudioObjectList{record});
+  // Everything else of a new record starts empty, zero or false.
   EXPECT_EQ(record->instanceLocation, Manager::currentLocation::None);
+  EXPECT_EQ(record->selectedKey, "");
+  EXPECT_FALSE(record->isDoor || record->noRoomOcclusion || record->isTimelineDependent);
+  EXPECT_EQ(record->position, engine::Vector3());
+  EXPECT_EQ(record->parentGameObject.get(), nullptr);
+  EXPECT_EQ(record->roomOcclusion, 0.0f);
   auto unlisted = ToolsAudio::CreateAudioEventInstance(kHover, AudioObjecType::SfxMenu);
   EXPECT_TRUE(unlisted->eventInstance.isValid());
   EXPECT_EQ(list.size(), 1u);
