@@ -139,8 +139,7 @@ void Player_Interactions::InitializePlayerInteractions(SceneLoadType sceneLoadTy
       animController->ResetAnimController();
       engine::Animator* animator = animController->anim.get();
       const Animation_Manager* catalogue = animController->animationManager.get();
-      if (animator && catalogue && !catalogue->idleStates.empty())
-        animator->CrossFadeInFixedTime(catalogue->idleStates.front(), 0.1f, 0);
+      if (animator && catalogue) animator->CrossFadeInFixedTime(catalogue->idleState, 0.1f, 0);
     }
     inForcedCrossFadeToIdle = true;
     if (dialogInteractions) dialogInteractions->ResetVariables();
@@ -151,10 +150,7 @@ void Player_Interactions::InitializePlayerInteractions(SceneLoadType sceneLoadTy
     playerNavigation = actor.GetComponent<Player_Navigation>();
     dialogInteractions = actor.GetComponent<Dialog_Interactions>();
     animController = actor.GetComponent<AnimController>();
-    if (animController) {
-      if (!animController->animationManager && manager) animController->animationManager = manager->animationManager;
-      animController->InitializeAnimController();
-    }
+    if (animController) animController->InitializeAnimController();
   }
   currentActorReactions->Reset();
   activeAction->Clear();

@@ -1,6 +1,7 @@
 #include "animation/AnimationComponents.h"
 
 #include "animation/AnimController.h"
+#include "animation/AnimMatchTarget.h"
 #include "animation/Anim_Interactions.h"
 #include "animation/Animation_Manager.h"
 #include "animation/AnimatorStateBehaviours.h"
@@ -15,6 +16,7 @@ void RegisterAnimationComponents() {
   RegisterAnimatorStateBehaviours();
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<AnimController>("AnimController");
+  registry.Register<AnimMatchTarget>("AnimMatchTarget");
   registry.Register<Anim_Interactions>("Anim_Interactions");
   registry.Register<IKController>("IKController");
   registry.Register<Player_Navigation>("Player_Navigation");

@@ -132,3 +132,9 @@ void Player_Properties::DefineActorHotspot() {
   currentHotspot = std::move(room);
   if (isInsideApartment) isInsideApartment->state = ToolsActors::IsInsideApartment(currentHotspot->location);
 }
+
+// The handcuffed torso pose comes with the actor's body set-up; until then
+// there is nothing for the entries and exits to move.
+void Player_Properties::SetEnterAnimHandcuffedTorsoState(const engine::AnimatorStateInfo&, ActionAnimationState) {}
+
+void Player_Properties::SetExitAnimHandcuffedTorsoState(const engine::AnimatorStateInfo&) {}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/AnimControllerTypes.h"
+#include "animation/DamageType.h"
 #include "animation/PlayerStates.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
@@ -12,6 +14,9 @@
 #include "engine/objects/Ref.h"
 #include "world/Floor_Reference.h"
 
+namespace engine {
+struct AnimatorStateInfo;
+}
 struct ActorContent;
 struct ActorProperty;
 struct Hotspot;
@@ -63,7 +68,7 @@ class Player_Properties : public engine::Component {
   bool isUnconscious = false;
 
   // ---- read and set by the actions
-  PlayerStates currentPlayerStateDetail = PlayerStates::Standing;
+  PlayerStateDetails currentPlayerStateDetail = PlayerStateDetails::None;
   // Raised in steps by the assaults; a shot victim at 3 or more is a ragdoll.
   float damage = 0.0f;
   bool isRagdoll = false;
@@ -84,6 +89,14 @@ class Player_Properties : public engine::Component {
   engine::Ref<engine::Transform> boneLeftHand;
   // Derives the posture again after an action.
   void DefinePlayerCurrentMode() {}
+  // The actor this one ran into while walking; the attack waiting for the
+  // story script.
+  engine::Ref<engine::Transform> currentHitActor;
+  DamageType currentAttackedResult = DamageType::None;
+  // Told of every animator state the actor enters and leaves (but on the
+  // upper-torso layer): the handcuffed actor's torso pose follows them.
+  void SetEnterAnimHandcuffedTorsoState(const engine::AnimatorStateInfo& stateInfo, ActionAnimationState actionAnimState);
+  void SetExitAnimHandcuffedTorsoState(const engine::AnimatorStateInfo& stateInfo);
   // What the actor holds in its hands goes back into its inventory.
   engine::Ref<Obj_Properties_Class> handRightSnappedObject;
   engine::Ref<Obj_Properties_Class> handLeftSnappedObject;

@@ -250,7 +250,7 @@ std::shared_ptr<DisplayDialogLine> Dialog_Display::CreateDisplayDialogLine(const
   currentlyActiveDisplayDialogLines.push_back(display);
   display->isEnabled = true;
   RefreshSubtitleLayout();
-  (void)talkAnimation;  // the speaker's talk animation is started by the conversation's animation control
+  if (talkAnimation) StartTalkAnimation(*display, type);
   return display;
 }
 
@@ -293,6 +293,7 @@ void Dialog_Display::UpdateDisplayDialogLines() {
 
 void Dialog_Display::EndDisplayDialogLine(const std::shared_ptr<DisplayDialogLine>& line) {
   if (!line || !line->isEnabled) return;
+  if (line->playingTalkToAnimation) EndTalkAnimation(*line);
   line->playingTalkToAnimation = false;
   if (line->audioEventInstance) ToolsAudio::StopAudioEvent(*line->audioEventInstance, true);
   line->isEnabled = false;

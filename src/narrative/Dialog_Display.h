@@ -108,6 +108,11 @@ class Dialog_Display : public engine::Component {
   // Sets "targetID" and "talkState" on the speaker's animator and fires its
   // base-layer action trigger.
   void SetTalkAnimationTrigger(const DisplayDialogLine& line, TextDisplayType type);
+  // A new line's talk animation, when its speaker is ready for one; its end
+  // hands the speaker back (the conversation's owner learns who talked, a
+  // line outside a conversation returns the speaker to its idle).
+  void StartTalkAnimation(DisplayDialogLine& line, TextDisplayType type);
+  void EndTalkAnimation(const DisplayDialogLine& line);
   // The talk animation for the actor's posture.
   static PlayerActionAnims GetTalkAnimation(engine::Transform* actor);
   TalkState GetActorEmotionalState(const DialogLine& line) const;

@@ -4,17 +4,22 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
 #include "core/Utilities.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/ActorContent.h"
+#include "narrative/ActorConversation.h"
 #include "narrative/DialogLine.h"
 #include "narrative/Dialog_Display.h"
+#include "narrative/Dialog_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/Story.h"
 #include "narrative/ToolsKnowledge.h"
+#include "world/Hotspot.h"
 
 namespace {
 
@@ -41,6 +46,56 @@ bool StoryStarted(const ActorContent* content, std::initializer_list<std::string
 }
 
 }  // namespace
+
+void Dialog_Display::StartTalkAnimation(DisplayDialogLine& line, TextDisplayType type) {
+  if (line.parentActor == Manager::Actors::Phone) return;
+  // Sounds of emotion play over whatever the actor does.
+  if (type == TextDisplayType::DialogEmotion || type == TextDisplayType::ActorEmotion ||
+      type == TextDisplayType::ActorEmotionText)
+    return;
+  const std::string key = line.dialogLine ? line.dialogLine->audioKeyName : std::string();
+  if (line.parentActor == Manager::Actors::None) {
+    Utilities::LogError("SetTalkAnimationTrigger(" + key + "): ERROR: dialog line has NO ACTOR assigned.");
+    return;
+  }
+  engine::Transform* speaker = manager ? manager->GetActorFromName(line.parentActor) : nullptr;
+  const AnimController* controller = speaker ? speaker->gameObject().GetComponent<AnimController>() : nullptr;
+  if (!controller || !controller->anim) return;
+  const auto* actions = speaker->gameObject().GetComponent<Player_Interactions>();
+  if (actions && actions->activeActionInteraction.activePlayerAction == PlayerActions::InDialog) {
+    // In a conversation the speaker talks only from a wait, a talk idle or an
+    // idle, never over a dialogue animation.
+    const Animation_Manager* catalogue = manager->animationManager.get();
+    const int32_t state = controller->anim->GetCurrentAnimatorStateInfo(0).fullPathHash;
+    const bool ready = catalogue && (catalogue->allWaitStates.Contains(state) ||
+                                     catalogue->allTalkToIdleStates.Contains(state) ||
+                                     catalogue->allIdleStates.Contains(state));
+    if (!ready) return;
+  }
+  const auto* body = speaker->gameObject().GetComponent<Player_Properties>();
+  if (body && body->currentHotspot && body->currentHotspot->location == Manager::currentLocation::Closet) return;
+  SetTalkAnimationTrigger(line, type);
+  line.playingTalkToAnimation = true;
+}
+
+void Dialog_Display::EndTalkAnimation(const DisplayDialogLine& line) {
+  engine::Transform* speaker = manager ? manager->GetActorFromName(line.parentActor) : nullptr;
+  auto* actions = speaker ? speaker->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  if (line.textType != TextDisplayType::DialogLine && line.textType != TextDisplayType::DialogEmotion) {
+    if (actions) actions->ForceReturnToCurrentIdle();
+    return;
+  }
+  const auto& conversation = actions ? actions->currentConversation : nullptr;
+  engine::Transform* owner =
+      conversation && !conversation->dialogActors.empty() ? conversation->dialogActors.front().get() : nullptr;
+  if (!owner) {
+    Utilities::LogError("EndDisplayDialogLine(" + (line.dialogLine ? line.dialogLine->audioKeyName : std::string()) +
+                        ") ERROR: Could not find any dialogActors!");
+    return;
+  }
+  if (auto* runtime = owner->gameObject().GetComponent<Dialog_Interactions>())
+    runtime->lastActorPlayingTalkToAnimation = line.parentActor;
+}
 
 PlayerActionAnims Dialog_Display::GetTalkAnimation(engine::Transform* actor) {
   const Player_Properties* properties = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
@@ -93,6 +148,9 @@ void Dialog_Display::SetTalkAnimationTrigger(const DisplayDialogLine& line, Text
 
   const A animation =
       type == TextDisplayType::Thought && standing ? A::TalkToSelf_Standing : GetTalkAnimation(actor);
+  // The speaker's action animation is the talk: the trigger selects it by it.
+  if (auto* actions = actor->gameObject().GetComponent<Player_Interactions>())
+    actions->activeActionInteraction.activeActionAnim = animation;
 
   TalkState mood = TalkState::Neutral;
   if (animation != A::TalkTo_CouchStressed && type != TextDisplayType::Thought && line.dialogLine)

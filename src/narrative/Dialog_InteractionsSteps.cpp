@@ -249,7 +249,7 @@ void Dialog_Interactions::StartAnimatedScript() {
   partner->activeActionInteraction.activeActionAnim =
       ToolsDialog::GetAnimatedDialogueActorAnim(partnerProperties->actor, title);
   if (partner->animController) {
-    partner->animController->animationPairActor.DefineAnimPairForSlaveActor(&transform(), animation);
+    partner->animController->activeAnimationPairActor.DefineAnimPairForSlaveActor(&transform(), animation);
     partner->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                 AnimController::ReturnToIdleStates::None);
   }
@@ -449,7 +449,7 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
     if (follower->animController)
       follower->animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;
     if ((stepAnim == A::KissActorSet || stepAnim == A::KissPassionatelySet) && follower->animController)
-      follower->animController->animationPairActor.DefineAnimPairForSlaveActor(leaderActor, leading);
+      follower->animController->activeAnimationPairActor.DefineAnimPairForSlaveActor(leaderActor, leading);
     if (follower->animController)
       follower->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                    AnimController::ReturnToIdleStates::None);

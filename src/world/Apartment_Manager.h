@@ -37,4 +37,8 @@ class Apartment_Manager : public engine::Component {
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.
   void SetRainState(RainState state);
+
+  // The kitchen table's chairs of the wife and of the player character.
+  engine::Ref<Obj_Properties_Class> objChairMira;
+  engine::Ref<Obj_Properties_Class> objChairTomas;
 };

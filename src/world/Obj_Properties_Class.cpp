@@ -503,6 +503,15 @@ void Obj_Properties_Class::containerPropertiesClass::ResetContainer(const ObjBas
   }
 }
 
+void Obj_Properties_Class::containerPropertiesClass::CloseContainerReversed(bool, SFX_Interactions*, float) {
+  // The opening runs backwards at its normal speed; its reverse exit at the
+  // start lands in the closed idle. The closing sound and the speed ramp come
+  // with the container's own opening and closing.
+  isOpen = false;
+  currentUser = nullptr;
+  if (objAnimator) objAnimator->SetFloat("MotionSpeed", -1.0f);
+}
+
 void Obj_Properties_Class::containerPropertiesClass::RefreshReflectionProbe() {
   if (reflectionProbe) reflectionProbe->RenderStaticReflectionProbe();
 }

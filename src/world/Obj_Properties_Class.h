@@ -37,6 +37,7 @@ class Phone_Interactions;
 class Player_Interactions;
 class Player_Properties;
 class RefProbe_Manager;
+class SFX_Interactions;
 class Story_Player;
 struct Hotspot;
 enum class TrackID;
@@ -176,6 +177,8 @@ class Obj_Properties_Class : public engine::Component {
     void ResetContainer(const ObjBaseDescription& description);
     // The probe renders the new inside.
     void RefreshReflectionProbe();
+    // An interrupted opening closes by playing backwards to where it began.
+    void CloseContainerReversed(bool isRestarting, SFX_Interactions* sfxInteractions, float multiplier);
   };
   struct pickUpPropertiesClass {
     bool canZoomInObject = false;

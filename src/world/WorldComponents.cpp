@@ -124,7 +124,9 @@ void RegisterWorldComponents() {
       .Field("doorBathroom", &Apartment_Manager::doorBathroom)
       .Field("doorBedroom", &Apartment_Manager::doorBedroom)
       .Field("doorCloset", &Apartment_Manager::doorCloset)
-      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager);
+      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager)
+      .Field("objChairMira", &Apartment_Manager::objChairMira)
+      .Field("objChairTomas", &Apartment_Manager::objChairTomas);
   registry.Register<ApartmentAlone_Manager>("ApartmentAlone_Manager")
       .Field("doorFront", &ApartmentAlone_Manager::doorFront)
       .Field("doorBathroom", &ApartmentAlone_Manager::doorBathroom)

@@ -1,7 +1,8 @@
 #pragma once
 // A hub with the characters' scripts and the player, the wife and the officer
 // as actors: state component, executor, animation control and an animator
-// whose one action clip lasts a second and returns to idle by itself. A test
+// whose one action clip lasts a second and returns to idle by itself, both
+// states reporting their entries to the animation control. A test
 // may give a kind a starter row of its own; the fixture puts every row back.
 // Entering the action cross-fades for 0.1 s.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
 #include "animation/Animation_Manager.h"
+#include "animation/AnimatorStateBehaviours.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
@@ -47,17 +49,18 @@ inline Kinds KindsOf(const PlayerActionList& list) {
 
 inline constexpr const char* kController = R"({
   "name": "TestActor",
-  "parameters": [{"name": "doAction", "type": "Trigger"}, {"name": "forceIdle", "type": "Trigger"},
+  "parameters": [{"name": "doAction", "type": "Trigger"}, {"name": "doReturnToIdle", "type": "Trigger"},
+                 {"name": "ReturnToIdleStates", "type": "Int"},
                  {"name": "doActionTorso", "type": "Trigger"}, {"name": "doReturnToIdleTorso", "type": "Trigger"}],
   "clips": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Action", "length": 1.0}],
   "layers": [{"name": "Base Layer", "defaultState": "Idle",
     "states": [
-      {"name": "Idle", "clip": "Idle", "tag": "Idle"},
-      {"name": "Action", "clip": "Action",
+      {"name": "Idle", "clip": "Idle", "tag": "Idle", "behaviours": ["StateTriggers"]},
+      {"name": "Action", "clip": "Action", "behaviours": ["StateTriggers"],
        "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0.0}]}],
     "anyStateTransitions": [
       {"to": "Action", "duration": 0.1, "canTransitionToSelf": false, "conditions": [{"parameter": "doAction"}]},
-      {"to": "Idle", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "forceIdle"}]}]}]
+      {"to": "Idle", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "doReturnToIdle"}]}]}]
 })";
 
 struct TestActor {
@@ -77,6 +80,7 @@ class ActionsTest : public ::testing::Test {
     ToolsScenes::activeSceneType = SceneType::Apartment;
     World_Interactions::worldDeltaTime = kStep;
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.fixedStep = kStep});
+    RegisterAnimatorStateBehaviours();
     controller = engine::AnimatorController::FromJson(kController, "TestActor");
 
     engine::GameObject* contentObject = engine::GameObject::Create("ContentManager");
@@ -85,7 +89,6 @@ class ActionsTest : public ::testing::Test {
     storyWife = contentObject->AddComponent<Story_Wife>();
     storyCop = contentObject->AddComponent<Story_Cop>();
     animationManager = contentObject->AddComponent<Animation_Manager>();
-    animationManager->idleStates = {"Idle"};
 
     engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
     hubObject->SetTag("PlayerInputReader");

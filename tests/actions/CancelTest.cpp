@@ -177,7 +177,9 @@ TEST_F(Cancelling, ReleasingAHandcuffedActorForcesTheReleaserToIdle) {
     Start(player, ActionID::HandcuffReleaseAction, PlayerActions::HandcuffReleasing, wife.transform());
     player.anim->actionAnimState = AnimController::ActionAnimationState::StartAction;
     player.executor->CancelActiveAction();
-    EXPECT_EQ(player.anim->actionAnimState == AnimController::ActionAnimationState::ForcedToIdle, handcuffed);
+    // Forced back: the running release counts as replaced; else its animation runs on.
+    EXPECT_EQ(player.anim->actionAnimState == AnimController::ActionAnimationState::Interrupted, handcuffed);
+    EXPECT_EQ(player.anim->actionAnimState == AnimController::ActionAnimationState::StartAction, !handcuffed);
   }
 }
 

@@ -94,7 +94,7 @@ TEST(AnimatorContentTest, TheCatalogueComponentReadsItsRecordForEveryActorState)
   EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
   catalogue.InitializeAnimationManager();
   EXPECT_FALSE(log.HasErrors());
-  EXPECT_EQ(catalogue.idleStates.front(), "Base Layer.Idle");
+  EXPECT_EQ(catalogue.idleState, engine::AnimatorHash("Base Layer.Idle"));
 
   size_t states = 0;
   for (const auto& l : actor->layers) states += l.states.size();

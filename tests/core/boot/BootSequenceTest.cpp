@@ -9,6 +9,7 @@
 #include "BootFixture.h"
 #include "actions/Player_Interactions.h"
 #include "animation/Animation_Manager.h"
+#include "engine/animation/AnimationHash.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioListener_Manager.h"
 #include "audio/AudioObject.h"
@@ -358,7 +359,8 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
   ASSERT_TRUE(hub->animationManager);
   EXPECT_FALSE(hub->animationManager->allAnimStates.empty());
   EXPECT_FALSE(hub->animationManager->extractedAnimData.data.empty());
-  EXPECT_EQ(hub->animationManager->idleStates.front(), "Base Layer.Idle");
+  EXPECT_EQ(hub->animationManager->idleState, engine::AnimatorHash("Base Layer.Idle"));
+  EXPECT_TRUE(hub->animationManager->allIdleStates.Contains(hub->animationManager->idleState));
   // The hub holds the listener, which the middleware hears by.
   ASSERT_TRUE(hub->audioListener);
   EXPECT_EQ(hub->audioListener->name(), "AudioListener");

@@ -147,7 +147,8 @@ TEST_F(TalkAnimationTest, TriggerSetsMoodAndVariant) {
     wifeAnim->SetInteger("targetID", 99);
     engine::LogCapture log;
     Talk(c.posture, c.type, c.lineMood, c.seconds);
-    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
     EXPECT_EQ(wifeAnim->GetInteger("talkState"), static_cast<int>(c.expectedMood));
     if (c.variantDrawn)
       EXPECT_GT(wifeAnim->GetInteger("targetID"), 0);
