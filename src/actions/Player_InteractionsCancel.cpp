@@ -5,6 +5,7 @@
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
 #include "animation/Timeline_Manager.h"
 #include "audio/AudioObject.h"
@@ -330,12 +331,12 @@ void Player_Interactions::ForceReturnToCurrentIdle() {
   if (activeActionInteraction.activePlayerAction == PlayerActions::Idle &&
       currentPlayerIdle == PlayerActionIdles::Idle) {
     const engine::Animator* animator = animController ? animController->anim.get() : nullptr;
-    if (!animator) return;
-    const auto state = animator->GetCurrentAnimatorStateInfo(0);
-    bool onPhone = false;
-    for (const char* name : {"Phone_Standing_Idle", "Phone_Chair_Idle", "Phone_CouchLeft_Idle", "Phone_CouchRight_Idle",
-                             "Phone_Table_Idle"})
-      onPhone = onPhone || state.IsName(name);
+    const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+    if (!animator || !catalogue) return;
+    const int32_t state = animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
+    const bool onPhone = state == catalogue->idleOnPhoneState || state == catalogue->sitChairIdleOnPhoneState ||
+                         state == catalogue->sitCouchLeftIdleOnPhoneState ||
+                         state == catalogue->sitCouchRightIdleOnPhoneState || state == catalogue->sitIdleTableOnPhoneState;
     if (!onPhone) return;
   }
   if (animController) animController->actionAnimState = AnimController::ActionAnimationState::Interrupted;

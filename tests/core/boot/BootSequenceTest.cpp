@@ -8,14 +8,17 @@
 
 #include "BootFixture.h"
 #include "actions/Player_Interactions.h"
+#include "animation/AnimController.h"
+#include "animation/AnimMatchTarget.h"
 #include "animation/Animation_Manager.h"
-#include "engine/animation/AnimationHash.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioListener_Manager.h"
 #include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
 #include "audio/ToolsAudio.h"
 #include "core/SceneLoader.h"
+#include "engine/animation/AnimationHash.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Resources.h"
@@ -354,6 +357,19 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
     EXPECT_EQ(executor->playerProperties.get(), actor->gameObject().GetComponent<Player_Properties>());
     EXPECT_TRUE(executor->globalActions.empty());
     EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::Idle);
+    // Its animation control drives the model's animator with the actors'
+    // controller, rests in the catalogue's idle and has nothing pending.
+    auto* control = executor->animController.get();
+    ASSERT_NE(control, nullptr) << actor->gameObject().name();
+    EXPECT_EQ(control->animationManager.get(), hub->animationManager.get());
+    EXPECT_EQ(control->playerInteractions.get(), executor);
+    ASSERT_TRUE(control->animMatchTarget);
+    EXPECT_EQ(control->animMatchTarget->animController.get(), control);
+    ASSERT_TRUE(control->anim);
+    ASSERT_TRUE(control->anim->runtimeAnimatorController());
+    EXPECT_EQ(control->anim->runtimeAnimatorController()->name, "Actor");
+    EXPECT_EQ(control->anim->GetInteger("currentIdleStateHash"), hub->animationManager->idleState);
+    EXPECT_EQ(control->actionAnimState, ActionAnimationState::AtIdle);
   }
   // The animation catalogue holds the generated state records and baked clip data.
   ASSERT_TRUE(hub->animationManager);

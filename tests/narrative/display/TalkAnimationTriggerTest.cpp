@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "DialogDisplayFixture.h"
+#include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
 #include "engine/animation/Animator.h"
 #include "narrative/ActorContent.h"
+#include "narrative/ActorConversation.h"
+#include "narrative/Dialog_Interactions.h"
 #include "narrative/Story.h"
+#include "world/Hotspot.h"
 
 namespace display_test {
 namespace {
@@ -171,6 +176,121 @@ TEST_F(TalkAnimationTest, ThoughtWhileStandingTalksToSelf) {
             << PlayerActionAnimsName(set.parentTalkState);
       }
     }
+}
+
+// A spoken line starts the speaker's talk when the speaker is free to talk,
+// and its end hands the speaker back.
+class SpokenLineTalkTest : public TalkAnimationTest {
+ protected:
+  Player_Interactions* wifeActions = nullptr;
+  AnimController* wifeControl = nullptr;
+  Dialog_Interactions* owner = nullptr;
+
+  void SetUp() override {
+    TalkAnimationTest::SetUp();
+    engine::GameObject* wife = &hub->actorWife->gameObject();
+    wifeActions = wife->AddComponent<Player_Interactions>();
+    wifeControl = wife->GetComponent<AnimController>();
+    wifeActions->animController = wifeControl;
+    engine::GameObject* contentObject = engine::GameObject::Create("ContentManager");
+    hub->animationManager = contentObject->AddComponent<Animation_Manager>();
+    wifeControl->animationManager = hub->animationManager;
+    engine::GameObject* player = engine::GameObject::Create("ACTOR_PLAYER");
+    owner = player->AddComponent<Dialog_Interactions>();
+    wifeActions->currentConversation =
+        std::make_shared<ActorConversation>(&player->transform(), hub->actorWife.get(), nullptr, owner);
+  }
+
+  void RestIn(const char* state) {
+    wifeAnim->Play(state, 0);
+    wifeAnim->Update(0.0f);
+    wifeAnim->ResetTrigger("doAction");
+  }
+
+  std::shared_ptr<DisplayDialogLine> Say(TextDisplayType type, Manager::Actors actor = Manager::Actors::Wife) {
+    return display->CreateDisplayDialogLine(Line("Scripts/a_ID_01", "Hello there.", actor), type, nullptr, true);
+  }
+};
+
+TEST_F(SpokenLineTalkTest, ASpeakerTalksFromAWaitATalkIdleOrAnIdleButNotOverAnAction) {
+  const struct {
+    const char* name;
+    PlayerActions action;
+    const char* state;
+    bool talks;
+  } cases[] = {
+      {"waiting in a conversation", PlayerActions::InDialog, "Base Layer.WaitForActor.Standing_Wife", true},
+      {"listening in a conversation", PlayerActions::InDialog, "Base Layer.TalkTo.Standing.Neutral.Listen", true},
+      {"idle in a conversation", PlayerActions::InDialog, "Base Layer.Idle", true},
+      {"mid-animation in a conversation", PlayerActions::InDialog, "Base Layer.UseDoor.DoorOpenIn", false},
+      {"saying a line while acting", PlayerActions::SayingLine, "Base Layer.UseDoor.DoorOpenIn", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestIn(c.state);
+    wifeActions->activeActionInteraction.activePlayerAction = c.action;
+    wifeActions->activeActionInteraction.activeActionAnim = A::None;
+    const auto shown = Say(TextDisplayType::DialogLine);
+    EXPECT_EQ(shown->playingTalkToAnimation, c.talks);
+    EXPECT_EQ(wifeAnim->GetBool("doAction"), c.talks);
+    EXPECT_EQ(wifeActions->activeActionInteraction.activeActionAnim, c.talks ? A::TalkTo_Standing : A::None);
+    display->EndDisplayDialogLine(shown);
+  }
+  // Nobody talks in the closet.
+  RestIn("Base Layer.Idle");
+  wifeBody->currentHotspot = std::make_shared<Hotspot>();
+  wifeBody->currentHotspot->location = Manager::currentLocation::Closet;
+  EXPECT_FALSE(Say(TextDisplayType::DialogLine)->playingTalkToAnimation);
+  EXPECT_FALSE(wifeAnim->GetBool("doAction"));
+}
+
+TEST_F(SpokenLineTalkTest, EmotionsAndThePhoneNeverTalkAndALineWithoutSpeakerIsReported) {
+  wifeActions->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
+  RestIn("Base Layer.Idle");
+  for (const TextDisplayType type :
+       {TextDisplayType::DialogEmotion, TextDisplayType::ActorEmotion, TextDisplayType::ActorEmotionText}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_FALSE(Say(type)->playingTalkToAnimation);
+    EXPECT_FALSE(wifeAnim->GetBool("doAction"));
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(Say(TextDisplayType::DialogLine, Manager::Actors::Phone)->playingTalkToAnimation);
+  EXPECT_FALSE(log.HasErrors());
+  EXPECT_FALSE(Say(TextDisplayType::DialogLine, Manager::Actors::None)->playingTalkToAnimation);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "SetTalkAnimationTrigger(Scripts/a_ID_01): ERROR: dialog line has NO ACTOR assigned."));
+  // Without the talk flag nothing plays either.
+  EXPECT_FALSE(display
+                   ->CreateDisplayDialogLine(Line("Scripts/a_ID_01", "Hello."), TextDisplayType::DialogLine, nullptr,
+                                             false)
+                   ->playingTalkToAnimation);
+  EXPECT_FALSE(wifeAnim->GetBool("doAction"));
+}
+
+TEST_F(SpokenLineTalkTest, ALinesEndNamesTheSpeakerInItsConversationOrReturnsItToIdle) {
+  wifeActions->activeActionInteraction.activePlayerAction = PlayerActions::InDialog;
+  RestIn("Base Layer.Idle");
+  display->EndDisplayDialogLine(Say(TextDisplayType::DialogLine));
+  EXPECT_EQ(owner->lastActorPlayingTalkToAnimation, Manager::Actors::Wife);
+
+  // A line that played no talk names nobody.
+  owner->lastActorPlayingTalkToAnimation = Manager::Actors::None;
+  display->EndDisplayDialogLine(Say(TextDisplayType::ActorEmotionText));
+  EXPECT_EQ(owner->lastActorPlayingTalkToAnimation, Manager::Actors::None);
+
+  // Outside a conversation a single line hands the speaker back to its idle.
+  wifeActions->currentConversation.reset();
+  wifeActions->activeActionInteraction.activePlayerAction = PlayerActions::SayingLine;
+  auto single = Say(TextDisplayType::SingleLine);
+  ASSERT_TRUE(single->playingTalkToAnimation);
+  wifeControl->actionAnimState = ActionAnimationState::StartAction;
+  display->EndDisplayDialogLine(single);
+  EXPECT_EQ(wifeControl->actionAnimState, ActionAnimationState::Interrupted);
+
+  engine::LogCapture log;
+  display->EndDisplayDialogLine(Say(TextDisplayType::DialogLine));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "EndDisplayDialogLine(Scripts/a_ID_01) ERROR: Could not find any dialogActors!"));
 }
 
 TEST(TalkTargetID, StressAndShortLines) {

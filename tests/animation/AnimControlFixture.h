@@ -1,0 +1,124 @@
+#pragma once
+// One actor as the levels hold it: state component, executor, animation
+// control and target match on the root, the model below it with the actors'
+// shipped controller and the event relay; a hub, the content manager's
+// catalogue, and the actor's content (active). The frame clock is stepped by
+// the test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "actions/Player_Interactions.h"
+#include "animation/AnimController.h"
+#include "animation/AnimMatchTarget.h"
+#include "animation/Anim_Interactions.h"
+#include "animation/Animation_Manager.h"
+#include "animation/AnimatorStateBehaviours.h"
+#include "animation/Player_Properties.h"
+#include "core/Manager.h"
+#include "core/ToolsScenes.h"
+#include "core/World_Interactions.h"
+#include "engine/animation/AnimationHash.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/ObjectWorld.h"
+#include "engine/objects/Transform.h"
+#include "narrative/ActorContent.h"
+#include "narrative/ActorProperty.h"
+
+namespace animtest {
+
+struct ActorRig {
+  engine::GameObject* object = nullptr;
+  Player_Properties* body = nullptr;
+  Player_Interactions* actions = nullptr;
+  AnimController* control = nullptr;
+  AnimMatchTarget* match = nullptr;
+  engine::Animator* animator = nullptr;
+  std::shared_ptr<ActorContent> content;
+  engine::Transform* transform() const { return &object->transform(); }
+};
+
+class AnimControlTest : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 0.05f;
+
+  void SetUp() override {
+    RegisterAnimatorStateBehaviours();
+    World_Interactions::worldDeltaTime = kStep;
+    runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.contentDir = GAME_CONTENT_DIR, .fixedStep = kStep});
+    engine::GameObject* contentObject = engine::GameObject::Create("ContentManager");
+    contentObject->SetTag("ContentManager");
+    {
+      engine::ObjectBatch batch;  // the catalogue's name is in place before it wakes
+      catalogue = contentObject->AddComponent<Animation_Manager>();
+      catalogue->catalogue = "Actor";
+    }
+    engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
+    hubObject->SetTag("PlayerInputReader");
+    {
+      engine::LogCapture quiet;  // the hub misses the managers these tests do without
+      hub = hubObject->AddComponent<Manager>();
+    }
+    hub->animationManager = catalogue;
+    wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife);
+  }
+
+  void TearDown() override {
+    runtime.reset();
+    ToolsScenes::activeSceneType = SceneType::None;
+    World_Interactions::worldDeltaTime = 0.0f;
+  }
+
+  ActorRig MakeActor(const std::string& name, Manager::Actors id) {
+    ActorRig a;
+    a.object = engine::GameObject::Create(name);
+    a.body = a.object->AddComponent<Player_Properties>();
+    a.actions = a.object->AddComponent<Player_Interactions>();
+    a.control = a.object->AddComponent<AnimController>();
+    a.match = a.object->AddComponent<AnimMatchTarget>();
+    engine::GameObject* model = engine::GameObject::Create("Model");
+    model->transform().SetParent(a.transform());
+    a.animator = model->AddComponent<engine::Animator>();
+    EXPECT_TRUE(a.animator->SetRuntimeAnimatorController("Actor"));
+    model->AddComponent<Anim_Interactions>();
+    a.content = std::make_shared<ActorContent>(id, name + ".graphml");
+    a.content->isActive = true;
+    a.body->currentActorContent = a.content.get();
+    a.body->InitializePlayerProperties(SceneLoadType::SceneLoaded);
+    a.body->actor = id;
+    hub->allActiveSceneActors.push_back(a.transform());
+    return a;
+  }
+
+  // The executor's active state and animation, as a starter leaves them.
+  static void Doing(ActorRig& a, PlayerActions state, PlayerActionAnims anim = PlayerActionAnims::None) {
+    a.actions->activeActionInteraction.activePlayerAction = state;
+    a.actions->activeActionInteraction.activeActionAnim = anim;
+  }
+
+  // The base layer rests in that state (the control's capture follows next frame).
+  static void Rest(ActorRig& a, std::string_view state, float normalizedTime = 0.0f) {
+    a.animator->Play(state, 0, normalizedTime);
+    a.animator->Update(0.0f);
+  }
+
+  static int32_t Hash(std::string_view path) { return engine::AnimatorHash(path); }
+  static engine::AnimatorStateInfo Entered(std::string_view path) {
+    engine::AnimatorStateInfo info;
+    info.fullPathHash = engine::AnimatorHash(path);
+    return info;
+  }
+
+  void Frames(int n) { runtime->RunFrames(n); }
+
+  std::unique_ptr<engine::Runtime> runtime;
+  Animation_Manager* catalogue = nullptr;
+  Manager* hub = nullptr;
+  ActorRig wife;
+};
+
+}  // namespace animtest
