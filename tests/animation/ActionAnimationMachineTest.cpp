@@ -334,6 +334,26 @@ TEST_F(MachineTest, AnIdleActorReturnsOnlyFromAPhoneIdle) {
   }
 }
 
+TEST_F(MachineTest, AnOfficerForcedDownLeavesAStateStandingAtTheElectrocutionSpot) {
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  engine::GameObject* spot = engine::GameObject::Create("FloorRefPrefab_Electrocuted");
+  engine::GameObject* standing = engine::GameObject::Create("Ref_Standing");
+  standing->transform().SetParent(&spot->transform());
+  standing->transform().SetPosition({2.0f, 0.0f, -1.0f});
+  const struct {
+    ActorRig* actor;
+    S action;
+    bool snapped;
+  } cases[] = {{&wife, S::IsForcedBackOnFloor, false}, {&cop, S::GoingTo, false}, {&cop, S::IsForcedBackOnFloor, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.actor->object->name() + " " + PlayerActionsName(c.action));
+    c.actor->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    Doing(*c.actor, c.action);
+    c.actor->control->GetOnStateExit(Entered(kDoorOpen), 0);
+    EXPECT_EQ(c.actor->transform()->position() == engine::Vector3(2.0f, 0.0f, -1.0f), c.snapped);
+  }
+}
+
 TEST_F(MachineTest, AForcedStateIsReported) {
   Frames(1);
   engine::LogCapture log;
