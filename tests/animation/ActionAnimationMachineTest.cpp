@@ -177,6 +177,7 @@ TEST_F(MachineTest, AnUpperTorsoEntryOnlyEndsTheShoulderGrab) {
     wife.control->activeTorsoUniqueAnim = intro;
     wife.animator->SetInteger("PlayerIntroActionAnims", static_cast<int>(intro));
     wife.animator->ResetTrigger("stopActionIntro");
+    wife.animator->SetTrigger("doActionIntro");
     wife.control->actionAnimState = State::AtIdle;
     wife.control->onStateEnterUniqueAnimID = 3;
     Doing(wife, S::UsingDoor, A::DoorOpenIn);
@@ -184,9 +185,48 @@ TEST_F(MachineTest, AnUpperTorsoEntryOnlyEndsTheShoulderGrab) {
     const bool grab = intro == PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab;
     EXPECT_EQ(wife.control->activeTorsoUniqueAnim, grab ? PlayerTorsoIntroActionAnims::None : intro);
     EXPECT_EQ(wife.animator->GetBool("stopActionIntro"), grab);
+    EXPECT_EQ(wife.animator->GetBool("doActionIntro"), !grab);
     EXPECT_EQ(wife.animator->GetInteger("PlayerIntroActionAnims"), grab ? 0 : static_cast<int>(intro));
     EXPECT_EQ(wife.control->actionAnimState, State::AtIdle);
     EXPECT_EQ(wife.control->onStateEnterUniqueAnimID, 3);
+  }
+}
+
+TEST_F(MachineTest, EachIntroValueEntersItsUpperTorsoState) {
+  using I = PlayerTorsoIntroActionAnims;
+  const struct {
+    I intro;
+    const char* state;
+  } intros[] = {
+      {I::Intro_KnifeAttack_Player, "UpperTorsoLayer.Intro_KnifeAttack_Player"},
+      {I::Intro_KnifeAttack_Cop, "UpperTorsoLayer.Intro_KnifeAttack_Cop"},
+      {I::Intro_KnifeAttackWife_Player, "UpperTorsoLayer.Intro_KnifeAttackWife_Player"},
+      {I::Intro_SuicideNervous, "UpperTorsoLayer.Intro_SuicideNervous"},
+      {I::Intro_BeatUpStanding_Player, "UpperTorsoLayer.Intro_BeatUpStanding_Player"},
+      {I::Intro_BeatUpStanding_Cop, "UpperTorsoLayer.Intro_BeatUpStanding_Cop"},
+      {I::Intro_TalkShoulderGrab, "UpperTorsoLayer.Intro_TalkShoulderGrab"},
+  };
+  const int layer = static_cast<int>(AnimLayer::Torso_NoHead_Layer);
+  for (const auto& i : intros) {
+    SCOPED_TRACE(i.state);
+    wife.animator->Play("UpperTorsoLayer.Idle", layer);
+    wife.animator->Update(0.0f);
+    wife.animator->SetInteger("PlayerIntroActionAnims", static_cast<int>(i.intro));
+    wife.animator->SetTrigger("doActionIntro");
+    wife.animator->Update(kStep);
+    EXPECT_EQ(wife.animator->GetNextAnimatorStateInfo(layer).fullPathHash, Hash(i.state));
+  }
+}
+
+TEST_F(MachineTest, EndingAnIntroThatIsNotRunningIsReportedUnlessHandcuffed) {
+  for (const bool handcuffed : {false, true}) {
+    wife.body->isHandcuffed->state = handcuffed;
+    engine::LogCapture log;
+    wife.control->EndTorsoUniqueAnimation();
+    EXPECT_EQ(log.Errors(), handcuffed ? std::vector<std::string>{}
+                                       : std::vector<std::string>{
+                                             "EndTorsoUniqueAnimation(ACTOR_WIFE): But no Torso animation is active!"});
+    EXPECT_FALSE(wife.animator->GetBool("stopActionIntro"));
   }
 }
 
