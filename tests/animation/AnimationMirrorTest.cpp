@@ -6,6 +6,7 @@
 #include "AnimControlFixture.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace animtest {
@@ -109,20 +110,27 @@ TEST_F(MirrorTest, ABeatingMirrorsOnTheFloorSpotsRightSideAndAtTheWifesChair) {
   floorRef->refTalkLeft = &left->transform();
   floorRef->refTalkRight = &right->transform();
 
+  // The talk node the attacker would take: the left one in the bedroom, the
+  // right one while someone stands on the left.
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  cop.transform()->SetPosition({-1, 0, 0});
+  const auto bedroom = std::make_shared<Hotspot>();
+  bedroom->location = Manager::currentLocation::Bedroom;
+
   // The lying one is the reference: the wife beaten, or the player she beats.
   const struct {
     const char* name;
     S state;
     bool wifeLies;
-    float attackerX;
+    bool inBedroom;
     bool mirrored;
   } cases[] = {
-      {"beaten, attacker on the right", S::IsBeingBeatUp, true, 0.8f, true},
-      {"beaten, attacker on the left", S::IsBeingBeatUp, true, -0.8f, false},
-      {"beating him, from his right", S::BeatingUpActor, false, 0.8f, true},
-      {"beating him, from his left", S::BeatingUpActor, false, -0.8f, false},
-      {"forced down, from the right", S::IsForcedBackOnFloor, true, 0.8f, true},
-      {"forcing him down, from his left", S::ForcingActorBackOnFloor, false, -0.8f, false},
+      {"beaten, attacker at the right", S::IsBeingBeatUp, true, false, true},
+      {"beaten, attacker at the left", S::IsBeingBeatUp, true, true, false},
+      {"beating him, from his right", S::BeatingUpActor, false, false, true},
+      {"beating him, from his left", S::BeatingUpActor, false, true, false},
+      {"forced down, from the right", S::IsForcedBackOnFloor, true, false, true},
+      {"forcing him down, from his left", S::ForcingActorBackOnFloor, false, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,10 +140,10 @@ TEST_F(MirrorTest, ABeatingMirrorsOnTheFloorSpotsRightSideAndAtTheWifesChair) {
     lying.body->activeActorFloorRef = floorRef;
     attacker.body->currentPlayerState = PlayerStates::Standing;
     attacker.body->activeActorFloorRef = nullptr;
-    lying.transform()->SetPosition({0, 0, 0});
-    attacker.transform()->SetPosition({c.attackerX, 0, 0.5f});
+    floorRef->currentHotspot = c.inBedroom ? bedroom : nullptr;
     EXPECT_EQ(Mirror(c.state, A::None, player.transform()), c.mirrored);
   }
+  floorRef->currentHotspot = nullptr;
 
   // Beaten on the wife's chair in the apartment: mirrored.
   wife.body->currentPlayerState = PlayerStates::SittingDown;
@@ -153,8 +161,6 @@ TEST_F(MirrorTest, ABeatingMirrorsOnTheFloorSpotsRightSideAndAtTheWifesChair) {
   ToolsScenes::activeSceneType = SceneType::Apartment;
   player.body->currentPlayerState = PlayerStates::OnTheFloor;
   player.body->activeActorFloorRef = floorRef;
-  player.transform()->SetPosition({0, 0, 0});
-  wife.transform()->SetPosition({0.8f, 0, 0.5f});
   wife.actions->currentSitObject = nullptr;
   EXPECT_TRUE(Mirror(S::SuffocateActor, A::IsSuffocatingActor_02, player.transform()));
   EXPECT_FALSE(Mirror(S::SuffocateActor, A::IsSuffocatingActor_OfficeReal, player.transform()));
