@@ -3,16 +3,9 @@
 #include <string>
 #include <unordered_map>
 
-std::string PlayerActionAnimsName(PlayerActionAnims anim) {
-  switch (anim) {
-#define PLAYER_ACTION_ANIM_CASE(name, value) \
-  case PlayerActionAnims::name: return #name;
-    PLAYER_ACTION_ANIMS(PLAYER_ACTION_ANIM_CASE)
-#undef PLAYER_ACTION_ANIM_CASE
-    default: break;
-  }
-  return std::to_string(static_cast<int>(anim));
-}
+#include "core/EnumName.h"
+
+DEFINE_ENUM_NAME(PlayerActionAnimsName, PlayerActionAnims, PLAYER_ACTION_ANIMS)
 
 std::optional<PlayerActionAnims> PlayerActionAnimsFromString(std::string_view name) {
   static const std::unordered_map<std::string_view, PlayerActionAnims> byName = {

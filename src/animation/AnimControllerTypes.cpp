@@ -1,21 +1,6 @@
 #include "animation/AnimControllerTypes.h"
 
-std::string AnimLayerName(AnimLayer layer) {
-  switch (layer) {
-#define ANIM_LAYER_CASE(name, value) \
-  case AnimLayer::name: return #name;
-    ANIM_LAYERS(ANIM_LAYER_CASE)
-#undef ANIM_LAYER_CASE
-  }
-  return std::to_string(static_cast<int>(layer));
-}
+#include "core/EnumName.h"
 
-std::string ReturnToIdleStatesName(ReturnToIdleStates state) {
-  switch (state) {
-#define RETURN_TO_IDLE_CASE(name, value) \
-  case ReturnToIdleStates::name: return #name;
-    RETURN_TO_IDLE_STATES(RETURN_TO_IDLE_CASE)
-#undef RETURN_TO_IDLE_CASE
-  }
-  return std::to_string(static_cast<int>(state));
-}
+DEFINE_ENUM_NAME(AnimLayerName, AnimLayer, ANIM_LAYERS)
+DEFINE_ENUM_NAME(ReturnToIdleStatesName, ReturnToIdleStates, RETURN_TO_IDLE_STATES)

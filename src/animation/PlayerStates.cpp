@@ -1,21 +1,6 @@
 #include "animation/PlayerStates.h"
 
-std::string PlayerStatesName(PlayerStates state) {
-  switch (state) {
-#define PLAYER_STATES_CASE(name, value) \
-  case PlayerStates::name: return #name;
-    PLAYER_STATES(PLAYER_STATES_CASE)
-#undef PLAYER_STATES_CASE
-  }
-  return std::to_string(static_cast<int>(state));
-}
+#include "core/EnumName.h"
 
-std::string PlayerStateDetailsName(PlayerStateDetails detail) {
-  switch (detail) {
-#define PLAYER_STATE_DETAILS_CASE(name, value) \
-  case PlayerStateDetails::name: return #name;
-    PLAYER_STATE_DETAILS(PLAYER_STATE_DETAILS_CASE)
-#undef PLAYER_STATE_DETAILS_CASE
-  }
-  return std::to_string(static_cast<int>(detail));
-}
+DEFINE_ENUM_NAME(PlayerStatesName, PlayerStates, PLAYER_STATES)
+DEFINE_ENUM_NAME(PlayerStateDetailsName, PlayerStateDetails, PLAYER_STATE_DETAILS)

@@ -161,12 +161,18 @@ TEST_F(MachineTest, TheTorsoIdleEndsOnlyARefusal) {
       {S::GenericAction, 2320, State::StartAction}, {S::GenericAction, 2370, State::StartAction},
       {S::UsingDoor, 2330, State::StartAction},
   };
+  Frames(1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.anim);
     Doing(wife, c.action, static_cast<A>(c.anim));
     wife.control->actionAnimState = State::StartAction;
+    engine::LogCapture log;
     Enter("TorsoLayer.Idle", 1);
     EXPECT_EQ(wife.control->actionAnimState, c.to);
+    // The torso state is named without its layer.
+    const bool ends = c.to == State::EndAction;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("[[Idle -> ") + (ends ? "ToIdle" : "ToAction") +
+                                                 " -> Idle]] : StartAction -> " + (ends ? "EndAction" : "Waiting")));
   }
 }
 

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "AnimControlFixture.h"
+#include "camera/Camera_Controller.h"
+#include "core/input/Input_Manager.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Screen.h"
 #include "engine/time/Time.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/Dialog_Interactions.h"
@@ -340,6 +346,50 @@ TEST_F(ProtocolTest, DebugTextNamesTheLayersStates) {
   Frames(1);
   EXPECT_EQ(wife.control->DebugAnimState(0),
             " / IsInTransition: TRUE / CURRENT: Base Layer.Idle / NEXT: Base Layer.UseDoor.DoorOpenIn");
+}
+
+TEST_F(ProtocolTest, TheAgentHeadsForTheFloorUnderTheActionKey) {
+  engine::LogCapture quiet;  // the input hub without its keys and devices
+  engine::Screen::SetResolution(1920, 1080);
+  engine::NavMeshBuildSettings settings;
+  settings.agentRadius = 0.25f;
+  settings.cellSize = 0.1f;
+  engine::NavMeshBuildSource walkable;
+  walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  walkable.triangles = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
+  engine::GameObject* floor = engine::GameObject::Create("Floor");
+  floor->transform().SetPosition({0, -0.1f, 0});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({10, 0.2f, 10});
+
+  // A camera straight above (2, 0, 3), the action key at the screen's centre.
+  engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
+  cameraObject->transform().SetPosition({2, 10, 3});
+  cameraObject->transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  auto* cameras = cameraObject->AddComponent<Camera_Controller>();
+  cameras->mainCam = cameraObject->AddComponent<engine::Camera>();
+  auto* input = engine::GameObject::Create("Input")->AddComponent<Input_Manager>();
+  const auto key = std::make_shared<Input_Manager::InputKey>(*input, "Action");
+  key->rawPosition = {960, 540, 0};
+
+  auto* agent = wife.object->AddComponent<engine::NavMeshAgent>();
+  ASSERT_TRUE(agent->Warp({0, 0, 0}));
+  wife.control->agent = agent;
+  const auto destinationAfter = [&](Camera_Controller* controller, std::shared_ptr<Input_Manager::InputKey> actionKey) {
+    agent->ResetPath();
+    hub->cameraController = controller;
+    Input_Manager::inputPlayerAction = std::move(actionKey);
+    wife.control->SetPlayerDestination();
+    return agent->destination();
+  };
+  const engine::Vector3 target = destinationAfter(cameras, key);
+  EXPECT_NEAR(target.x, 2.0f, 0.1f);
+  EXPECT_NEAR(target.z, 3.0f, 0.1f);
+  // Without a camera or an action key the agent keeps to where it stands.
+  EXPECT_EQ(destinationAfter(nullptr, key), wife.transform()->position());
+  EXPECT_EQ(destinationAfter(cameras, nullptr), wife.transform()->position());
+  Input_Manager::inputPlayerAction.reset();
+  engine::Screen::Reset();
 }
 
 }  // namespace
