@@ -127,3 +127,7 @@ enum class PlayerActionIdles : int {
 enum class IdleTaskCancelType : int { Immediate = 0, LineUp = 1 };
 
 enum class GoToActionSteps : int { None = 0, Start = 1, MoveAgent = 2, StoppingAgent = 3, EndGoTo = 4 };
+
+// Member names ("Open", "MoveAgent"); the number for a value that is no member.
+std::string PlayerActionParameterName(PlayerActionParameter parameter);
+std::string GoToActionStepsName(GoToActionSteps step);

@@ -3,8 +3,8 @@
 #include <memory>
 
 struct BloodQualitySettings {
-  // Seconds between checks whether an emitter's blood has come to rest.
-  float sleepCheckInterval = 1.0f;
+  // Frames between checks whether an emitter's blood has come to rest.
+  int sleepCheckInterval = 1;
 };
 
 struct BloodQualityProfiles {

@@ -6,6 +6,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/objects/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 #include "world/Hotspot.h"
 
 void Camera_Controller::Awake() {
@@ -25,7 +26,7 @@ void Camera_Controller::UpdateCeilingGeometry(engine::Camera* camera) {
   Manager* hub = manager.get();
   if (!hub || !camera || camera != mainCam.get()) return;
   for (auto& ceiling : hub->ceilingMeshList)
-    if (ceiling) ceiling->SetLayer(8);
+    if (ceiling) ceiling->gameObject().SetLayer(8);
 }
 
 void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {

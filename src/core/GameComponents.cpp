@@ -15,6 +15,7 @@
 #include "engine/animation/AnimationComponentTypes.h"
 #include "engine/navigation/NavigationComponentTypes.h"
 #include "engine/particles/Fluid.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/rendering/RenderingComponentTypes.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -46,6 +47,8 @@ void RegisterCoreComponents() {
       .Field("WindowsLowFramerateDuration", &Manager::WindowsLowFramerateDuration);
   // The hub object's fluid updater, unless the engine names it itself.
   if (!registry.Find("FluidFixedUpdater")) registry.Register<engine::FluidFixedUpdater>("FluidFixedUpdater");
+  if (!registry.Find("FluidCollider"))
+    registry.Register<engine::FluidCollider>("FluidCollider").Field("sourceCollider", &engine::FluidCollider::sourceCollider);
   registry.Register<World_Interactions>("World_Interactions");
   registry.Register<Analytics_Manager>("Analytics_Manager");
   registry.Register<VR_Support>("VR_Support");

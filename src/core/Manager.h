@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class FluidFixedUpdater;
 class FontAsset;
+class MeshRenderer;
 class ParticleSystem;
 class Scene;
 enum class LoadSceneMode;
@@ -256,11 +257,11 @@ class Manager : public engine::Component {
   std::string inventoryItemShader = "InventoryItem";
   engine::Ref<engine::GameObject> elevatorDoorMirrorLeft;
   engine::Ref<engine::GameObject> elevatorDoorMirrorRight;
-  std::vector<engine::Ref<engine::GameObject>> ceilingMeshList;
+  std::vector<engine::Ref<engine::MeshRenderer>> ceilingMeshList;
 
   // ---- 15. steps the blood fluid solvers at the physics step
   engine::Ref<engine::FluidFixedUpdater> sharedFixedUpdater;
-  std::vector<engine::Ref<BloodEmitter>> activeBloodEmitterList;
+  std::vector<std::shared_ptr<BloodEmitter>> activeBloodEmitterList;
   std::shared_ptr<BloodQualityProfiles> bloodProfiles;
 
   // ---- 16. fonts (font asset names, authored)
@@ -358,11 +359,13 @@ class Manager : public engine::Component {
   AudioEventInstance* GetAudioAmbientInstance(AudioEventInstanceID eventID);
 
   void BloodEmitterManager();
-  void RegisterBloodEmitter(BloodEmitter* emitter);
+  void RegisterBloodEmitter(std::shared_ptr<BloodEmitter> emitter);
   void RemoveBloodSolver(BloodEmitter* emitter);
   void PauseFluid();
   void ResumeFluid();
   void DeleteBloodEmitters();
+  // Every fluid collider under the parent names the mesh collider on its own object.
+  void ResetObiCollision(engine::GameObject* parent);
 
   bool IsInHallway() const;
   Obj_Properties_Class* GetPickUpObjectFromID(ObjectID id) const;

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/Fluid.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorProperty.h"
 #include "core/save/ActorKnowledge.h"
@@ -201,7 +202,7 @@ AudioEventInstance* Manager::GetAudioAmbientInstance(AudioEventInstanceID eventI
 // ---- blood
 
 void Manager::BloodEmitterManager() {
-  float interval = 1.0f;
+  int interval = 1;
   if (bloodProfiles && bloodProfiles->CurrentSettings) interval = bloodProfiles->CurrentSettings->sleepCheckInterval;
   // A copy: an emitter's update may not change the list, but the list is the hub's.
   const auto emitters = activeBloodEmitterList;
@@ -209,10 +210,10 @@ void Manager::BloodEmitterManager() {
     if (emitter && !emitter->EmitterUpdate(interval)) RemoveBloodSolver(emitter.get());
 }
 
-void Manager::RegisterBloodEmitter(BloodEmitter* emitter) {
+void Manager::RegisterBloodEmitter(std::shared_ptr<BloodEmitter> emitter) {
   if (!emitter) return;
-  activeBloodEmitterList.push_back(emitter);
   if (sharedFixedUpdater && emitter->parentSolver) sharedFixedUpdater->solvers.push_back(emitter->parentSolver);
+  activeBloodEmitterList.push_back(std::move(emitter));
 }
 
 void Manager::RemoveBloodSolver(BloodEmitter* emitter) {
@@ -244,6 +245,12 @@ void Manager::DeleteBloodEmitters() {
   }
   activeBloodEmitterList.clear();
   if (sharedFixedUpdater) sharedFixedUpdater->solvers.clear();
+}
+
+void Manager::ResetObiCollision(engine::GameObject* parent) {
+  if (!parent) return;
+  for (engine::FluidCollider* fluidCollider : parent->GetComponentsInChildren<engine::FluidCollider>(true))
+    fluidCollider->sourceCollider = fluidCollider->GetComponent<engine::MeshCollider>();
 }
 
 // ---- other

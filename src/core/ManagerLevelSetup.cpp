@@ -312,10 +312,16 @@ void Manager::InitializeLevelObjects() {
 void Manager::SetSceneInitialState() {
   switch (ToolsScenes::activeSceneType) {
     case SceneType::Apartment:
-      if (apartmentManager) apartmentManager->SetApartmentInitialState();
+      if (apartmentManager) {
+        apartmentManager->SetApartmentInitialState();
+        ResetObiCollision(apartmentManager->obiCollisionParent.get());
+      }
       break;
     case SceneType::Office:
-      if (officeManager) officeManager->SetOfficeInitialState();
+      if (officeManager) {
+        officeManager->SetOfficeInitialState();
+        ResetObiCollision(officeManager->obiCollisionParent.get());
+      }
       break;
     case SceneType::ApartmentAlone:
       if (apartmentAloneManager) apartmentAloneManager->SetApartmentAloneInitialState();

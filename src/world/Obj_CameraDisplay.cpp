@@ -1,9 +1,13 @@
 #include "world/Obj_CameraDisplay.h"
 
 #include "core/Manager.h"
+#include "core/Utilities.h"
 
 void Obj_CameraDisplay::Awake() {
-  if (Manager* hub = Manager::FindHub()) hub->onAwakeCameraDisplayDependentObjectList.push_back(this);
+  manager = Manager::FindHub();
+  if (manager) manager->onAwakeCameraDisplayDependentObjectList.push_back(this);
+  if (activeDisplayCamera == Camera_Controller::CameraType::None)
+    Utilities::LogError("CameraDisplay ERROR - Object has a CameraDisplay script, but no activeDisplayCamera is assigned!");
 }
 
 void Obj_CameraDisplay::SetObjectDisplay(Camera_Controller::CameraType cameraType) {

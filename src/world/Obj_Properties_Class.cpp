@@ -180,7 +180,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
       doorProperties.InitializeDoor(&transform(), manager.get());
       break;
     case objectClassList::BoltLock:
-      if (Obj_Properties_Class* door = boltLockProperties.parentDoor.get())
+      if (Obj_Properties_Class* door = boltLockProperties.parentDoorProperties.get())
         basicProperties.textSnapCenter = door->basicProperties.textSnapCenter;
       if (basicProperties.mainCollider) basicProperties.mainCollider->SetIsTrigger(true);
       break;

@@ -206,6 +206,8 @@ class Obj_Properties_Class : public engine::Component {
   struct doorPropertiesClass {
     bool isFakeDoor = false;
     DoorState doorState = DoorState::Closed;
+    // Cannot be opened without breaking or unlocking it.
+    bool isLocked = false;
     std::string audioObjectEventPath;
     // Radius of the door's swing area around the door object, metres.
     float moveAreaRadius = 1.0f;
@@ -238,7 +240,7 @@ class Obj_Properties_Class : public engine::Component {
   };
   struct boltLockPropertiesClass {
     bool isOpen = false;
-    engine::Ref<Obj_Properties_Class> parentDoor;
+    engine::Ref<Obj_Properties_Class> parentDoorProperties;
     // The lock takes the stored state; silent.
     void SetBoltLock(bool open);
   };
@@ -492,7 +494,7 @@ class Obj_Properties_Class : public engine::Component {
   bool firstEnableDone_ = false;
 };
 
-ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, audioObjectEventPath,
+ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, isLocked, audioObjectEventPath,
                    moveAreaRadius, isSlidingDoor, location)
 ENGINE_JSON_RECORD(Obj_Properties_Class::pickUpPropertiesClass, canZoomInObject, zoomInPose, zoomInDistanceY,
                    pickUpImpossibleForPlayer, currentParentType)

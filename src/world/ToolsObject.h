@@ -1,9 +1,11 @@
 #pragma once
 // Placement questions about world objects: the room under a point, the free
 // slots of a surface or container, where an actor stands, looks and turns,
-// line of sight, the surface sound of a put-down.
+// line of sight, the surface sound of a put-down; and the texts that name
+// objects, actors and queued actions for captions and logs.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/ObjectType.h"
@@ -21,6 +23,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 struct Hotspot;
+struct PlayerInteraction;
+class PlayerAction;
 
 // One candidate of GetClosestAlignedTransform.
 struct WaypointToActor {
@@ -98,6 +102,26 @@ ObjectType GetObjectSurfaceType(engine::Transform* previousParentContainer,
                                 Obj_Properties_Class::PickUpParent previousParentType,
                                 engine::Transform* newParentDropSlot);
 ObjectType DefineContainerSurfaceType(const Obj_Properties_Class* selectedObjectProperties);
+
+// ---- names and action descriptions
+enum class ActionDescriptionType : int { Simple = 0, WithVarName = 1, WithVarNameAndNewLine = 2 };
+
+// An object's name + " " + its detail, in the player's language; a caption
+// marks a locked door, and a log line tells where the object is. Actors give
+// their own name; the floor, no object and other scene objects give "Floor"
+// or their scene name in logs and nothing as a caption.
+std::string GetObjectName(engine::Transform* selectedObject, NameType selectedRequestType);
+// The active state and every field the action carries, in a fixed order.
+std::string GetActionDescription(const PlayerAction& selectedAction, const PlayerInteraction& activeInteraction,
+                                 ActionDescriptionType extraParameter);
+// " / detail", " / name: detail" or "name: detail" and a line break.
+std::string FormatActionDescriptionVariable(std::string_view actionName, std::string_view actionDetail,
+                                            ActionDescriptionType extraParameter);
+// The kind (a go-to with its parent's kind) and the simple description.
+std::string GetSelectedActionDetails(const PlayerAction& selectedAction, const PlayerInteraction& activeInteraction);
+// The first object of that identity; none is logged.
+engine::Transform* GetInventoryItemByID(ObjectID selectedID,
+                                        const std::vector<engine::Ref<Obj_Properties_Class>>& selectedList);
 
 // Into "PersistentData"; when that scene is not loaded, logs and leaves it.
 void MoveToPersistentDataScene(engine::GameObject* object);

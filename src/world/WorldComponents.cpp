@@ -2,21 +2,25 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshObstacle.h"
-#include "engine/particles/Fluid.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "world/Apartment_Manager.h"
 #include "world/ApartmentAlone_Manager.h"
-#include "world/BloodEmitter.h"
+#include "world/BobbingBoat.h"
 #include "world/Candle_Flicker.h"
+#include "world/Ceiling_Manager.h"
 #include "world/Clock_Manager.h"
 #include "world/Floor_Reference.h"
 #include "world/Floor_Reference_Manager.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Inventory_Manager.h"
 #include "world/Light_Controller.h"
+#include "world/Obj_Anim_Interactions.h"
 #include "world/Obj_CameraDisplay.h"
+#include "world/Obj_CollisionPointer.h"
+#include "world/Obj_Hotspot.h"
+#include "world/Obj_Mesh.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/Obj_Properties_Pointer.h"
 #include "world/Office_Manager.h"
@@ -25,6 +29,8 @@
 #include "world/RefProbe_Manager.h"
 #include "world/RoomAssociation.h"
 #include "world/Slot_Custom.h"
+#include "world/Trigger_Properties.h"
+#include "world/quadPlay.h"
 
 void RegisterWorldComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
@@ -55,7 +61,8 @@ void RegisterWorldComponents() {
       .NestedField("containerProperties.objAnimator", [](O& o) -> auto& { return o.containerProperties.objAnimator; })
       .NestedField("containerProperties.reflectionProbe",
                    [](O& o) -> auto& { return o.containerProperties.reflectionProbe; })
-      .NestedField("boltLockProperties.parentDoor", [](O& o) -> auto& { return o.boltLockProperties.parentDoor; })
+      .NestedField("boltLockProperties.parentDoorProperties",
+                   [](O& o) -> auto& { return o.boltLockProperties.parentDoorProperties; })
       .NestedField("peepHoleProperties.parentDoorObject",
                    [](O& o) -> auto& { return o.peepHoleProperties.parentDoorObject; })
       .NestedField("switchProperties.switchLights", [](O& o) -> auto& { return o.switchProperties.switchLights; })
@@ -81,6 +88,17 @@ void RegisterWorldComponents() {
   registry.Register<Slot_Custom>("Slot_Custom").Field("objectIDReference", &Slot_Custom::objectIDReference);
   registry.Register<Obj_Properties_Pointer>("Obj_Properties_Pointer")
       .Field("parentObjectProperties", &Obj_Properties_Pointer::parentObjectProperties);
+  registry.Register<Obj_Anim_Interactions>("Obj_Anim_Interactions")
+      .Field("parentObjProperties", &Obj_Anim_Interactions::parentObjProperties);
+  registry.Register<Obj_CollisionPointer>("Obj_CollisionPointer")
+      .Field("parentObjProperties", &Obj_CollisionPointer::parentObjProperties);
+  registry.Register<Obj_Hotspot>("Obj_Hotspot")
+      .Field("hotspotEntry", &Obj_Hotspot::hotspotEntry)
+      .Field("hotspotExit", &Obj_Hotspot::hotspotExit)
+      .Field("actionDescription", &Obj_Hotspot::actionDescription);
+  registry.Register<Obj_Mesh>("Obj_Mesh");
+  registry.Register<Trigger_Properties>("Trigger_Properties");
+  registry.Register<quadPlay>("quadPlay");
   registry.Register<Candle_Flicker>("Candle_Flicker")
       .Field("maxReduction", &Candle_Flicker::maxReduction)
       .Field("maxIncrease", &Candle_Flicker::maxIncrease)
@@ -110,11 +128,8 @@ void RegisterWorldComponents() {
       .Field("allAvailableFloorReferences", &FM::allAvailableFloorReferences)
       .Field("electrocutedFloorReference", &FM::electrocutedFloorReference)
       .Field("allInvalidFloorReferences", &FM::allInvalidFloorReferences);
-  registry.Register<BloodEmitter>("BloodEmitter")
-      .Field("parentSolver", &BloodEmitter::parentSolver)
-      .Field("emitter", &BloodEmitter::emitter)
-      .Field("bone", &BloodEmitter::bone)
-      .Field("maxEmitTime", &BloodEmitter::maxEmitTime);
+  registry.Register<BobbingBoat>("BobbingBoat");
+  registry.Register<Ceiling_Manager>("Ceiling_Manager");
   registry.Register<Apartment_Manager>("Apartment_Manager")
       .Field("obiCollisionParent", &Apartment_Manager::obiCollisionParent)
       .Field("objRadio", &Apartment_Manager::objRadio)

@@ -16,6 +16,9 @@
 #include "ui/GUI_PopUpManager.h"
 #include "animation/Timeline_Manager.h"
 #include "engine/particles/Fluid.h"
+#include "engine/particles/FluidPhysicsCollision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/time/Time.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorProperty.h"
 #include "story/Story_Player.h"
@@ -291,18 +294,18 @@ TEST_F(HubTest, TheRoomToneFollowsTheLevel) {
 
 namespace {
 
-// A blood emitter with its own solver, below an object of the level.
-BloodEmitter* MakeBlood(const char* name, float maxEmitTime) {
+// A blood emitter with its own solver, pouring from a bone of the level.
+std::shared_ptr<BloodEmitter> MakeBlood(const char* name, float maxEmitTime) {
   engine::GameObject* solverObject = engine::GameObject::Create(std::string(name) + "_Solver");
-  auto* solver = solverObject->AddComponent<engine::FluidSolver>();
+  solverObject->transform().SetPosition({0, 1, 0});
+  solverObject->AddComponent<engine::FluidSolver>();
   engine::GameObject* object = engine::GameObject::Create(name);
-  object->transform().SetParent(&solverObject->transform());
-  auto* fluid = object->AddComponent<engine::FluidEmitter>();
-  auto* blood = object->AddComponent<BloodEmitter>();
-  blood->parentSolver = solver;
-  blood->emitter = fluid;
-  blood->maxEmitTime = maxEmitTime;
-  return blood;
+  object->transform().SetParent(&solverObject->transform(), false);
+  object->AddComponent<engine::FluidEmitter>();
+  engine::GameObject* bone = engine::GameObject::Create(std::string(name) + "_Bone");
+  bone->transform().SetPosition({0, 1, 0});
+  return std::make_shared<BloodEmitter>(Manager::Actors::Player, Bone_Properties::BoneType::Torso, &bone->transform(),
+                                        solverObject, BloodEmitterType::Default, maxEmitTime);
 }
 
 bool Lists(const engine::FluidFixedUpdater& updater, const engine::FluidSolver* solver) {
@@ -311,31 +314,40 @@ bool Lists(const engine::FluidFixedUpdater& updater, const engine::FluidSolver* 
   return false;
 }
 
+// Calm blood: drops poured without speed hang still.
+void MakeCalm(BloodEmitter& blood) {
+  blood.bloodEmitter->speed = 0.0f;
+  blood.parentSolver->simulation.gravity = engine::Vector3::zero;
+}
+
 }  // namespace
 
 TEST_F(HubTest, BloodEmittersRegisterSleepAtThePhysicsStepAndLeaveTheUpdater) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->sharedFixedUpdater, nullptr);
-  BloodEmitter* brief = MakeBlood("Blood_Brief", 0.5f);
-  BloodEmitter* lasting = MakeBlood("Blood_Lasting", 100.0f);
+  // Both pour falling drops: only their times stop them.
+  auto brief = MakeBlood("Blood_Brief", 3.5f);
+  auto lasting = MakeBlood("Blood_Lasting", 100.0f);
   hub->RegisterBloodEmitter(brief);
   hub->RegisterBloodEmitter(lasting);
   EXPECT_EQ(hub->activeBloodEmitterList.size(), 2u);
   EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, brief->parentSolver.get()));
   EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, lasting->parentSolver.get()));
 
-  for (int i = 0; i < 24; ++i) runtime->RunFrame();  // 0.4 s
+  runtime->RunFrames(204);  // 3.4 s
   EXPECT_FALSE(brief->isAsleep);
-  for (int i = 0; i < 12; ++i) runtime->RunFrame();
+  EXPECT_GT(brief->bloodEmitter->particleCount(), 0) << "the updater steps its solver";
+  runtime->RunFrames(12);
   EXPECT_TRUE(brief->isAsleep);
   EXPECT_FALSE(brief->parentSolver->enabled());
   EXPECT_FALSE(Lists(*hub->sharedFixedUpdater, brief->parentSolver.get()));
   EXPECT_TRUE(Lists(*hub->sharedFixedUpdater, lasting->parentSolver.get()));
+  EXPECT_FALSE(lasting->isAsleep);
   EXPECT_EQ(hub->activeBloodEmitterList.size(), 2u) << "a sleeping emitter stays listed";
-  const float slept = brief->emittingTime;
-  for (int i = 0; i < 10; ++i) runtime->RunFrame();
-  EXPECT_EQ(brief->emittingTime, slept) << "an emitter asleep is left alone";
+  const float slept = brief->totalEmittingTime;
+  runtime->RunFrames(10);
+  EXPECT_EQ(brief->totalEmittingTime, slept) << "an emitter asleep is left alone";
 
   hub->PauseFluid();
   EXPECT_FALSE(hub->sharedFixedUpdater->enabled());
@@ -347,29 +359,40 @@ TEST_F(HubTest, WithoutAFluidUpdaterBloodStillSleeps) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
   hub->sharedFixedUpdater = nullptr;
-  BloodEmitter* blood = MakeBlood("Blood", 0.2f);
+  auto blood = MakeBlood("Blood", 3.2f);
   hub->RegisterBloodEmitter(blood);
-  for (int i = 0; i < 20; ++i) runtime->RunFrame();
+  runtime->RunFrames(200);
   EXPECT_TRUE(blood->isAsleep);
   hub->PauseFluid();
   hub->DeleteBloodEmitters();
   EXPECT_TRUE(hub->activeBloodEmitterList.empty());
 }
 
-TEST_F(HubTest, ARestingEmitterSleepsAfterThreeSecondsAtTheCheckInterval) {
+TEST_F(HubTest, CalmBloodSleepsAtTheProfilesCheckIntervalInFrames) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
   hub->bloodProfiles = std::make_shared<BloodQualityProfiles>();
   hub->bloodProfiles->CurrentSettings = std::make_shared<BloodQualitySettings>();
-  hub->bloodProfiles->CurrentSettings->sleepCheckInterval = 0.5f;
-  BloodEmitter* blood = MakeBlood("Blood", 100.0f);
-  blood->emitter->SetEnabled(false);  // pours nothing: its blood rests
+  hub->bloodProfiles->CurrentSettings->sleepCheckInterval = 240;  // 4 s of frames
+  auto blood = MakeBlood("Blood", 100.0f);
+  MakeCalm(*blood);
+  blood->lastCheckedFrame = engine::Time::frameCount();
   hub->RegisterBloodEmitter(blood);
-  for (int i = 0; i < 180; ++i) runtime->RunFrame();  // 3 s
-  EXPECT_FALSE(blood->isAsleep) << "not before 3 s of emitting";
-  for (int i = 0; i < 40; ++i) runtime->RunFrame();
+  runtime->RunFrames(230);
+  EXPECT_FALSE(blood->isAsleep) << "no check before 240 frames";
+  runtime->RunFrames(12);
   EXPECT_TRUE(blood->isAsleep);
-  EXPECT_LT(blood->emittingTime, 3.6f);
+  EXPECT_NEAR(blood->totalEmittingTime, 4.0f, 0.05f);
+
+  // Without settings the check runs every frame: calm blood sleeps just after 3 s.
+  hub->bloodProfiles = nullptr;
+  auto quick = MakeBlood("Blood_Quick", 100.0f);
+  MakeCalm(*quick);
+  hub->RegisterBloodEmitter(quick);
+  runtime->RunFrames(182);
+  EXPECT_TRUE(quick->isAsleep);
+  EXPECT_GT(quick->totalEmittingTime, 3.0f);
+  EXPECT_LT(quick->totalEmittingTime, 3.04f);
 }
 
 TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
@@ -378,14 +401,18 @@ TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   auto* renderer = camera->gameObject().AddComponent<engine::FluidRenderer>();
-  BloodEmitter* a = MakeBlood("Blood_A", 100.0f);
-  BloodEmitter* b = MakeBlood("Blood_B", 100.0f);
-  renderer->particleRenderers.push_back(a->gameObject().AddComponent<engine::FluidParticleRenderer>());
-  renderer->particleRenderers.push_back(b->gameObject().AddComponent<engine::FluidParticleRenderer>());
+  auto a = MakeBlood("Blood_A", 100.0f);
+  auto b = MakeBlood("Blood_B", 100.0f);
+  for (const auto& blood : {a, b}) {
+    blood->bloodEmitter->gameObject().AddComponent<engine::FluidParticleRenderer>();
+    blood->AddParticleRendererToCamera(camera);
+  }
   hub->RegisterBloodEmitter(a);
   hub->RegisterBloodEmitter(b);
   engine::Ref<engine::GameObject> solverA = &a->parentSolver->gameObject();
   engine::Ref<engine::GameObject> solverB = &b->parentSolver->gameObject();
+  ASSERT_EQ(renderer->particleRenderers.size(), 2u);
+  EXPECT_NE(renderer->particleRenderers[1], nullptr);
 
   // A level start with blood about deletes it first.
   hub->StartSelectedScene(SceneType::Apartment);
@@ -397,6 +424,40 @@ TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
   EXPECT_EQ(renderer->particleRenderers[1], nullptr);
   EXPECT_EQ(solverA, nullptr);
   EXPECT_EQ(solverB, nullptr);
+  EXPECT_TRUE(a->isAsleep) << "still held elsewhere, the emitter is stopped";
+}
+
+TEST_F(HubTest, AfterALevelStartBloodMeetsOnlyTheMeshCollidersItsFluidCollidersName) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->apartmentManager, nullptr);
+  engine::GameObject* parent = hub->apartmentManager->obiCollisionParent.get();
+  ASSERT_NE(parent, nullptr);
+  const engine::FluidPhysicsCollision blood;
+  engine::FluidRayHit hit;
+  ASSERT_TRUE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit)) << "the room volume, while nothing is named";
+
+  // A floor mesh 2 m wide at height 0.5 (both faces), and a fluid collider with no mesh collider of its own.
+  engine::GameObject* floor = engine::GameObject::Create("Blood_Floor");
+  floor->transform().SetParent(&parent->transform(), false);
+  auto mesh = std::make_shared<engine::CollisionMesh>();
+  mesh->vertices = {{-1, 0.5f, -1}, {-1, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, -1}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3, 2, 1, 0, 3, 2, 0};
+  auto* meshCollider = floor->AddComponent<engine::MeshCollider>();
+  meshCollider->SetSharedMesh(mesh);
+  auto* named = floor->AddComponent<engine::FluidCollider>();
+  engine::GameObject* bare = engine::GameObject::Create("Blood_Bare");
+  bare->transform().SetParent(&parent->transform(), false);
+  auto* unnamed = bare->AddComponent<engine::FluidCollider>();
+  unnamed->sourceCollider = meshCollider;
+
+  hub->StartSelectedScene(SceneType::Apartment);
+  runtime->RunFrame();
+  EXPECT_EQ(named->sourceCollider.get(), meshCollider);
+  EXPECT_EQ(unnamed->sourceCollider, nullptr) << "no mesh collider on its object";
+  ASSERT_TRUE(blood.Raycast({0, 3, 0}, engine::Vector3::down, 10, hit));
+  EXPECT_EQ(hit.collider, meshCollider);
+  EXPECT_FALSE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit)) << "the room volume lets blood through";
 }
 
 TEST_F(HubTest, PickUpsByIdentity) {

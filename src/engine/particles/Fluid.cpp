@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/FluidPhysicsCollision.h"
 #include "engine/objects/Transform.h"
@@ -105,6 +107,35 @@ std::vector<Vector3> FluidRenderer::Markers() const {
     if (r)
       for (const Vector3& p : r->Markers()) out.push_back(p);
   return out;
+}
+
+namespace {
+
+// The fluid colliders of one runtime, so that a new world starts with none.
+class FluidColliderService : public Service {
+ public:
+  std::vector<FluidCollider*> enabled;
+};
+
+}  // namespace
+
+const std::vector<FluidCollider*>& FluidCollider::Enabled() {
+  static const std::vector<FluidCollider*> none;
+  Runtime* rt = Runtime::CurrentOrNull();
+  FluidColliderService* service = rt ? rt->FindService<FluidColliderService>() : nullptr;
+  return service ? service->enabled : none;
+}
+
+void FluidCollider::OnEnable() {
+  auto& enabled = Runtime::Current().GetService<FluidColliderService>().enabled;
+  if (std::find(enabled.begin(), enabled.end(), this) == enabled.end()) enabled.push_back(this);
+}
+
+void FluidCollider::OnDisable() {
+  Runtime* rt = Runtime::CurrentOrNull();
+  if (FluidColliderService* service = rt ? rt->FindService<FluidColliderService>() : nullptr)
+    service->enabled.erase(std::remove(service->enabled.begin(), service->enabled.end(), this),
+                           service->enabled.end());
 }
 
 void FluidFixedUpdater::FixedUpdate() {

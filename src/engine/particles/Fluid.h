@@ -4,7 +4,9 @@
 // updater runs at every fixed step while enabled; the game fills and empties
 // its list). A FluidEmitter pours particles along its forward axis. A
 // FluidParticleRenderer on an emitter gives its particles as markers; a
-// FluidRenderer on a camera lists the particle renderers it draws.
+// FluidRenderer on a camera lists the particle renderers it draws. While any
+// FluidCollider is enabled, particles in the physics world meet only the
+// colliders those name.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +17,7 @@
 
 namespace engine {
 
+class Collider;
 class FluidEmitter;
 
 class FluidSolver : public Component {
@@ -82,6 +85,18 @@ class FluidRenderer : public Component {
   // Entries may be null: cleared slots keep the list's length.
   std::vector<Ref<FluidParticleRenderer>> particleRenderers;
   std::vector<Vector3> Markers() const;
+};
+
+class FluidCollider : public Component {
+ public:
+  // The collider the particles meet; none names nothing.
+  Ref<Collider> sourceCollider;
+
+  // The enabled fluid colliders of the running world.
+  static const std::vector<FluidCollider*>& Enabled();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class FluidFixedUpdater : public Component {

@@ -1,6 +1,7 @@
 #pragma once
 // Fluid particles against the physics world's colliders, by raycasts on a
-// layer mask (triggers ignored).
+// layer mask (triggers ignored); only the colliders that enabled
+// FluidColliders name, while there are any.
 #include "engine/particles/FluidSimulation.h"
 #include "engine/physics/Physics.h"
 

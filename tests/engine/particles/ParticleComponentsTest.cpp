@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/particles/Fluid.h"
+#include "engine/particles/FluidPhysicsCollision.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -99,6 +100,31 @@ TEST_F(FluidTest, EmittedDropsLandAndAContactHandlerMakesThemStick) {
   EXPECT_FLOAT_EQ(emitter->ParticlePosition(0).z, first.z) << "stuck where it landed";
   for (int idx : emitter->particleIndices())
     EXPECT_LE(0.5f * solver->simulation.velocities[static_cast<size_t>(idx)].sqrMagnitude(), solver->sleepThreshold());
+}
+
+TEST_F(FluidTest, WhileFluidCollidersAreEnabledDropsMeetOnlyTheCollidersTheyName) {
+  GameObject* shelf = GameObject::Create("Shelf");
+  shelf->transform().SetPosition({0, 0.5f, 0});
+  auto* shelfCollider = shelf->AddComponent<BoxCollider>();
+  shelfCollider->SetSize({20, 0.1f, 20});
+  auto* named = GameObject::Create("FluidFloor")->AddComponent<FluidCollider>();
+  named->sourceCollider = GameObject::Find("Floor")->GetComponent<BoxCollider>();
+  auto* empty = GameObject::Create("FluidNothing")->AddComponent<FluidCollider>();
+  ASSERT_EQ(FluidCollider::Enabled().size(), 2u);
+
+  rt.RunFrames(90);
+  ASSERT_GT(emitter->particleCount(), 0);
+  EXPECT_NEAR(emitter->ParticlePosition(0).y, solver->simulation.particleRadius, 1e-3f) << "through the shelf";
+
+  const FluidPhysicsCollision world;
+  FluidRayHit hit;
+  ASSERT_TRUE(world.Raycast({3, 2, 3}, Vector3::down, 5, hit));
+  EXPECT_EQ(hit.collider, named->sourceCollider.get());
+  named->SetEnabled(false);
+  empty->SetEnabled(false);
+  EXPECT_TRUE(FluidCollider::Enabled().empty());
+  ASSERT_TRUE(world.Raycast({3, 2, 3}, Vector3::down, 5, hit));
+  EXPECT_EQ(hit.collider, shelfCollider) << "none enabled: every collider again";
 }
 
 TEST_F(FluidTest, DisabledUpdaterOrSolverPausesAndKillRemoves) {

@@ -1,0 +1,22 @@
+#pragma once
+// Beside or below an object, on its animator: receives the events its clips
+// fire at keyed moments.
+#include <string_view>
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+class Manager;
+class Obj_Properties_Class;
+
+class Obj_Anim_Interactions : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  engine::Ref<Obj_Properties_Class> parentObjProperties;
+  engine::Ref<Manager> manager;
+
+  Obj_Anim_Interactions();
+  void Awake() override;
+  // The one-shot sound of that name, on the object; an unknown name plays nothing.
+  void PlaySfx(std::string_view oneShotEventName);
+};
