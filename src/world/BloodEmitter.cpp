@@ -67,20 +67,34 @@ bool BloodEmitter::CheckIfParticlesAreAsleep(int interval) {
   lastCheckedFrame = frame;
   if (!bloodEmitter || !parentSolver) return true;
   auto& simulation = parentSolver->simulation;
-  // A copy: killing a drop takes it out of the emitter's list.
-  const std::vector<int> particles = bloodEmitter->particleIndices();
+  const float sleepThreshold = parentSolver->sleepThreshold();
+  const std::vector<int>& particles = bloodEmitter->particleIndices();
+  // In drop order: a drop below the ground is reported and killed, then the
+  // first restless drop ends the check. Found in one quiet pass first.
+  size_t checked = particles.size();
+  bool sunk = false;
+  bool restless = false;
   for (size_t i = 0; i < particles.size(); ++i) {
-    const auto index = static_cast<size_t>(particles[i]);
-    if (!simulation.IsActive(particles[i])) continue;
-    const engine::Vector3 position = simulation.positions[index];
-    if (position.y < 0.0f) {
-      Utilities::LogWarning(bloodEmitter->gameObject().name() + "(" + std::to_string(i) +
-                            "): " + engine::ToString(position));
-      simulation.KillParticle(particles[i]);
+    const int particle = particles[i];
+    if (!simulation.IsActive(particle)) continue;
+    const auto index = static_cast<size_t>(particle);
+    sunk = sunk || simulation.positions[index].y < 0.0f;
+    if (0.5f * simulation.velocities[index].sqrMagnitude() > sleepThreshold) {
+      restless = true;
+      checked = i + 1;
+      break;
     }
-    if (0.5f * simulation.velocities[index].sqrMagnitude() > parentSolver->sleepThreshold()) return false;
   }
-  return true;
+  for (size_t i = 0; sunk && i < checked; ++i) {
+    const int particle = particles[i];
+    const auto index = static_cast<size_t>(particle);
+    if (!simulation.IsActive(particle) || simulation.positions[index].y >= 0.0f) continue;
+    Utilities::LogWarning(bloodEmitter->gameObject().name() + "(" + std::to_string(i) +
+                          "): " + engine::ToString(simulation.positions[index]));
+    // The slot goes dead; the emitter drops it from its list when it next pours.
+    simulation.KillParticle(particle);
+  }
+  return !restless;
 }
 
 void BloodEmitter::StopEmitter() {

@@ -56,10 +56,6 @@ void FluidSolverSimulation::KillParticle(int index) {
   free_.push_back(index);
 }
 
-bool FluidSolverSimulation::IsActive(int index) const {
-  return index >= 0 && index < capacity() && active_[static_cast<size_t>(index)];
-}
-
 int FluidSolverSimulation::activeCount() const {
   return static_cast<int>(std::count(active_.begin(), active_.end(), uint8_t{1}));
 }

@@ -58,7 +58,9 @@ class FluidSolverSimulation {
   // Returns the new particle's index (slots of dead particles are reused).
   int AddParticle(const Vector3& position, const Vector3& velocity, float lifetime);
   void KillParticle(int index);
-  bool IsActive(int index) const;
+  bool IsActive(int index) const {
+    return index >= 0 && index < capacity() && active_[static_cast<size_t>(index)];
+  }
   int activeCount() const;
   int capacity() const { return static_cast<int>(positions.size()); }
   void Clear();
