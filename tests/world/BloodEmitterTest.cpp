@@ -139,10 +139,23 @@ TEST_F(BloodEmitterTest, TheSleepCheckRunsEveryIntervalFramesAndKillsDropsBelowT
   EXPECT_EQ(solver->simulation.activeCount(), 3);
   EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Blood_Emitter(2): (0.00, -0.25, 0.00)"}));
 
-  // One restless drop keeps the blood awake.
-  solver->simulation.velocities[static_cast<size_t>(emitter->particleIndices()[1])] = {0.1f, 0, 0};
+  // One restless drop keeps the blood awake and ends the check: of two sunk
+  // drops around it, the one behind waits for a later check.
+  auto second = Make(BloodEmitterType::Default, 100.0f);
+  SetDropVelocities({});
+  const std::vector<int> drops = emitter->particleIndices();
+  for (const int sunkDrop : {drops[0], drops[2]}) solver->simulation.positions[static_cast<size_t>(sunkDrop)] = {0, -0.5f, 0};
+  solver->simulation.velocities[static_cast<size_t>(drops[1])] = {0.1f, 0, 0};
+  log.Clear();
+  EXPECT_FALSE(second->CheckIfParticlesAreAsleep(3));
+  EXPECT_FALSE(solver->simulation.IsActive(drops[0]));
+  EXPECT_TRUE(solver->simulation.IsActive(drops[2]));
+  solver->simulation.velocities[static_cast<size_t>(drops[1])] = {};
   runtime.RunFrames(3);
-  EXPECT_FALSE(blood->CheckIfParticlesAreAsleep(3));
+  EXPECT_TRUE(second->CheckIfParticlesAreAsleep(3));
+  EXPECT_FALSE(solver->simulation.IsActive(drops[2]));
+  EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Blood_Emitter(0): (0.00, -0.50, 0.00)",
+                                                      "Blood_Emitter(2): (0.00, -0.50, 0.00)"}));
 }
 
 TEST_F(BloodEmitterTest, DropsTouchingAColliderStickUnlessTheBloodIsAPool) {

@@ -157,6 +157,7 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
       {"close-up on an object", door, D::Closed, true, closeUp, I::ObservePickUpObject, SceneType::Apartment, true},
       {"close-up, idle", door, D::Closed, true, closeUp, I::Idle, SceneType::Apartment, false},
       {"another camera", door, D::Closed, true, search, I::UsingContainer, SceneType::Apartment, false},
+      {"no camera yet", door, D::Closed, true, nullptr, I::UsingContainer, SceneType::Apartment, false},
       {"not hidden", door, D::Closed, false, main, I::Idle, SceneType::Apartment, false},
       {"door open", door, D::Open, true, main, I::Idle, SceneType::Apartment, false},
       {"another door", otherDoor, D::Closed, true, main, I::Idle, SceneType::Apartment, false},
