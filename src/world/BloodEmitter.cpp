@@ -54,7 +54,8 @@ bool BloodEmitter::EmitterUpdate(int interval) {
   if (totalEmittingTime > MinEmitTimeBeforeSleep && startedToEmit &&
       (CheckIfParticlesAreAsleep(interval) || totalEmittingTime > maxEmitTime))
     StopEmitter();
-  if (!isAsleep && bloodEmitter && targetBoneObj) {
+  // Also on the step it stops: asleep, the next step returns before this.
+  if (bloodEmitter && targetBoneObj) {
     bloodEmitter->transform().SetPosition(targetBoneObj->position());
     bloodEmitter->transform().SetRotation(targetBoneObj->rotation());
   }

@@ -25,5 +25,5 @@ void Obj_Anim_Interactions::PlaySfx(std::string_view oneShotEventName) {
   const OneShotEvent sound = ToolsAudio::GetOneShotEventFromString(oneShotEventName);
   if (sound == OneShotEvent::None) return;
   engine::GameObject* object = parentObjProperties ? &parentObjProperties->gameObject() : &gameObject();
-  SFX_Interactions::PlayOneShotWorldEventInstance(sound, object, AudioObjecType::World);
+  SFX_Interactions::PlayOneShotWorldEventInstance(sound, object, AudioObjecType::SfxWorld);
 }

@@ -14,6 +14,7 @@
 #include "engine/data/Numbers.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "narrative/ActorContent.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/DialogLine.h"
 #include "narrative/ToolsDialog.h"
@@ -55,13 +56,16 @@ bool ShowsClosetBlinds(const Obj_Properties_Class& object, const Manager& hub) {
     return false;
   const Story_Player* story = hub.storyPlayer.get();
   if (!story || !story->hiddenInCloset || !story->hiddenInCloset->state) return false;
+  // Only while no story task drives the player.
+  const Player_Interactions* player = hub.actorPlayerInteractions.get();
+  const ActorContent* content = player ? player->Content() : nullptr;
+  if (!content || content->currentTask != content->IdleTask) return false;
   const Camera_Controller* cameras = hub.cameraController.get();
   if (!cameras || !cameras->currentCam) return false;
   if (cameras->currentCam == cameras->mainCam) return true;
   if (cameras->currentCam != cameras->secondaryCam) return false;
-  const Player_Interactions* player = hub.actorPlayerInteractions.get();
-  return player && (player->currentPlayerIdle == PlayerActionIdles::UsingContainer ||
-                    player->currentPlayerIdle == PlayerActionIdles::ObservePickUpObject);
+  return player->currentPlayerIdle == PlayerActionIdles::UsingContainer ||
+         player->currentPlayerIdle == PlayerActionIdles::ObservePickUpObject;
 }
 
 std::string CaptionName(const Obj_Properties_Class& object, const std::string& name, const std::string& objName,

@@ -435,7 +435,10 @@ TEST_F(HubTest, AfterALevelStartBloodMeetsOnlyTheMeshCollidersItsFluidCollidersN
   ASSERT_NE(parent, nullptr);
   const engine::FluidPhysicsCollision blood;
   engine::FluidRayHit hit;
-  ASSERT_TRUE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit)) << "the room volume, while nothing is named";
+  // The level's own fluid colliders are named at its start, so the room volume is not met.
+  for (const engine::FluidCollider* authored : parent->GetComponentsInChildren<engine::FluidCollider>(true))
+    EXPECT_EQ(authored->sourceCollider.get(), authored->GetComponent<engine::MeshCollider>());
+  EXPECT_FALSE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit));
 
   // A floor mesh 2 m wide at height 0.5 (both faces), and a fluid collider with no mesh collider of its own.
   engine::GameObject* floor = engine::GameObject::Create("Blood_Floor");

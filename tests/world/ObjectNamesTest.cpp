@@ -11,6 +11,7 @@
 #include "core/platform/AvailableLanguages.h"
 #include "core/save/GamePrefs.h"
 #include "engine/rendering/Camera.h"
+#include "narrative/ActorContent.h"
 #include "narrative/actorDialog.h"
 #include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
@@ -132,6 +133,13 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
   engine::Camera* search = engine::GameObject::Create("Camera_SearchActor")->AddComponent<engine::Camera>();
   hub->cameraController = cameras;
   hub->storyPlayer->hiddenInCloset = std::make_shared<ActorProperty>("hiddenInCloset");
+  ActorContent content(Manager::Actors::Player, "Story_Player.graphml");
+  content.IdleTask = std::make_shared<ActorTask>();
+  content.IdleTask->taskName = "IdleTask";
+  const auto hideTask = std::make_shared<ActorTask>();
+  hideTask->taskName = "HideInClosetTask";
+  player.properties->currentActorContent = &content;
+  player.interactions->playerProperties = player.properties;  // as the level start links them
   auto* otherDoor = Wake(MakeObject("Door_Bathroom", C::Door, U::None, ObjectID::Door));
   otherDoor->doorProperties.location = Manager::currentLocation::Closet;
   otherDoor->SetObjectInitialDescription();
@@ -148,6 +156,7 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
     I idle;
     SceneType scene;
     bool blinds;
+    bool onStoryTask = false;
   };
   engine::Camera* main = cameras->mainCam.get();
   engine::Camera* closeUp = cameras->secondaryCam.get();
@@ -162,6 +171,9 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
       {"door open", door, D::Open, true, main, I::Idle, SceneType::Apartment, false},
       {"another door", otherDoor, D::Closed, true, main, I::Idle, SceneType::Apartment, false},
       {"another scene", door, D::Closed, true, main, I::Idle, SceneType::ApartmentAlone, false},
+      {"from above, on a story task", door, D::Closed, true, main, I::Idle, SceneType::Apartment, false, true},
+      {"close-up into a container, on a story task", door, D::Closed, true, closeUp, I::UsingContainer,
+       SceneType::Apartment, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,14 +181,17 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
     hub->storyPlayer->hiddenInCloset->state = c.hidden;
     cameras->currentCam = c.active;
     player.interactions->currentPlayerIdle = c.idle;
+    content.currentTask = c.onStoryTask ? hideTask : content.IdleTask;
     ToolsScenes::activeSceneType = c.scene;
     EXPECT_EQ(GetObjectName(&c.object->transform(), N::UIDisplay), c.blinds ? "the blinds" : name);
   }
   door->doorProperties.location = Manager::currentLocation::Bedroom;
   door->doorProperties.doorState = D::Closed;
+  content.currentTask = content.IdleTask;
   cameras->currentCam = main;
   ToolsScenes::activeSceneType = SceneType::Apartment;
   EXPECT_EQ(GetObjectName(&door->transform(), N::UIDisplay), name) << "a closet door outside the closet";
+  player.properties->currentActorContent = nullptr;
 }
 
 TEST_F(ObjectNames, InArabicThePillsMugReadsDetailFirst) {

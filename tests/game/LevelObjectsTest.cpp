@@ -1,0 +1,85 @@
+// The apartment as the game starts it: blood meets only the colliders its
+// collision parent names, the ceiling is the camera's to hide, the boat rocks
+// and each camera-bound poster shows for its own camera.
+#include <cmath>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "core/Manager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/particles/Fluid.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_CameraDisplay.h"
+
+namespace programtest {
+namespace {
+
+bool InTheApartment() {
+  engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
+  return (!boot || !boot->isLoaded()) && ToolsScenes::activeSceneType == SceneType::Apartment;
+}
+
+TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatAndPosters) {
+  GameOptions options = Options();
+  options.replay = kBundledReplay;
+  Boot(options);
+  ASSERT_TRUE(RunUntil(InTheApartment));
+  Manager* hub = Manager::FindHub();
+  ASSERT_NE(hub, nullptr);
+
+  // Blood meets the mesh collider on each fluid collider's own object.
+  ASSERT_NE(hub->apartmentManager, nullptr);
+  engine::GameObject* collisionParent = hub->apartmentManager->obiCollisionParent.get();
+  ASSERT_NE(collisionParent, nullptr);
+  const std::vector<engine::FluidCollider*> fluidColliders =
+      collisionParent->GetComponentsInChildren<engine::FluidCollider>(true);
+  ASSERT_FALSE(fluidColliders.empty());
+  for (const engine::FluidCollider* fluidCollider : fluidColliders) {
+    const auto* mesh = fluidCollider->GetComponent<engine::MeshCollider>();
+    ASSERT_NE(mesh, nullptr) << fluidCollider->gameObject().name();
+    EXPECT_EQ(fluidCollider->sourceCollider.get(), mesh) << fluidCollider->gameObject().name();
+  }
+  EXPECT_EQ(engine::FluidCollider::Enabled(), fluidColliders);
+
+  // The ceiling's meshes are the hub's, moved to the layer the main camera hides.
+  engine::GameObject* ceiling = engine::GameObject::Find("Ceiling");
+  ASSERT_NE(ceiling, nullptr);
+  const std::vector<engine::MeshRenderer*> meshes = ceiling->GetComponentsInChildren<engine::MeshRenderer>(true);
+  std::vector<engine::MeshRenderer*> handed;
+  for (const auto& mesh : hub->ceilingMeshList) handed.push_back(mesh.get());
+  EXPECT_EQ(handed, meshes);
+  ASSERT_FALSE(meshes.empty());
+  for (const engine::MeshRenderer* mesh : meshes) EXPECT_EQ(mesh->gameObject().layer(), 8) << mesh->gameObject().name();
+
+  // The boat rides the water by game time.
+  engine::GameObject* boat = engine::GameObject::Find("Boat");
+  ASSERT_NE(boat, nullptr);
+  ASSERT_TRUE(program->RunFrame());
+  const float t = engine::Time::time();
+  EXPECT_NEAR(boat->transform().position().y, std::cos(t) * 0.06f - 0.15f, 1e-5f);
+  EXPECT_FLOAT_EQ(boat->transform().position().x, 18.0f);
+  EXPECT_NEAR(boat->transform().eulerAngles().y, 70.0f, 0.01f);
+
+  // Under the main camera the poster bound to it shows and the first-person one does not.
+  struct Poster {
+    const char* name;
+    bool shown;
+  };
+  for (const Poster& p : std::vector<Poster>{{"Poster_Cutout", true}, {"Poster_FirstPerson", false}}) {
+    SCOPED_TRACE(p.name);
+    const Obj_CameraDisplay* display = nullptr;
+    for (const auto& d : hub->allCameraDisplayDependentObjectList)
+      if (d && d->gameObject().name() == p.name) display = d.get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->manager.get(), hub);
+    EXPECT_EQ(display->gameObject().activeSelf(), p.shown);
+  }
+}
+
+}  // namespace
+}  // namespace programtest
