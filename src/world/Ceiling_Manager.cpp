@@ -7,6 +7,8 @@
 void Ceiling_Manager::Awake() {
   manager = Manager::FindHub();
   if (!manager) return;
+  // In place of the last level's, which went with its scene.
+  manager->ceilingMeshList.clear();
   for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>(true))
     manager->ceilingMeshList.push_back(renderer);
 }

@@ -10,6 +10,6 @@ class Ceiling_Manager : public engine::Component {
  public:
   engine::Ref<Manager> manager;
 
-  // Every mesh renderer under this object goes into the hub's ceilingMeshList.
+  // The hub's ceilingMeshList becomes every mesh renderer under this object.
   void Awake() override;
 };

@@ -25,6 +25,7 @@
 #include "world/Apartment_Manager.h"
 #include "world/BloodEmitter.h"
 #include "world/Hotspot.h"
+#include "world/Office_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
 using hubtest::HubTest;
@@ -461,6 +462,21 @@ TEST_F(HubTest, AfterALevelStartBloodMeetsOnlyTheMeshCollidersItsFluidCollidersN
   ASSERT_TRUE(blood.Raycast({0, 3, 0}, engine::Vector3::down, 10, hit));
   EXPECT_EQ(hit.collider, meshCollider);
   EXPECT_FALSE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit)) << "the room volume lets blood through";
+}
+
+TEST_F(HubTest, TheOfficeStartNamesTheMeshCollidersOfItsBloodColliders) {
+  Manager* hub = BootIntoLevel(SceneType::Office);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->officeManager, nullptr);
+  engine::GameObject* parent = hub->officeManager->obiCollisionParent.get();
+  ASSERT_NE(parent, nullptr);
+  const auto fluidColliders = parent->GetComponentsInChildren<engine::FluidCollider>(true);
+  ASSERT_FALSE(fluidColliders.empty());
+  for (const engine::FluidCollider* fluidCollider : fluidColliders) {
+    const auto* mesh = fluidCollider->GetComponent<engine::MeshCollider>();
+    ASSERT_NE(mesh, nullptr) << fluidCollider->gameObject().name();
+    EXPECT_EQ(fluidCollider->sourceCollider.get(), mesh) << fluidCollider->gameObject().name();
+  }
 }
 
 TEST_F(HubTest, PickUpsByIdentity) {

@@ -162,6 +162,8 @@ TEST_F(ObjectMarkers, TheCeilingHandsItsMeshRenderersToTheHubForTheCamera) {
   engine::GameObject* lamp = engine::GameObject::Create("Ceiling_Lamp");
   lamp->transform().SetParent(&ceiling->transform(), false);
   lamp->AddComponent<engine::SkinnedMeshRenderer>();
+  // The last level's ceiling, gone with its scene.
+  hub->ceilingMeshList.push_back(engine::GameObject::Create("Ceiling_Old")->AddComponent<engine::MeshRenderer>());
   ceiling->SetActive(true);
   ASSERT_EQ(hub->ceilingMeshList.size(), 2u);
   EXPECT_EQ(hub->ceilingMeshList[0].get(), meshes[0]);
