@@ -428,6 +428,23 @@ TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
   EXPECT_TRUE(a->isAsleep) << "still held elsewhere, the emitter is stopped";
 }
 
+namespace {
+
+// Every fluid collider authored under the level's collision parent names the
+// mesh collider on its own object.
+void ExpectEachBloodColliderNamesItsMeshCollider(engine::GameObject* parent) {
+  ASSERT_NE(parent, nullptr);
+  const auto fluidColliders = parent->GetComponentsInChildren<engine::FluidCollider>(true);
+  ASSERT_FALSE(fluidColliders.empty());
+  for (const engine::FluidCollider* fluidCollider : fluidColliders) {
+    const auto* mesh = fluidCollider->GetComponent<engine::MeshCollider>();
+    ASSERT_NE(mesh, nullptr) << fluidCollider->gameObject().name();
+    EXPECT_EQ(fluidCollider->sourceCollider.get(), mesh) << fluidCollider->gameObject().name();
+  }
+}
+
+}  // namespace
+
 TEST_F(HubTest, AfterALevelStartBloodMeetsOnlyTheMeshCollidersItsFluidCollidersName) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
@@ -437,8 +454,7 @@ TEST_F(HubTest, AfterALevelStartBloodMeetsOnlyTheMeshCollidersItsFluidCollidersN
   const engine::FluidPhysicsCollision blood;
   engine::FluidRayHit hit;
   // The level's own fluid colliders are named at its start, so the room volume is not met.
-  for (const engine::FluidCollider* authored : parent->GetComponentsInChildren<engine::FluidCollider>(true))
-    EXPECT_EQ(authored->sourceCollider.get(), authored->GetComponent<engine::MeshCollider>());
+  ExpectEachBloodColliderNamesItsMeshCollider(parent);
   EXPECT_FALSE(blood.Raycast({10, 3, 0}, engine::Vector3::down, 10, hit));
 
   // A floor mesh 2 m wide at height 0.5 (both faces), and a fluid collider with no mesh collider of its own.
@@ -468,15 +484,7 @@ TEST_F(HubTest, TheOfficeStartNamesTheMeshCollidersOfItsBloodColliders) {
   Manager* hub = BootIntoLevel(SceneType::Office);
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->officeManager, nullptr);
-  engine::GameObject* parent = hub->officeManager->obiCollisionParent.get();
-  ASSERT_NE(parent, nullptr);
-  const auto fluidColliders = parent->GetComponentsInChildren<engine::FluidCollider>(true);
-  ASSERT_FALSE(fluidColliders.empty());
-  for (const engine::FluidCollider* fluidCollider : fluidColliders) {
-    const auto* mesh = fluidCollider->GetComponent<engine::MeshCollider>();
-    ASSERT_NE(mesh, nullptr) << fluidCollider->gameObject().name();
-    EXPECT_EQ(fluidCollider->sourceCollider.get(), mesh) << fluidCollider->gameObject().name();
-  }
+  ExpectEachBloodColliderNamesItsMeshCollider(hub->officeManager->obiCollisionParent.get());
 }
 
 TEST_F(HubTest, PickUpsByIdentity) {
