@@ -1,6 +1,7 @@
 // The apartment as the game starts it: blood meets only the colliders its
-// collision parent names, the ceiling is the camera's to hide, the boat rocks
-// and each camera-bound poster shows for its own camera.
+// collision parent names, the ceiling is the camera's to hide, the boat rocks,
+// the markers below objects point back at them and each camera-bound poster
+// shows for its own camera.
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "world/Apartment_Manager.h"
+#include "world/Obj_Anim_Interactions.h"
 #include "world/Obj_CameraDisplay.h"
+#include "world/Obj_CollisionPointer.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace programtest {
 namespace {
@@ -24,7 +28,7 @@ bool InTheApartment() {
   return (!boot || !boot->isLoaded()) && ToolsScenes::activeSceneType == SceneType::Apartment;
 }
 
-TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatAndPosters) {
+TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkersAndPosters) {
   GameOptions options = Options();
   options.replay = kBundledReplay;
   Boot(options);
@@ -64,6 +68,18 @@ TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatAndPosters
   EXPECT_NEAR(boat->transform().position().y, std::cos(t) * 0.06f - 0.15f, 1e-5f);
   EXPECT_FLOAT_EQ(boat->transform().position().x, 18.0f);
   EXPECT_NEAR(boat->transform().eulerAngles().y, 70.0f, 0.01f);
+
+  // The markers below objects point back at them and know the hub.
+  const auto* animationEvents = engine::GameObject::Find("Door_Bedroom")
+                                    ->GetComponentInChildren<Obj_Anim_Interactions>(true);
+  ASSERT_NE(animationEvents, nullptr);
+  EXPECT_EQ(animationEvents->parentObjProperties.get(),
+            engine::GameObject::Find("Door_Bedroom")->GetComponent<Obj_Properties_Class>());
+  EXPECT_EQ(animationEvents->manager.get(), hub);
+  const auto* contacts = engine::GameObject::Find("Radio")->GetComponentInChildren<Obj_CollisionPointer>(true);
+  ASSERT_NE(contacts, nullptr);
+  EXPECT_EQ(contacts->parentObjProperties.get(), engine::GameObject::Find("Radio")->GetComponent<Obj_Properties_Class>());
+  EXPECT_EQ(contacts->manager.get(), hub);
 
   // Under the main camera the poster bound to it shows and the first-person one does not.
   struct Poster {

@@ -217,6 +217,15 @@ TEST_F(ObjectNames, InArabicThePillsMugReadsDetailFirst) {
     EXPECT_EQ(GetObjectName(&mug->transform(), N::UIDisplay), c.caption);
     EXPECT_EQ(GetObjectName(&mug->transform(), N::LogLine), "name of ObjMug pills[Kitchen]") << "logs keep the order";
   }
+
+  // Arabic names are read shaped for right-to-left display.
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::Arabic;
+  mug->mugVariables.hasSleepingPills = false;
+  const std::string arabic = "\xD9\x83\xD9\x88\xD8\xA8 2";  // "cup 2"
+  mug->baseDescription.objName->ar = arabic;
+  const std::string shaped = mug->baseDescription.objName->GetPreferredLanguageLine(AvailableLanguages::Arabic, true);
+  ASSERT_NE(shaped, arabic);
+  EXPECT_EQ(GetObjectName(&mug->transform(), N::UIDisplay), shaped + " pills");
 }
 
 TEST_F(ObjectNames, ACarriedObjectIsLoggedWithItsHolder) {
