@@ -7,37 +7,21 @@ DEFINE_ENUM_NAME(ActionIDName, ActionID, ACTION_IDS)
 DEFINE_ENUM_NAME(PlayerActionsName, PlayerActions, PLAYER_ACTIONS)
 
 std::string PlayerActionParameterName(PlayerActionParameter parameter) {
-  using P = PlayerActionParameter;
   switch (parameter) {
-    case P::None: return "None";
-    case P::Start: return "Start";
-    case P::End: return "End";
-    case P::Play: return "Play";
-    case P::Stop: return "Stop";
-    case P::Close: return "Close";
-    case P::Open: return "Open";
-    case P::Break: return "Break";
-    case P::Locked: return "Locked";
-    case P::Enter: return "Enter";
-    case P::Exit: return "Exit";
-    case P::On: return "On";
-    case P::Off: return "Off";
-    case P::IntroMirror: return "IntroMirror";
-    case P::Fast: return "Fast";
-    case P::HandcuffEntry: return "HandcuffEntry";
-    case P::AlignToWaypoint: return "AlignToWaypoint";
+#define PLAYER_ACTION_PARAMETER_CASE(name, value) \
+  case PlayerActionParameter::name: return #name;
+    PLAYER_ACTION_PARAMETERS(PLAYER_ACTION_PARAMETER_CASE)
+#undef PLAYER_ACTION_PARAMETER_CASE
   }
   return std::to_string(static_cast<int>(parameter));
 }
 
 std::string GoToActionStepsName(GoToActionSteps step) {
-  using S = GoToActionSteps;
   switch (step) {
-    case S::None: return "None";
-    case S::Start: return "Start";
-    case S::MoveAgent: return "MoveAgent";
-    case S::StoppingAgent: return "StoppingAgent";
-    case S::EndGoTo: return "EndGoTo";
+#define GO_TO_ACTION_STEPS_CASE(name, value) \
+  case GoToActionSteps::name: return #name;
+    GO_TO_ACTION_STEPS(GO_TO_ACTION_STEPS_CASE)
+#undef GO_TO_ACTION_STEPS_CASE
   }
   return std::to_string(static_cast<int>(step));
 }

@@ -87,24 +87,29 @@ inline constexpr int kActionIDCount = 70;
 // The member's name ("GoToAction"); its number for a value that is no member.
 std::string ActionIDName(ActionID id);
 
+#define PLAYER_ACTION_PARAMETERS(X) \
+  X(None, 0) \
+  X(Start, 1) \
+  X(End, 2) \
+  X(Play, 3) \
+  X(Stop, 4) \
+  X(Close, 5) \
+  X(Open, 6) \
+  X(Break, 7) \
+  X(Locked, 8) \
+  X(Enter, 9) \
+  X(Exit, 10) \
+  X(On, 11) \
+  X(Off, 12) \
+  X(IntroMirror, 13) \
+  X(Fast, 14) \
+  X(HandcuffEntry, 15) \
+  X(AlignToWaypoint, 16)
+
 enum class PlayerActionParameter : int {
-  None = 0,
-  Start = 1,
-  End = 2,
-  Play = 3,
-  Stop = 4,
-  Close = 5,
-  Open = 6,
-  Break = 7,
-  Locked = 8,
-  Enter = 9,
-  Exit = 10,
-  On = 11,
-  Off = 12,
-  IntroMirror = 13,
-  Fast = 14,
-  HandcuffEntry = 15,
-  AlignToWaypoint = 16
+#define PLAYER_ACTION_PARAMETER_MEMBER(name, value) name = value,
+  PLAYER_ACTION_PARAMETERS(PLAYER_ACTION_PARAMETER_MEMBER)
+#undef PLAYER_ACTION_PARAMETER_MEMBER
 };
 
 // Start: at the head. End: appended. QueueCurrentActive: the active action
@@ -126,7 +131,13 @@ enum class PlayerActionIdles : int {
 // How an idle task is stopped: at once, or by queueing its stop action.
 enum class IdleTaskCancelType : int { Immediate = 0, LineUp = 1 };
 
-enum class GoToActionSteps : int { None = 0, Start = 1, MoveAgent = 2, StoppingAgent = 3, EndGoTo = 4 };
+#define GO_TO_ACTION_STEPS(X) X(None, 0) X(Start, 1) X(MoveAgent, 2) X(StoppingAgent, 3) X(EndGoTo, 4)
+
+enum class GoToActionSteps : int {
+#define GO_TO_ACTION_STEPS_MEMBER(name, value) name = value,
+  GO_TO_ACTION_STEPS(GO_TO_ACTION_STEPS_MEMBER)
+#undef GO_TO_ACTION_STEPS_MEMBER
+};
 
 // Member names ("Open", "MoveAgent"); the number for a value that is no member.
 std::string PlayerActionParameterName(PlayerActionParameter parameter);

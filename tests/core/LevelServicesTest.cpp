@@ -394,6 +394,15 @@ TEST_F(HubTest, CalmBloodSleepsAtTheProfilesCheckIntervalInFrames) {
   EXPECT_TRUE(quick->isAsleep);
   EXPECT_GT(quick->totalEmittingTime, 3.0f);
   EXPECT_LT(quick->totalEmittingTime, 3.04f);
+  // Restless blood past its first 3 s is checked at every step.
+  auto restless = MakeBlood("Blood_Restless", 100.0f);
+  hub->RegisterBloodEmitter(restless);
+  runtime->RunFrames(186);
+  for (int i = 0; i < 3; ++i) {
+    runtime->RunFrame();
+    EXPECT_EQ(restless->lastCheckedFrame, engine::Time::frameCount());
+  }
+  EXPECT_FALSE(restless->isAsleep);
 }
 
 TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {

@@ -237,6 +237,7 @@ TEST_F(BloodEmitterTest, AParentWithoutSolverOrEmitterIsReportedAndTheBloodSleep
                               "BloodEmitter(Blood_Empty) is missing the FluidEmitter on its first child!"}));
   runtime.RunFrames(2);
   EXPECT_TRUE(blood.EmitterUpdate(1));
+  EXPECT_TRUE(blood.CheckIfParticlesAreAsleep(1)) << "no drops, nothing restless";
   blood.StopEmitter();
   EXPECT_TRUE(blood.isAsleep);
 }
