@@ -19,13 +19,18 @@
 #include "engine/objects/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "world/BobbingBoat.h"
 #include "world/Ceiling_Manager.h"
 #include "world/Obj_Anim_Interactions.h"
 #include "world/Obj_CameraDisplay.h"
 #include "world/Obj_CollisionPointer.h"
+#include "world/Obj_Hotspot.h"
+#include "world/Obj_Mesh.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/Trigger_Properties.h"
+#include "world/quadPlay.h"
 
 namespace {
 
@@ -71,6 +76,30 @@ class ObjectMarkers : public ::testing::Test {
   engine::LogCapture log;
   Manager* hub = nullptr;
 };
+
+TEST_F(ObjectMarkers, ContentNamesEachMarkerByItsOwnName) {
+  auto& registry = engine::ComponentRegistry::Instance();
+  struct Case {
+    const char* name;
+    bool (*isIt)(engine::Component*);
+  };
+  const std::vector<Case> cases = {
+      {"Obj_Mesh", [](engine::Component* c) { return dynamic_cast<Obj_Mesh*>(c) != nullptr; }},
+      {"Trigger_Properties", [](engine::Component* c) { return dynamic_cast<Trigger_Properties*>(c) != nullptr; }},
+      {"quadPlay", [](engine::Component* c) { return dynamic_cast<quadPlay*>(c) != nullptr; }},
+      {"Obj_Hotspot", [](engine::Component* c) { return dynamic_cast<Obj_Hotspot*>(c) != nullptr; }},
+      {"BobbingBoat", [](engine::Component* c) { return dynamic_cast<BobbingBoat*>(c) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::ComponentType* type = registry.Find(c.name);
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(c.isIt(type->AddTo(*engine::GameObject::Create(std::string(c.name) + "_Object"))));
+  }
+  engine::Component* hotspot = registry.Find("Obj_Hotspot")->AddTo(*engine::GameObject::Create("Hotspot_Sink"));
+  EXPECT_TRUE(registry.SetField(*hotspot, "actionDescription", "\"Wash hands\""));
+  EXPECT_EQ(dynamic_cast<Obj_Hotspot*>(hotspot)->actionDescription, "Wash hands");
+}
 
 TEST_F(ObjectMarkers, MissingLinksAreReportedWithTheObjectsNameAtCreation) {
   Asleep<Obj_Anim_Interactions>("Drawer_Animator")->gameObject().SetActive(true);
