@@ -5,6 +5,7 @@
 #include "audio/AudioObject.h"
 #include "audio/OneShotEvent.h"
 #include "audio/ToolsAudio.h"
+#include "audio/ToolsAudioVoice.h"
 #include "engine/objects/GameObject.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::shared_ptr<AudioObject> StartSound(std::string_view eventPath, AudioObjecTy
 }
 
 }  // namespace
+
+void SFX_Interactions::Start() { ToolsAudio::dialogueCallback = ToolsAudio::DialogueEventCallback; }
 
 std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                            engine::GameObject* parent) {

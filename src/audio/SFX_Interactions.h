@@ -14,6 +14,9 @@ enum class OneShotEvent : int;
 
 class SFX_Interactions : public engine::Component {
  public:
+  // Creates the voice lines' callback before any line can play.
+  void Start() override;
+
   // Plays one of an object's sound tracks at the object.
   static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                    engine::GameObject* parent);

@@ -2,22 +2,22 @@
 
 #include <string>
 
+#include "audio/ToolsAudioVoice.h"
 #include "core/Utilities.h"
 #include "narrative/Script.h"
 
 namespace ToolsAudio {
 
-float GetAudioDialogLineLength(std::string_view audioKeyName, const std::vector<DialogLineLength>& lengthTable) {
-  std::string_view name = audioKeyName;
-  if (auto slash = name.find('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-  for (const auto& row : lengthTable) {
-    if (row.name != name) continue;
-    if (row.length > 0.0f) return row.length;
-    break;
-  }
-  Utilities::LogError("GetAudioDialogLineLength(" + std::string(audioKeyName) +
-                      ") ERROR: no audio length for this line!");
-  return 0.0f;
+float GetAudioDialogLineLength(std::string_view filename, const std::vector<DialogLineLength>& audioDialogLineLengthLibrary) {
+  const std::string name = GetAudioKeyNameWithoutFolderPath(filename);
+  float length = 0.0f;
+  for (const auto& row : audioDialogLineLengthLibrary)
+    if (row.name == name) length = row.length;
+  if (length == 0.0f)
+    Utilities::LogError("GetDialogLineLength(" + name +
+                        "): Dialog was NOT FOUND! (Import the new lines into the audio tool so that its XML export "
+                        "is regenerated, then rebuild the audio-length table.)");
+  return length;
 }
 
 }  // namespace ToolsAudio

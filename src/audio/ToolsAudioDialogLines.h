@@ -7,9 +7,9 @@ struct DialogLineLength;
 
 namespace ToolsAudio {
 
-// Seconds of the voice behind a key: the key without its folder ("Scripts/")
-// looked up by name, first row first. A missing row or a length of 0 is
-// logged and gives 0.
-float GetAudioDialogLineLength(std::string_view audioKeyName, const std::vector<DialogLineLength>& lengthTable);
+// Seconds of the recording behind a key: the key without its folder, looked
+// up by exact name; the last matching row counts. No row, or a length of 0,
+// is logged and gives 0.
+float GetAudioDialogLineLength(std::string_view filename, const std::vector<DialogLineLength>& audioDialogLineLengthLibrary);
 
 }  // namespace ToolsAudio

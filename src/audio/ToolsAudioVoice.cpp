@@ -1,15 +1,18 @@
 // Voice lines: recordings looked up by key in the loaded banks' audio tables and
-// handed to the dialogue event's programmer sound.
+// handed to the voice events' run-time sound.
+#include "audio/ToolsAudioVoice.h"
+
 #include <string>
 
 #include "audio/AudioObject.h"
 #include "audio/ToolsAudio.h"
-#include "audio/ToolsAudioVoice.h"
-#include "core/Utilities.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Utf8.h"
-#include "engine/objects/GameObject.h"
+#include "narrative/DialogLine.h"
+#include "narrative/Script.h"
 
 namespace ToolsAudio {
 
@@ -21,63 +24,125 @@ engine::audio::AudioSystem* ReadyAudio() {
   return audio && audio->isInitialized() ? audio : nullptr;
 }
 
+bool IsRecorded(engine::audio::AudioSystem& audio, std::string_view key) {
+  engine::audio::SoundInfo info;
+  return audio.GetSoundInfo(key, &info) == engine::audio::Result::Ok;
+}
+
+// The steps every voice event shares. An invalid key gives a record without
+// instance, holding the key when asked to.
+std::shared_ptr<AudioObject> StartVoice(std::string_view key, const char* eventPath, engine::GameObject* headBone,
+                                        AudioObjectList* list, const Manager::Actors* actor, bool keepInvalidKey) {
+  if (!IsAudioKeyValid(key)) {
+    auto record = std::make_shared<AudioObject>();
+    if (keepInvalidKey) record->selectedKey = std::string(key);
+    return record;
+  }
+  auto record = InternalCreateAudioEventInstance(eventPath, list, AudioObjecType::ActorLine);
+  engine::audio::EventInstance& instance = record->eventInstance;
+  if (instance.isValid()) {
+    // The middleware hands the key back to the callback, which ends the hold
+    // at Destroyed; without the callback nothing would, so nothing is held.
+    if (dialogueCallback) {
+      instance.setUserData(new std::string(key));
+      instance.setCallback(dialogueCallback, engine::audio::CallbackType::All);
+    }
+    if (actor) instance.setParameterByName("Actors", static_cast<float>(*actor));
+  }
+  PlayAudioEvent(*record, headBone);
+  return record;
+}
+
 }  // namespace
 
-bool IsAudioKeyValid(std::string_view audioKeyNames) {
+bool IsAudioKeyValid(std::string_view targetKey) {
   engine::audio::AudioSystem* audio = ReadyAudio();
-  if (!audio || audioKeyNames.empty()) return false;
-  std::size_t start = 0;
-  while (start <= audioKeyNames.size()) {
-    const std::size_t comma = audioKeyNames.find(',', start);
-    const std::string_view key =
-        audioKeyNames.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    engine::audio::SoundInfo info;
-    if (key.empty() || audio->GetSoundInfo(key, &info) != engine::audio::Result::Ok) return false;
-    if (comma == std::string_view::npos) break;
+  if (!audio) return false;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = targetKey.find(',', start);
+    if (!IsRecorded(*audio, targetKey.substr(start, comma == std::string_view::npos ? comma : comma - start)))
+      return false;
+    if (comma == std::string_view::npos) return true;
     start = comma + 1;
   }
-  return true;
 }
 
-std::string GetRandomKeyVariation(std::string_view audioKeyName) { return std::string(audioKeyName); }
+bool IsAudioKeyValid(const DialogLine& selectedLine) { return IsAudioKeyValid(selectedLine.audioKeyName); }
 
-std::shared_ptr<AudioObject> PlayDialogLine(std::string_view audioKeyName, engine::GameObject* source, int actor,
-                                            std::vector<std::shared_ptr<AudioObject>>& worldAudioEventInstances,
-                                            bool isLocal) {
+std::vector<std::string> GetAllRandomKeyVariations(std::string_view targetKey) {
+  std::vector<std::string> variations;
   engine::audio::AudioSystem* audio = ReadyAudio();
-  if (!audio) {
-    Utilities::LogError("PlayDialogLine(" + std::string(audioKeyName) + ") ERROR: the audio runtime is not initialised!");
-    return nullptr;
+  if (!audio) return variations;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string variation = std::string(targetKey) + "_" + letter;
+    if (!IsRecorded(*audio, variation)) break;
+    variations.push_back(std::move(variation));
   }
-  auto object = std::make_shared<AudioObject>();
-  object->eventPath = dialogLineEventPath;
-  object->audioType = AudioObjecType::ActorLine;
-  object->noRoomOcclusion = isLocal;
-  if (audio->CreateInstance(dialogLineEventPath, &object->eventInstance) != engine::audio::Result::Ok) return nullptr;
-  const std::string key(audioKeyName);
-  object->eventInstance.setCallback([audio, key](engine::audio::CallbackType type, engine::audio::EventInstance,
-                                            void* parameters) {
-    if (type == engine::audio::CallbackType::CreateProgrammerSound) {
-      auto* properties = static_cast<engine::audio::ProgrammerSoundProperties*>(parameters);
-      engine::audio::SoundInfo info;
-      if (audio->GetSoundInfo(key, &info) == engine::audio::Result::Ok) {
-        audio->CreateSound(info, &properties->sound);
-        properties->subsoundIndex = info.subsoundIndex;
-      }
-    } else if (type == engine::audio::CallbackType::DestroyProgrammerSound) {
-      static_cast<engine::audio::ProgrammerSoundProperties*>(parameters)->sound.release();
-    }
-    return engine::audio::Result::Ok;
-  });
-  object->eventInstance.setParameterByName("Actors", static_cast<float>(actor));
-  if (source) audio->AttachInstanceToGameObject(object->eventInstance, source);
-  object->eventInstance.start();
-  worldAudioEventInstances.push_back(object);
-  return object;
+  return variations;
 }
 
-float GetAudioDialogLineStringLength(std::string_view text) {
-  return static_cast<float>(engine::Utf8::Decode(text).size()) * 0.07f + 2.0f;
+std::string GetRandomKeyVariation(std::string_view targetKey) {
+  std::vector<std::string> candidates = GetAllRandomKeyVariations(targetKey);
+  if (candidates.empty()) return std::string(targetKey);
+  candidates.emplace_back(targetKey);
+  return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+std::shared_ptr<AudioObject> PlayDialogLine(std::string_view key, engine::GameObject* headBone,
+                                            Manager::Actors parentLineActor,
+                                            std::vector<std::shared_ptr<AudioObject>>& worldAudioEventInstances,
+                                            bool isLocalLine) {
+  return StartVoice(key, isLocalLine ? dialogLineLocalEventPath : dialogLineEventPath, headBone,
+                    &worldAudioEventInstances, &parentLineActor, true);
+}
+
+std::shared_ptr<AudioObject> PlayWhisperLine(std::string_view key, engine::GameObject* headBone,
+                                             std::vector<std::shared_ptr<AudioObject>>& worldAudioEventInstances) {
+  return StartVoice(key, whispersDialogEventPath, headBone, &worldAudioEventInstances, nullptr, true);
+}
+
+std::shared_ptr<AudioObject> PlayDebugDialogLine(std::string_view key, engine::GameObject* headBone) {
+  return StartVoice(key, dialogLineEventPath, headBone, nullptr, nullptr, false);
+}
+
+engine::audio::Result DialogueEventCallback(engine::audio::CallbackType type, engine::audio::EventInstance instance,
+                                            void* parameters) {
+  using engine::audio::CallbackType;
+  void* userData = nullptr;
+  if (const engine::audio::Result read = instance.getUserData(&userData); read != engine::audio::Result::Ok)
+    engine::Debug::LogError(std::string("Timeline Callback error: ") + engine::audio::ResultString(read));
+  auto* key = static_cast<std::string*>(userData);
+  auto* sound = static_cast<engine::audio::ProgrammerSoundProperties*>(parameters);
+  switch (type) {
+    case CallbackType::CreateProgrammerSound: {
+      engine::audio::AudioSystem* audio = ReadyAudio();
+      engine::audio::SoundInfo info;
+      // A key gone from the tables plays the event without a voice.
+      if (!audio || !key || !sound || audio->GetSoundInfo(*key, &info) != engine::audio::Result::Ok) break;
+      audio->CreateSound(info, &sound->sound);
+      sound->subsoundIndex = info.subsoundIndex;
+      break;
+    }
+    case CallbackType::DestroyProgrammerSound:
+      if (sound) sound->sound.release();
+      break;
+    case CallbackType::Destroyed:
+      delete key;
+      instance.setUserData(nullptr);
+      break;
+    default: break;
+  }
+  return engine::audio::Result::Ok;
+}
+
+std::string GetAudioKeyNameWithoutFolderPath(std::string_view audioKeyName) {
+  const std::size_t slash = audioKeyName.find('/');
+  return std::string(slash == std::string_view::npos ? audioKeyName : audioKeyName.substr(slash + 1));
+}
+
+float GetAudioDialogLineStringLength(const DialogLine& dialogLine, const std::vector<DialogLineLength>&) {
+  return static_cast<float>(engine::Utf8::Utf16Length(dialogLine.GetActiveLanguageLineFromGamePrefs(false))) * 0.07f +
+         2.0f;
 }
 
 }  // namespace ToolsAudio

@@ -15,6 +15,6 @@ void RegisterCameraComponents() {
       .Field("secondaryCam", &Camera_Controller::secondaryCam)
       .Field("searchActorCam", &Camera_Controller::searchActorCam)
       .Field("inventoryCam", &Camera_Controller::inventoryCam);
-  registry.Register<Fade>("Fade");
+  registry.Register<Fade>("Fade").Field("canvasFadePrefab", &Fade::canvasFadePrefab);
   registry.Register<ShadowRayScanForTargets>("ShadowRayScanForTargets");
 }

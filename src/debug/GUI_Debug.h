@@ -3,8 +3,10 @@
 // timeline that errors and game events are written to, and the entry points
 // the level set-up calls.
 #include <deque>
+#include <memory>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 
 struct DialogLine;
@@ -27,14 +29,27 @@ enum class LogLineType {
 
 class GUI_Debug : public engine::Component {
  public:
-  struct TimelineEntry {
-    std::string text;
-    LogLineType type = LogLineType::Action;
-    float time = 0.0f;  // unscaled seconds since start
+  // One timeline entry: a text of its kind, or a spoken line (empty text)
+  // whose shown text is composed when the page draws it.
+  struct DialogTimelineDisplay {
+    std::string displayString;
+    LogLineType lineType = LogLineType::Action;
+    // The shared line record itself, not a copy.
+    std::shared_ptr<DialogLine> displayLine;
   };
 
   // The timeline keeps the newest entries only.
   static constexpr std::size_t kMaxTimelineEntries = 201;
+  // Beyond any content height: the page's scroll view clamps it to the bottom.
+  static constexpr float kScrollToBottom = 9999.0f;
+
+  // Oldest first; only ever shortened by the bound, so it outlives loop
+  // restarts and scene loads.
+  std::deque<DialogTimelineDisplay> dialogTimelineList;
+  engine::Vector2 dialogTimelineScrollPosition;
+  bool dialogTimelineSnapToBottom = true;
+  // Line entries show their voice key in place of their script title.
+  bool dialogTimelineShowID = false;
 
   // A switch of the debug layer.
   struct DebugOption {
@@ -46,12 +61,14 @@ class GUI_Debug : public engine::Component {
   float debugTimeScaleFast = 15.0f;
   float debugTimeScaleSlow = 0.25f;
 
-  void AddStringToDialogTimeline(const std::string& text, LogLineType type);
-  // A spoken line: its speaker and English text.
-  void AddDialogLineToDialogTimeline(const DialogLine& line);
-  const std::deque<TimelineEntry>& dialogTimeline() const { return dialogTimeline_; }
+  void AddStringToDialogTimeline(const std::string& selectedString, LogLineType selectedType);
+  void AddDialogLineToDialogTimeline(const std::shared_ptr<DialogLine>& selectedDialogLine);
+  // The append both share: drops the oldest past the bound, then snaps.
+  void InternalAddDialogTimelineToList(DialogTimelineDisplay selectedLine);
+  // "File [title] English text", or with the ID shown "File [key] English text".
+  std::string ConvertDialogLineToString(const DialogLine& selectedDialogLine) const;
 
-  // Builds the debug options once per level load.
+  // The debug set-up after each scene load.
   void InitializeGUIDebug();
   // Toggles the actor shadow plane.
   void SetShadowPlaneState();
@@ -61,6 +78,5 @@ class GUI_Debug : public engine::Component {
   bool isInitialized() const { return initialized_; }
 
  private:
-  std::deque<TimelineEntry> dialogTimeline_;
   bool initialized_ = false;
 };

@@ -49,8 +49,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-AvailableLanguages Language() { return GetPreferredLanguage(); }
-
 bool IsActorEmotion(TextDisplayType type) {
   return type == TextDisplayType::ActorEmotion || type == TextDisplayType::ActorEmotionText;
 }
@@ -129,16 +127,18 @@ bool Dialog_Display::IsTextEmotionLocalLine(const std::string& scriptTitle) {
 void Dialog_Display::PlayLineKey(DisplayDialogLine& line, const std::string& key, bool local) {
   static std::vector<std::shared_ptr<AudioObject>> noWorldSounds;
   auto& worldSounds = manager ? manager->worldAudioEventInstances : noWorldSounds;
-  line.audioEventInstance = ToolsAudio::PlayDialogLine(ToolsAudio::GetRandomKeyVariation(key),
-                                                       line.audioSource.get(), static_cast<int>(line.parentActor),
-                                                       worldSounds, local);
+  // The line lasts as long as the take that plays.
+  const std::string variation = ToolsAudio::GetRandomKeyVariation(key);
+  line.audioEventInstance =
+      ToolsAudio::PlayDialogLine(variation, line.audioSource.get(), line.parentActor, worldSounds, local);
   const Dialog_Manager* dialogs = manager ? manager->dialogManager.get() : nullptr;
   static const std::vector<DialogLineLength> kNoLengths;
-  float length = ToolsAudio::GetAudioDialogLineLength(key, dialogs ? dialogs->allDialogAudioLength : kNoLengths);
+  const std::vector<DialogLineLength>& lengths = dialogs ? dialogs->allDialogAudioLength : kNoLengths;
+  float length = ToolsAudio::GetAudioDialogLineLength(variation, lengths);
   if (length <= 0.0f && line.dialogLine) {
     // Without its length the voice would be cut on the same frame: time it by its text.
-    length = ToolsAudio::GetAudioDialogLineStringLength(line.dialogLine->GetActiveLanguageLine(Language(), false));
-    Utilities::LogError("CreateDisplayDialogLine(" + key + "): no audio length, timed by its text instead!");
+    length = ToolsAudio::GetAudioDialogLineStringLength(*line.dialogLine, lengths);
+    Utilities::LogError("CreateDisplayDialogLine(" + variation + "): no audio length, timed by its text instead!");
   }
   line.totalDisplayDuration = length;
 }
@@ -180,8 +180,10 @@ std::shared_ptr<DisplayDialogLine> Dialog_Display::CreateDisplayDialogLine(const
     if (type == TextDisplayType::DialogEmotion)
       Utilities::LogError("CreateDisplayDialogLine(" + line->audioKeyName +
                           "): is EMOTION but doesn't have a AUDIO file!");
+    static const std::vector<DialogLineLength> kNoLengths;
+    const Dialog_Manager* dialogs = manager ? manager->dialogManager.get() : nullptr;
     display->totalDisplayDuration =
-        ToolsAudio::GetAudioDialogLineStringLength(line->GetActiveLanguageLine(Language(), false));
+        ToolsAudio::GetAudioDialogLineStringLength(*line, dialogs ? dialogs->allDialogAudioLength : kNoLengths);
   }
 
   // Subtitle row.
@@ -281,9 +283,9 @@ void Dialog_Display::UpdateDisplayDialogLines() {
       line->currentDisplayDuration = 0.0f;
       line->audioEventInstance = nullptr;
       static std::vector<std::shared_ptr<AudioObject>> noWorldSounds;
-      line->audioEventInstance = ToolsAudio::PlayDialogLine(
-          line->dialogLine->audioKeyName, line->audioSource.get(), static_cast<int>(line->parentActor),
-          manager ? manager->worldAudioEventInstances : noWorldSounds, true);
+      line->audioEventInstance =
+          ToolsAudio::PlayDialogLine(line->dialogLine->audioKeyName, line->audioSource.get(), line->parentActor,
+                                     manager ? manager->worldAudioEventInstances : noWorldSounds, true);
       continue;
     }
     EndDisplayDialogLine(line);

@@ -335,7 +335,7 @@ void Dialog_Interactions::TextLineStep(const ScriptStep& step, Manager::Actors s
   activeDisplayDialogLine =
       DialogDisplayCalls::CreateDisplayDialogLine(hub, line, kind, source, triggerDefaultTalkToAnimation);
   dialogLineExchangeWasStarted = true;
-  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(*line);
+  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(line);
 }
 
 void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform* stepActor) {

@@ -47,10 +47,10 @@ TEST(SoundCreation, BeforeTheMiddlewareIsUpARecordWithoutInstanceIsReportedAndLi
     EXPECT_EQ(record->eventPath, "");
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(log.Errors(), Lines{"InternalCreateAudioEventInstance(event:/x): AudioSystem is NOT initialized!"});
-    ASSERT_FALSE(debug->dialogTimeline().empty());
-    EXPECT_EQ(debug->dialogTimeline().back().text,
+    ASSERT_FALSE(debug->dialogTimelineList.empty());
+    EXPECT_EQ(debug->dialogTimelineList.back().displayString,
               "ERROR: InternalCreateAudioEventInstance(event:/x): AudioSystem is NOT initialized!");
-    EXPECT_EQ(debug->dialogTimeline().back().type, LogLineType::Manager);
+    EXPECT_EQ(debug->dialogTimelineList.back().lineType, LogLineType::Manager);
     EXPECT_EQ(record->PlaybackState(), PlaybackState::Stopped);
     EXPECT_FALSE(record->IsPaused()) << "an invalid instance reads stopped, not paused";
   }

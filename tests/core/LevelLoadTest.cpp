@@ -265,10 +265,10 @@ TEST_P(SetUpEnds, EndOfTheSetUp) {
   }
   ASSERT_NE(Fade::use, nullptr);
   if (c.gateArmed) {
-    EXPECT_EQ(Fade::use->color.a, 0.0f);  // transparent over the press-to-continue gate
+    EXPECT_EQ(Fade::use->alpha(), 0.0f);  // transparent over the press-to-continue gate
   } else if (!c.cutsceneStarted) {
-    EXPECT_EQ(Fade::use->color.a, 1.0f);  // black until the world starts
-    EXPECT_EQ(Fade::use->color.r, 0.0f);
+    EXPECT_EQ(Fade::use->alpha(), 1.0f);  // black until the world starts
+    EXPECT_EQ(Fade::use->planeColor().r, 0.0f);
   }
 }
 

@@ -22,15 +22,15 @@ TEST_F(HubTest, LogErrorBeforeTheHubExistsWritesTheEngineLogOnly) {
 TEST_F(HubTest, ErrorsGoToTheTimelineAndWarningsDoNot) {
   Manager* hub = Boot();
   ASSERT_NE(hub, nullptr);
-  const std::size_t before = hub->guiDebug->dialogTimeline().size();
+  const std::size_t before = hub->guiDebug->dialogTimelineList.size();
   Utilities::LogError("the radio is missing");
   Utilities::LogWarning("the radio is quiet");
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"the radio is missing"});
   EXPECT_EQ(log.Warnings(), std::vector<std::string>{"the radio is quiet"});
-  const auto& timeline = hub->guiDebug->dialogTimeline();
+  const auto& timeline = hub->guiDebug->dialogTimelineList;
   ASSERT_EQ(timeline.size(), before + 1);
-  EXPECT_EQ(timeline.back().text, "ERROR: the radio is missing");
-  EXPECT_EQ(timeline.back().type, LogLineType::Manager);
+  EXPECT_EQ(timeline.back().displayString, "ERROR: the radio is missing");
+  EXPECT_EQ(timeline.back().lineType, LogLineType::Manager);
 }
 
 TEST_F(HubTest, TheTimelineKeepsTheNewestEntries) {
@@ -38,7 +38,7 @@ TEST_F(HubTest, TheTimelineKeepsTheNewestEntries) {
   ASSERT_NE(hub, nullptr);
   GUI_Debug& debug = *hub->guiDebug;
   for (int i = 0; i < 250; ++i) debug.AddStringToDialogTimeline("line " + std::to_string(i), LogLineType::Detail);
-  ASSERT_EQ(debug.dialogTimeline().size(), GUI_Debug::kMaxTimelineEntries);
-  EXPECT_EQ(debug.dialogTimeline().front().text, "line 49");
-  EXPECT_EQ(debug.dialogTimeline().back().text, "line 249");
+  ASSERT_EQ(debug.dialogTimelineList.size(), GUI_Debug::kMaxTimelineEntries);
+  EXPECT_EQ(debug.dialogTimelineList.front().displayString, "line 49");
+  EXPECT_EQ(debug.dialogTimelineList.back().displayString, "line 249");
 }

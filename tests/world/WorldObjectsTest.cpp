@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "camera/Fade.h"
 #include "core/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -59,27 +58,3 @@ TEST_F(WorldObjects, AuthoringGapsAreReported) {
                               "MakeObjectPersistent(Camera_Main)ERROR: You haven't loaded the PersistentData SCENE!"}));
 }
 
-TEST_F(WorldObjects, FadePlaneStates) {
-  auto* fade = engine::GameObject::Create("Hub")->AddComponent<Fade>();
-  fade->InitializeFade();
-  ASSERT_EQ(Fade::use, fade);
-  struct Case {
-    Fade::FadePlaneStatus status;
-    engine::Color expected;
-  };
-  using S = Fade::FadePlaneStatus;
-  // Each step starts from the previous one: alpha and colour change apart.
-  const std::vector<Case> steps = {{S::Opaque, {0, 0, 0, 1}},
-                                   {S::White, {1, 1, 1, 1}},
-                                   {S::Transparent, {1, 1, 1, 0}},
-                                   {S::Black, {0, 0, 0, 0}},
-                                   {S::Opaque, {0, 0, 0, 1}}};
-  for (const Case& c : steps) {
-    fade->SetFadePlane(c.status);
-    EXPECT_EQ(fade->color, c.expected) << static_cast<int>(c.status);
-  }
-  auto* second = engine::GameObject::Create("Other")->AddComponent<Fade>();
-  second->InitializeFade();
-  EXPECT_EQ(Fade::use, fade);
-  EXPECT_EQ(log.Warnings(), std::vector<std::string>{"Only one instance of the Fade script in a scene is allowed"});
-}

@@ -13,5 +13,7 @@ std::u32string Decode(std::string_view text);
 void Append(std::string& out, char32_t codePoint);
 std::string Encode(std::u32string_view codePoints);
 bool IsValid(std::string_view text);
+// Length in UTF-16 code units: code points past U+FFFF count two.
+std::size_t Utf16Length(std::string_view text);
 
 }  // namespace engine::Utf8

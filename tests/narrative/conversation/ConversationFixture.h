@@ -24,6 +24,7 @@
 #include "engine/objects/Transform.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorConversation.h"
+#include "narrative/DialogLine.h"
 #include "narrative/Dialog_Interactions.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Interactions.h"
@@ -154,9 +155,15 @@ class ConversationTest : public ::testing::Test {
 
   void Frames(int n) { runtime->RunFrames(n); }
 
+  // A text entry's text, a line entry's English line.
+  static std::string Shown(const GUI_Debug::DialogTimelineDisplay& entry) {
+    return entry.displayLine ? entry.displayLine->en_US : entry.displayString;
+  }
+  std::string LastShown() const { return debug->dialogTimelineList.empty() ? "" : Shown(debug->dialogTimelineList.back()); }
+
   bool TimelineHas(const std::string& text) const {
-    for (const auto& entry : debug->dialogTimeline())
-      if (entry.text == text) return true;
+    for (const auto& entry : debug->dialogTimelineList)
+      if (Shown(entry) == text) return true;
     return false;
   }
 

@@ -30,7 +30,7 @@ TEST_F(ConversationRuntime, AScriptRunsStepByStepThenExits) {
   EXPECT_EQ(runtimeUnderTest.currentState, States::ShowTextLine);
   EXPECT_EQ(runtimeUnderTest.currentTalkingActor, Actor::Player);
   EXPECT_TRUE(runtimeUnderTest.dialogLineExchangeWasStarted);
-  EXPECT_TRUE(TimelineHas("PLAYER: Hello there."));
+  EXPECT_TRUE(TimelineHas("Hello there."));
 
   // No line could be put on screen: the step ends with an error instead of
   // waiting for ever.
@@ -41,7 +41,7 @@ TEST_F(ConversationRuntime, AScriptRunsStepByStepThenExits) {
 
   Frames(2);  // the wife's line, shown and over
   EXPECT_EQ(script->scriptPosition, 2);
-  EXPECT_TRUE(TimelineHas("WIFE: Hi."));
+  EXPECT_TRUE(TimelineHas("Hi."));
 
   World_Interactions::worldDeltaTime = 0.4f;
   Frames(1);  // the wait starts
@@ -86,13 +86,13 @@ TEST_F(ConversationRuntime, AFirstDialogSkipsTheIntroLineItMatches) {
     int positionAfterStart;
     const char* firstLineShown;
   };
-  const Case cases[] = {{"matching intro", true, 2, "WIFE: Welcome back."},
-                        {"other intro", false, 0, "PLAYER: Honey, I'm home."}};
+  const Case cases[] = {{"matching intro", true, 2, "Welcome back."},
+                        {"other intro", false, 0, "Honey, I'm home."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::LogCapture log;
     script->scriptPosition = 0;
-    const std::size_t before = debug->dialogTimeline().size();
+    const std::size_t before = debug->dialogTimelineList.size();
     auto intro = std::make_shared<DialogLine>();
     intro->audioKeyName = c.matching ? (*steps)[1]->dialogLine->audioKeyName : "Scripts/somethingElse_ID_01";
     player.dialog->activeIntroDialogLine = intro;
@@ -100,10 +100,10 @@ TEST_F(ConversationRuntime, AFirstDialogSkipsTheIntroLineItMatches) {
     EXPECT_EQ(script->scriptPosition, c.positionAfterStart);
     Frames(3);
     std::string firstLine;
-    const auto& timeline = debug->dialogTimeline();
+    const auto& timeline = debug->dialogTimelineList;
     for (std::size_t i = before; i < timeline.size(); ++i)
-      if (timeline[i].type == LogLineType::Dialog) {
-        firstLine = timeline[i].text;
+      if (timeline[i].lineType == LogLineType::Dialog) {
+        firstLine = Shown(timeline[i]);
         break;
       }
     EXPECT_EQ(firstLine, c.firstLineShown);

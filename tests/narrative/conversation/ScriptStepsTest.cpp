@@ -26,7 +26,7 @@ TEST_F(ScriptSteps, AKnowledgeBranchRunsItsScriptOnlyWhenTheStateMatches) {
     const char* script;
     const char* line;
   };
-  for (const Case& c : {Case{false, "branching", "WIFE: You don't know."}, Case{true, "branchYes", "WIFE: You know."}}) {
+  for (const Case& c : {Case{false, "branching", "You don't know."}, Case{true, "branchYes", "You know."}}) {
     SCOPED_TRACE(c.script);
     engine::LogCapture log;
     learnedThing->state = c.state;
@@ -35,7 +35,7 @@ TEST_F(ScriptSteps, AKnowledgeBranchRunsItsScriptOnlyWhenTheStateMatches) {
     Frames(2);  // the branch step, then the next text line
     ASSERT_NE(player.dialog->currentScript, nullptr);
     EXPECT_EQ(player.dialog->currentScript->scriptTitle, c.script);
-    EXPECT_EQ(debug->dialogTimeline().back().text, c.line);
+    EXPECT_EQ(LastShown(), c.line);
     EXPECT_EQ(TimelineHas("Knowledge Split: learnedThing is TRUE loading branchYes"), c.state);
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
@@ -117,7 +117,7 @@ TEST_F(ScriptSteps, StepsNamingWhatDoesNotExistAreLoggedAndSkipped) {
     player.dialog->DoDialog(node, Mode::StartNewDialog);
     Frames(2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
-    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: Still here.");
+    EXPECT_EQ(LastShown(), "Still here.");
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
     StartConversation(player, wife);
@@ -162,10 +162,10 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
     Frames(2);
     if (*c.path) {
       EXPECT_EQ(sound.parentGameObject.get(), head);
-      EXPECT_FALSE(TimelineHas("WIFE: After the sound.")) << "the script waits for the sound";
+      EXPECT_FALSE(TimelineHas("After the sound.")) << "the script waits for the sound";
       Frames(30);
     }
-    EXPECT_EQ(debug->dialogTimeline().back().text, "WIFE: After the sound.")
+    EXPECT_EQ(LastShown(), "After the sound.")
         << "the script goes on once the sound is over, or at once without one";
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();

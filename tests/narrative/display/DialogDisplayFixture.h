@@ -24,16 +24,21 @@
 
 namespace display_test {
 
-// Three recordings in the voice bank's audio table.
+// The voice bank's recordings; "Scripts/take_ID_01" has a second take.
 inline constexpr const char* kVoiceBank = R"({"banks": [{"name": "Master", "master": true,
   "buses": ["bus:/", "bus:/Master/WorldVO", "bus:/Master/WorldSfx"],
   "events": [{"path": "event:/Sfx/Characters/DialogLine", "lengthMs": 0, "is3D": true,
+              "programmerSound": "DialogLine", "bus": "bus:/Master/WorldVO",
+              "parameters": [{"name": "Actors", "min": 0, "max": 6}]},
+             {"path": "event:/Sfx/Characters/DialogLine_Local", "lengthMs": 0, "is3D": true,
               "programmerSound": "DialogLine", "bus": "bus:/Master/WorldVO",
               "parameters": [{"name": "Actors", "min": 0, "max": 6}]}],
   "audioTable": [{"key": "Scripts/a_ID_01", "file": "vo/a1.ogg", "lengthMs": 1500},
                  {"key": "Scripts/a_ID_02", "file": "vo/a2.ogg", "lengthMs": 2000},
                  {"key": "Scripts/unmeasured_ID_01", "file": "vo/u.ogg", "lengthMs": 900},
-                 {"key": "ActorSingleLines/actorWifeCrying", "file": "vo/cry.ogg", "lengthMs": 3000}]}]})";
+                 {"key": "ActorSingleLines/actorWifeCrying", "file": "vo/cry.ogg", "lengthMs": 3000},
+                 {"key": "Scripts/take_ID_01", "file": "vo/t.ogg", "lengthMs": 1000},
+                 {"key": "Scripts/take_ID_01_A", "file": "vo/tA.ogg", "lengthMs": 4000}]}]})";
 
 class DialogDisplayTest : public ::testing::Test {
  protected:
@@ -74,7 +79,8 @@ class DialogDisplayTest : public ::testing::Test {
     }
     hub->dialogManager = dialogs;
     hub->knowledgeManager = knowledge;
-    dialogs->allDialogAudioLength = {{"a_ID_01", 1.5f}, {"a_ID_02", 2.0f}, {"actorWifeCrying", 3.0f}};
+    dialogs->allDialogAudioLength = {{"a_ID_01", 1.5f},         {"a_ID_02", 2.0f},      {"actorWifeCrying", 3.0f},
+                                     {"take_ID_01", 1.0f}, {"take_ID_01_A", 4.0f}};
 
     auto canvasTemplate = engine::Resources::Load("Prefabs/UI/Canvas_Dialog");
     ASSERT_TRUE(canvasTemplate);

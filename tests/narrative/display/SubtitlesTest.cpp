@@ -2,7 +2,12 @@
 // one line per speaker, the looping lines.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "audio/AudioObject.h"
+#include "audio/ToolsAudioVoice.h"
+#include "engine/core/Random.h"
 #include "DialogDisplayFixture.h"
 #include "engine/ui/Graphic.h"
 #include "narrative/ActorLineID.h"
@@ -77,6 +82,29 @@ TEST_F(DialogDisplayTest, TwoKeysPlayInTurnAndTheLineLastsBoth) {
   EXPECT_FALSE(shown->isEnabled);
   EXPECT_EQ(SubtitleRows(), 0u);
   EXPECT_TRUE(hub->worldAudioEventInstances.empty()) << "each part leaves the world sounds when it ends";
+}
+
+TEST_F(DialogDisplayTest, AVoicedLineLastsAsLongAsTheTakeThatPlays) {
+  ToolsAudio::dialogueCallback = ToolsAudio::DialogueEventCallback;
+  const std::map<std::string, float> lengths = {{"Scripts/take_ID_01", 1.0f}, {"Scripts/take_ID_01_A", 4.0f}};
+  std::map<std::string, int> played;
+  engine::Random::InitState(7);
+  for (int i = 0; i < 40; ++i) {
+    auto shown = display->CreateDisplayDialogLine(Line("Scripts/take_ID_01", "Takes."), TextDisplayType::DialogLine,
+                                                  nullptr, false);
+    ASSERT_TRUE(shown->audioEventInstance && shown->audioEventInstance->eventInstance.isValid());
+    void* held = nullptr;
+    shown->audioEventInstance->eventInstance.getUserData(&held);
+    ASSERT_NE(held, nullptr);
+    const std::string take = *static_cast<std::string*>(held);
+    ASSERT_EQ(lengths.count(take), 1u) << take;
+    EXPECT_FLOAT_EQ(shown->totalDisplayDuration, lengths.at(take)) << take;
+    ++played[take];
+    display->EndDisplayDialogLine(shown);
+  }
+  EXPECT_EQ(played.size(), 2u) << "both takes play";
+  rt.RunFrames(3);
+  ToolsAudio::dialogueCallback = nullptr;
 }
 
 TEST_F(DialogDisplayTest, MissingAudioLengthFallsBackToTheTextRuleAndIsLogged) {
@@ -195,6 +223,7 @@ TEST_F(DialogDisplayTest, LoopingLinesLoopUntilEndedFromOutside) {
       Line("ActorSingleLines/actorWifeCrying", "", Manager::Actors::Wife, "actorWifeCrying"),
       TextDisplayType::ActorEmotion, nullptr, false);
   ASSERT_TRUE(crying->usesAudio);
+  EXPECT_EQ(crying->audioEventInstance->eventPath, "event:/Sfx/Characters/DialogLine_Local");
   for (int loop = 0; loop < 3; ++loop) {
     auto voice = crying->audioEventInstance;
     Advance(3.0f);
