@@ -9,6 +9,9 @@
 #include "audio/AudioEventInstanceID.h"
 #include "audio/OneShotEvent.h"
 #include "audio/ToolsAudio.h"
+#include "audio/ToolsAudioDialogLines.h"
+#include "audio/ToolsAudioVoice.h"
+#include "content_import/XMLParsing.h"
 #include "core/save/MusicStingEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -136,6 +139,41 @@ TEST_F(SoundBank, TheFixedEventsAreAllThere) {
   ToolsAudio::CheckIfEventPathsAreValid();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "CheckIfEventPathsAreValid() No errors found!"));
   EXPECT_TRUE(log.Errors().empty());
+}
+
+
+TEST_F(SoundBank, TheVoiceEventsTakeTheirSoundFromTheGameIn3D) {
+  for (const char* path :
+       {ToolsAudio::dialogLineEventPath, ToolsAudio::dialogLineLocalEventPath, ToolsAudio::whispersDialogEventPath}) {
+    const engine::audio::EventDefinition* event = Definition(path);
+    ASSERT_NE(event, nullptr) << path;
+    EXPECT_TRUE(event->hasProgrammerSound) << path;
+    EXPECT_TRUE(event->is3D) << path;
+    EXPECT_EQ(event->lengthMs, 0) << path << ": the recording decides";
+  }
+}
+
+TEST_F(SoundBank, TheAudioTablesHoldEveryMeasuredRecordingAtItsLength) {
+  std::vector<DialogLineLength> lengths;
+  {
+    engine::LogCapture quiet;
+    ASSERT_TRUE(XMLParsing::CreateDialogueXMLDic(lengths, std::string(GAME_CONTENT_DIR) + "/Audio/Metadata/AudioFile"));
+  }
+  ASSERT_FALSE(lengths.empty());
+  for (const DialogLineLength& row : lengths) {
+    SCOPED_TRACE(row.name);
+    bool found = false;
+    for (const auto& bank : audio.manifest().banks)
+      for (const auto& entry : bank.audioTable) {
+        if (ToolsAudio::GetAudioKeyNameWithoutFolderPath(entry.key) != row.name) continue;
+        found = true;
+        EXPECT_TRUE(ToolsAudio::IsAudioKeyValid(entry.key));
+        EXPECT_EQ(entry.lengthMs, static_cast<unsigned>(row.length * 1000.0f + 0.5f));
+      }
+    EXPECT_TRUE(found) << "no recording of that name in the tables";
+  }
+  EXPECT_TRUE(ToolsAudio::IsAudioKeyValid("ActorSingleLines/Sink"));
+  EXPECT_EQ(ToolsAudio::GetAudioDialogLineLength("ActorSingleLines/Sink", lengths), 2.5f);
 }
 
 }  // namespace
