@@ -35,7 +35,12 @@ TEST_F(ProgramTest, TheFadeTheTimelineAndTheVoiceCallbackAreSetUpByTheGame) {
   engine::GameObject& canvas = image->transform().root().gameObject();
   EXPECT_EQ(canvas.name(), "Canvas_Fade(Clone)");
   EXPECT_EQ(canvas.scene(), engine::SceneManager::GetSceneByName("PersistentData"));
-  ASSERT_NE(canvas.GetComponent<engine::ui::Canvas>(), nullptr);
+  const engine::ui::Canvas* fadeCanvas = canvas.GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(fadeCanvas, nullptr);
+  for (const engine::ui::Canvas* other : engine::FindObjectsOfType<engine::ui::Canvas>(true)) {
+    if (other == fadeCanvas) continue;
+    EXPECT_LT(other->sortingOrder, fadeCanvas->sortingOrder) << other->gameObject().name() << " is drawn over the fade";
+  }
   EXPECT_EQ(image->color.a, 0.0f);
 
   // The timeline after the debug set-up, and the errors it gets.
