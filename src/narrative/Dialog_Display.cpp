@@ -49,6 +49,13 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// The audio-length table of the hub's dialogue registry; empty without one.
+const std::vector<DialogLineLength>& AudioLengths(const Manager* manager) {
+  static const std::vector<DialogLineLength> kNoLengths;
+  const Dialog_Manager* dialogs = manager ? manager->dialogManager.get() : nullptr;
+  return dialogs ? dialogs->allDialogAudioLength : kNoLengths;
+}
+
 bool IsActorEmotion(TextDisplayType type) {
   return type == TextDisplayType::ActorEmotion || type == TextDisplayType::ActorEmotionText;
 }
@@ -131,9 +138,7 @@ void Dialog_Display::PlayLineKey(DisplayDialogLine& line, const std::string& key
   const std::string variation = ToolsAudio::GetRandomKeyVariation(key);
   line.audioEventInstance =
       ToolsAudio::PlayDialogLine(variation, line.audioSource.get(), line.parentActor, worldSounds, local);
-  const Dialog_Manager* dialogs = manager ? manager->dialogManager.get() : nullptr;
-  static const std::vector<DialogLineLength> kNoLengths;
-  const std::vector<DialogLineLength>& lengths = dialogs ? dialogs->allDialogAudioLength : kNoLengths;
+  const std::vector<DialogLineLength>& lengths = AudioLengths(manager);
   float length = ToolsAudio::GetAudioDialogLineLength(variation, lengths);
   if (length <= 0.0f && line.dialogLine) {
     // Without its length the voice would be cut on the same frame: time it by its text.
@@ -180,10 +185,7 @@ std::shared_ptr<DisplayDialogLine> Dialog_Display::CreateDisplayDialogLine(const
     if (type == TextDisplayType::DialogEmotion)
       Utilities::LogError("CreateDisplayDialogLine(" + line->audioKeyName +
                           "): is EMOTION but doesn't have a AUDIO file!");
-    static const std::vector<DialogLineLength> kNoLengths;
-    const Dialog_Manager* dialogs = manager ? manager->dialogManager.get() : nullptr;
-    display->totalDisplayDuration =
-        ToolsAudio::GetAudioDialogLineStringLength(*line, dialogs ? dialogs->allDialogAudioLength : kNoLengths);
+    display->totalDisplayDuration = ToolsAudio::GetAudioDialogLineStringLength(*line, AudioLengths(manager));
   }
 
   // Subtitle row.
