@@ -252,6 +252,7 @@ TEST(FadeWithoutCanvas, AMissingTemplateIsReportedAndFadesStillEnd) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "InitializeFade() ERROR: the fade canvas (" + std::string(path) + ") could not be created!"));
     EXPECT_EQ(fade->fadeImage.get(), nullptr);
+    EXPECT_EQ(fade->planeColor(), engine::Color(0, 0, 0, 0)) << "without a plane nothing is covered";
     fade->Alpha(Fade::FadeType::FadeToOpaque, 0.1f);
     runtime.RunFrames(3);
     EXPECT_EQ(fade->alpha(), 1.0f);
