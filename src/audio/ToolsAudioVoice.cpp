@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Utf8.h"
+#include "engine/time/Time.h"
 #include "narrative/DialogLine.h"
 #include "narrative/Script.h"
 
@@ -49,7 +50,14 @@ std::shared_ptr<AudioObject> StartVoice(std::string_view key, const char* eventP
     }
     if (actor) instance.setParameterByName("Actors", static_cast<float>(*actor));
   }
-  PlayAudioEvent(*record, headBone);
+  if (headBone) {
+    PlayAudioEvent(*record, headBone);
+  } else if (instance.isValid()) {
+    // A voice with no body to come from (the phone's) starts where it is, unreported.
+    instance.getParameterByName("roomOcclusion", &record->roomOcclusion);
+    instance.setPitch(engine::Time::timeScale());
+    instance.start();
+  }
   return record;
 }
 

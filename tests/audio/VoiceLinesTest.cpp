@@ -152,8 +152,11 @@ TEST_F(VoiceLinesTest, TheCallbackMakesTheSoundFromTheKeyReleasesItAndEndsTheHol
     return result;
   };
   ToolsAudio::AudioObjectList list;
-  auto sound = ToolsAudio::PlayDialogLine("Scripts/a_ID_01", nullptr, Manager::Actors::Player, list, false);
-  log.Clear();  // a 3D voice without a head is reported
+  engine::Time::SetTimeScale(15.0f);
+  auto sound = ToolsAudio::PlayDialogLine("Scripts/a_ID_01", nullptr, Manager::Actors::Phone, list, false);
+  EXPECT_EQ(testsupport::Pitch(*sound), 15.0f) << "a voice without a head follows the time scale too";
+  engine::Time::SetTimeScale(1.0f);
+  sound->eventInstance.setPitch(1.0f);
   Update();
   EXPECT_EQ(audio->liveSoundCount(), 1);
   EXPECT_EQ(subsound, 2);
