@@ -48,6 +48,8 @@ TEST_F(VoiceLinesTest, AKeyIsValidOnlyWhenEveryPartIsRecordedAsWritten) {
   } cases[] = {
       {"Scripts/a_ID_01", true},
       {"Scripts/a_ID_01,Scripts/a_ID_02", true},
+      {"Scripts/a_ID_01,Scripts/a_ID_02,K", true},
+      {"Scripts/a_ID_01,Scripts/a_ID_02,Scripts/nobody_ID_01", false},
       {"Scripts/a_ID_01,Scripts/nobody_ID_01", false},
       {"Scripts/nobody_ID_01,Scripts/a_ID_01", false},
       {"Scripts/a_ID_01,", false},
@@ -155,6 +157,7 @@ TEST_F(VoiceLinesTest, TheCallbackMakesTheSoundFromTheKeyReleasesItAndEndsTheHol
   engine::Time::SetTimeScale(15.0f);
   auto sound = ToolsAudio::PlayDialogLine("Scripts/a_ID_01", nullptr, Manager::Actors::Phone, list, false);
   EXPECT_EQ(testsupport::Pitch(*sound), 15.0f) << "a voice without a head follows the time scale too";
+  EXPECT_EQ(sound->roomOcclusion, 0.5f) << "the occlusion it starts with";
   engine::Time::SetTimeScale(1.0f);
   sound->eventInstance.setPitch(1.0f);
   Update();
@@ -193,6 +196,18 @@ TEST_F(VoiceLinesTest, AnInstanceWithoutReadableDataIsReportedAndAnsweredOk) {
             engine::audio::Result::Ok);
   EXPECT_EQ(log.Errors(), Lines{std::string("Timeline Callback error: ") +
                                 engine::audio::ResultString(engine::audio::Result::ErrInvalidHandle)});
+}
+
+TEST(VoiceLinesWithoutMiddleware, NoKeyIsValidAndNothingPlays) {
+  engine::Runtime runtime;  // its middleware never initialised
+  engine::LogCapture log;
+  EXPECT_FALSE(ToolsAudio::IsAudioKeyValid("Scripts/a_ID_01"));
+  EXPECT_EQ(ToolsAudio::GetAllRandomKeyVariations("K"), Lines{});
+  ToolsAudio::AudioObjectList list;
+  auto sound = ToolsAudio::PlayDialogLine("Scripts/a_ID_01", nullptr, Manager::Actors::Wife, list, false);
+  EXPECT_EQ(sound->selectedKey, "Scripts/a_ID_01");
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(log.Errors(), Lines{});
 }
 
 TEST(VoiceLineLengths, TheKeyWithoutItsFolderFindsTheLastRowOfItsName) {

@@ -240,17 +240,24 @@ TEST_F(FadeTest, StoppingAtOnceClearsTheFadeAndForcingAnAlphaDoesNot) {
   EXPECT_EQ(fade->totalFadeTime, 0.0f);
 }
 
-TEST(FadeWithoutCanvas, AMissingTemplateIsReportedAndFadesStillEnd) {
+TEST(FadeWithoutCanvas, AMissingTemplateOrImageIsReportedAndFadesStillEnd) {
   RegisterGameComponents();
   engine::Runtime runtime(engine::RuntimeConfig{.contentDir = GAME_CONTENT_DIR, .fixedStep = 0.05f});
-  for (const char* path : {"", "Prefabs/UI/NoSuchCanvas"}) {
-    SCOPED_TRACE(path);
+  const struct {
+    const char* path;
+    const char* error;
+  } cases[] = {
+      {"", "InitializeFade() ERROR: the fade canvas () could not be created!"},
+      {"Prefabs/UI/NoSuchCanvas", "InitializeFade() ERROR: the fade canvas (Prefabs/UI/NoSuchCanvas) could not be created!"},
+      {"Prefabs/Managers/AudioListener", "InitializeFade() ERROR: AudioListener(Clone) has no image to fade!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     engine::LogCapture log;
     auto* fade = engine::GameObject::Create("Hub")->AddComponent<Fade>();
-    fade->canvasFadePrefab = path;
+    fade->canvasFadePrefab = c.path;
     fade->InitializeFade();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "InitializeFade() ERROR: the fade canvas (" + std::string(path) + ") could not be created!"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
     EXPECT_EQ(fade->fadeImage.get(), nullptr);
     EXPECT_EQ(fade->planeColor(), engine::Color(0, 0, 0, 0)) << "without a plane nothing is covered";
     fade->Alpha(Fade::FadeType::FadeToOpaque, 0.1f);
