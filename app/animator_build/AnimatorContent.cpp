@@ -53,7 +53,8 @@ std::string ClipDataText(const Clip& clip) {
   const auto right = StationaryRanges(clip.FindCurve("rightFootWeight"));
   Curve rotation;
   if (clip.turn != 0.f) rotation.keys = {{0.f, 0.f}, {clip.length, 1.f}};
-  std::string out = "{\"clip\": " + Quoted(clip.name) + ", \"leftFootStationaryTimes\": " + RangesText(left) +
+  std::string out = "{\"clip\": " + Quoted(clip.name) + ", \"length\": " + NumberText(clip.length) +
+                    ", \"leftFootStationaryTimes\": " + RangesText(left) +
                     ", \"rightFootStationaryTimes\": " + RangesText(right) +
                     ", \"normalizedRotationCurve\": " + CurveText(rotation);
   out += ", \"leftOffsetFromEndX\": " + CurveText(OffsetFromEnd(clip, left, 0));

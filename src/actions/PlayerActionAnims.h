@@ -56,6 +56,7 @@
   X(DropObjectDinnerTable_Present, 125) \
   X(Drop_SitCouch_SideTable, 126) \
   X(Drop_OnTheKnees, 127) \
+  X(DropObjectHandcuffed, 128) \
   X(PickUpObjectFloor, 130) \
   X(PickUpFridge, 131) \
   X(PickUpCabinet, 132) \
@@ -83,6 +84,7 @@
   X(SitDownCouchLeft, 181) \
   X(SitDownCouchRight, 182) \
   X(SitDownCouchStressed, 183) \
+  X(SitDownForced, 184) \
   X(PassingOut_Standing, 191) \
   X(PassingOut_StandingHandcuffed, 192) \
   X(PassingOut_Standing_BloodLoss, 193) \
@@ -588,7 +590,14 @@
   X(BeatUpOnTheFloor_Punch_01, 2143) \
   X(BeatUpOnTheFloor_Punch_02, 2144) \
   X(BeatUpOnTheFloor_Punch_03, 2145) \
-  X(BeatUpOnTheFloor_Punch_04, 2146)
+  X(BeatUpOnTheFloor_Punch_04, 2146) \
+  X(IsBeatUpCloset, 2125) \
+  X(IsBeatUpCloset_AttackerHandcuffed, 2126) \
+  X(IsBeatUpSitChair, 2130) \
+  X(IsBeatUpSitCouchLeft, 2132) \
+  X(IsBeatUpSitCouchRight, 2134) \
+  X(IsBeatUpSitTable, 2136) \
+  X(IsBeatUpSitTable_Right, 2137)
 
 enum class PlayerActionAnims : int {
 #define PLAYER_ACTION_ANIM_MEMBER(name, value) name = value,

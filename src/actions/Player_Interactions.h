@@ -159,6 +159,9 @@ class Player_Interactions : public engine::Component {
   // The animation-event relay of the actor's clips: the effect of the active
   // state's event of that index.
   void TriggerAnimEvent(int index);
+  // Told when a target match ends (completed or cancelled): the go-to, turn
+  // or alignment that asked for it continues.
+  void MatchTargetEnd(bool completeMatch);
 
   // ---- pausing
   // Unless the actor is in a dialogue: remembers its state, switches to

@@ -67,12 +67,6 @@ bool IsDoorAnimation(A anim) {
 
 }  // namespace
 
-void AnimController::AnimationPairActor::DefineAnimPairForSlaveActor(engine::Transform* leader,
-                                                                    PlayerActionAnims leaderAnimation) {
-  masterActor = leader;
-  masterAnimation = leaderAnimation;
-}
-
 // ---- set-up
 
 void AnimController::InitializeAnimController() {
@@ -103,7 +97,7 @@ void AnimController::ResetAnimController() {
     anim->ResetTrigger("stopActionIntro");
     anim->SetBool("isHandcuffedStanding", false);
   }
-  activeAnimationPairActor = {};
+  activeAnimationPairActor.Reset();
 }
 
 // ---- per frame
@@ -120,7 +114,7 @@ void AnimController::Update() {
   if (animationManager && animationManager->allIdleStates.Contains(currentAnimBaseStateHash))
     anim->SetInteger("currentIdleStateHash", currentAnimBaseStateHash);
   if (useReverseAnimSpeed) ReverseAnimSpeedUpdate();
-  if (activeAnimationPairActor.masterActor) SetTimeToPairedAnim();
+  if (activeAnimationPairActor.parentActor) SetTimeToPairedAnim();
   anim->SetFloat("AngularSpeed", 0.0f);
 
   const engine::Vector3 position = transform().position();
@@ -148,10 +142,6 @@ void AnimController::ReverseAnimSpeedUpdate() {
   startAnimSpeed = targetAnimSpeed;
   useReverseAnimSpeed = false;
 }
-
-// The pair's own synchronisation comes with the paired animations; the
-// follower plays its clip from its own start until then.
-void AnimController::SetTimeToPairedAnim() {}
 
 // ---- parameters and triggers
 
@@ -381,20 +371,6 @@ bool AnimController::IsBaseLayerInIdleState() const {
 }
 
 void AnimController::EndMatchTargetRequest(bool completed) {
-  if (anim && anim->isMatchingTarget()) anim->InterruptMatchTarget(completed);
-}
-
-void AnimController::EndTorsoUniqueAnimation() {
-  if (activeTorsoUniqueAnim == PlayerTorsoIntroActionAnims::None) {
-    const bool handcuffed = playerProperties && playerProperties->isHandcuffed && playerProperties->isHandcuffed->state;
-    if (!handcuffed)
-      Utilities::LogError("EndTorsoUniqueAnimation(" + ActorName() + "): But no Torso animation is active!");
-    return;
-  }
-  activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::None;
-  activeTorsoUniqueAnimIKTarget = nullptr;
-  if (!anim) return;
-  anim->ResetTrigger("doActionIntro");
-  anim->SetInteger("PlayerIntroActionAnims", 0);
-  anim->SetTrigger("stopActionIntro");
+  if (animMatchTarget && animMatchTarget->matchTargetRequest.activeMatchTargetRequest)
+    animMatchTarget->EndMatchTargetRequest(completed);
 }

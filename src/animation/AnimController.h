@@ -34,11 +34,26 @@ class AnimController : public engine::Component {
   // What a state entry means for the action animation.
   enum class StateType { ToIdle = 0, ToAction = 1 };
 
-  // The following actor of a paired animation plays against its leader.
+  // The following (slave) actor of a paired animation: its master, the two
+  // states and what the master plays. Set on the slave; once both stand in
+  // their states the slave jumps to the master's time once and it clears.
   struct AnimationPairActor {
-    engine::Ref<engine::Transform> masterActor;
-    PlayerActionAnims masterAnimation{};
-    void DefineAnimPairForSlaveActor(engine::Transform* leader, PlayerActionAnims leaderAnimation);
+    engine::Ref<engine::Transform> parentActor;
+    int32_t parentActorAnimPathHash = 0;
+    int32_t targetChildAnimPathHash = 0;
+    PlayerActionAnims parentActorActionAnim{};
+    PlayerActions parentActorAction{};
+    // By the master's animation row; an animation without a row clears it.
+    void DefineAnimPairForSlaveActor(engine::Transform* masterActor, PlayerActionAnims masterActorActionAnim);
+    // By the master's action: the dance.
+    void DefineAnimPairForSlaveActor(engine::Transform* masterActor, PlayerActions masterActorTargetAction);
+    // By the give and take states of both animations.
+    void DefineAnimPair(engine::Transform* masterActor, PlayerActionAnims master, PlayerActionAnims slave);
+    void Reset();
+
+   private:
+    // A pair over an existing one replaces it, with a warning.
+    void ReplaceActivePair(engine::Transform* masterActor, const std::string& what);
   };
 
   // ---- fields
@@ -135,6 +150,10 @@ class AnimController : public engine::Component {
   // ---- used by the executor and the conversations
   // The base layer's current state is one of the catalogue's idles.
   bool IsBaseLayerInIdleState() const;
+  // Plays an upper-body intro over whatever the body does, with an optional
+  // target for the hand; a different running one is interrupted.
+  void StartTorsoUniqueAnimation(PlayerTorsoIntroActionAnims selectedAnimation,
+                                 engine::Transform* selectedTarget = nullptr);
   // Ends the running upper-body intro.
   void EndTorsoUniqueAnimation();
   // Ends a running target match early.
@@ -142,8 +161,16 @@ class AnimController : public engine::Component {
   // The slave of a paired animation keeps in step with its master.
   void SetTimeToPairedAnim();
 
+  // ---- motion
+  // What moves the actor now, decided at every motion step.
+  ControlMode GetControlMode() const;
+  // The motion step: decides the mode and moves the actor's root by it. Also
+  // run by executor operations that must move the actor at once.
+  void UpdateControlMode();
+
  private:
   bool IsRagdoll() const;
+  bool WorldIsPaused() const;
   PlayerActions ActiveAction() const;
   PlayerActionAnims ActiveAnimation() const;
   // The state's catalogue name without its layer prefix.

@@ -71,17 +71,20 @@ enum class ControlMode { None = 0, NavMeshAgent = 1, RootMotion = 2, Rotation = 
 enum class ActionAnimationState { StartAction = 0, EndAction = 1, AtIdle = 2, Interrupted = 3, ForcedToIdle = 4 };
 
 // The upper-body intros played over whatever the body does ("PlayerIntroActionAnims").
-enum class PlayerTorsoIntroActionAnims {
-  None = 0,
-  Intro_KnifeAttack_Player = 1,
-  Intro_KnifeAttack_Cop = 2,
-  Intro_KnifeAttackWife_Player = 3,
-  Intro_SuicideNervous = 4,
-  Intro_BeatUpStanding_Player = 5,
-  Intro_BeatUpStanding_Cop = 6,
-  Intro_TalkShoulderGrab = 7,
-};
+#define PLAYER_TORSO_INTRO_ACTION_ANIMS(X) \
+  X(None, 0)                               \
+  X(Intro_KnifeAttack_Player, 1)           \
+  X(Intro_KnifeAttack_Cop, 2)              \
+  X(Intro_KnifeAttackWife_Player, 3)       \
+  X(Intro_SuicideNervous, 4)               \
+  X(Intro_BeatUpStanding_Player, 5)        \
+  X(Intro_BeatUpStanding_Cop, 6)           \
+  X(Intro_TalkShoulderGrab, 7)
+#define ANIM_CONTROLLER_MEMBER(name, value) name = value,
+enum class PlayerTorsoIntroActionAnims { PLAYER_TORSO_INTRO_ACTION_ANIMS(ANIM_CONTROLLER_MEMBER) };
+#undef ANIM_CONTROLLER_MEMBER
 
 // The member's name; its number for a value that is no member.
 std::string AnimLayerName(AnimLayer layer);
 std::string ReturnToIdleStatesName(ReturnToIdleStates state);
+std::string PlayerTorsoIntroActionAnimsName(PlayerTorsoIntroActionAnims anim);

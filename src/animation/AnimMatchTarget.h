@@ -1,18 +1,26 @@
 #pragma once
-// Moves an actor onto an exact pose by the end of an animation state. For now
-// the request record the animation control writes into as base-layer states
-// are entered, and the set-up that binds it to the actor.
+// Moves an actor onto an exact pose by the end of an animation state: the
+// request waits for the state its trigger enters, then moves the actor from
+// its pose at that moment to the target within the time left until the
+// state's exit time, turning along the clip's baked curve, and snaps it there;
+// the executor is told when it ends.
 #include <cstdint>
+#include <utility>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
+namespace engine {
+class Transform;
+struct AnimationClip;
+}  // namespace engine
 class AnimController;
 class Manager;
 class Player_Interactions;
 class Player_Properties;
+struct PlayerInteraction;
 
 class AnimMatchTarget : public engine::Component {
  public:
@@ -40,6 +48,13 @@ class AnimMatchTarget : public engine::Component {
     engine::Quaternion endRotation = engine::Quaternion::identity;
     float defaultNormalizedExitTime = 0.7f;
     bool getLatestActorPosition = false;
+    const engine::AnimationClip* clipToReadRotationFrom = nullptr;
+
+    // How the movement would ease: out of a wide turn on the spot or into a
+    // stop, in from a turn into a walk, else linear.
+    void SetEaseType(const Player_Interactions* interactions);
+    // Nothing pending; the poses and the clip stay.
+    void Clear();
   };
 
   MatchTargetRequest matchTargetRequest;
@@ -50,4 +65,28 @@ class AnimMatchTarget : public engine::Component {
 
   // Finds the hub and the sibling components.
   void InitializeAnimMatchTarget();
+
+  // The next action animation ends on that pose. In fast time the actor is
+  // snapped there at once and the match ends complete within the call. A
+  // positive delta turns the actor by that many degrees instead of blending
+  // towards the rotation.
+  void RequestMatchTarget(const PlayerInteraction& activeActionInteraction, const engine::Vector3& selectedPos,
+                          const engine::Quaternion& selectedRotation, float deltaDegrees);
+  // Complete: snapped onto the target; else the feet go to their idle pose.
+  // The request is cleared first, then the executor is told.
+  void EndMatchTargetRequest(bool completeMatch);
+  // Every frame: starts the movement once the triggered state plays.
+  void Update() override;
+  void MatchTargetUpdate();
+  // The movement, at the motion step while the actor is in target matching.
+  void MatchTargetMovementUpdate(engine::Transform& actor);
+  // Where the actor would stand that many seconds on, eased by the request's type.
+  std::pair<engine::Vector3, engine::Quaternion> PredictTransform(float predictionSeconds);
+
+  static float easeInQuad(float x) { return x * x; }
+  static float easeInCubic(float x) { return x * x * x; }
+  static float easeOutCubic(float x) { return 1.0f - (1.0f - x) * (1.0f - x) * (1.0f - x); }
+
+ private:
+  void SetOfficialMatchTargetValuesAndMakeItActive();
 };

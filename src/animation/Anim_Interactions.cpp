@@ -1,6 +1,7 @@
 #include "animation/Anim_Interactions.h"
 
 #include "actions/Player_Interactions.h"
+#include "animation/AnimController.h"
 #include "engine/objects/GameObject.h"
 
 Anim_Interactions::Anim_Interactions() {
@@ -9,4 +10,9 @@ Anim_Interactions::Anim_Interactions() {
 
 void Anim_Interactions::AnimEvent(int index) {
   if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->TriggerAnimEvent(index);
+}
+
+void Anim_Interactions::OnAnimatorMove() {
+  if (!animController_) animController_ = gameObject().GetComponentInParent<AnimController>();
+  if (animController_) animController_->UpdateControlMode();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One actor as the levels hold it: state component, executor, animation
-// control and target match on the root, the model below it with the actors'
+// control, agent and target match on the root, the model below it with the actors'
 // shipped controller and the event relay; a hub, the content manager's
 // catalogue, and the actor's content (active). The frame clock is stepped by
 // the test.
@@ -23,6 +23,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectWorld.h"
 #include "engine/objects/Transform.h"
@@ -37,6 +38,7 @@ struct ActorRig {
   Player_Interactions* actions = nullptr;
   AnimController* control = nullptr;
   AnimMatchTarget* match = nullptr;
+  engine::NavMeshAgent* agent = nullptr;
   engine::Animator* animator = nullptr;
   std::shared_ptr<ActorContent> content;
   engine::Transform* transform() const { return &object->transform(); }
@@ -80,6 +82,7 @@ class AnimControlTest : public ::testing::Test {
     a.actions = a.object->AddComponent<Player_Interactions>();
     a.control = a.object->AddComponent<AnimController>();
     a.match = a.object->AddComponent<AnimMatchTarget>();
+    a.agent = a.object->AddComponent<engine::NavMeshAgent>();
     engine::GameObject* model = engine::GameObject::Create("Model");
     model->transform().SetParent(a.transform());
     a.animator = model->AddComponent<engine::Animator>();

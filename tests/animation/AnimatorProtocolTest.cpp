@@ -208,8 +208,23 @@ TEST_F(ProtocolTest, EachFrameKeepsTheTorsoLayerOnAndPublishesOnlyIdleStates) {
 }
 
 TEST_F(ProtocolTest, AWalkerStandingStillAgainstAnActorIsStuck) {
-  auto* agent = wife.object->AddComponent<engine::NavMeshAgent>();
-  wife.control->agent = agent;
+  // She walks her agent's path, held where she stands.
+  engine::NavMeshBuildSettings settings;
+  settings.agentRadius = 0.25f;
+  settings.cellSize = 0.1f;
+  engine::NavMeshBuildSource walkable;
+  walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  walkable.triangles = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
+  engine::NavMeshAgent* agent = wife.agent;
+  agent->SetEnabled(false);
+  agent->SetEnabled(true);
+  ASSERT_TRUE(agent->Warp({0, 0, 0}));
+  ASSERT_TRUE(agent->SetDestination({3, 0, 0}));
+  agent->SetIsStopped(true);
+  Frames(1);  // down from the mesh's surface onto the floor
+  Doing(wife, S::GoingTo);
+  wife.actions->activeActionInteraction.activeGoToActionStep = GoToActionSteps::MoveAgent;
   engine::GameObject* other = engine::GameObject::Create("ACTOR_COP");
   const auto stuck = [&] {
     Frames(1);
@@ -241,6 +256,7 @@ TEST_F(ProtocolTest, AWalkerStandingStillAgainstAnActorIsStuck) {
     EXPECT_FALSE(stuck());
   }
   baseline();
+  Frames(1);  // pulled back onto the agent from where the last case moved her
   EXPECT_TRUE(stuck());
   // A cross-fade is no standstill either.
   Doing(wife, S::UsingDoor, A::DoorOpenIn);

@@ -1,0 +1,242 @@
+// What moves an actor at each motion step, and how: the decision's rules in
+// order, the agent's walk with its turn damping, root motion, waiting for a
+// cross-fade, and the agent following the actor.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "AnimControlFixture.h"
+#include "core/World_Interactions.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/time/Time.h"
+
+namespace animtest {
+namespace {
+
+using A = PlayerActionAnims;
+using S = PlayerActions;
+using Step = GoToActionSteps;
+using Mode = ControlMode;
+using engine::LogLevel;
+
+class MotionModeTest : public AnimControlTest {
+ protected:
+  void SetUp() override {
+    AnimControlTest::SetUp();
+    engine::GameObject* worldObject = engine::GameObject::Create("World");
+    {
+      engine::LogCapture quiet;
+      world = worldObject->AddComponent<World_Interactions>();
+    }
+    world->SetEnabled(false);  // only its pause flag is read here
+    hub->worldInteractions = world;
+  }
+  void TearDown() override {
+    engine::Time::SetTimeScale(1.0f);
+    AnimControlTest::TearDown();
+  }
+
+  // A 10 m square of walkable floor; the wife stands on it at the origin.
+  void BakeFloor() {
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.25f;
+    settings.cellSize = 0.1f;
+    engine::NavMeshBuildSource walkable;
+    walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    walkable.triangles = {0, 2, 1, 0, 3, 2};
+    ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
+    wife.agent->SetEnabled(false);
+    wife.agent->SetEnabled(true);
+    ASSERT_TRUE(wife.agent->Warp({0, 0, 0}));
+  }
+
+  void Walk(float x, float z) {
+    ASSERT_TRUE(wife.agent->SetDestination({x, 0, z}));
+    Frames(1);
+    ASSERT_TRUE(wife.agent->hasPath());
+  }
+
+  World_Interactions* world = nullptr;
+};
+
+TEST_F(MotionModeTest, TheFirstRuleThatAnswersDecides) {
+  engine::GameObject* chair = engine::GameObject::Create("Chair");
+  engine::GameObject* cop = engine::GameObject::Create("ACTOR_COP");
+  const struct {
+    const char* name;
+    S state;
+    A anim;
+    Step step;
+    std::function<void()> setup;
+    Mode expected;
+  } cases[] = {
+      {"idle", S::Idle, A::None, Step::None, {}, Mode::None},
+      {"paused world", S::UsingDoor, A::DoorOpenIn, Step::None, [&] { world->worldIsPaused = true; }, Mode::None},
+      {"locked to its parent", S::UsingDoor, A::DoorOpenIn, Step::None,
+       [&] {
+         wife.transform()->SetParent(&chair->transform());
+         wife.actions->currentLockParent = &chair->transform();
+       },
+       Mode::None},
+      {"walking skips the table", S::GoingTo, A::TurnToWalk, Step::Start, {}, Mode::RootMotion},
+      {"walking with its match", S::GoingTo, A::TurnToWalk, Step::Start,
+       [&] { wife.match->matchTargetRequest.activeMatchTargetRequest = true; }, Mode::TargetMatching},
+      {"the walk's stop", S::GoingTo, A::None, Step::StoppingAgent, {}, Mode::None},
+      {"fast time: a walk stands by the table", S::GoingTo, A::TurnToWalk, Step::Start,
+       [] { engine::Time::SetTimeScale(2.0f); }, Mode::None},
+      {"the walk's end stands by the table", S::GoingTo, A::None, Step::EndGoTo, {}, Mode::None},
+      {"a cop's electrocuted get-up turns", S::StandingUp, A::GetUpElectrocuted_Cop, Step::None, {}, Mode::Rotation},
+      {"a handcuffed get-up walks", S::StandingUp, A::GetUpHandcuffed, Step::None, {}, Mode::RootMotion},
+      {"another get-up stands", S::StandingUp, A::StandUpSittingTableLeft, Step::None, {}, Mode::None},
+      {"electrocuted turns", S::IsBeingElectrocuted, A::None, Step::None, {}, Mode::Rotation},
+      {"opening a door walks", S::UsingDoor, A::DoorOpenIn, Step::None, {}, Mode::RootMotion},
+      {"a restart animation walks", S::GenericAction, A::Restart_Electrocuted, Step::None, {}, Mode::RootMotion},
+      {"the knife switch turns", S::GenericAction, A::UseKnifeSwitch_Electrocuted, Step::None, {}, Mode::Rotation},
+      {"another reaction stands", S::GenericAction, A::UseKnifeSwitch_01, Step::None, {}, Mode::None},
+      {"an animated dialogue scene walks", S::InDialog, A::NadiaCallsCop_Listen, Step::None, {}, Mode::RootMotion},
+      {"a turn on the spot with its match", S::LookingAtTarget, A::None, Step::None,
+       [&] { wife.match->matchTargetRequest.activeMatchTargetRequest = true; }, Mode::TargetMatching},
+      {"blocked by another actor", S::UsingDoor, A::DoorOpenIn, Step::None,
+       [&] { wife.actions->currentBlockActionsBlocker = &cop->transform(); }, Mode::None},
+      {"released from handcuffs while blocked", S::IsBeingHandcuffReleased, A::None, Step::None,
+       [&] { wife.actions->currentBlockActionsBlocker = &cop->transform(); }, Mode::RootMotion},
+      {"released from handcuffs on the floor", S::IsBeingHandcuffReleased, A::None, Step::None,
+       [&] { wife.body->currentPlayerState = PlayerStates::OnTheFloor; }, Mode::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world->worldIsPaused = false;
+    wife.transform()->SetParent(nullptr);
+    wife.actions->currentLockParent = nullptr;
+    wife.actions->currentBlockActionsBlocker = nullptr;
+    wife.body->currentPlayerState = PlayerStates::Standing;
+    wife.match->matchTargetRequest.activeMatchTargetRequest = false;
+    engine::Time::SetTimeScale(1.0f);
+    Doing(wife, c.state, c.anim);
+    wife.actions->activeActionInteraction.activeGoToActionStep = c.step;
+    if (c.setup) c.setup();
+    EXPECT_EQ(wife.control->GetControlMode(), c.expected);
+  }
+}
+
+TEST_F(MotionModeTest, AnAgentPathFollowsTheAgentAndOneOutsideAWalkIsReported) {
+  BakeFloor();
+  Walk(3, 0);
+  const struct {
+    S state;
+    Step step;
+    bool reported;
+  } cases[] = {
+      {S::GoingTo, Step::MoveAgent, false},
+      {S::Paused, Step::None, false},
+      {S::GoingTo, Step::Start, true},
+      {S::Idle, Step::None, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(PlayerActionsName(c.state));
+    Doing(wife, c.state);
+    wife.actions->activeActionInteraction.activeGoToActionStep = c.step;
+    engine::LogCapture log;
+    EXPECT_EQ(wife.control->GetControlMode(), Mode::NavMeshAgent);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "ACTOR_WIFE: Agent has path automatically! - currentControlMode: "
+                                            "NavMeshAgent / hasPath: True / path.corners.Length: "),
+              c.reported);
+    if (c.reported) {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, " / currentPlayerAction: " + PlayerActionsName(c.state) +
+                                                    " / activeInteraction.activeGoToActionStep: " +
+                                                    GoToActionStepsName(c.step) + " / currentPlayerActionAnim: None"));
+    }
+  }
+}
+
+TEST_F(MotionModeTest, TheAgentMovesTheActorLessInASharpTurnAndNeverUpOrOver) {
+  BakeFloor();
+  Doing(wife, S::GoingTo);
+  wife.actions->activeActionInteraction.activeGoToActionStep = Step::MoveAgent;
+  Walk(4, 0);
+  const struct {
+    float yawSpeed;
+    float part;
+  } cases[] = {{0.0f, 1.0f}, {-90.0f, 0.5f}, {180.0f, 0.25f}, {400.0f, 0.25f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yawSpeed);
+    wife.control->currentControlMode = Mode::NavMeshAgent;
+    wife.transform()->SetPosition({0, 0.3f, 0});
+    wife.transform()->SetRotation(engine::Quaternion::identity);
+    const engine::Vector3 next = wife.agent->nextPosition();
+    ASSERT_GT(next.x, 0.01f);
+    wife.control->yawSpeed = c.yawSpeed;
+    wife.control->UpdateControlMode();
+    const engine::Vector3 at = wife.transform()->position();
+    EXPECT_NEAR(at.x, c.part * next.x, 1e-4f);
+    EXPECT_NEAR(at.z, c.part * next.z, 1e-4f);
+    EXPECT_EQ(at.y, 0.0f);
+    // Turned towards the walk's direction (+x), about the vertical axis only.
+    const engine::Vector3 euler = wife.transform()->rotation().eulerAngles();
+    EXPECT_GT(euler.y, 0.0f);
+    EXPECT_LT(euler.y, 90.0f);
+    EXPECT_NEAR(euler.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(euler.z, 0.0f, 1e-3f);
+    EXPECT_FALSE(wife.agent->updatePosition);
+    EXPECT_FALSE(wife.agent->updateRotation);
+  }
+  // In fast time the controller leaves the walking actor where it is.
+  engine::Time::SetTimeScale(2.0f);
+  wife.transform()->SetPosition({0, 0, 0});
+  wife.control->UpdateControlMode();
+  EXPECT_EQ(wife.transform()->position(), engine::Vector3::zero);
+}
+
+TEST_F(MotionModeTest, RootMotionPinsTheHeightAndTheAgentFollowsTheActor) {
+  BakeFloor();
+  Rest(wife, "Base Layer.UseDoor.DoorOpenIn");
+  Doing(wife, S::UsingDoor, A::DoorOpenIn);
+  wife.transform()->SetPosition({1, 0.4f, 1});
+  Frames(1);
+  EXPECT_EQ(wife.control->currentControlMode, Mode::RootMotion);
+  EXPECT_EQ(wife.transform()->position().y, 0.0f);
+  EXPECT_EQ(wife.animator->transform().localPosition(), engine::Vector3::zero);  // the model stays on the root
+  EXPECT_NEAR(wife.agent->nextPosition().x, wife.transform()->position().x, 0.05f);
+  EXPECT_NEAR(wife.agent->nextPosition().z, wife.transform()->position().z, 0.05f);
+}
+
+TEST_F(MotionModeTest, AMovingModeWaitsForTheCrossFadeAndStandingDoesNot) {
+  Rest(wife, "Base Layer.Idle");
+  Frames(1);
+  ASSERT_EQ(wife.control->currentControlMode, Mode::None);
+  Doing(wife, S::UsingDoor, A::DoorOpenIn);
+  wife.animator->CrossFade("Base Layer.UseDoor.DoorOpenIn", 0.5f, 0);
+  wife.animator->Update(0.01f);
+  ASSERT_TRUE(wife.animator->IsInTransition(0));
+  wife.control->UpdateControlMode();
+  EXPECT_EQ(wife.control->currentControlMode, Mode::None);
+  // Each animation step ends in the motion step, which decides again.
+  for (int i = 0; i < 40 && wife.animator->IsInTransition(0); ++i) {
+    EXPECT_EQ(wife.control->currentControlMode, Mode::None);
+    wife.animator->Update(0.05f);
+  }
+  ASSERT_FALSE(wife.animator->IsInTransition(0));
+  EXPECT_EQ(wife.control->currentControlMode, Mode::RootMotion);
+  // Back to standing at once, cross-fade or not.
+  wife.animator->CrossFade("Base Layer.Idle", 0.5f, 0);
+  wife.animator->Update(0.01f);
+  ASSERT_TRUE(wife.animator->IsInTransition(0));
+  Doing(wife, S::Idle);
+  wife.control->UpdateControlMode();
+  EXPECT_EQ(wife.control->currentControlMode, Mode::None);
+}
+
+TEST_F(MotionModeTest, WithoutAnAgentNothingMovesAndItIsReported) {
+  wife.control->agent = nullptr;
+  Doing(wife, S::UsingDoor, A::DoorOpenIn);
+  wife.transform()->SetPosition({0, 0.4f, 0});
+  engine::LogCapture log;
+  wife.control->UpdateControlMode();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"INVALID ControlMode state!"});
+  EXPECT_EQ(wife.transform()->position().y, 0.4f);
+  EXPECT_EQ(wife.control->currentControlMode, Mode::None);
+}
+
+}  // namespace
+}  // namespace animtest
