@@ -148,6 +148,9 @@ ControlMode AnimController::GetControlMode() const {
 }
 
 void AnimController::UpdateControlMode() {
+  // The motion steps begin before the level set-up binds the siblings.
+  if (!agent) agent = gameObject().GetComponent<engine::NavMeshAgent>();
+  if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>();
   if (!anim || !agent) {
     Utilities::LogError("INVALID ControlMode state!");
     return;

@@ -9,6 +9,7 @@
 #include "AnimControlFixture.h"
 #include "core/World_Interactions.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/objects/Object.h"
 #include "engine/time/Time.h"
 
 namespace animtest {
@@ -228,6 +229,8 @@ TEST_F(MotionModeTest, AMovingModeWaitsForTheCrossFadeAndStandingDoesNot) {
 }
 
 TEST_F(MotionModeTest, WithoutAnAgentNothingMovesAndItIsReported) {
+  engine::Destroy(wife.agent);
+  Frames(1);
   wife.control->agent = nullptr;
   Doing(wife, S::UsingDoor, A::DoorOpenIn);
   wife.transform()->SetPosition({0, 0.4f, 0});

@@ -60,8 +60,13 @@ TEST_F(ProgramTest, TheLevelsActorsAreMovedByTheirModeAndAMatchEndsOnItsPose) {
   EXPECT_NEAR(engine::Quaternion::Angle(root->rotation(), facing), 0.0f, 0.5f);
   EXPECT_NEAR((root->position() - start).magnitude(), 0.0f, 1e-3f);
 
-  // Walking through the door, she follows her clip's root motion.
+  // Walking through the door, she follows her clip's root motion (once the
+  // turn's clip is back at the idle and its end is taken).
+  ASSERT_TRUE(RunUntil([&] { return control->actionAnimState == ActionAnimationState::EndAction; }, 300));
+  EXPECT_TRUE(control->IsEndActionAnimIdleState());
   wife->activeActionInteraction.activePlayerAction = PlayerActions::UsingDoor;
+  wife->activeActionInteraction.activeActionAnim = PlayerActionAnims::DoorOpenIn;
+  control->SetAnimatorTrigger(AnimLayer::BaseLayer, ReturnToIdleStates::None);
   ASSERT_TRUE(RunUntil([&] { return control->currentControlMode == ControlMode::RootMotion; }, 30));
   EXPECT_EQ(root->position().y, 0.0f);
   wife->activeActionInteraction.activePlayerAction = PlayerActions::Idle;
