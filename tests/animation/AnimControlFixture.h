@@ -23,6 +23,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectWorld.h"
@@ -117,6 +118,35 @@ class AnimControlTest : public ::testing::Test {
   }
 
   void Frames(int n) { runtime->RunFrames(n); }
+
+  // A 10 m square of walkable floor round the origin; the actor's agent
+  // stands on it at the origin.
+  static bool BakeFloor() {
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.25f;
+    settings.cellSize = 0.1f;
+    engine::NavMeshBuildSource walkable;
+    walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    walkable.triangles = {0, 2, 1, 0, 3, 2};
+    return engine::NavMesh::Bake(settings, {walkable});
+  }
+  static bool StandOnFloor(ActorRig& a) {
+    a.agent->SetEnabled(false);
+    a.agent->SetEnabled(true);
+    return a.agent->Warp({0, 0, 0});
+  }
+  // The world controller, still: only its pause flag is read.
+  World_Interactions* MakeWorld() {
+    engine::GameObject* worldObject = engine::GameObject::Create("World");
+    World_Interactions* world = nullptr;
+    {
+      engine::LogCapture quiet;
+      world = worldObject->AddComponent<World_Interactions>();
+    }
+    world->SetEnabled(false);
+    hub->worldInteractions = world;
+    return world;
+  }
 
   std::unique_ptr<engine::Runtime> runtime;
   Animation_Manager* catalogue = nullptr;

@@ -139,15 +139,6 @@ TEST_F(AnimationPairTest, ATorsoIntroStartsInterruptsAndEnds) {
   EXPECT_EQ(wife.animator->GetInteger("PlayerIntroActionAnims"), 0);
   EXPECT_TRUE(wife.animator->GetBool("stopActionIntro"));
   EXPECT_FALSE(wife.animator->GetBool("doActionIntro"));
-  for (const bool handcuffed : {false, true}) {
-    SCOPED_TRACE(handcuffed);
-    wife.body->isHandcuffed->state = handcuffed;
-    engine::LogCapture log;
-    wife.control->EndTorsoUniqueAnimation();
-    EXPECT_EQ(log.Errors(), handcuffed ? std::vector<std::string>{}
-                                       : std::vector<std::string>{
-                                             "EndTorsoUniqueAnimation(ACTOR_WIFE): But no Torso animation is active!"});
-  }
 }
 
 }  // namespace

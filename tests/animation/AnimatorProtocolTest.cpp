@@ -209,17 +209,9 @@ TEST_F(ProtocolTest, EachFrameKeepsTheTorsoLayerOnAndPublishesOnlyIdleStates) {
 
 TEST_F(ProtocolTest, AWalkerStandingStillAgainstAnActorIsStuck) {
   // She walks her agent's path, held where she stands.
-  engine::NavMeshBuildSettings settings;
-  settings.agentRadius = 0.25f;
-  settings.cellSize = 0.1f;
-  engine::NavMeshBuildSource walkable;
-  walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
-  walkable.triangles = {0, 2, 1, 0, 3, 2};
-  ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
+  ASSERT_TRUE(BakeFloor());
+  ASSERT_TRUE(StandOnFloor(wife));
   engine::NavMeshAgent* agent = wife.agent;
-  agent->SetEnabled(false);
-  agent->SetEnabled(true);
-  ASSERT_TRUE(agent->Warp({0, 0, 0}));
   ASSERT_TRUE(agent->SetDestination({3, 0, 0}));
   agent->SetIsStopped(true);
   Frames(1);  // down from the mesh's surface onto the floor
@@ -367,13 +359,7 @@ TEST_F(ProtocolTest, DebugTextNamesTheLayersStates) {
 TEST_F(ProtocolTest, TheAgentHeadsForTheFloorUnderTheActionKey) {
   engine::LogCapture quiet;  // the input hub without its keys and devices
   engine::Screen::SetResolution(1920, 1080);
-  engine::NavMeshBuildSettings settings;
-  settings.agentRadius = 0.25f;
-  settings.cellSize = 0.1f;
-  engine::NavMeshBuildSource walkable;
-  walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
-  walkable.triangles = {0, 2, 1, 0, 3, 2};
-  ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
+  ASSERT_TRUE(BakeFloor());
   engine::GameObject* floor = engine::GameObject::Create("Floor");
   floor->transform().SetPosition({0, -0.1f, 0});
   floor->AddComponent<engine::BoxCollider>()->SetSize({10, 0.2f, 10});

@@ -25,31 +25,16 @@ class MotionModeTest : public AnimControlTest {
  protected:
   void SetUp() override {
     AnimControlTest::SetUp();
-    engine::GameObject* worldObject = engine::GameObject::Create("World");
-    {
-      engine::LogCapture quiet;
-      world = worldObject->AddComponent<World_Interactions>();
-    }
-    world->SetEnabled(false);  // only its pause flag is read here
-    hub->worldInteractions = world;
+    world = MakeWorld();
   }
   void TearDown() override {
     engine::Time::SetTimeScale(1.0f);
     AnimControlTest::TearDown();
   }
 
-  // A 10 m square of walkable floor; the wife stands on it at the origin.
-  void BakeFloor() {
-    engine::NavMeshBuildSettings settings;
-    settings.agentRadius = 0.25f;
-    settings.cellSize = 0.1f;
-    engine::NavMeshBuildSource walkable;
-    walkable.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
-    walkable.triangles = {0, 2, 1, 0, 3, 2};
-    ASSERT_TRUE(engine::NavMesh::Bake(settings, {walkable}));
-    wife.agent->SetEnabled(false);
-    wife.agent->SetEnabled(true);
-    ASSERT_TRUE(wife.agent->Warp({0, 0, 0}));
+  void OnTheFloor() {
+    ASSERT_TRUE(BakeFloor());
+    ASSERT_TRUE(StandOnFloor(wife));
   }
 
   void Walk(float x, float z) {
@@ -122,7 +107,7 @@ TEST_F(MotionModeTest, TheFirstRuleThatAnswersDecides) {
 }
 
 TEST_F(MotionModeTest, AnAgentPathFollowsTheAgentAndOneOutsideAWalkIsReported) {
-  BakeFloor();
+  OnTheFloor();
   Walk(3, 0);
   const struct {
     S state;
@@ -152,7 +137,7 @@ TEST_F(MotionModeTest, AnAgentPathFollowsTheAgentAndOneOutsideAWalkIsReported) {
 }
 
 TEST_F(MotionModeTest, TheAgentMovesTheActorLessInASharpTurnAndNeverUpOrOver) {
-  BakeFloor();
+  OnTheFloor();
   Doing(wife, S::GoingTo);
   wife.actions->activeActionInteraction.activeGoToActionStep = Step::MoveAgent;
   Walk(4, 0);
@@ -190,7 +175,7 @@ TEST_F(MotionModeTest, TheAgentMovesTheActorLessInASharpTurnAndNeverUpOrOver) {
 }
 
 TEST_F(MotionModeTest, RootMotionPinsTheHeightAndTheAgentFollowsTheActor) {
-  BakeFloor();
+  OnTheFloor();
   Rest(wife, "Base Layer.UseDoor.DoorOpenIn");
   Doing(wife, S::UsingDoor, A::DoorOpenIn);
   wife.transform()->SetPosition({1, 0.4f, 1});

@@ -29,13 +29,7 @@ class TargetMatchTest : public AnimControlTest {
  protected:
   void SetUp() override {
     AnimControlTest::SetUp();
-    engine::GameObject* worldObject = engine::GameObject::Create("World");
-    {
-      engine::LogCapture quiet;
-      world = worldObject->AddComponent<World_Interactions>();
-    }
-    world->SetEnabled(false);
-    hub->worldInteractions = world;
+    world = MakeWorld();
     wife.body->ikController = wife.object->AddComponent<IKController>();
     Rest(wife, "Base Layer.Idle");
     Frames(1);
