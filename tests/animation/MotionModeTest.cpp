@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AnimControlFixture.h"
 #include "core/World_Interactions.h"
@@ -103,6 +105,36 @@ TEST_F(MotionModeTest, TheFirstRuleThatAnswersDecides) {
     wife.actions->activeActionInteraction.activeGoToActionStep = c.step;
     if (c.setup) c.setup();
     EXPECT_EQ(wife.control->GetControlMode(), c.expected);
+  }
+}
+
+TEST_F(MotionModeTest, TheAnimatedScenesAndTheWalkingReactionsMoveByTheirNumbers) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  const struct {
+    S state;
+    Ranges ranges;
+  } cases[] = {
+      {S::InDialog,
+       {{1301, 1304}, {1310, 1311}, {1320, 1321}, {1330, 1331}, {1335, 1336}, {1340, 1341}, {1350, 1351},
+        {1360, 1361}, {1370, 1371}, {1380, 1381}, {1390, 1393}}},
+      {S::GenericAction,
+       {{762, 771}, {2385, 2387}, {2400, 2404}, {2410, 2412}, {2420, 2423}, {2430, 2430}, {2440, 2443},
+        {2531, 2535}, {2550, 2550}, {2561, 2565}, {2570, 2572}, {2804, 2805}, {2810, 2811}, {2813, 2816},
+        {2901, 2903}, {3002, 3004}, {3010, 3010}, {3020, 3020}, {3030, 3030}, {3040, 3040}, {3050, 3050},
+        {3060, 3063}, {3070, 3070}, {3080, 3080}, {3090, 3091}}},
+  };
+  for (const auto& c : cases) {
+    const auto inside = [&](int value) {
+      for (const auto& [low, high] : c.ranges)
+        if (value >= low && value <= high) return true;
+      return false;
+    };
+    for (const auto& [low, high] : c.ranges)
+      for (const int value : {low - 1, low, high, high + 1}) {
+        SCOPED_TRACE(PlayerActionsName(c.state) + " " + std::to_string(value));
+        Doing(wife, c.state, static_cast<A>(value));
+        EXPECT_EQ(wife.control->GetControlMode(), inside(value) ? Mode::RootMotion : Mode::None);
+      }
   }
 }
 
