@@ -216,6 +216,50 @@ TEST_F(TargetMatchTest, CancellingPlantsTheFeetAndASecondRequestReplacesTheFirst
   EXPECT_TRUE(wife.body->ikController->leftFootPlanted);
 }
 
+TEST_F(TargetMatchTest, TheEaseIsChosenAtTheFirstMatchingStepByTheActionAndItsTurn) {
+  using G = GoToActionSteps;
+  using E = AnimMatchTarget::EaseType;
+  const struct {
+    const char* name;
+    S state;
+    G step;
+    A anim;
+    float turn;
+    E expected;
+  } cases[] = {
+      {"a wide turn on the spot eases out", S::LookingAtTarget, G::None, A::None, 112.5f, E::EaseOut},
+      {"so does one the other way", S::AligningToTarget, G::None, A::None, -112.5f, E::EaseOut},
+      {"a narrower turn is linear", S::LookingAtTarget, G::None, A::None, 112.4f, E::Linear},
+      {"a narrower turn the other way too", S::AligningToTarget, G::None, A::None, -112.4f, E::Linear},
+      {"a stop eases out", S::GoingTo, G::StoppingAgent, A::None, 0.0f, E::EaseOut},
+      {"a turn into a walk eases in", S::GoingTo, G::Start, A::TurnToWalk, 0.0f, E::EaseIn},
+      {"another start is linear", S::GoingTo, G::Start, A::TurnToWalk_LockActor, 0.0f, E::Linear},
+      {"a turn into a walk at another step is linear", S::GoingTo, G::MoveAgent, A::TurnToWalk, 0.0f, E::Linear},
+      {"a wide turn elsewhere is linear", S::UsingDoor, G::None, A::DoorOpenIn, 180.0f, E::Linear},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Doing(wife, c.state, c.anim);
+    wife.actions->activeActionInteraction.activeGoToActionStep = c.step;
+    wife.animator->SetFloat("turnDirection", c.turn);
+    request().targetEaseType = E::None;
+    request().SetEaseType(wife.actions);
+    EXPECT_EQ(request().targetEaseType, c.expected);
+  }
+  // The motion step chooses it once, on the first matching step.
+  Doing(wife, S::LookingAtTarget);
+  wife.actions->activeActionInteraction.activeGoToActionStep = G::None;
+  wife.animator->SetFloat("turnDirection", 150.0f);
+  Request({0, 0, 0}, Quaternion::Euler(0, 150, 0));
+  ASSERT_EQ(request().targetEaseType, E::None);
+  wife.control->UpdateControlMode();
+  ASSERT_EQ(wife.control->currentControlMode, ControlMode::TargetMatching);
+  EXPECT_EQ(request().targetEaseType, E::EaseOut);
+  wife.animator->SetFloat("turnDirection", 0.0f);
+  wife.control->UpdateControlMode();
+  EXPECT_EQ(request().targetEaseType, E::EaseOut);
+}
+
 TEST_F(TargetMatchTest, InFastTimeTheRequestSnapsAndEndsWithinItsCall) {
   engine::Time::SetTimeScale(2.0f);
   Doing(wife, S::LookingAtTarget);
