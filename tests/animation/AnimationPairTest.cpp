@@ -87,6 +87,13 @@ TEST_F(AnimationPairTest, APairWithoutARowIsRefusedAndANewOneReplacesTheOld) {
                                 "/LockActorStanding_Player_01) with ACTOR_PLAYER! Cancelling OLD pair."});
   EXPECT_EQ(pair().parentActor.get(), &cop->transform());
   EXPECT_EQ(pair().targetChildAnimPathHash, Hash("Base Layer.Attacked.IsBeatUp.Standing"));
+  // A pair of the other kind keeps nothing of the old one.
+  pair().DefineAnimPairForSlaveActor(player.transform(), S::DancingStart);
+  EXPECT_EQ(pair().parentActorActionAnim, A::None);
+  EXPECT_EQ(pair().parentActorAction, S::DancingStart);
+  pair().DefineAnimPairForSlaveActor(&cop->transform(), A::BeatUpStanding);
+  EXPECT_EQ(pair().parentActorAction, S::Idle);
+  EXPECT_EQ(pair().parentActorActionAnim, A::BeatUpStanding);
 }
 
 TEST_F(AnimationPairTest, OnceBothPlayTheirStatesTheSlaveTakesTheMastersTimeOnce) {

@@ -3,6 +3,7 @@
 // snap, cancelling, a second request, and fast time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 #include "AnimControlFixture.h"
 #include "animation/IKController.h"
 #include "core/World_Interactions.h"
+#include "engine/data/Numbers.h"
 #include "engine/time/Time.h"
 
 namespace animtest {
@@ -126,8 +128,11 @@ TEST_F(TargetMatchTest, TheMoveLastsUntilTheStatesExitTime) {
     const float length = c.walkRun ? 1.0f : StateLength();
     EXPECT_NEAR(request().interpolationDuration, c.expected * length, 1e-3f);
     if (c.warning) {
-      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
-      EXPECT_TRUE(log.Contains(LogLevel::Warning, "). ANIM: " + std::string(c.state)));
+      const float exitTime = shipped != 0.0f ? shipped : 0.7f;
+      EXPECT_EQ(log.Warnings(), std::vector<std::string>{c.warning + engine::Numbers::ToText(length * (exitTime - c.t)) +
+                                                         "). Changing it to the END of anim (" +
+                                                         engine::Numbers::ToText(length * (1.0f - c.t)) +
+                                                         "). ANIM: " + c.state});
     } else {
       EXPECT_TRUE(log.Warnings().empty());
     }
@@ -258,6 +263,39 @@ TEST_F(TargetMatchTest, TheEaseIsChosenAtTheFirstMatchingStepByTheActionAndItsTu
   wife.animator->SetFloat("turnDirection", 0.0f);
   wife.control->UpdateControlMode();
   EXPECT_EQ(request().targetEaseType, E::EaseOut);
+}
+
+TEST_F(TargetMatchTest, APredictionEasesThePositionByTheRequestsTypeAndTurnsByThePlainAmount) {
+  using E = AnimMatchTarget::EaseType;
+  const struct {
+    const char* name;
+    E ease;
+    float duration;
+    float ahead;
+    float x;  // of the 4 m to go
+  } cases[] = {
+      {"linear", E::Linear, 1.0f, 0.25f, 2.0f},
+      {"unchosen: linear", E::None, 1.0f, 0.25f, 2.0f},
+      {"in: quadratic", E::EaseIn, 1.0f, 0.25f, 1.0f},
+      {"out: cubic", E::EaseOut, 1.0f, 0.25f, 3.5f},
+      {"past the end: at the target", E::EaseOut, 1.0f, 5.0f, 4.0f},
+      {"no duration: at the target", E::Linear, 0.0f, 0.25f, 4.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    request().startPos = Vector3::zero;
+    request().endPos = {4, 0, 0};
+    request().startRotation = Quaternion::identity;
+    request().endRotation = Quaternion::Euler(0, 80, 0);
+    request().clipToReadRotationFrom = nullptr;  // the smooth step
+    request().interpolationDuration = c.duration;
+    request().currentLerpTime = 0.25f;
+    request().targetEaseType = c.ease;
+    const auto [position, rotation] = wife.match->PredictTransform(c.ahead);
+    EXPECT_NEAR(position.x, c.x, 1e-4f);
+    const float amount = c.duration == 0.0f ? 1.0f : std::min(1.0f, 0.25f + c.ahead);
+    EXPECT_NEAR(rotation.eulerAngles().y, 80.0f * (3 * amount * amount - 2 * amount * amount * amount), 0.05f);
+  }
 }
 
 TEST_F(TargetMatchTest, InFastTimeTheRequestSnapsAndEndsWithinItsCall) {
