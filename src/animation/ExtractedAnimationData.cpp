@@ -79,7 +79,8 @@ float ExtractedAnimationData::GetNormalizedRotationAtTime(const engine::Animatio
   if (!clip || time > clip->length) return 1.f;
   const ExtractedAnimationClipData* record = GetDataFor(clip);
   if (record && !record->normalizedRotationCurve.empty()) return record->normalizedRotationCurve.Evaluate(time);
-  return time / clip->length;
+  // A clip without length has nothing left to turn (and no 0 / 0 for the actor's rotation).
+  return clip->length > 0.f ? time / clip->length : 1.f;
 }
 
 float ExtractedAnimationData::GetNormalizedRotation(const engine::AnimationClip* clip, float amount) {

@@ -38,7 +38,7 @@ TEST(ExtractedAnimationDataTest, TheTurnFollowsTheCurveTheClipOrTheSmoothStep) {
   flat.normalizedRotationCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.01f);
   data.data = {curved, flat, Record("NoCurve", 4.0f)};
   const engine::AnimationClip turn = Clip("Turn90", 2.0f), stuck = Clip("Stuck", 1.0f), plain = Clip("NoCurve", 4.0f),
-                              unknown = Clip("Unbaked", 2.0f);
+                              unknown = Clip("Unbaked", 2.0f), empty = Clip("Empty", 0.0f);
   const struct {
     const char* name;
     const engine::AnimationClip* clip;
@@ -49,6 +49,7 @@ TEST(ExtractedAnimationDataTest, TheTurnFollowsTheCurveTheClipOrTheSmoothStep) {
       {"the curve, held past its last key", &turn, 0.75f, 1.0f},
       {"no curve keys: linear in time", &plain, 0.25f, 0.25f},
       {"no record: linear in time", &unknown, 0.4f, 0.4f},
+      {"no record and no length: turned", &empty, 0.5f, 1.0f},
       {"a curve that never gets going, near the end", &stuck, 0.96f, 1.0f},
       {"a curve that never gets going, before the end", &stuck, 0.95f, 0.01f},
       {"no clip: the smooth step", nullptr, 0.25f, 0.15625f},
