@@ -151,7 +151,7 @@ void AnimMatchTarget::MatchTargetUpdate() {
 void AnimMatchTarget::SetOfficialMatchTargetValuesAndMakeItActive() {
   MatchTargetRequest& request = matchTargetRequest;
   engine::Animator& animator = *animController->anim;
-  const Animation_Manager* catalogue = animController->animationManager.get();
+  Animation_Manager* catalogue = animController->animationManager.get();
   const auto name = [catalogue](int32_t hash) {
     return catalogue ? catalogue->GetAnimStateNameFromHash(hash) : std::to_string(hash);
   };
@@ -194,8 +194,7 @@ void AnimMatchTarget::SetOfficialMatchTargetValuesAndMakeItActive() {
   request.currentLerpTime = 0.0f;
   request.startPos = transform().position();
   request.startRotation = transform().rotation();
-  request.clipToReadRotationFrom =
-      catalogue ? const_cast<Animation_Manager*>(catalogue)->extractedAnimData.PickClip(animator) : nullptr;
+  request.clipToReadRotationFrom = catalogue ? catalogue->extractedAnimData.PickClip(animator) : nullptr;
   request.activeMatchingTarget = true;
 }
 
@@ -209,7 +208,7 @@ void AnimMatchTarget::MatchTargetMovementUpdate(engine::Transform& actor) {
       playerInteractions ? playerInteractions->activeActionInteraction.activePlayerAction : PlayerActions::Idle;
   const bool movePosition = !TurnsOnTheSpot(state);
   const engine::Animator* animator = animController ? animController->anim.get() : nullptr;
-  const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+  Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
   // Leaving an idle, the feet still stand: the body waits for them.
   if (movePosition && animator && catalogue && animator->IsInTransition(0) &&
       catalogue->allIdleStates.Contains(animator->GetCurrentAnimatorStateInfo(0).fullPathHash))
@@ -234,7 +233,7 @@ void AnimMatchTarget::MatchTargetMovementUpdate(engine::Transform& actor) {
     position.y = 0.0f;
     actor.SetPosition(position);
   }
-  ExtractedAnimationData* clips = catalogue ? &const_cast<Animation_Manager*>(catalogue)->extractedAnimData : nullptr;
+  ExtractedAnimationData* clips = catalogue ? &catalogue->extractedAnimData : nullptr;
   const float turned = clips ? clips->GetNormalizedRotation(request.clipToReadRotationFrom, amount)
                              : ExtractedAnimationData{}.GetNormalizedRotation(nullptr, amount);
   if (request.deltaDegrees > 0.0f)
@@ -256,10 +255,9 @@ std::pair<engine::Vector3, engine::Quaternion> AnimMatchTarget::PredictTransform
   float eased = amount;
   if (request.targetEaseType == EaseType::EaseOut) eased = easeOutCubic(amount);
   else if (request.targetEaseType == EaseType::EaseIn) eased = easeInQuad(amount);
-  const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+  Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
   ExtractedAnimationData none;
-  ExtractedAnimationData& clips =
-      catalogue ? const_cast<Animation_Manager*>(catalogue)->extractedAnimData : none;
+  ExtractedAnimationData& clips = catalogue ? catalogue->extractedAnimData : none;
   const float turned = clips.GetNormalizedRotation(request.clipToReadRotationFrom, amount);
   return {engine::Vector3::Lerp(request.startPos, request.endPos, eased),
           engine::Quaternion::Slerp(request.startRotation, request.endRotation, turned)};
