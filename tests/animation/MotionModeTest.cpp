@@ -219,6 +219,37 @@ TEST_F(MotionModeTest, RootMotionPinsTheHeightAndTheAgentFollowsTheActor) {
   EXPECT_NEAR(wife.agent->nextPosition().z, wife.transform()->position().z, 0.05f);
 }
 
+TEST_F(MotionModeTest, RootMotionAndRootTurnBothTurnTheActorButOnlyRootMotionMovesIt) {
+  OnTheFloor();
+  const struct {
+    const char* name;
+    S state;
+    A anim;
+    Step step;
+    Mode mode;
+  } cases[] = {
+      {"a walk's start", S::GoingTo, A::TurnToWalk, Step::Start, Mode::RootMotion},
+      {"electrocuted", S::IsBeingElectrocuted, A::None, Step::None, Mode::Rotation},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wife.transform()->SetPosition(engine::Vector3::zero);
+    wife.transform()->SetRotation(engine::Quaternion::identity);
+    // A clip that turns right by 90 degrees over its pass.
+    Rest(wife, "Base Layer.Locomotion.Walk.WalkStart.WalkStart_Right90");
+    Doing(wife, c.state, c.anim);
+    wife.actions->activeActionInteraction.activeGoToActionStep = c.step;
+    Frames(3);
+    EXPECT_EQ(wife.control->currentControlMode, c.mode);
+    const float yaw = wife.transform()->rotation().eulerAngles().y;
+    EXPECT_GT(yaw, 1.0f);
+    EXPECT_LT(yaw, 90.0f);
+    const float moved = wife.transform()->position().magnitude();
+    if (c.mode == Mode::RootMotion) EXPECT_GT(moved, 0.01f);
+    else EXPECT_EQ(moved, 0.0f);
+  }
+}
+
 TEST_F(MotionModeTest, AMovingModeWaitsForTheCrossFadeAndStandingDoesNot) {
   Rest(wife, "Base Layer.Idle");
   Frames(1);
