@@ -61,6 +61,12 @@ TEST_F(TargetMatchTest, TheMoveWaitsForTheStateTheRequestTriggers) {
   ASSERT_TRUE(request().activeMatchTargetRequest);
   wife.match->MatchTargetUpdate();  // no state entered since the request
   EXPECT_FALSE(request().activeMatchingTarget);
+  // Meanwhile the motion steps match, but the actor stands and no time runs.
+  Frames(3);
+  EXPECT_EQ(wife.control->currentControlMode, ControlMode::TargetMatching);
+  EXPECT_FALSE(request().activeMatchingTarget);
+  EXPECT_EQ(wife.transform()->position(), Vector3::zero);
+  EXPECT_EQ(request().currentLerpTime, 0.0f);
   // Entered, but the layer then moved on to another state.
   Rest(wife, kDoor);
   Rest(wife, kWalkRun);
