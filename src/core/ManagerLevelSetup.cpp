@@ -42,6 +42,7 @@
 #include "story/Story_World.h"
 #include "ui/GUI_MainMenu.h"
 #include "ui/GUI_Object.h"
+#include "core/ToolsSaveGamePrefs.h"
 #include "ui/GUI_PopUpManager.h"
 #include "world/Apartment_Manager.h"
 #include "world/ApartmentAlone_Manager.h"
@@ -369,6 +370,8 @@ void Manager::InstantiateInterface() {
 
   guiPopUpsManager = FindComponentOn<GUI_PopUpManager>("CANVAS_Popups");
   if (guiPopUpsManager) guiPopUpsManager->InitializePopUps();
+  // Relabels the menu and every pop-up right after their set-up.
+  if (currentGamePrefs) ToolsSaveGame::ApplySelectedGamePreference(SettingsType::Language, *currentGamePrefs);
 
   wallClockManager = FindComponentOn<Clock_Manager>("MENU_CLOCK");
   if (wallClockManager) wallClockManager->InitializeClockManager(false);

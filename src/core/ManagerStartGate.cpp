@@ -14,6 +14,7 @@
 #include "core/platform/PlatformInterface.h"
 #include "core/save/GamePrefs.h"
 #include "ui/GUI_PopUpManager.h"
+#include "ui/popups/PopUp_LowFramerate.h"
 #include "core/save/NewSaveGameFile.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
@@ -192,7 +193,7 @@ void Manager::LowFrameratePopupCheck() {
   }
   currentLowFrameRateDuration += deltaTime;
   if (currentLowFrameRateDuration < WindowsLowFramerateDuration) return;
-  if (guiPopUpsManager) guiPopUpsManager->EnablePopup(GUI_PopUpManager::PopUpType::PopUp_LowFramerate);
+  if (guiPopUpsManager) guiPopUpsManager->EnablePopup<PopUp_LowFramerate>();
   currentGamePrefs->hasShownLowFpsPopup = true;
   ToolsSaveGame::ApplySelectedGamePreference(SettingsType::HasShownLowFrameRatePopUp, *currentGamePrefs);
   if (PlatformInterface::HasInstance()) PlatformInterface::Instance()->SaveGamePrefsToDiskAsync(*currentGamePrefs);

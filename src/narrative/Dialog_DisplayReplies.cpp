@@ -158,7 +158,7 @@ void Dialog_Display::GenerateDisplayReplies(const std::shared_ptr<actorDialog>& 
       previousTopicButton->isActiveAndEnabled())
     controls.push_back(previousTopicButton.get());
   if (leaveConversationButton) controls.push_back(leaveConversationButton.get());
-  UIHelpers::CreateExplicitLinearNavigation(controls, false);
+  Kestrune::UIHelpers::CreateExplicitLinearNavigation(controls, false);
   ForceLayoutRefresh(repliesDisplayParent.get());
 
   if (Input_Manager::currentInputMode == Input_Manager::InputMode::Gamepad) SelectFirstItemForGamepad();
@@ -227,13 +227,8 @@ void Dialog_Display::SetLeaveConversationFont(engine::ui::Text& label) {
 }
 
 void Dialog_Display::SetFontFromMap(engine::ui::Text& label, const std::string& fontName) {
-  const int language = static_cast<int>(GetPreferredLanguage());
-  const auto& dictionary = ToolsFontSetter::FontDictionary();
-  const ToolsFontSetter::FontMap* map =
-      language >= 0 && language < ToolsFontSetter::LanguageCount ? &dictionary[static_cast<std::size_t>(language)]
-                                                                 : nullptr;
-  const auto found = map ? map->find(fontName) : ToolsFontSetter::FontMap::const_iterator{};
-  if (map && found != map->end()) {
+  const ToolsFontSetter::FontMap& map = ToolsFontSetter::FontMapFor(GetPreferredLanguage());
+  if (const auto found = map.find(fontName); found != map.end()) {
     for (engine::FontAsset* font : engine::FontLibrary::fallbackFontAssets())
       if (font && font->name() == found->second) {
         label.SetFont(font);

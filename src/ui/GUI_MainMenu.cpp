@@ -2,6 +2,7 @@
 
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
+#include "ui/GUI_PopUpManager.h"
 
 void GUI_MainMenu::InitializeMainMenu() { manager = Manager::FindHub(); }
 
@@ -23,5 +24,8 @@ void GUI_MainMenu::ShowMainMenu(bool inCutscene) {
 // The settings pages, their labels and the resolution list come with the
 // menu's pages; until then there is nothing on them to refresh.
 void GUI_MainMenu::RefreshUISettings(const SettingsPage& /*page*/) {}
-void GUI_MainMenu::UpdateAllActiveGameLanguage() {}
+void GUI_MainMenu::UpdateAllActiveGameLanguage() {
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->guiPopUpsManager) hub->guiPopUpsManager->UpdatePopUpsLanguage();
+}
 void GUI_MainMenu::RunScreenModeSwapCheck() {}

@@ -1,13 +1,52 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "ui/DropdownAutoScroller.h"
+#include "ui/GUI_InventorySlot.h"
 #include "ui/GUI_MainMenu.h"
 #include "ui/GUI_Object.h"
 #include "ui/GUI_PopUpManager.h"
+#include "ui/InteractiveRing.h"
+#include "ui/InteractiveTouchRingController.h"
+#include "ui/PointerEventsController.h"
+#include "ui/ToolsFontSetter.h"
+#include "ui/popups/PopUp_LowFramerate.h"
+
+namespace {
+
+// The authored references every pop-up kind carries.
+template <class T>
+void PopUpFields(engine::ComponentTypeBuilder<T> builder) {
+  using engine::Ref;
+  using engine::ui::Button;
+  using engine::ui::Text;
+  builder.template Field<Ref<engine::GameObject>>("PopUpgameObject", &GUI_PopUp::PopUpgameObject)
+      .template Field<Ref<Button>>("ButtonA", &GUI_PopUp::ButtonA)
+      .template Field<Ref<Button>>("ButtonB", &GUI_PopUp::ButtonB)
+      .template Field<Ref<Text>>("TitleText", &GUI_PopUp::TitleText)
+      .template Field<Ref<Text>>("ContextText", &GUI_PopUp::ContextText)
+      .template Field<Ref<Text>>("ButtonAText", &GUI_PopUp::ButtonAText)
+      .template Field<Ref<Text>>("ButtonBText", &GUI_PopUp::ButtonBText);
+}
+
+}  // namespace
 
 void RegisterUiComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<GUI_MainMenu>("GUI_MainMenu").Field("mainMenu", &GUI_MainMenu::mainMenu);
   registry.Register<GUI_Object>("GUI_Object");
-  registry.Register<GUI_PopUpManager>("GUI_PopUpManager");
+  registry.Register<GUI_PopUpManager>("GUI_PopUpManager").Field("PopUps", &GUI_PopUpManager::PopUps);
+  PopUpFields(registry.Register<PopUp_LowFramerate>("PopUp_LowFramerate"));
+  registry.Register<ToolsFontSetter>("ToolsFontSetter").Field("_defaultFontName", &ToolsFontSetter::_defaultFontName);
+  registry.Register<InteractiveRing>("InteractiveRing").Field("child", &InteractiveRing::child);
+  registry.Register<InteractiveTouchRingController>("InteractiveTouchRingController")
+      .Field("RingPrefab", &InteractiveTouchRingController::RingPrefab)
+      .Field("RingParent", &InteractiveTouchRingController::RingParent);
+  registry.Register<PointerEventsController>("PointerEventsController")
+      .Field("thisCanvasType", &PointerEventsController::thisCanvasType)
+      .Field("thisCanvasTypeDetail", &PointerEventsController::thisCanvasTypeDetail);
+  registry.Register<GUI_InventorySlot>("GUI_InventorySlot");
+  registry.Register<Kestrune::DropdownAutoScroller>("DropdownAutoScroller");
 }

@@ -14,6 +14,9 @@
 #include "core/World_Interactions.h"
 #include "core/save/GamePrefs.h"
 #include "ui/GUI_PopUpManager.h"
+#include "ui/popups/PopUp_LowFramerate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "animation/Timeline_Manager.h"
 #include "engine/particles/Fluid.h"
 #include "engine/particles/FluidPhysicsCollision.h"
@@ -553,7 +556,7 @@ class LowFrameRateTest : public HubTest {
     for (int i = 1; i <= limit; ++i) {
       runtime->RunFrame();
       hub.LowFrameratePopupCheck();
-      if (hub.guiPopUpsManager->shownPopup == GUI_PopUpManager::PopUpType::PopUp_LowFramerate) return i;
+      if (hub.guiPopUpsManager->IsPopupsOpen<PopUp_LowFramerate>()) return i;
     }
     return -1;
   }
@@ -572,6 +575,16 @@ TEST_F(LowFrameRateTest, AboutFiveSecondsAtTenFramesASecondShowTheNoticeOnce) {
   EXPECT_LT(frames * 0.1f, 9.0f);
   EXPECT_TRUE(Manager::currentGamePrefs->hasShownLowFpsPopup);
   EXPECT_TRUE(hub->HasShownLowFrameRatePopUp);
+  // The scene's notice, labelled in the chosen language; Continue closes it.
+  PopUp_LowFramerate* notice = hub->guiPopUpsManager->GetPopUp<PopUp_LowFramerate>();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(notice->TitleText && notice->ContextText && notice->ButtonAText && notice->ButtonA);
+  EXPECT_EQ(notice->TitleText->text(), "Low frame rate detected");
+  EXPECT_EQ(notice->ContextText->text(),
+            "The game is running slowly on this device. Lowering the quality in the settings may help.");
+  EXPECT_EQ(notice->ButtonAText->text(), "Continue");
+  notice->ButtonA->onClick.Invoke();
+  EXPECT_FALSE(hub->guiPopUpsManager->IsPopupsOpen());
   // Once shown, the check stands down.
   runtime->RunFrame();
   hub->LowFrameratePopupCheck();

@@ -15,7 +15,6 @@
 #include "narrative/DialogReplies.h"
 #include "narrative/DialogReplyOwner.h"
 #include "narrative/ToolsDialog.h"
-#include "ui/ToolsFontSetter.h"
 
 namespace display_test {
 namespace {
@@ -68,7 +67,6 @@ class ReplyButtonsTest : public DialogDisplayTest {
   void TearDown() override {
     ToolsDialog::textLineIDLookUp().clear();
     ToolsScenes::activeSceneType = savedScene;
-    for (auto& map : ToolsFontSetter::FontDictionary()) map.clear();
     DialogDisplayTest::TearDown();
   }
 
@@ -280,26 +278,27 @@ TEST_F(ReplyButtonsTest, VerticalRingNavigationThroughRepliesAndLeave) {
 TEST_F(ReplyButtonsTest, FontsComeFromTheLanguageMapAndAnUnknownNameKeepsTheFont) {
   auto& fallback = engine::FontLibrary::fallbackFontAssets();
   const auto savedFallback = fallback;
-  engine::FontAsset serif("Serif_KR", "none.ttf");
+  engine::FontAsset korean("NotoSansKR-Regular SDF", "none.ttf");
   engine::FontAsset current("Current", "none.ttf");
-  fallback.push_back(&serif);
-  ToolsFontSetter::FontDictionary()[static_cast<int>(AvailableLanguages::Korean)]["ReplyFont"] = "Serif_KR";
-  display->defaultReplyFontName = "ReplyFont";
+  fallback = {&korean};
+  display->defaultReplyFontName = "Roboto-Medium SDF";
 
   prefs->selectedLanguage = AvailableLanguages::Korean;
   engine::ui::Text& label = *engine::GameObject::Create("Label")->AddComponent<engine::ui::Text>();
   display->SetReplyFont(label);
-  EXPECT_EQ(label.font(), &serif);
+  EXPECT_EQ(label.font(), &korean);
 
-  prefs->selectedLanguage = AvailableLanguages::English;
+  // A name the table lacks keeps the label's font.
+  display->defaultReplyFontName = "ReplyFont";
   label.SetFont(&current);
   engine::LogCapture log;
   display->SetReplyFont(label);
   EXPECT_EQ(label.font(), &current);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Dialog_Display] Invalid Font: ReplyFont"));
 
-  // Mapped to a name no font asset carries: the label keeps its font too.
-  ToolsFontSetter::FontDictionary()[static_cast<int>(AvailableLanguages::English)]["ReplyFont"] = "Missing";
+  // Mapped to a font the fallback list lacks (the Latin face in English): the label keeps its font too.
+  display->defaultReplyFontName = "Roboto-Medium SDF";
+  prefs->selectedLanguage = AvailableLanguages::English;
   display->SetReplyFont(label);
   EXPECT_EQ(label.font(), &current);
   fallback = savedFallback;
