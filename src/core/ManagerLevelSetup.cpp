@@ -370,8 +370,8 @@ void Manager::InstantiateInterface() {
 
   guiPopUpsManager = FindComponentOn<GUI_PopUpManager>("CANVAS_Popups");
   if (guiPopUpsManager) guiPopUpsManager->InitializePopUps();
-  // Relabels the menu and every pop-up right after their set-up.
-  if (currentGamePrefs) ToolsSaveGame::ApplySelectedGamePreference(SettingsType::Language, *currentGamePrefs);
+  // The stored language (English without preferences) relabels the menu and every pop-up.
+  if (guiMainMenu) guiMainMenu->UpdateAllActiveGameLanguage();
 
   wallClockManager = FindComponentOn<Clock_Manager>("MENU_CLOCK");
   if (wallClockManager) wallClockManager->InitializeClockManager(false);

@@ -22,19 +22,16 @@ bool Listed(const std::string& name) {
   return std::any_of(list.begin(), list.end(), [&](const engine::FontAsset* f) { return f && f->name() == name; });
 }
 
-// Labels over the bundled fonts and their fallback list.
+// Labels over the bundled fonts and their fallback list, which the runtime loads.
 class FontSetterTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::FontLibrary::Clear();
-    engine::FontLibrary::LoadFolder(std::filesystem::path(GAME_CONTENT_DIR) / "Fonts");
     Manager::currentGamePrefs = std::make_shared<GamePrefs>();
   }
   void TearDown() override {
     Manager::currentGamePrefs = nullptr;
     UiTest::TearDown();
-    engine::FontLibrary::Clear();
   }
   // A label authored with the font; its setter comes with it.
   ToolsFontSetter* Label(const std::string& font) {

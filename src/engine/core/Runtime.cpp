@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LayerMask.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,13 @@ Runtime::Runtime(Config config) : config_(std::move(config)) {
   if (!config_.contentDir.empty()) {
     const auto layers = config_.contentDir / "Settings" / "Layers.json";
     if (std::filesystem::exists(layers)) LayerMask::LoadTable(layers);
+    // So do its font assets and the text renderer's fallback list.
+    const auto fonts = config_.contentDir / "Fonts";
+    if (std::filesystem::is_directory(fonts)) {
+      FontLibrary::Clear();
+      FontLibrary::LoadFolder(fonts);
+      fontsLoaded_ = true;
+    }
   }
   objects_ = std::make_unique<ObjectWorld>();
   routines_ = std::make_unique<RoutineScheduler>();
@@ -70,6 +78,7 @@ Runtime::~Runtime() {
   detail::application::Reset();
   // Engine-wide tables and generators start clean for the next runtime.
   LayerMask::ResetTable();
+  if (fontsLoaded_) FontLibrary::Clear();
   Screen::Reset();
   Random::InitState(0);
   g_runtime = nullptr;

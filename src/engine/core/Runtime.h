@@ -87,6 +87,7 @@ class Runtime {
   double quitStartedAt_ = -1.0;
   bool ended_ = false;
   bool tearingDown_ = false;
+  bool fontsLoaded_ = false;
 };
 
 template <class T>
