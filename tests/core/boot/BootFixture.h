@@ -24,6 +24,7 @@
 #include "engine/rendering/Screen.h"
 #include "narrative/ToolsDialog.h"
 #include "story/Story_World.h"
+#include "world/Inventory_Manager.h"
 
 namespace boottest {
 
@@ -36,6 +37,8 @@ inline void ResetGameStatics() {
   Manager::currentGamePrefs = nullptr;
   Manager::activePlatform = Manager::ActivePlatform::None;
   Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
+  Inventory_Manager::currentCanvasType = Inventory_Manager::CanvasType::None;
+  Inventory_Manager::currentCanvasTypeDetail = PointerEventsController::CanvasTypeDetail::None;
   ToolsScenes::activeSceneType = SceneType::None;
   ToolsScenes::previousSceneType = SceneType::None;
   Story_World::worldTime = 0.0f;
