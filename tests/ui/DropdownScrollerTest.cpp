@@ -15,12 +15,7 @@ class DropdownScrollerTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::LogCapture quiet;
-    engine::GameObject* object = engine::GameObject::Create("Hub");
-    object->SetTag("PlayerInputReader");
-    hub = object->AddComponent<Manager>();
-    input = object->AddComponent<Input_Manager>();
-    hub->inputManager = input;
+    MakeHub();
     input->gamePadMode = Input_Manager::GamePadMode::UI;
 
     view = Box("Template", root, 100, 300, 300, 200);
@@ -47,8 +42,6 @@ class DropdownScrollerTest : public UiTest {
   }
   float ContentY() const { return content->transform().localPosition().y; }
 
-  Manager* hub = nullptr;
-  Input_Manager* input = nullptr;
   engine::ui::RectTransform* view = nullptr;
   engine::ui::RectTransform* content = nullptr;
   engine::ui::ScrollRect* scroll = nullptr;

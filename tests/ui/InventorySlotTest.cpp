@@ -26,13 +26,7 @@ class InventorySlotTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::GameObject* object = engine::GameObject::Create("Hub");
-    object->SetTag("PlayerInputReader");
-    hub = object->AddComponent<Manager>();
-    input = object->AddComponent<Input_Manager>();
-    inventory = object->AddComponent<Inventory_Manager>();
-    hub->inputManager = input;
-    inventory->InitializeInventoryManager(hub);
+    MakeHub();
     camera = engine::GameObject::Create("InventoryCamera")->AddComponent<engine::Camera>();
     camera->transform().SetPosition({0, 0, -10});
     inventory->cameraInventory = camera;
@@ -57,9 +51,6 @@ class InventorySlotTest : public UiTest {
 
   // A bare object in a slot misses its scene set-up; that is not under test.
   engine::LogCapture quiet_;
-  Manager* hub = nullptr;
-  Input_Manager* input = nullptr;
-  Inventory_Manager* inventory = nullptr;
   engine::Camera* camera = nullptr;
   engine::Animator* animator = nullptr;
   GUI_InventorySlot* slot = nullptr;

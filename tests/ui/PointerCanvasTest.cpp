@@ -17,14 +17,7 @@ class PointerCanvasTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::LogCapture quiet;
-    engine::GameObject* object = engine::GameObject::Create("Hub");
-    object->SetTag("PlayerInputReader");
-    hub = object->AddComponent<Manager>();
-    input = object->AddComponent<Input_Manager>();
-    inventory = object->AddComponent<Inventory_Manager>();
-    hub->inputManager = input;
-    hub->inventoryManager = inventory;
+    MakeHub();
     phone = Tracked("Phone", CanvasType::Phone, Detail::None);
     strip = Tracked("InventoryPlayer", CanvasType::Inventory, Detail::InventoryPlayer);
     Inventory_Manager::currentCanvasType = CanvasType::None;
@@ -33,7 +26,6 @@ class PointerCanvasTest : public UiTest {
   void TearDown() override {
     Inventory_Manager::currentCanvasType = CanvasType::None;
     Inventory_Manager::currentCanvasTypeDetail = Detail::None;
-    Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
     UiTest::TearDown();
   }
   PointerEventsController* Tracked(const std::string& name, CanvasType type, Detail detail) {
@@ -51,9 +43,6 @@ class PointerCanvasTest : public UiTest {
   static CanvasType Published() { return Inventory_Manager::currentCanvasType; }
 
   engine::ui::PointerEventData data;
-  Manager* hub = nullptr;
-  Input_Manager* input = nullptr;
-  Inventory_Manager* inventory = nullptr;
   PointerEventsController* phone = nullptr;
   PointerEventsController* strip = nullptr;
 };

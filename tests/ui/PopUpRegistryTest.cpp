@@ -24,20 +24,9 @@ class PopUpRegistryTest : public UiTest {
     registry = engine::GameObject::Create("CANVAS_Popups")->AddComponent<GUI_PopUpManager>();
     other = NewButton("MenuButton");
   }
-  void TearDown() override {
-    Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
-    UiTest::TearDown();
-  }
-
-  // A hub with its input component, in gamepad UI mode when asked.
+  // The hub, in gamepad UI mode when asked.
   void MakeHub(bool gamepadUI) {
-    engine::LogCapture quiet;
-    engine::GameObject* object = engine::GameObject::Create("Hub");
-    object->SetTag("PlayerInputReader");
-    hub = object->AddComponent<Manager>();
-    input = object->AddComponent<Input_Manager>();
-    hub->inputManager = input;
-    input->standaloneInputModule = pointer;
+    UiTest::MakeHub();
     Input_Manager::currentInputMode = gamepadUI ? Input_Manager::InputMode::Gamepad : Input_Manager::InputMode::Touch;
     input->gamePadMode = gamepadUI ? Input_Manager::GamePadMode::UI : Input_Manager::GamePadMode::None;
   }
@@ -63,8 +52,6 @@ class PopUpRegistryTest : public UiTest {
 
   GUI_PopUpManager* registry = nullptr;
   engine::ui::Button* other = nullptr;
-  Manager* hub = nullptr;
-  Input_Manager* input = nullptr;
 };
 
 TEST_F(PopUpRegistryTest, AnEmptyRegistryAnswersNothing) {

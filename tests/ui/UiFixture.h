@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/GameComponents.h"
+#include "core/Manager.h"
+#include "core/input/Input_Manager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/Screen.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "world/Inventory_Manager.h"
 
 class UiTest : public ::testing::Test {
  protected:
@@ -30,6 +34,7 @@ class UiTest : public ::testing::Test {
     pointer = es->AddComponent<engine::ui::PointerInputModule>();
   }
   void TearDown() override {
+    Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
     runtime.reset();
     engine::Screen::Reset();
   }
@@ -55,7 +60,24 @@ class UiTest : public ::testing::Test {
     events->Process(in);
   }
 
+  // The hub with its input and inventory components, as the interface finds them.
+  void MakeHub() {
+    engine::LogCapture quiet;  // a bare hub misses its content objects
+    engine::GameObject* object = engine::GameObject::Create("Hub");
+    object->SetTag("PlayerInputReader");
+    hub = object->AddComponent<Manager>();
+    input = object->AddComponent<Input_Manager>();
+    inventory = object->AddComponent<Inventory_Manager>();
+    hub->inputManager = input;
+    hub->inventoryManager = inventory;
+    input->standaloneInputModule = pointer;
+    inventory->InitializeInventoryManager(hub);
+  }
+
   std::unique_ptr<engine::Runtime> runtime;
+  Manager* hub = nullptr;
+  Input_Manager* input = nullptr;
+  Inventory_Manager* inventory = nullptr;
   engine::ui::RectTransform* root = nullptr;
   engine::ui::Canvas* canvas = nullptr;
   engine::ui::EventSystem* events = nullptr;
