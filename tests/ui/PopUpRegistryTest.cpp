@@ -3,8 +3,13 @@
 
 #include "UiFixture.h"
 #include "core/Manager.h"
+#include "actions/Object_Manager.h"
 #include "core/input/Input_Manager.h"
+#include "core/save/GamePrefs.h"
 #include "engine/core/Log.h"
+#include "engine/text/ArabicText.h"
+#include "narrative/DialogLine.h"
+#include "narrative/ToolsDialog.h"
 #include "ui/GUI_PopUpManager.h"
 #include "ui/popups/PopUp_LowFramerate.h"
 
@@ -23,6 +28,11 @@ class PopUpRegistryTest : public UiTest {
     UiTest::SetUp();
     registry = engine::GameObject::Create("CANVAS_Popups")->AddComponent<GUI_PopUpManager>();
     other = NewButton("MenuButton");
+  }
+  void TearDown() override {
+    Manager::currentGamePrefs = nullptr;
+    ToolsDialog::textLineIDLookUp().clear();
+    UiTest::TearDown();
   }
   // The hub, in gamepad UI mode when asked.
   void MakeHub(bool gamepadUI) {
@@ -195,6 +205,40 @@ TEST_F(PopUpRegistryTest, TheLowFrameRateNoticeClosesOnButtonA) {
   EXPECT_TRUE(registry->IsPopupsOpen<PopUp_LowFramerate>());
   notice->ButtonA->onClick.Invoke();
   EXPECT_FALSE(registry->IsPopupsOpen());
+}
+
+TEST_F(PopUpRegistryTest, TheNoticeReadsItsLinesInTheChosenLanguageWithArabicShaped) {
+  engine::GameObject* content = engine::GameObject::Create("Content");
+  content->SetTag("ContentManager");
+  auto* objects = content->AddComponent<Object_Manager>();
+  const std::pair<const char*, const char*> lines[] = {{"Setting_LowFPSDetected_Title", "معدل إطارات منخفض"},
+                                                       {"Setting_LowFPSDetected_Context", "اللعبة بطيئة"},
+                                                       {"Menu_Continue", "متابعة"}};
+  for (const auto& [key, arabic] : lines) {
+    auto line = std::make_shared<DialogLine>();
+    line->lineType = DialogLineType::SingleLine;
+    line->audioKeyName = std::string("ActorSingleLines/") + key;
+    line->en_US = key;
+    line->TextSlot(AvailableLanguages::Arabic) = arabic;
+    objects->availableTextLines.push_back(line);
+  }
+  PopUp_LowFramerate* notice = Add<PopUp_LowFramerate>();
+  engine::ui::RectTransform* panel = notice->PopUpgameObject->GetComponent<engine::ui::RectTransform>();
+  notice->TitleText = engine::ui::CreateElement("Title", panel)->gameObject().AddComponent<engine::ui::Text>();
+  notice->ContextText = engine::ui::CreateElement("Context", panel)->gameObject().AddComponent<engine::ui::Text>();
+  notice->ButtonAText = engine::ui::CreateElement("Label", panel)->gameObject().AddComponent<engine::ui::Text>();
+
+  Manager::currentGamePrefs = std::make_shared<GamePrefs>();
+  registry->UpdatePopUpsLanguage();
+  EXPECT_EQ(notice->TitleText->text(), "Setting_LowFPSDetected_Title");
+  EXPECT_EQ(notice->ContextText->text(), "Setting_LowFPSDetected_Context");
+  EXPECT_EQ(notice->ButtonAText->text(), "Menu_Continue");
+
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::Arabic;
+  registry->UpdatePopUpsLanguage();
+  EXPECT_EQ(notice->TitleText->text(), engine::ArabicText::Fix("معدل إطارات منخفض"));
+  EXPECT_EQ(notice->ButtonAText->text(), engine::ArabicText::Fix("متابعة"));
+  EXPECT_NE(notice->ButtonAText->text(), "متابعة");
 }
 
 }  // namespace
