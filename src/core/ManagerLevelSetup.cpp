@@ -42,7 +42,6 @@
 #include "story/Story_World.h"
 #include "ui/GUI_MainMenu.h"
 #include "ui/GUI_Object.h"
-#include "core/ToolsSaveGamePrefs.h"
 #include "ui/GUI_PopUpManager.h"
 #include "world/Apartment_Manager.h"
 #include "world/ApartmentAlone_Manager.h"
@@ -370,7 +369,7 @@ void Manager::InstantiateInterface() {
 
   guiPopUpsManager = FindComponentOn<GUI_PopUpManager>("CANVAS_Popups");
   if (guiPopUpsManager) guiPopUpsManager->InitializePopUps();
-  // The stored language (English without preferences) relabels the menu and every pop-up.
+  // The menu and every pop-up take their texts in the chosen language right after their set-up.
   if (guiMainMenu) guiMainMenu->UpdateAllActiveGameLanguage();
 
   wallClockManager = FindComponentOn<Clock_Manager>("MENU_CLOCK");

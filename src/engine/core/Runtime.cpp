@@ -6,12 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LayerMask.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/objects/ObjectWorld.h"
 #include "engine/rendering/Screen.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
