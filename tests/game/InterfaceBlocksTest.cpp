@@ -1,6 +1,7 @@
 // The game's pop-up canvas carries the low-frame-rate notice, labelled in the
 // chosen language at the interface's creation, with labels that follow the
-// language's fonts; the dialogue canvas names the fonts its replies use.
+// language's fonts; the dialogue canvas names the fonts its replies use and
+// reports the pointer over it.
 #include <algorithm>
 
 #include "ProgramFixture.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "narrative/Dialog_Display.h"
 #include "ui/GUI_PopUpManager.h"
+#include "ui/PointerEventsController.h"
 #include "ui/ToolsFontSetter.h"
 #include "ui/popups/PopUp_LowFramerate.h"
 
@@ -43,6 +45,11 @@ TEST_F(ProgramTest, ThePopUpCanvasAndTheDialogueCanvasFollowTheLanguage) {
   ASSERT_NE(hub->dialogDisplay, nullptr);
   EXPECT_EQ(hub->dialogDisplay->defaultReplyFontName, "Roboto-Regular SDF");
   EXPECT_EQ(hub->dialogDisplay->defaultLeaveConversationFontName, "Roboto-Regular SDF");
+  // The dialogue canvas tells play when the pointer is over it.
+  const auto* tracked = hub->dialogDisplay->GetComponent<PointerEventsController>();
+  ASSERT_NE(tracked, nullptr);
+  EXPECT_EQ(tracked->thisCanvasType, PointerEventsController::CanvasType::Dialogues);
+  EXPECT_NE(tracked->currentCanvas, nullptr);
 
   // Shown, the notice's labels take the chosen language's font; the gamer-tag
   // fonts are nobody's fallback any more.
