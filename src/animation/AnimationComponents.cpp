@@ -9,6 +9,7 @@
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
 #include "animation/Timeline_Manager.h"
+#include "engine/physics/PhysicsAssets.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -22,6 +23,15 @@ void RegisterAnimationComponents() {
   registry.Register<Player_Navigation>("Player_Navigation");
   registry.Register<Player_Properties>("Player_Properties")
       .Field("actorName", &Player_Properties::actorName)
+      .Field("actorModelPrefab", &Player_Properties::actorModelPrefab)
+      .CustomField(
+          "actorPhysicMaterial", "a path",
+          [](Player_Properties& p, const engine::Json::Value& j) {
+            return engine::PhysicsAssets::ReadMaterial(j, p.actorPhysicMaterial);
+          },
+          [](const Player_Properties& p, engine::Json::Value& j) {
+            engine::PhysicsAssets::WriteMaterial(j, p.actorPhysicMaterial);
+          })
       .Field("ikController", &Player_Properties::ikController)
       .Field("actorNavMeshPivotPosRef", &Player_Properties::actorNavMeshPivotPosRef)
       .Field("boneHead", &Player_Properties::boneHead)

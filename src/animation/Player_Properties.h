@@ -25,7 +25,8 @@ class IKController;
 class Obj_Properties_Class;
 namespace engine {
 class NavMeshAgent;
-}
+class PhysicMaterial;
+}  // namespace engine
 
 class Player_Properties : public engine::Component {
  public:
@@ -58,6 +59,12 @@ class Player_Properties : public engine::Component {
   // Clears the accumulated motion of the actor's cloth; actors without cloth
   // have nothing to clear.
   void ResetActorCloth() {}
+
+  // ---- body
+  // The model template instantiated under the root at the first set-up (its
+  // humanoid bones carry the hit colliders), and the material of the actor's colliders.
+  std::string actorModelPrefab;
+  std::shared_ptr<engine::PhysicMaterial> actorPhysicMaterial;
 
   // ---- read by the conversations
   PlayerStates currentPlayerState = PlayerStates::Standing;

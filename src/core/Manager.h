@@ -401,6 +401,9 @@ class Manager : public engine::Component {
 
  private:
   void RebuildPerLevelLists();
+  // The level's walkable mesh, from the pair's marked colliders, before any actor is
+  // placed; objects that woke before it have their pivots' reach checked then.
+  void BakeLevelNavMesh();
   void InitializeLevelObjects();
   void SetSceneInitialState();
   void FinishLevelSetup();

@@ -25,6 +25,7 @@
 #include "debug/GUI_Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringCompare.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/objects/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Camera.h"
@@ -176,7 +177,10 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
   isStartingNewLevelSetup = true;
   if (inputManager) inputManager->ResetInputKeys();
 
-  if (load) DefineAssetManager();
+  if (load) {
+    DefineAssetManager();
+    BakeLevelNavMesh();
+  }
 
   if (load && !oneTimeGameLevelLoadSetupIsComplete) {
     wifeReact_LaughingSet = BuildActorSingleLineSet(wifeReact_LaughingSet);
@@ -237,6 +241,19 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
 
   SetSceneInitialState();
   FinishLevelSetup();
+}
+
+void Manager::BakeLevelNavMesh() {
+  engine::GameObject* assets = engine::GameObject::Find("AssetManager");
+  if (!assets) return;  // DefineAssetManager has said so
+  engine::NavMeshSurface* surface = assets->GetComponent<engine::NavMeshSurface>();
+  if (!surface) {
+    Utilities::LogError("BakeLevelNavMesh() ERROR: the AssetManager has no NavMeshSurface!");
+    return;
+  }
+  if (!surface->hasBuiltMesh()) surface->BuildNavMesh();
+  for (auto& object : onAwakeAllObjectsList)
+    if (object) object->CheckPivotsReachNavMesh();
 }
 
 void Manager::RebuildPerLevelLists() {

@@ -3,6 +3,11 @@
 #include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
+void Apartment_Manager::Awake() {
+  dinnerItemsList = {objBowlMira, objBowlTomas, objSpoonMira, objSpoonTomas, objMugMira, objMugTomas};
+  apartmentLightSwitches = {switchBathroom, switchBedroom, switchLivingRoom};
+}
+
 void Apartment_Manager::SetApartmentInitialState() {
   // The candles start unlit and in place.
   for (auto& candle : allFakeCandles)

@@ -1,11 +1,20 @@
 #pragma once
-// The apartment level's own set-up, on its "AssetManager" object.
+// The apartment level's own set-up, on its "AssetManager" object: the named
+// objects, waypoints, cameras and blockers that the story scripts and actions use.
 #include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
+namespace engine {
+class Camera;
+class Light;
+class ParticleSystem;
+class Renderer;
+}  // namespace engine
 class Floor_Reference_Manager;
+class Obj_CarManager;
+class Obj_CopCarManager;
 class Obj_Properties_Class;
 
 class Apartment_Manager : public engine::Component {
@@ -18,27 +27,138 @@ class Apartment_Manager : public engine::Component {
   bool rainMotionStopped = false;
 
   engine::Ref<engine::GameObject> obiCollisionParent;
+  // Lights: the rooms' lights, the thunder flashes and the bedroom switch's sparks.
+  engine::Ref<engine::Light> lightBathroom;
+  engine::Ref<engine::Light> lightBedroom;
+  engine::Ref<engine::Light> lightLivingRoom;
+  std::vector<engine::Ref<engine::Light>> lightThunderList;
+  engine::Ref<engine::Renderer> rainShader;
+  engine::Ref<engine::ParticleSystem> switchBedroomSparks;
+  engine::Ref<engine::Light> switchBedroomSparkLight;
+  // The light switches; apartmentLightSwitches holds these three, in this order.
+  engine::Ref<Obj_Properties_Class> switchBathroom;
+  engine::Ref<Obj_Properties_Class> switchBedroom;
+  engine::Ref<Obj_Properties_Class> switchLivingRoom;
+  // Paintings, dinner items, furniture and containers.
+  engine::Ref<Obj_Properties_Class> paintingPoster;
+  engine::Ref<Obj_Properties_Class> paintingEgg;
+  engine::Ref<Obj_Properties_Class> paintingLandscape;
+  engine::Ref<Obj_Properties_Class> objBowlMira;
+  engine::Ref<Obj_Properties_Class> objBowlTomas;
+  engine::Ref<Obj_Properties_Class> objSpoonMira;
+  engine::Ref<Obj_Properties_Class> objSpoonTomas;
+  engine::Ref<Obj_Properties_Class> objMugMira;
+  engine::Ref<Obj_Properties_Class> objMugTomas;
+  engine::Ref<Obj_Properties_Class> objKnife;
   engine::Ref<Obj_Properties_Class> objRadio;
-  engine::Ref<Obj_Properties_Class> objPhoneWife;
-  // The officer's knife: the player's inventory holds it a little off its slot.
-  engine::Ref<Obj_Properties_Class> objKnifeCop;
-  // The doors between the rooms, and the front door to the corridor.
+  engine::Ref<Obj_Properties_Class> objFakeCandle01;
+  engine::Ref<Obj_Properties_Class> objFakeCandle02;
+  engine::Ref<Obj_Properties_Class> objFridge;
+  engine::Ref<Obj_Properties_Class> objKitchenTable;
+  engine::Ref<Obj_Properties_Class> ObjCounterOven;
+  engine::Ref<Obj_Properties_Class> objKitchenSink;
+  engine::Ref<Obj_Properties_Class> objCoffeeTable;
+  engine::Ref<Obj_Properties_Class> objChairMira;
+  engine::Ref<Obj_Properties_Class> objChairTomas;
+  engine::Ref<Obj_Properties_Class> objClothesCloset;
+  engine::Ref<engine::GameObject> objClothesCloset_Pointer;
+  engine::Ref<Obj_Properties_Class> objSpecialPlant;
+  engine::Ref<Obj_Properties_Class> objBed;
+  engine::Ref<Obj_Properties_Class> objChairBedroom;
+  engine::Ref<Obj_Properties_Class> objDrawer;
+  engine::Ref<Obj_Properties_Class> objDrawerDropSurface;
+  engine::Ref<Obj_Properties_Class> objFlowerVase;
+  engine::Ref<Obj_Properties_Class> objBathroomSink;
+  engine::Ref<Obj_Properties_Class> objCabinet;
+  engine::Ref<Obj_Properties_Class> objCouch;
+  engine::Ref<Obj_Properties_Class> objWindowKitchen;
+  engine::Ref<Obj_Properties_Class> objPlantVase;
+  engine::Ref<Obj_Properties_Class> objVent_Bathroom;
+  engine::Ref<Obj_Properties_Class> objVent_Entry;
+  engine::Ref<Obj_Properties_Class> objVent_Bedroom;
+  // The doors between the rooms, the front door to the corridor, the elevator and the neighbours' doors.
   engine::Ref<Obj_Properties_Class> doorFront;
   engine::Ref<Obj_Properties_Class> doorBathroom;
   engine::Ref<Obj_Properties_Class> doorBedroom;
   engine::Ref<Obj_Properties_Class> doorCloset;
+  engine::Ref<Obj_Properties_Class> doorElevator;
+  engine::Ref<Obj_Properties_Class> doorNeighborLeft;
+  engine::Ref<Obj_Properties_Class> doorNeighborRight;
+  // Pick-ups.
+  engine::Ref<Obj_Properties_Class> objKeyBox;
+  engine::Ref<Obj_Properties_Class> objHouseKeys;
+  engine::Ref<Obj_Properties_Class> objHouseKeysMira;
+  engine::Ref<Obj_Properties_Class> objPocketWatch;
+  engine::Ref<Obj_Properties_Class> objPaperClipping;
+  engine::Ref<Obj_Properties_Class> objPresent;
+  engine::Ref<Obj_Properties_Class> objSleepingPills;
+  engine::Ref<Obj_Properties_Class> objBookWife;
+  engine::Ref<Obj_Properties_Class> objHandcuffs01;
+  engine::Ref<Obj_Properties_Class> objHandcuffs02;
+  engine::Ref<Obj_Properties_Class> objKnifeCop;
+  engine::Ref<Obj_Properties_Class> objPhoneCop;
+  engine::Ref<Obj_Properties_Class> objPhoneWife;
+  engine::Ref<Obj_Properties_Class> objRevolver;
+  // The street: the police car and the traffic.
+  engine::Ref<Obj_CopCarManager> copCarManager;
+  std::vector<engine::Ref<Obj_CarManager>> allTrafficCars;
+  // Where the story scripts and actions send the actors.
+  engine::Ref<engine::Transform> waypointBathroom;
+  engine::Ref<engine::Transform> waypointBathroomExit;
+  engine::Ref<engine::Transform> waypointBathroomDoor_Out_Rotated;
+  engine::Ref<engine::Transform> waypointBedroom;
+  engine::Ref<engine::Transform> waypointBedroomEnd;
+  engine::Ref<engine::Transform> waypointBedroomDoor_Out_Rotated;
+  engine::Ref<engine::Transform> waypointKitchen;
+  engine::Ref<engine::Transform> waypointLivingRoom;
+  engine::Ref<engine::Transform> waypointMezzanine;
+  engine::Ref<engine::Transform> waypointCloset;
+  engine::Ref<engine::Transform> waypointSwitchLivingRoom;
+  engine::Ref<engine::Transform> waypointLookAtSinkArea;
+  engine::Ref<engine::Transform> waypointElevatorStartCop;
+  engine::Ref<engine::Transform> waypointElevatorStart;
+  engine::Ref<engine::Transform> waypointElevatorOutside;
+  engine::Ref<engine::Transform> waypointElevatorOutside_Rotated;
+  engine::Ref<engine::Transform> waypointFrontDoor;
+  engine::Ref<engine::Transform> waypointFrontDoor_Out_Rotated;
+  engine::Ref<engine::Transform> waypointHouseEntry;
+  engine::Ref<engine::Transform> waypointPlayerStart;
+  engine::Ref<engine::Transform> waypointCopStart;
+  engine::Ref<engine::Transform> waypointWifeStart;
+  engine::Ref<engine::Transform> waypointWifeDanceStart;
+  engine::Ref<engine::Transform> waypointPlayerDanceStart;
+  engine::Ref<engine::Transform> waypointPhonecall;
+  engine::Ref<engine::Transform> waypointReactCopOutside;
+  engine::Ref<engine::Transform> waypointFindHeIsTheKillerStanding_Player;
+  engine::Ref<engine::Transform> waypointFindHeIsTheKillerStanding_Cop;
+  engine::Ref<engine::Transform> waypointFindHeIsTheKillerStanding_Wife;
+  engine::Ref<engine::Transform> waypointMakeLoveWife;
+  engine::Ref<engine::Transform> waypointMakeLovePlayer;
+  engine::Ref<engine::Transform> hotspotEntry;
+  engine::Ref<engine::Transform> hotspotCloset;
+  engine::Ref<engine::Transform> hotspotOutside;
+  engine::Ref<engine::Transform> hotspotBedroom;
+  engine::Ref<engine::Transform> hotspotBathroom;
+  // Cameras, navigation blockers (shown or hidden as a whole), corridor lights and collision targets.
+  engine::Ref<engine::Camera> cameraCloset;
+  engine::Ref<engine::Camera> cameraElevator;
+  engine::Ref<engine::GameObject> blockerCorridor;
+  engine::Ref<engine::GameObject> blockerApartment;
+  std::vector<engine::Ref<engine::Transform>> shadowPlaneCollisionTargets;
+  std::vector<engine::Ref<engine::GameObject>> corridorLights;
+  engine::Ref<engine::GameObject> corridorLightToTurnOffInElevator;
   // The spots where actors end up lying on the floor.
   engine::Ref<Floor_Reference_Manager> floorReferenceManager;
   // Filled by the hub's level set-up with the level's candles.
   std::vector<engine::Ref<Obj_Properties_Class>> allFakeCandles;
+  // Filled at creation from the fields above, in their order.
+  std::vector<engine::Ref<Obj_Properties_Class>> dinnerItemsList;
+  std::vector<engine::Ref<Obj_Properties_Class>> apartmentLightSwitches;
 
+  void Awake() override;
   // The apartment's start state for a new loop: the candles and the floor spots.
   void SetApartmentInitialState();
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.
   void SetRainState(RainState state);
-
-  // The kitchen table's chairs of the wife and of the player character.
-  engine::Ref<Obj_Properties_Class> objChairMira;
-  engine::Ref<Obj_Properties_Class> objChairTomas;
 };

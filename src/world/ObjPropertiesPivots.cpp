@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
 #include "engine/math/Mathf.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/DialogLine.h"
@@ -119,10 +120,6 @@ void Obj_Properties_Class::SetObjectPivotsAndHotspot() {
         if (goTo && RoundedHeight(*goTo) != 0.0f)
           Utilities::LogError(name + " goToActorPivot is BELOW ground! (goToActorPivot.position.y = " +
                               Text(RoundedHeight(*goTo)) + ")");
-        const bool reachable = (!pivot || ToolsActors::IsPosInsideNavMesh(pivot->position())) &&
-                               (!goTo || ToolsActors::IsPosInsideNavMesh(goTo->position()));
-        if (!reachable)
-          Utilities::LogError("One of the pivots for " + name + " is TOO FAR from the Navmesh (and actors can't reach it)!");
       }
       break;
     default:
@@ -130,14 +127,35 @@ void Obj_Properties_Class::SetObjectPivotsAndHotspot() {
         if (!pivot) continue;
         if (RoundedHeight(*pivot) != 0.0f)
           Utilities::LogError(name + " objPivot is BELOW ground! (objPivot.position.y = " + Text(RoundedHeight(*pivot)) + ")");
-        if (!ToolsActors::IsPosInsideNavMesh(pivot->position()))
-          Utilities::LogError(name + " is TOO FAR from the Navmesh (and actors can't reach it)!");
       }
       break;
   }
+  // A level's mesh is baked by its set-up, after its objects woke: their reach is checked then.
+  pivotsReachPending_ = objectClass != objectClassList::Door && objectClass != objectClassList::None;
+  if (engine::NavMesh::hasData()) CheckPivotsReachNavMesh();
 
   if (!basicProperties.currentHotspot || !basicProperties.currentHotspot->cameraTarget)
     Utilities::LogError(name + " couldn't find a HOTSPOT");
+}
+
+void Obj_Properties_Class::CheckPivotsReachNavMesh() {
+  if (!pivotsReachPending_) return;
+  pivotsReachPending_ = false;
+  const std::string& name = gameObject().name();
+  if (objectClass == objectClassList::Sit) {
+    for (const sitPivotProperties& seat : sitProperties.sitPivotList) {
+      const engine::Transform* pivot = seat.objPivot.get();
+      const engine::Transform* goTo = seat.goToActorPivot.get();
+      const bool reachable = (!pivot || ToolsActors::IsPosInsideNavMesh(pivot->position())) &&
+                             (!goTo || ToolsActors::IsPosInsideNavMesh(goTo->position()));
+      if (!reachable)
+        Utilities::LogError("One of the pivots for " + name + " is TOO FAR from the Navmesh (and actors can't reach it)!");
+    }
+    return;
+  }
+  for (const auto& pivot : basicProperties.staticPivotList)
+    if (pivot && !ToolsActors::IsPosInsideNavMesh(pivot->position()))
+      Utilities::LogError(name + " is TOO FAR from the Navmesh (and actors can't reach it)!");
 }
 
 void Obj_Properties_Class::SetObjectInitialDescription() {

@@ -1,5 +1,7 @@
 #include "world/Obj_Anim_Interactions.h"
 
+#include "actions/Player_Interactions.h"
+
 #include <string>
 
 #include "audio/AudioObject.h"
@@ -13,6 +15,7 @@
 
 Obj_Anim_Interactions::Obj_Anim_Interactions() {
   OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
+  OnAnimationEvent("ContainerClosed", [this](const engine::AnimationEvent&) { ContainerClosed(); });
 }
 
 void Obj_Anim_Interactions::Awake() {
@@ -26,4 +29,17 @@ void Obj_Anim_Interactions::PlaySfx(std::string_view oneShotEventName) {
   if (sound == OneShotEvent::None) return;
   engine::GameObject* object = parentObjProperties ? &parentObjProperties->gameObject() : &gameObject();
   SFX_Interactions::PlayOneShotWorldEventInstance(sound, object, AudioObjecType::SfxWorld);
+}
+
+void Obj_Anim_Interactions::ContainerClosed() {
+  if (!parentObjProperties) return;
+  const auto& block = parentObjProperties->containerProperties;
+  const engine::Transform* user = block.currentUser.get();
+  const auto* executor = user ? user->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  if (executor && executor->activeActionInteraction.activePlayerAction == PlayerActions::OpeningContainer) return;
+  if (!block.hideContentsWhenClosed) return;
+  for (const auto& child : block.currentChildren) {
+    auto* content = child ? child->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
+    if (content && content->pickUpProperties.meshParent) content->pickUpProperties.meshParent->SetActive(false);
+  }
 }

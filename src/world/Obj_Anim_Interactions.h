@@ -19,4 +19,7 @@ class Obj_Anim_Interactions : public engine::Component, public engine::Animation
   void Awake() override;
   // The one-shot sound of that name, on the object; an unknown name plays nothing.
   void PlaySfx(std::string_view oneShotEventName);
+  // The contents of a container that hides them are hidden, unless its user is
+  // still opening it.
+  void ContainerClosed();
 };

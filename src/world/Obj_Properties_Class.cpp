@@ -18,6 +18,8 @@
 #include "engine/data/Numbers.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
@@ -451,10 +453,32 @@ void Obj_Properties_Class::clockVariablesClass::InitializeClockVariables(engine:
 
 void Obj_Properties_Class::doorPropertiesClass::InitializeDoor(engine::Transform* door, Manager*) {
   doorTransform = door;
+  rootPivot = door;
+  const std::string& name = door ? door->gameObject().name() : std::string();
+  if (!doorMoveTransform) Utilities::LogError(name + " is missing a doorMoveTransform!");
+  if (!doorCollider) Utilities::LogError(name + " is missing a doorCollider!");
+  if (!isAutomatic &&
+      (!handleEntryIKLeftHand || !handleEntryIKRightHand || !handleExitIKLeftHand || !handleExitIKRightHand))
+    Utilities::LogError(name + " is missing a the door handle IK!");
+  triggersArray = {triggerEntry, triggerExit};
   startDoorState_ = doorState;
+  if (isFakeDoor) return;
+  if (!isSlidingDoor && (!triggerSideStepEntry || !triggerSideStepExit))
+    Utilities::LogError(name + " is missing a triggerSideStep!");
+  if (!doorBaseCollider) Utilities::LogError(name + " is missing a doorBaseCollider!");
+  SetDoorwayClosed(doorState != DoorState::Open);
 }
 
-void Obj_Properties_Class::doorPropertiesClass::ResetDoor() { doorState = startDoorState_; }
+void Obj_Properties_Class::doorPropertiesClass::SetDoorwayClosed(bool closed) {
+  if (!doorBaseCollider || isFakeDoor) return;
+  doorBaseCollider->SetEnabled(closed);
+  if (auto* obstacle = doorBaseCollider->GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(closed);
+}
+
+void Obj_Properties_Class::doorPropertiesClass::ResetDoor() {
+  doorState = startDoorState_;
+  SetDoorwayClosed(doorState != DoorState::Open);
+}
 
 void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParameter state, bool sfx) {
   SetDoorState(state, DoorAnimation::None, sfx);
@@ -467,6 +491,7 @@ void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParamet
   else if (state == PlayerActionParameter::Close) doorState = DoorState::Closed;
   else return;
   lastDoorAnimation = animation;
+  SetDoorwayClosed(doorState != DoorState::Open);
 }
 
 bool Obj_Properties_Class::doorPropertiesClass::IsActorInsideDoorMoveArea(const engine::Transform* actor) const {

@@ -22,6 +22,7 @@
 
 namespace engine {
 class Animator;
+class BoxCollider;
 class Camera;
 class Collider;
 class Light;
@@ -214,9 +215,34 @@ class Obj_Properties_Class : public engine::Component {
     bool isSlidingDoor = false;
     // The room the door belongs to.
     Manager::currentLocation location = Manager::currentLocation::None;
-    // The points actors stand on to use the door; the entry one of them.
+    // Authored: a leaf opening to the other side, the elevator's automatic door,
+    // a lock worked with a key; the open angle's limit (0: none) and full swing.
+    bool isMirrorOpen = false;
+    bool isAutomatic = false;
+    bool usesKey = false;
+    bool isLocked = false;
+    float openAngleLimit = 0.0f;
+    float doorMaximumOpenAngle = 120.0f;
+    // The points actors stand on to use the door (entry, then exit), where they
+    // step aside from a swinging leaf, and the handles their hands reach for.
     TransformList triggersArray;
     engine::Ref<engine::Transform> triggerEntry;
+    engine::Ref<engine::Transform> triggerExit;
+    engine::Ref<engine::Transform> triggerSideStepEntry;
+    engine::Ref<engine::Transform> triggerSideStepExit;
+    engine::Ref<engine::Transform> handleEntryIKLeftHand;
+    engine::Ref<engine::Transform> handleEntryIKRightHand;
+    engine::Ref<engine::Transform> handleExitIKLeftHand;
+    engine::Ref<engine::Transform> handleExitIKRightHand;
+    // The leaf's collider, the collider closing the doorway while the door is not
+    // open, and the moving part whose animator drives the leaf.
+    engine::Ref<engine::BoxCollider> doorCollider;
+    engine::Ref<engine::BoxCollider> doorBaseCollider;
+    engine::Ref<engine::Transform> doorMoveTransform;
+    engine::Ref<Obj_Properties_Class> peepholeObject;
+    // Written by the bolt lock fitted to the door.
+    engine::Ref<Obj_Properties_Class> doorLockObject;
+    engine::Ref<engine::GameObject> customDoorShadowBlocker;
     // What actors look at when they face the door.
     engine::Ref<engine::Transform> rootPivot;
     // The sound of the door's last move.
@@ -225,8 +251,11 @@ class Obj_Properties_Class : public engine::Component {
     DoorAnimation lastDoorAnimation = DoorAnimation::None;
     engine::Transform* doorTransform = nullptr;  // set when the object is created
 
-    // Binds the door to its object and remembers its start state.
+    // Binds the door to its object, reports missing parts and remembers its start state.
     void InitializeDoor(engine::Transform* door, Manager* manager);
+    // While the door is not open its doorway collider, and the obstacle on it,
+    // close the way.
+    void SetDoorwayClosed(bool closed);
     // Back to the state it was authored in.
     void ResetDoor();
     // Opens or closes the door (Open or Close) with the animation of its kind.
@@ -361,11 +390,33 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> painting04;
   };
   // The apartment plant; the save game keeps these from one loop to the next.
+  // One flower of the plant: its model per growth state.
+  struct flowerObject {
+    engine::Ref<engine::GameObject> flowerDahlia_00;
+    engine::Ref<engine::GameObject> flowerDahlia_01;
+    engine::Ref<engine::GameObject> flowerDahlia_02;
+    engine::Ref<engine::GameObject> flowerDahlia_03;
+    engine::Ref<engine::GameObject> flowerDahlia_03_Dead;
+    engine::Ref<engine::GameObject> flowerDahlia_03_Dry;
+    engine::Ref<engine::GameObject> flowerDahlia_Dry;
+  };
   struct flowerVariablesClass {
     int plantState = 0;
     int flowerState = 0;
     int waterLevel = 0;
     int loopsWithoutWater = 0;
+    flowerObject flower01;
+    flowerObject flower02;
+    flowerObject flower03;
+    // The plant's model per state, and its pot whole and broken.
+    engine::Ref<engine::GameObject> plantDahlia_Dead;
+    engine::Ref<engine::GameObject> plantDahlia_Dry;
+    engine::Ref<engine::GameObject> plantDahlia_Drying;
+    engine::Ref<engine::GameObject> plantDahlia_Growing;
+    engine::Ref<engine::GameObject> plantDahlia_Healthy;
+    engine::Ref<engine::GameObject> plantDahlia_Normal;
+    engine::Ref<engine::GameObject> vase;
+    engine::Ref<engine::GameObject> vaseBroken;
   };
   struct presentVariablesClass {
     engine::Ref<engine::GameObject> presentTop;
@@ -438,6 +489,9 @@ class Obj_Properties_Class : public engine::Component {
   // ---- snap centre, pivots, room and description
   bool SetupSnapCenter();
   void SetObjectPivotsAndHotspot();
+  // Whether every pivot lies on the walkable mesh; checked once, at set-up when
+  // the mesh exists, else by the level set-up right after its bake.
+  void CheckPivotsReachNavMesh();
   void SetObjectInitialDescription();
   // A child tagged "Slot_Object" becomes a slot of this container (reserved
   // when it carries a Slot_Custom).
@@ -492,10 +546,12 @@ class Obj_Properties_Class : public engine::Component {
   bool CollidersOnAndVisible(bool& visible) const;
 
   bool firstEnableDone_ = false;
+  bool pivotsReachPending_ = false;
 };
 
-ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, isLocked, audioObjectEventPath,
-                   moveAreaRadius, isSlidingDoor, location)
+ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, audioObjectEventPath,
+                   moveAreaRadius, isSlidingDoor, location, isMirrorOpen, isAutomatic, usesKey, isLocked,
+                   openAngleLimit, doorMaximumOpenAngle)
 ENGINE_JSON_RECORD(Obj_Properties_Class::pickUpPropertiesClass, canZoomInObject, zoomInPose, zoomInDistanceY,
                    pickUpImpossibleForPlayer, currentParentType)
 ENGINE_JSON_RECORD(Obj_Properties_Class::sitPropertiesClass, type)

@@ -10,6 +10,8 @@
 #include "actions/ToolsActors.h"
 #include "core/World_Interactions.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "narrative/ActorProperty.h"
+#include "story/Story_Player.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference_Manager.h"
 #include "world/Hotspot.h"
@@ -54,10 +56,25 @@ TEST_F(HubTest, TheApartmentsFloorSpotsAreStoredAsTheGeneratorsMakeThem) {
   ASSERT_NE(spots, nullptr);
   ASSERT_TRUE(spots->electrocutedFloorReference);
   EXPECT_TRUE(spots->electrocutedFloorReference->isElectrocutionRef);
-  EXPECT_EQ(Names(spots->allAvailableFloorReferences),
-            (std::vector<std::string>{"FloorRef_Kitchen_01", "FloorRef_Kitchen_02", "FloorRef_Knife_01"}));
-  for (const auto& spot : spots->allAvailableFloorReferences)
-    EXPECT_EQ(spot->currentHotspot->location, Manager::currentLocation::Kitchen) << spot->gameObject().name();
+  struct Spot {
+    const char* name;
+    Manager::currentLocation room;
+  };
+  using L = Manager::currentLocation;
+  const std::vector<Spot> expected = {
+      {"FloorRef_FrontDoor_01", L::Kitchen},  {"FloorRef_Kitchen_01", L::Kitchen}, {"FloorRef_Kitchen_02", L::Kitchen},
+      {"FloorRef_LivingRoom_01", L::Kitchen}, {"FloorRef_Suicide_01", L::Bedroom}, {"FloorRef_Knife_01", L::Kitchen},
+      {"FloorRef_StabSelf_01", L::Bathroom}};
+  ASSERT_EQ(spots->allAvailableFloorReferences.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const auto& spot = spots->allAvailableFloorReferences[i];
+    EXPECT_EQ(spot->gameObject().name(), expected[i].name);
+    EXPECT_EQ(spot->currentHotspot->location, expected[i].room) << expected[i].name;
+    EXPECT_TRUE(spot->isValid) << expected[i].name;
+    // Every spot has a partner to be used with.
+    EXPECT_FALSE(spot->allValidHandcuffedFloorReferencePairs.empty()) << expected[i].name;
+  }
+  EXPECT_TRUE(spots->allInvalidFloorReferences.empty());
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 
   const StoredSpots stored(*spots);
@@ -103,7 +120,7 @@ TEST_F(HubTest, TheApartmentsSpotsAreChosenInPlayAndFreedAtTheNextLoop) {
   Floor_Reference* partner =
       spots->GetHandcuffedFloorReferenceTrigger(hub->actorCop.get(), FloorRefHandcuffSelectionType::Handcuffing_All);
   ASSERT_NE(partner, nullptr);
-  EXPECT_EQ(partner->gameObject().name(), "FloorRef_Kitchen_01") << "its partner";
+  EXPECT_EQ(partner->gameObject().name(), "FloorRef_FrontDoor_01") << "its partner faced best";
 
   log.Clear();
   hub->worldInteractions->SetEnabled(false);
@@ -115,4 +132,35 @@ TEST_F(HubTest, TheApartmentsSpotsAreChosenInPlayAndFreedAtTheNextLoop) {
   EXPECT_FALSE(spots->electrocutedFloorReference->isCurrentlyActive);
   EXPECT_FALSE(interrogation->navmeshCarve->enabled());
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(HubTest, TheFrontDoorSpotServesOnlyWhileTheOfficerStandsByTheRealFrontDoor) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  Floor_Reference_Manager* spots = SpotsOf(hub);
+  ASSERT_NE(spots, nullptr);
+  ASSERT_TRUE(hub->actorCop && hub->storyPlayer && hub->apartmentManager->doorFront);
+  // Only the front-door spot is left with partners, so the answer shows whether it counts.
+  Floor_Reference* frontDoorSpot = nullptr;
+  for (const auto& spot : spots->allAvailableFloorReferences) {
+    if (spot->isFrontDoorOnly) frontDoorSpot = spot.get();
+    else spot->allValidHandcuffedFloorReferencePairs.clear();
+  }
+  ASSERT_NE(frontDoorSpot, nullptr);
+  EXPECT_EQ(frontDoorSpot->gameObject().name(), "FloorRef_FrontDoor_01");
+  auto hidden = std::make_shared<ActorProperty>("hiddenInCloset");
+  hub->storyPlayer->hiddenInCloset = hidden;
+
+  const engine::Vector3 door = hub->apartmentManager->doorFront->transform().position();
+  struct Case {
+    float distance;
+    bool playerHidden;
+    bool served;
+  };
+  for (const Case& c : std::vector<Case>{{1.6f, false, true}, {1.7f, false, false}, {1.7f, true, true}, {4.0f, true, true}}) {
+    hub->actorCop->SetPosition(door + engine::Vector3(0, 0, c.distance));
+    hidden->state = c.playerHidden;
+    Floor_Reference* chosen =
+        spots->GetHandcuffedFloorReferenceTrigger(hub->actorCop.get(), FloorRefHandcuffSelectionType::Handcuffing_All);
+    EXPECT_EQ(chosen, c.served ? frontDoorSpot : nullptr) << c.distance << (c.playerHidden ? " hidden" : "");
+  }
 }

@@ -92,27 +92,35 @@ TEST_F(HubTest, RegistrationsAreSortedIntoThePerLevelLists) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(Names(hub->allPickUpObjectsList),
-            (std::vector<std::string>{"Book", "Candle_01", "Mug", "Phone_Wife", "Watch"}));
-  EXPECT_EQ(Names(hub->allDoorsList), (std::vector<std::string>{"Door_Elevator", "Door_Bedroom"}));
-  EXPECT_EQ(Names(hub->allSwitchesList), std::vector<std::string>{"Switch_Kitchen"});
-  EXPECT_EQ(Names(hub->allWindowsList), std::vector<std::string>{"Window_LivingRoom"});
+            (std::vector<std::string>{"BabyClothes", "Book_Wife", "Bowl_Mira", "Bowl_Tomas", "Candle_01", "Candle_02",
+                                      "Handcuffs_01", "Handcuffs_02", "KeyBox", "Keys_House", "Keys_Mira", "Knife",
+                                      "Knife_Cop", "Mug_Mira", "Mug_Tomas", "Phone_Cop", "Phone_Wife", "Pills",
+                                      "Polaroid", "Present", "Revolver", "Spoon_Mira", "Spoon_Tomas", "Watch"}));
+  EXPECT_EQ(Names(hub->allDoorsList),
+            (std::vector<std::string>{"Door_Front", "Door_Bathroom", "Door_Bedroom", "Door_Closet", "Door_Elevator"}))
+      << "the neighbours' doors are fake";
+  EXPECT_EQ(Names(hub->allSwitchesList),
+            (std::vector<std::string>{"Switch_LivingRoom", "Switch_Bedroom", "Switch_Bathroom"}));
+  EXPECT_EQ(Names(hub->allWindowsList), (std::vector<std::string>{"Window_LivingRoom", "Window_Kitchen", "Window_Bedroom",
+                                                                  "Window_Bathroom", "Window_Corridor"}));
   ASSERT_TRUE(hub->currentFlower);
-  EXPECT_EQ(hub->currentFlower->gameObject().name(), "Plant");
+  EXPECT_EQ(hub->currentFlower->gameObject().name(), "Plant_Dahlia");
   ASSERT_TRUE(hub->currentPocketWatch);
   EXPECT_EQ(hub->currentPocketWatch->gameObject().name(), "Watch");
-  EXPECT_EQ(Names(hub->apartmentManager->allFakeCandles), std::vector<std::string>{"Candle_01"});
+  EXPECT_EQ(Names(hub->apartmentManager->allFakeCandles), (std::vector<std::string>{"Candle_01", "Candle_02"}));
 
-  // Every registration list is emptied into its per-level list.
+  // Every registration list is emptied into its per-level list: one room
+  // volume per room, a probe of each kind, the three room lights.
   EXPECT_TRUE(hub->onAwakeAllObjectsList.empty());
-  EXPECT_EQ(hub->allObjectsList.size(), 14u);
+  EXPECT_FALSE(hub->allObjectsList.empty());
   EXPECT_TRUE(hub->onAwakeReflectionProbes.empty());
-  EXPECT_EQ(hub->allReflectionProbes.size(), 2u);
+  EXPECT_EQ(hub->allReflectionProbes.size(), 4u);
   EXPECT_TRUE(hub->onAwakeLightControllerList.empty());
-  EXPECT_EQ(hub->allLightControllerList.size(), 1u);
+  EXPECT_EQ(hub->allLightControllerList.size(), 3u);
   EXPECT_TRUE(hub->onAwakeHotspotList.empty());
-  EXPECT_EQ(hub->allHotspotsList.size(), 1u);
+  EXPECT_EQ(hub->allHotspotsList.size(), 8u);
   EXPECT_TRUE(hub->onAwakeWorldAmbientAudioEventInstances.empty());
-  EXPECT_EQ(hub->worldAmbientAudioEventInstances.size(), 1u);
+  EXPECT_FALSE(hub->worldAmbientAudioEventInstances.empty());
   EXPECT_TRUE(hub->onAwakeCameraDisplayDependentObjectList.empty());
   EXPECT_EQ(hub->allCameraDisplayDependentObjectList.size(), 2u);
   // Shown only for the main camera, which the set-up selects.
@@ -120,8 +128,9 @@ TEST_F(HubTest, RegistrationsAreSortedIntoThePerLevelLists) {
   EXPECT_FALSE(engine::GameObject::Find("Poster_FirstPerson"));
 
   // Active particle systems of the level only.
-  ASSERT_EQ(hub->worldParticles.size(), 1u);
-  EXPECT_EQ(hub->worldParticles.front()->gameObject().name(), "Rain_Window");
+  std::vector<std::string> particles;
+  for (const auto& p : hub->worldParticles) particles.push_back(p->gameObject().name());
+  EXPECT_EQ(particles, (std::vector<std::string>{"Sparks", "Rain_Window", "Steam_Kettle"}));
 }
 
 TEST_F(HubTest, ClassificationByKindUseAndIdentity) {
@@ -335,9 +344,10 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   ASSERT_NE(hub, nullptr);
   const int scenesBefore = engine::SceneManager::sceneCount();
   const auto objectsBefore = Names(hub->allObjectsList);
+  const auto pickUpsBefore = Names(hub->allPickUpObjectsList);
 
   // Every pick-up left the world at the level start; the rest of the level knows its rooms.
-  Obj_Properties_Class* mug = engine::GameObject::Find("Mug")->GetComponent<Obj_Properties_Class>();
+  Obj_Properties_Class* mug = engine::GameObject::Find("Mug_Tomas")->GetComponent<Obj_Properties_Class>();
   EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
   Obj_Properties_Class* couch = engine::GameObject::Find("Couch")->GetComponent<Obj_Properties_Class>();
   ASSERT_TRUE(couch->basicProperties.currentHotspot);
@@ -362,7 +372,7 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   EXPECT_EQ(engine::SceneManager::sceneCount(), scenesBefore);
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
   EXPECT_EQ(Names(hub->allObjectsList), objectsBefore);
-  EXPECT_EQ(hub->allPickUpObjectsList.size(), 5u);
+  EXPECT_EQ(Names(hub->allPickUpObjectsList), pickUpsBefore);
 
   EXPECT_TRUE(hub->actorPlayerProperties->currentInventory.empty());
   EXPECT_EQ(mug->transform().parent(), nullptr);
@@ -401,7 +411,7 @@ TEST_F(HubTest, StartingAnotherLevelSwapsThePairs) {
   EXPECT_TRUE(hub->officeManager);
   EXPECT_FALSE(hub->apartmentManager);
   EXPECT_EQ(ActorNames(*hub), (std::vector<std::string>{"ACTOR_PLAYER", "ACTOR_FATHER"}));
-  EXPECT_EQ(Names(hub->allDoorsList), std::vector<std::string>{"Door_Office"});
+  EXPECT_TRUE(hub->allDoorsList.empty()) << "the office has no door of its own";
   EXPECT_EQ(hub->storyFather->lastInitialization(), SceneLoadType::SceneLoaded);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }

@@ -156,6 +156,8 @@ TEST_F(ElevatorTest, InTheElevatorOrTheDoorAreaTheTimerStartsOver) {
   Step(*hub, 0.1f);
   EXPECT_EQ(hub->elevatorDoorTimer, 0.0f);
   hub->actorPlayerProperties->currentHotspot = nullptr;
+  // The door-area rule on a swinging leaf: an open sliding door has no move area.
+  hub->objElevatorDoor->doorProperties.isSlidingDoor = false;
   hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0.5f, 0, 0));
   for (int i = 0; i < 30; ++i) Step(*hub, 0.1f);
   EXPECT_TRUE(IsOpen(*hub)) << "standing in the door";

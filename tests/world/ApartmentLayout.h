@@ -152,7 +152,7 @@ struct Layout {
     return room;
   }
 
-  // A door whose first trigger is its entry.
+  // A door with its entry and exit triggers (the set-up lists them in that order).
   static Obj_Properties_Class* Door(const std::string& name, L location, const engine::Vector3& position,
                                     const engine::Vector3& entry, const engine::Vector3& exit) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -163,8 +163,8 @@ struct Layout {
     door->objectClass = Obj_Properties_Class::objectClassList::Door;
     door->doorProperties.location = location;
     engine::Transform* entryTrigger = Node(&object->transform(), "TriggerEntry", entry, "Trigger");
-    door->doorProperties.triggersArray = {entryTrigger, Node(&object->transform(), "TriggerExit", exit, "Trigger")};
     door->doorProperties.triggerEntry = entryTrigger;
+    door->doorProperties.triggerExit = Node(&object->transform(), "TriggerExit", exit, "Trigger");
     object->SetActive(true);
     return door;
   }

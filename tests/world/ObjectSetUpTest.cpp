@@ -110,7 +110,13 @@ TEST_F(ObjectTest, PivotsAreGatheredByKindAndTheirAuthoringFaultsLogged) {
   door->doorProperties.triggersArray = {Child(nullptr, "In", "Trigger", {0, 0.0004f, 1}),
                                         Child(nullptr, "Out", "Trigger", {0, 0, -1})};
   Wake(door);
-  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Door_Bathroom DOOR trigger is BELOW ground! (trigger.position.y = 0.0004"});
+  // A door without its moving part, leaf, handles, side steps and doorway collider says so.
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Door_Bathroom DOOR trigger is BELOW ground! (trigger.position.y = 0.0004",
+                                                    "Door_Bathroom is missing a doorMoveTransform!",
+                                                    "Door_Bathroom is missing a doorCollider!",
+                                                    "Door_Bathroom is missing a the door handle IK!",
+                                                    "Door_Bathroom is missing a triggerSideStep!",
+                                                    "Door_Bathroom is missing a doorBaseCollider!"}));
 
   // A pivot off the walkable floor.
   log.Clear();

@@ -126,10 +126,11 @@ TEST_F(QueryTest, FacingAnglesAreSignedToTheLeftAndNeverMinus180) {
 }
 
 TEST_F(QueryTest, TheLookAtPointOfEachKindOfTarget) {
-  Obj_Properties_Class* door = MakeObject("Door", C::Door);
-  door->doorProperties.rootPivot = Child(&door->transform(), "Root", "Untagged", {0.5f, 1, 0});
+  // A door is looked at on its root pivot, which its set-up makes the door object itself.
+  Obj_Properties_Class* door = MakeObject("Door", C::Door, U::None, ObjectID::None, {0.5f, 1, 0});
   Child(&door->transform(), "SnapCenter", "Untagged", {0, 2, 0});
   Wake(door);
+  EXPECT_EQ(door->doorProperties.rootPivot.get(), &door->transform());
   EXPECT_EQ(ToolsObject::GetLookAtTargetStaticPos(player.root, &door->transform()), engine::Vector3(0.5f, 1, 0));
 
   wife.root->SetPosition({2, 0.3f, 2});

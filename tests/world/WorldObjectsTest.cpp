@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
 #include "world/Clock_Manager.h"
 #include "world/Obj_CameraDisplay.h"
 #include "world/Office_Manager.h"
@@ -54,7 +56,41 @@ TEST_F(WorldObjects, AuthoringGapsAreReported) {
   ToolsObject::MoveToPersistentDataScene(engine::GameObject::Create("Camera_Main"));
   EXPECT_EQ(log.Errors(), (std::vector<std::string>{
                               "Clock_Manager is missing EDITOR set variables!",
+                              "Clock_Manager is missing EDITOR variables!",
                               "OFFICE doesn't have any physics books setup!",
                               "MakeObjectPersistent(Camera_Main)ERROR: You haven't loaded the PersistentData SCENE!"}));
 }
 
+// A clock needs its three rings; one with moving hands (not a static wall
+// clock) also its hands, camera and colliders.
+TEST_F(WorldObjects, AClockSetsUpOnlyWithThePartsOfItsKind) {
+  struct Case {
+    const char* what;
+    bool isStatic, rings, moving;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {"static wall clock with its rings", true, true, false, {}},
+      {"pocket watch with every part", false, true, true, {}},
+      {"static wall clock without rings", true, false, false, {"Clock_Manager is missing EDITOR set variables!"}},
+      {"pocket watch without its hands", false, true, false, {"Clock_Manager is missing EDITOR variables!"}},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    engine::GameObject* object = engine::GameObject::Create("Clock");
+    auto* clock = object->AddComponent<Clock_Manager>();
+    clock->isWorldObjectStatic = c.isStatic;
+    if (c.rings) clock->ringInner = clock->ringMiddle = clock->ringOuter = engine::GameObject::Create("Ring");
+    if (c.moving) {
+      clock->handMinutes = &engine::GameObject::Create("Minutes")->transform();
+      clock->handSeconds = &engine::GameObject::Create("Seconds")->transform();
+      clock->parentCamera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+      clock->handCollider = engine::GameObject::Create("Grip")->AddComponent<engine::BoxCollider>();
+      clock->frameCollider = object->AddComponent<engine::BoxCollider>();
+    }
+    clock->InitializeClockManager(true);
+    EXPECT_EQ(clock->isInitialized(), c.errors.empty()) << c.what;
+    EXPECT_EQ(clock->livedOfficeFlashback(), c.errors.empty()) << c.what;
+    EXPECT_EQ(log.Errors(), c.errors) << c.what;
+  }
+}

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -37,6 +38,14 @@ void RegisterNavigationComponentTypes() {
         .Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild)
         .Field("overrideArea", &NavMeshModifier::overrideArea)
         .Field("area", &NavMeshModifier::area);
+    registry.Register<NavMeshSurface>("NavMeshSurface")
+        .Field("agentRadius", &NavMeshSurface::agentRadius)
+        .Field("agentHeight", &NavMeshSurface::agentHeight)
+        .Field("agentClimb", &NavMeshSurface::agentClimb)
+        .Field("agentSlope", &NavMeshSurface::agentSlope)
+        .Field("cellSize", &NavMeshSurface::cellSize)
+        .Field("minRegionArea", &NavMeshSurface::minRegionArea)
+        .Field("layerMask", &NavMeshSurface::layerMask);
 }
 
 }  // namespace engine

@@ -4,29 +4,56 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsAssets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
+namespace {
+
+// Every collider names its material by asset path; colliders naming the same one share it.
+template <class C> ComponentTypeBuilder<C>& WithMaterial(ComponentTypeBuilder<C>&& builder) {
+  return builder.CustomField(
+      "sharedMaterial", "a path",
+      [](C& c, const Json::Value& j) {
+        std::shared_ptr<PhysicMaterial> material = c.sharedMaterial();
+        if (!PhysicsAssets::ReadMaterial(j, material)) return false;
+        c.SetSharedMaterial(std::move(material));
+        return true;
+      },
+      [](const C& c, Json::Value& j) { PhysicsAssets::WriteMaterial(j, c.sharedMaterial()); });
+}
+
+}  // namespace
+
 void RegisterPhysicsComponentTypes() {
     auto& registry = ComponentRegistry::Instance();
-    registry.Register<BoxCollider>("BoxCollider")
+    WithMaterial(registry.Register<BoxCollider>("BoxCollider"))
         .Field("center", &BoxCollider::center)
         .Field("size", &BoxCollider::size)
         .Field<bool>("isTrigger", &BoxCollider::isTrigger);
-    registry.Register<SphereCollider>("SphereCollider")
+    WithMaterial(registry.Register<SphereCollider>("SphereCollider"))
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius)
         .Field<bool>("isTrigger", &SphereCollider::isTrigger);
-    registry.Register<CapsuleCollider>("CapsuleCollider")
+    WithMaterial(registry.Register<CapsuleCollider>("CapsuleCollider"))
         .Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction)
         .Field<bool>("isTrigger", &CapsuleCollider::isTrigger);
-    registry.Register<MeshCollider>("MeshCollider")
+    WithMaterial(registry.Register<MeshCollider>("MeshCollider"))
+        .CustomField(
+            "sharedMesh", "a path",
+            [](MeshCollider& c, const Json::Value& j) {
+              std::shared_ptr<const CollisionMesh> mesh = c.sharedMesh;
+              if (!PhysicsAssets::ReadMesh(j, mesh)) return false;
+              c.SetSharedMesh(std::move(mesh));
+              return true;
+            },
+            [](const MeshCollider& c, Json::Value& j) { PhysicsAssets::WriteMesh(j, c.sharedMesh); })
         .Field("convex", &MeshCollider::convex)
         .Field<bool>("isTrigger", &MeshCollider::isTrigger);
     registry.Register<Rigidbody>("Rigidbody")

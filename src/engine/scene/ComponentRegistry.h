@@ -122,6 +122,10 @@ template <class T> class ComponentTypeBuilder {
   ComponentTypeBuilder& NestedField(std::string name, Access access);
   ComponentTypeBuilder& Operation(std::string name, void (T::*fn)());
   template <class A> ComponentTypeBuilder& Operation(std::string name, void (T::*fn)(A));
+  // A field read and written by the given functions (assets by path and the like).
+  ComponentTypeBuilder& CustomField(std::string name, std::string expected,
+                                    std::function<bool(T&, const Json::Value&)> set,
+                                    std::function<void(const T&, Json::Value&)> get);
 
  private:
   ComponentType& type_;
@@ -233,6 +237,19 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::NestedField(std::string name, 
       Json::Write(j, access(const_cast<T&>(static_cast<const T&>(c))));
     };
   }
+  type_.AddField(std::move(field));
+  return *this;
+}
+
+template <class T>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::CustomField(std::string name, std::string expected,
+                                                              std::function<bool(T&, const Json::Value&)> set,
+                                                              std::function<void(const T&, Json::Value&)> get) {
+  ComponentField field;
+  field.name = std::move(name);
+  field.expected = std::move(expected);
+  field.set = [set = std::move(set)](Component& c, const Json::Value& j, ObjectBuild&) { return set(static_cast<T&>(c), j); };
+  field.get = [get = std::move(get)](const Component& c, Json::Value& j) { get(static_cast<const T&>(c), j); };
   type_.AddField(std::move(field));
   return *this;
 }
