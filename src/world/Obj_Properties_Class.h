@@ -220,7 +220,6 @@ class Obj_Properties_Class : public engine::Component {
     bool isMirrorOpen = false;
     bool isAutomatic = false;
     bool usesKey = false;
-    bool isLocked = false;
     float openAngleLimit = 0.0f;
     float doorMaximumOpenAngle = 120.0f;
     // The points actors stand on to use the door (entry, then exit), where they
