@@ -146,7 +146,7 @@ std::vector<Node> SharedObjects(bool alone) {
   for (const auto& [door, at] : {std::pair{"Door_Front", V3{3.42, 0, -5.45}}, std::pair{"Door_Bathroom", V3{-1.55, 0, -3.55}}}) {
     const std::string name = std::string(door) + "_BoltLock";
     out.push_back(ObjectNode({name, Kind::BoltLock, Use::None, Id::BoltLock, at, 0, {0.08, 0.05, 0.05}, 1.1},
-                             Json{{"boltLockProperties.parentDoor", door},
+                             Json{{"boltLockProperties.parentDoorProperties", door},
                                   {"basicProperties.staticPivotList", {std::string(door) + "/Trigger_Entry"}}}));
   }
   out.push_back(ObjectNode({"Door_Front_Peephole", Kind::Static, Use::Peephole, Id::Peephole, {3.0, 0, -5.46}, 180,
