@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsAssets.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
