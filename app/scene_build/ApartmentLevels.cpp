@@ -202,6 +202,15 @@ Node Camera(const std::string& name, V3 at, V3 euler, int room) {
   return n;
 }
 
+// The evening light through a window: it fades as the day's world time runs out.
+Node Daylight(const std::string& name, V3 at, double start, double end) {
+  return Node(name)
+      .At(at)
+      .Comp("Light", Json{{"intensity", start}, {"range", 8.0}})
+      .Comp("Light_Controller", Json{{"startIntensity", start}, {"endIntensity", end}, {"startTiming", 60.0},
+                                     {"endTiming", 540.0}, {"intensity", start}});
+}
+
 Node Probe(const std::string& name, V3 at, int type) {
   return Node(name).At(at).Comp("ReflectionProbe").Comp("RefProbe_Manager", Json{{"currentProbeType", type}});
 }
@@ -446,6 +455,9 @@ std::string ApartmentScene() {
   roots.push_back(Camera("Camera_Elevator", {-13.2, 2.3, -7.6}, {30, 0, 0}, -1));
   roots.push_back(Camera("Camera_KitchenFridge", {3.4, 1.6, 0.5}, {15, 90, 0}, Room::KitchenFridge));
   roots.push_back(Camera("Camera_BedroomFlower", {-4.0, 1.5, -1.2}, {20, -90, 0}, Room::BedroomFlower));
+  roots.push_back(Daylight("Light_Daylight_LivingRoom", {4.3, 1.8, -2.0}, 1.5, 0.2));
+  roots.push_back(Daylight("Light_Daylight_Kitchen", {0.8, 1.8, 3.4}, 1.0, 0.1));
+  roots.push_back(Daylight("Light_Daylight_Bedroom", {-4.9, 1.8, -1.8}, 1.2, 0.1));
   roots.push_back(Node("Light_Thunder_01").At({4.0, 2.0, -2.0}).Comp("Light", Json{{"intensity", 0.0}}));
   roots.push_back(Node("Light_Thunder_02").At({-5.0, 2.0, -1.8}).Comp("Light", Json{{"intensity", 0.0}}));
   roots.push_back(Node("Rain_Window").At({4.95, 1.5, -2.0}).Comp("MeshRenderer").Comp("ParticleSystem"));

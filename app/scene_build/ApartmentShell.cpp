@@ -19,11 +19,9 @@ Node Window(const std::string& name, V3 at, double yaw, int id) {
       .Child(Trigger("Pivot", {0, 0, 0.65}));
 }
 
+// A room's ceiling light, worked by its switch alone.
 Node RoomLight(const std::string& name, V3 at, double intensity) {
-  return Node(name)
-      .At(at)
-      .Comp("Light", Json{{"intensity", intensity}, {"range", 6.0}})
-      .Comp("Light_Controller", Json{{"startIntensity", intensity}, {"intensity", intensity}});
+  return Node(name).At(at).Comp("Light", Json{{"intensity", intensity}, {"range", 6.0}});
 }
 
 // A container against a wall: one pivot in front, slots inside.

@@ -43,15 +43,14 @@ std::vector<Node> FloorsAndWalls(const std::string& prefix, const std::vector<Ro
   std::vector<Node> out;
   for (const RoomDef& r : rooms) {
     const Rect& f = r.floor;
-    Json box = Box({f.x1 - f.x0, kFloorThickness, f.z1 - f.z0}, {0, -kFloorThickness / 2, 0});
-    box["sharedMaterial"] = r.floorMaterial;
+    // Footsteps read the floor's surface kind from the material of the mesh they land on.
     out.push_back(Node(prefix + "Floor_" + r.name)
                       .Tag("Collision")
                       .Layer(Layer::Collision)
                       .At(f.Centre())
-                      .Comp("BoxCollider", box)
+                      .Comp("MeshCollider", Json{{"sharedMesh", FloorMeshPath(r)}, {"sharedMaterial", r.floorMaterial}})
                       .Comp("NavMeshModifier")
-                      .Child(Visible(box)));
+                      .Child(Visible(Box({f.x1 - f.x0, kFloorThickness, f.z1 - f.z0}, {0, -kFloorThickness / 2, 0}))));
   }
   int index = 0;
   for (const WallDef& w : walls) {
@@ -70,6 +69,16 @@ std::vector<Node> FloorsAndWalls(const std::string& prefix, const std::vector<Ro
     piece(start, w.to);
   }
   return out;
+}
+
+std::string FloorMeshPath(const RoomDef& room) { return "Physics/Meshes/Floor_" + room.name; }
+
+GeneratedFile FloorMesh(const RoomDef& room) {
+  const double hx = (room.floor.x1 - room.floor.x0) / 2, hz = (room.floor.z1 - room.floor.z0) / 2;
+  // Clockwise seen from above, so rays from above hit its face.
+  const Json mesh{{"vertices", {Vec({-hx, 0, -hz}), Vec({-hx, 0, hz}), Vec({hx, 0, hz}), Vec({hx, 0, -hz})}},
+                  {"triangles", {0, 1, 2, 0, 2, 3}}};
+  return {FloorMeshPath(room) + ".json", JsonText(mesh)};
 }
 
 Node RoomVolume(const RoomDef& room, const std::string& lightSwitch, const std::string& window) {

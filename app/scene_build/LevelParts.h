@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneContent.h"
 #include "SceneWriter.h"
 
 namespace SceneBuild {
@@ -60,6 +61,9 @@ struct WallDef {
 // navigation bake ("Collision", drawn by the main camera).
 std::vector<Node> FloorsAndWalls(const std::string& prefix, const std::vector<RoomDef>& rooms,
                                  const std::vector<WallDef>& walls);
+// A room's floor mesh: its path and its file.
+std::string FloorMeshPath(const RoomDef& room);
+GeneratedFile FloorMesh(const RoomDef& room);
 // One room volume (layer 12) per room with its camera target, switch and window.
 Node RoomVolume(const RoomDef& room, const std::string& lightSwitch, const std::string& window);
 

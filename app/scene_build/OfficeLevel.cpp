@@ -5,6 +5,7 @@ namespace SceneBuild {
 
 std::string OfficeScene();
 std::string LibraryStaticScene();
+std::vector<GeneratedFile> OfficeFloorMeshes();
 
 namespace {
 
@@ -95,6 +96,8 @@ std::string OfficeScene() {
   roots.push_back(Actor({"ACTOR_COP_WIFE", "Prefabs/Actors/Model_CopWife", 0, {-20.0, 0, 10.0}, 0, false, false}));
   return SceneText(roots);
 }
+
+std::vector<GeneratedFile> OfficeFloorMeshes() { return {FloorMesh(OfficeRoom())}; }
 
 std::string LibraryStaticScene() {
   const WallDef walls[] = {{true, 4.0, -4.0, 4.0, {}}, {true, -4.0, -4.0, 4.0, {}}, {false, -4.0, -4.0, 4.0, {}},

@@ -9,6 +9,7 @@ std::string ApartmentAloneScene();
 std::string OfficeScene();
 std::string LibraryStaticScene();
 std::vector<GeneratedFile> TemplateFiles();
+std::vector<GeneratedFile> OfficeFloorMeshes();
 
 std::vector<GeneratedFile> GenerateSceneContent() {
   std::vector<GeneratedFile> files{
@@ -19,6 +20,8 @@ std::vector<GeneratedFile> GenerateSceneContent() {
       {"Scenes/Office.json", OfficeScene()},
       {"Scenes/Library_Static.json", LibraryStaticScene()},
   };
+  for (const RoomDef& room : Apartment::Rooms()) files.push_back(FloorMesh(room));
+  for (GeneratedFile& f : OfficeFloorMeshes()) files.push_back(std::move(f));
   for (GeneratedFile& f : TemplateFiles()) files.push_back(std::move(f));
   return files;
 }

@@ -121,8 +121,8 @@ std::vector<GeneratedFile> TemplateFiles() {
       {"Model_CopWife", 0, {"Head"}},
   };
   for (const ModelDef& m : models) files.push_back({std::string("Prefabs/Actors/") + m.name + ".json", TemplateText(Model(m))});
-  // Footstep surfaces are told by the dynamic friction.
-  const std::pair<const char*, double> materials[] = {{"Actor", 0.0}, {"Wood", 0.4}, {"Tiles", 0.3}, {"Carpet", 0.8}, {"Metal", 0.2}};
+  // A floor's surface kind for the footstep sound is its dynamic friction, a whole number.
+  const std::pair<const char*, double> materials[] = {{"Actor", 0.0}, {"Wood", 1.0}, {"Tiles", 2.0}, {"Carpet", 3.0}, {"Metal", 4.0}};
   for (const auto& [name, friction] : materials)
     files.push_back({std::string("Physics/Materials/") + name + ".json", JsonText(Material(name, friction))});
   return files;

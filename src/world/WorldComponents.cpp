@@ -430,6 +430,9 @@ void RegisterWorldComponents() {
   registry.Register<Inventory_Manager>("Inventory_Manager").Field("cameraInventory", &Inventory_Manager::cameraInventory);
   registry.Register<Light_Controller>("Light_Controller")
       .Field("startIntensity", &Light_Controller::startIntensity)
+      .Field("endIntensity", &Light_Controller::endIntensity)
+      .Field("startTiming", &Light_Controller::startTiming)
+      .Field("endTiming", &Light_Controller::endTiming)
       .Field("intensity", &Light_Controller::intensity);
   registry.Register<Obj_CameraDisplay>("Obj_CameraDisplay")
       .Field("activeDisplayCamera", &Obj_CameraDisplay::activeDisplayCamera);

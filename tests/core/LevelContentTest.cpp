@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "story/Story_Player.h"
@@ -115,6 +118,21 @@ TEST_P(LevelPairs, SetsUpWithoutAnAuthoringErrorAndEveryReferenceResolves) {
     EXPECT_EQ(hub->officeManager->officeClockMinutesHand.get(), Find("OFFICE_ITEMS/CLOCK HANDS/ClockFrame_Hand_Minutes"));
     EXPECT_EQ(hub->officeManager->officeClockSecondsHand.get(), Find("OFFICE_ITEMS/CLOCK HANDS/ClockFrame_Hand_Seconds"));
     EXPECT_NE(hub->officeManager->officeClockMinutesHand.get(), nullptr);
+  }
+
+  // A footstep in the middle of each room lands on a floor mesh whose material
+  // names the surface kind as a whole number.
+  for (const auto& room : hub->allHotspotsList) {
+    ASSERT_TRUE(room);
+    const engine::Vector3 centre = room->transform().position();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({centre.x, 0.5f, centre.z}, engine::Vector3::down, hit, 1.0f, hub->maskFootsteps))
+        << room->gameObject().name();
+    EXPECT_NE(dynamic_cast<engine::MeshCollider*>(hit.collider), nullptr) << room->gameObject().name();
+    const auto& material = hit.collider->sharedMaterial();
+    ASSERT_TRUE(material) << room->gameObject().name();
+    EXPECT_GT(material->dynamicFriction, 0.0f) << material->name;
+    EXPECT_FLOAT_EQ(material->dynamicFriction, std::round(material->dynamicFriction)) << material->name;
   }
 
   // Every pivot and trigger stands exactly on the floor and on the baked mesh.
