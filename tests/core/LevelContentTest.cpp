@@ -252,6 +252,26 @@ TEST_P(ApartmentScenes, EachPointTellsItsRoomAndTheRoomsJoinThroughTheirDoors) {
             DoorOf("Door_Bathroom")->doorProperties.triggerEntry->position());
 }
 
+// A door left open in one loop is shut again at the next, its doorway closed to walking.
+TEST_P(ApartmentScenes, TheFrontDoorOpenedInPlayShutsTheHallwayOffAgainAtTheNextLoop) {
+  Manager* hub = BootIntoLevel(GetParam());
+  ASSERT_NE(hub, nullptr);
+  const engine::Vector3 kitchen = Find("WAYPOINTS/waypointPlayerStart")->position();
+  const engine::Vector3 hallway = Find("WAYPOINTS/hotspotOutside")->position();
+  Obj_Properties_Class* door = DoorOf("Door_Front");
+  ASSERT_NE(door, nullptr);
+  hub->storyPlayer->SetEnabled(false);
+  door->doorProperties.SetDoorState(PlayerActionParameter::Open, false);
+  runtime->RunFrames(2);
+  ASSERT_TRUE(PathComplete(kitchen, hallway));
+
+  hub->worldInteractions->SetEnabled(false);
+  hub->StartSelectedScene(GetParam());
+  runtime->RunFrames(3);
+  EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closed);
+  EXPECT_FALSE(PathComplete(kitchen, hallway));
+}
+
 // The bed lies between the two strips beside it, and each side of it is walked
 // to from its own strip.
 TEST_F(HubTest, TheApartmentsBedLiesBetweenTheBedroomStrips) {
