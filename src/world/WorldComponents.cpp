@@ -117,7 +117,7 @@ void RegisterKindBlockParts(engine::ComponentTypeBuilder<O>& b) {
           {"flowerDahlia_03_Dead", &Fo::flowerDahlia_03_Dead}, {"flowerDahlia_03_Dry", &Fo::flowerDahlia_03_Dry},
           {"flowerDahlia_Dry", &Fo::flowerDahlia_Dry}})
       b.NestedField(std::string("flowerVariables.") + flowerName + "." + modelName,
-                    [flower, model](O& o) -> auto& { return (o.flowerVariables.*flower).*model; });
+                    [flower = flower, model = model](O& o) -> auto& { return (o.flowerVariables.*flower).*model; });
 }
 
 }  // namespace
