@@ -232,9 +232,11 @@ Node Actor(const ActorDef& a) {
   n.Tag("Character").Layer(a.layer).At(a.at).Yaw(a.yaw);
   n.Comp("Player_Properties", props);
   if (!a.active) return n;
-  n.Comp("NavMeshAgent", Json{{"radius", 0.24}, {"height", 1.8}, {"speed", 1.4}, {"stoppingDistance", 0.001}});
   if (a.player) n.Comp("Player_Navigation");
-  n.Comp("Player_Interactions").Comp("Dialog_Interactions").Comp("AnimController").Comp("AnimMatchTarget");
+  n.Comp("Player_Interactions").Comp("Dialog_Interactions").Comp("AnimController");
+  // The agent the motion steps walk by.
+  n.Comp("NavMeshAgent", Json{{"speed", 1.2}, {"stoppingDistance", 0.001}, {"radius", 0.24}, {"height", 1.8}});
+  n.Comp("AnimMatchTarget");
   // The animator the actor's animation control drives, until the set-up places the model itself.
   n.Child(Node("Model").Comp("Animator", Json{{"controller", "Actor"}}).Comp("Anim_Interactions"));
   if (a.player) n.Child(Node("ShadowPlane").Layer(Layer::ShadowPlane).Comp("ShadowRayScanForTargets"));

@@ -8,6 +8,7 @@
 #include "animation/Animation_Manager.h"
 #include "core/Manager.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -58,7 +59,11 @@ TEST_F(ProgramTest, TheLevelsActorsAreMovedByTheirModeAndAMatchEndsOnItsPose) {
   ASSERT_TRUE(RunUntil([&] { return control->currentControlMode == ControlMode::TargetMatching; }, 30));
   ASSERT_TRUE(RunUntil([&] { return !match->matchTargetRequest.activeMatchTargetRequest; }, 300));
   EXPECT_NEAR(engine::Quaternion::Angle(root->rotation(), facing), 0.0f, 0.5f);
-  EXPECT_NEAR((root->position() - start).magnitude(), 0.0f, 1e-3f);
+  // The snap warps her agent, so she stands on the walkable mesh right where she stood.
+  engine::NavMeshHit underHer;
+  ASSERT_TRUE(engine::NavMesh::SamplePosition(start, underHer, 0.5f, engine::NavMeshAreas::AllAreas));
+  EXPECT_NEAR((root->position() - underHer.position).magnitude(), 0.0f, 1e-3f);
+  EXPECT_NEAR((underHer.position - start).magnitude(), 0.0f, 0.1f) << "the mesh lies on her floor";
 
   // Walking through the door, she follows her clip's root motion (once the
   // turn's clip is back at the idle and its end is taken).
