@@ -4,12 +4,16 @@
 // document parse is shown beside). Each pair is measured side by side, one after
 // the other in every iteration, on the same warm heap; the counters give
 // both times and their ratio. Goals: the build within 3x the bare parse, the
-// read within 2x.
+// read within 2x. Times are the thread's processor time, so that a loaded
+// machine stretches neither side.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <time.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,14 +24,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Files.h"
-#include "engine/objects/GameObject.h"
-#include "narrative/Dialog_Manager.h"
-#include "narrative/Knowledge_Manager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+// The processor time of the calling thread.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<Clock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+  }
+};
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
@@ -48,7 +61,7 @@ const std::vector<std::string>& Flowcharts() {
   return texts;
 }
 
-double BareXmlParse() {
+[[gnu::noinline]] double BareXmlParse() {
   const auto start = Clock::now();
   for (const std::string& text : Flowcharts()) {
     pugi::xml_document doc;
@@ -59,13 +72,9 @@ double BareXmlParse() {
 
 // What the content build program does: the build, then the text of the built
 // records (the disk write after it is left out: it waits on the disk).
-double WholeBuild(std::string* text) {
+[[gnu::noinline]] double WholeBuild(std::string* text) {
   engine::Runtime runtime({.contentDir = GAME_CONTENT_DIR});
-  engine::GameObject* object = engine::GameObject::Create("Content_Manager");
-  object->SetTag("ContentManager");
-  object->AddComponent<Knowledge_Manager>();
-  object->AddComponent<Dialog_Manager>();
-  auto* content = object->AddComponent<Content_Manager>();
+  Content_Manager* content = Content_Manager::CreateContentManagerObject();
   const auto start = Clock::now();
   if (!content->BuildAllGameStaticContent(false)) return -1.0;
   *text = BuiltContentFile::ToText(content->ToBuiltContent());
@@ -113,6 +122,7 @@ void BM_ContentBuildAgainstBareParse(benchmark::State& state) {
     bare += BareXmlParse();
     const double took = WholeBuild(&text);
     if (took < 0.0) {
+      for (const std::string& e : quiet.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
       state.SkipWithError("the bundled content did not build");
       return;
     }
