@@ -157,9 +157,11 @@ void GraphImporter::BuildLanguageSpecificData(AvailableLanguagesAbbreviation cod
       untranslatedFiles_.push_back({static_cast<AvailableLanguages>(static_cast<int>(code)), kind});
     CreateAllDialogueFromGraphMLFile(kind, code, path, sequenceFile ? sequences : dialogs,
                                      sequenceFile ? set.presetAllSequencesScriptList : set.presetAllScriptsList);
-    engine::StringCompare::StableSortByName(set.presetAllScriptsList, byTitle);
-    engine::StringCompare::StableSortByName(set.presetAllSequencesScriptList, byTitle);
   }
+  // Once at the end: titles are unique within a list, and nothing in the
+  // reading depends on the lists' order.
+  engine::StringCompare::StableSortByName(set.presetAllScriptsList, byTitle);
+  engine::StringCompare::StableSortByName(set.presetAllSequencesScriptList, byTitle);
   if (english && dialogManager) {
     dialogManager->presetAllScriptsList = set.presetAllScriptsList;
     dialogManager->presetAllSequencesScriptList = set.presetAllSequencesScriptList;
@@ -219,8 +221,9 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
     holder.allAvailableNodes.push_back(std::move(*record));
   }
   const std::vector<std::string> nodeIds = ToolsImporter::DocumentNodeIds(document);
+  const ToolsImporter::GraphNodeIndex nodeIndex(holder.allAvailableNodes);
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
-    graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, holder.allAvailableNodes, keys);
+    graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, nodeIndex, keys);
     // An edge whose ends are no nodes of this graph was reported by the reader.
     if (!IsGraphId(edge.Source) || !IsGraphId(edge.Target)) continue;
     if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
@@ -242,33 +245,67 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
   BuildAllData(dialogs, scripts, kind, holder);
 }
 
+GraphImporter::FileWalks::FileWalks(MasterGraphNodeDataHolder& holder, const ScriptList& scripts)
+    : steps(holder.edgesToNone, GetTargetNodeListForSelectedEdgeType(holder.edgesToNone, holder)),
+      dialogs(holder.edgesToActorDialog, GetTargetNodeListForSelectedEdgeType(holder.edgesToActorDialog, holder)),
+      references(holder.edgesToActorDialogReference,
+                 GetTargetNodeListForSelectedEdgeType(holder.edgesToActorDialogReference, holder)),
+      titles(holder.edgesToScriptStepTitle, GetTargetNodeListForSelectedEdgeType(holder.edgesToScriptStepTitle, holder)),
+      knowledge(holder.edgesToActorKnowledge, GetTargetNodeListForSelectedEdgeType(holder.edgesToActorKnowledge, holder)) {
+  scriptTitles.reserve(scripts.size());
+  for (const auto& script : scripts)
+    if (script) scriptTitles.insert(script->scriptTitle);
+}
+
+void GraphImporter::FileWalks::Commit() {
+  steps.Commit();
+  dialogs.Commit();
+  references.Commit();
+  titles.Commit();
+  knowledge.Commit();
+}
+
 void GraphImporter::BuildAllData(actorDialogList& dialogs, ScriptList& scripts, ScriptDialogFile kind,
                                  MasterGraphNodeDataHolder& holder) {
-  // Titles are copied: building a chain changes the holder's lists.
-  const std::vector<graphNodeData> titles = holder.scriptStepScriptTitleNodes;
-  for (const graphNodeData& title : titles) BuildScriptFromScriptTitleNode(title, scripts, kind, holder);
-  const std::vector<graphNodeData> dialogNodes = holder.actorDialogNodes;
-  for (const graphNodeData& node : dialogNodes) dialogs.push_back(BuildActorDialogNode(node, scripts, kind, holder));
+  // The walks leave the holder's lists as they are until the commit, so the
+  // lists are walked in place.
+  FileWalks walks(holder, scripts);
+  for (const graphNodeData& title : holder.scriptStepScriptTitleNodes)
+    BuildScriptChain(title, scripts, kind, holder, walks);
+  for (const graphNodeData& node : holder.actorDialogNodes)
+    dialogs.push_back(BuildActorDialog(node, kind, holder, walks));
+  walks.Commit();
 }
 
 void GraphImporter::BuildScriptFromScriptTitleNode(const graphNodeData& titleNode, ScriptList& scripts,
                                                    ScriptDialogFile kind, MasterGraphNodeDataHolder& holder) {
+  FileWalks walks(holder, scripts);
+  BuildScriptChain(titleNode, scripts, kind, holder, walks);
+  walks.Commit();
+}
+
+void GraphImporter::BuildScriptChain(const graphNodeData& titleNode, ScriptList& scripts, ScriptDialogFile kind,
+                                     MasterGraphNodeDataHolder& holder, FileWalks& walks) {
   auto steps = std::make_shared<ScriptStepList>();
-  const std::size_t before = scripts.size();
-  Dialog_Manager::AddStep(steps, titleNode.nodeText, titleNode.stepDuration, scripts);
-  if (scripts.size() > before) {
+  Dialog_Manager::AddStepResult(steps, StepType::ScriptTitle, "", PlayerActionAnims{}, false, titleNode.stepDuration,
+                                TalkState::None, Manager::Actors::None, titleNode.nodeText, "", ObjectID::None,
+                                nullptr, Dialog_Manager::kAppend);
+  if (!walks.scriptTitles.contains(titleNode.nodeText)) {
+    scripts.push_back(std::make_shared<Script>(titleNode.nodeText, steps));
     scripts.back()->parentDialogFile = kind;
+    walks.scriptTitles.insert(scripts.back()->scriptTitle);
   } else {
     ToolsImporter::LogError("BuildScriptFromScriptTitleNode() ERROR: " + NodeWhere(holder, titleNode) +
                             ": a script of this title already exists; this chain is stored nowhere");
   }
-  graphNodeData current = titleNode;
+  // Each step goes on to its one child among the step nodes no chain took yet.
+  const graphNodeData* current = &titleNode;
   while (true) {
-    std::optional<std::vector<graphNodeData>> children = GetAllEdgeConnectedNodes(current, holder.edgesToNone, holder);
-    if (!children || children->size() != 1) break;
-    current = children->front();
-    std::erase_if(holder.scriptStepNodes, [&](const graphNodeData& node) { return node.id == current.id; });
-    BuildScriptStep(steps, current, holder);
+    const std::vector<const graphNodeData*>& children = walks.steps.Children(current->id);
+    if (children.size() != 1) break;
+    current = children.front();
+    walks.steps.RemoveTargets(current->id);
+    BuildScriptStep(steps, *current, holder);
   }
 }
 

@@ -5,8 +5,11 @@
 // runs only in the content build.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "content_import/GraphEdgeWalk.h"
 #include "content_import/GraphRecords.h"
 #include "content_import/Graphml.h"
 #include "content_import/TranslationMerge.h"
@@ -98,6 +101,28 @@ class GraphImporter : public engine::Component {
   static int GetNumberofDuplicatePrioritiesInScriptGroupList(const ScriptGroupList& groups);
 
  private:
+  // The walks of one file's build over the holder's edge lists (each to the
+  // node list GetTargetNodeListForSelectedEdgeType gives it), and the titles
+  // of the scripts list being built.
+  struct FileWalks {
+    FileWalks(MasterGraphNodeDataHolder& holder, const ScriptList& scripts);
+    void Commit();
+
+    GraphEdgeWalk steps;
+    GraphEdgeWalk dialogs;
+    GraphEdgeWalk references;
+    GraphEdgeWalk titles;
+    GraphEdgeWalk knowledge;
+    std::unordered_set<std::string_view> scriptTitles;
+  };
+
+  static void BuildScriptChain(const graphNodeData& titleNode, ScriptList& scripts, ScriptDialogFile kind,
+                               MasterGraphNodeDataHolder& holder, FileWalks& walks);
+  static std::shared_ptr<actorDialog> BuildActorDialog(const graphNodeData& dialogNode, ScriptDialogFile kind,
+                                                       MasterGraphNodeDataHolder& holder, FileWalks& walks);
+  static std::shared_ptr<ScriptGroup> BuildScriptGroup(std::vector<graphNodeData> titleNodes,
+                                                       const FileWalks& walks);
+
   // The flowcharts the language folders of this import lack.
   std::vector<TranslationMerge::UntranslatedFile> untranslatedFiles_;
 };

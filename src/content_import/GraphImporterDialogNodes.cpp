@@ -34,11 +34,32 @@ std::vector<std::pair<std::string, int>> TitlePriorities(const std::vector<graph
   return entries;
 }
 
+// A group naming the titles' scripts in ascending title priority, each as
+// often as `scriptsTitled` counts it; null when two titles share a priority.
+template <class ScriptsTitled>
+std::shared_ptr<ScriptGroup> GroupByPriority(std::vector<graphNodeData> titleNodes, ScriptsTitled&& scriptsTitled) {
+  if (GraphImporter::GetNumberofDuplicatePrioritiesInNodeList(titleNodes) != 0) return nullptr;
+  std::stable_sort(titleNodes.begin(), titleNodes.end(),
+                   [](const graphNodeData& a, const graphNodeData& b) { return a.priority < b.priority; });
+  auto group = std::make_shared<ScriptGroup>();
+  for (const graphNodeData& title : titleNodes)
+    for (std::size_t n = scriptsTitled(title.nodeText); n > 0; --n) group->scriptNamesList.push_back(title.nodeText);
+  return group;
+}
+
 }  // namespace
 
 std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNodeData& dialogNode,
                                                                  const ScriptList& scripts, ScriptDialogFile kind,
                                                                  MasterGraphNodeDataHolder& holder) {
+  FileWalks walks(holder, scripts);
+  std::shared_ptr<actorDialog> dialog = BuildActorDialog(dialogNode, kind, holder, walks);
+  walks.Commit();
+  return dialog;
+}
+
+std::shared_ptr<actorDialog> GraphImporter::BuildActorDialog(const graphNodeData& dialogNode, ScriptDialogFile kind,
+                                                             MasterGraphNodeDataHolder& holder, FileWalks& walks) {
   auto dialog = std::make_shared<actorDialog>();
   dialog->dialogName = dialogNode.nodeText;
   dialog->parentDialogFile = kind;
@@ -55,15 +76,10 @@ std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNode
     children.emplace_back(child.nodeText, child.priority);
     return true;
   };
-  if (auto direct = GetAllEdgeConnectedNodes(dialogNode, holder.edgesToActorDialog, holder))
-    for (const graphNodeData& child : *direct) addChild(child);
-  if (auto references = GetAllEdgeConnectedNodes(dialogNode, holder.edgesToActorDialogReference, holder)) {
-    for (const graphNodeData& reference : *references) {
-      if (!addChild(reference)) continue;
-      // A reference serves only the first dialogue that reaches it.
-      std::erase_if(holder.actorDialogReferenceNodes,
-                    [&](const graphNodeData& node) { return node.id == reference.id; });
-    }
+  for (const graphNodeData* child : walks.dialogs.Children(dialogNode.id)) addChild(*child);
+  for (const graphNodeData* reference : walks.references.Children(dialogNode.id)) {
+    // A reference serves only the first dialogue that reaches it.
+    if (addChild(*reference)) walks.references.RemoveTargets(reference->id);
   }
   if (!children.empty()) {
     const std::string shared = SharedPriorities(children);
@@ -77,19 +93,26 @@ std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNode
     }
   }
 
-  if (auto titles = GetAllEdgeConnectedNodes(dialogNode, holder.edgesToScriptStepTitle, holder)) {
-    if (auto group = BuildScriptGroupFromGraphNodeList(*titles, *dialog, scripts)) {
+  auto titlesOf = [&](const graphNodeData& parent) {
+    std::vector<graphNodeData> titles;
+    for (const graphNodeData* title : walks.titles.Children(parent.id)) titles.push_back(*title);
+    return titles;
+  };
+  if (std::vector<graphNodeData> titles = titlesOf(dialogNode); !titles.empty()) {
+    if (auto group = BuildScriptGroup(titles, walks)) {
       group->scriptGroupName = dialog->dialogName + "_default";
       dialog->defaultScriptGroup = std::move(group);
     } else {
       ToolsImporter::LogError("BuildActorDialogNode() ERROR: " + DialogWhere(holder, dialogNode) +
-                              ": its scripts share a priority (" + SharedPriorities(TitlePriorities(*titles)) +
+                              ": its scripts share a priority (" + SharedPriorities(TitlePriorities(titles)) +
                               "); the dialogue gets no default script group");
     }
   }
 
-  if (auto knowledgeNodes = GetAllEdgeConnectedNodes(dialogNode, holder.edgesToActorKnowledge, holder)) {
-    for (const graphNodeData& knowledge : *knowledgeNodes) {
+  const std::vector<const graphNodeData*> knowledgeNodes = walks.knowledge.Children(dialogNode.id);
+  if (!knowledgeNodes.empty()) {
+    for (const graphNodeData* knowledgeNode : knowledgeNodes) {
+      const graphNodeData& knowledge = *knowledgeNode;
       switch (knowledge.actorKnowledgeType) {
         case actorKnowledgeNodeType::Unlock:
           dialog->availableKnowledgeList.push_back(knowledge.selectedActorKnowledge);
@@ -98,20 +121,20 @@ std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNode
           dialog->unavailableKnowledgeList.push_back(knowledge.selectedActorKnowledge);
           break;
         case actorKnowledgeNodeType::Update: {
-          auto titles = GetAllEdgeConnectedNodes(knowledge, holder.edgesToScriptStepTitle, holder);
-          if (!titles) break;
+          const std::vector<graphNodeData> titles = titlesOf(knowledge);
+          if (titles.empty()) break;
           const std::string where = DialogWhere(holder, dialogNode) + ", knowledge node " +
                                     std::to_string(knowledge.id) + " (\"" + knowledge.nodeText + "\")";
-          const std::vector<std::string> twice = ToolsImporter::CheckForNodeListNameDuplicates(*titles);
+          const std::vector<std::string> twice = ToolsImporter::CheckForNodeListNameDuplicates(titles);
           if (!twice.empty()) {
             ToolsImporter::LogError("BuildActorDialogNode() ERROR: " + where + ": the script \"" + twice.front() +
                                     "\" is linked twice; the knowledge group is not built");
             break;
           }
-          auto group = BuildScriptGroupFromGraphNodeList(*titles, *dialog, scripts);
+          auto group = BuildScriptGroup(titles, walks);
           if (!group) {
             ToolsImporter::LogError("BuildActorDialogNode() ERROR: " + where + ": its scripts share a priority (" +
-                                    SharedPriorities(TitlePriorities(*titles)) +
+                                    SharedPriorities(TitlePriorities(titles)) +
                                     "); the knowledge group is not built");
             break;
           }
@@ -128,8 +151,7 @@ std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNode
     std::stable_sort(dialog->actorKnowledgeScriptGroups.begin(), dialog->actorKnowledgeScriptGroups.end(),
                      [](const auto& a, const auto& b) { return a->priority < b->priority; });
     // A knowledge node serves only the first dialogue that reaches it.
-    for (const graphNodeData& knowledge : *knowledgeNodes)
-      std::erase_if(holder.actorKnowledgeNodes, [&](const graphNodeData& node) { return node.id == knowledge.id; });
+    for (const graphNodeData* knowledge : knowledgeNodes) walks.knowledge.RemoveTargets(knowledge->id);
   }
   return dialog;
 }
@@ -137,14 +159,18 @@ std::shared_ptr<actorDialog> GraphImporter::BuildActorDialogNode(const graphNode
 std::shared_ptr<ScriptGroup> GraphImporter::BuildScriptGroupFromGraphNodeList(std::vector<graphNodeData> titleNodes,
                                                                              const actorDialog& /*dialog*/,
                                                                              const ScriptList& scripts) {
-  if (GetNumberofDuplicatePrioritiesInNodeList(titleNodes) != 0) return nullptr;
-  std::stable_sort(titleNodes.begin(), titleNodes.end(),
-                   [](const graphNodeData& a, const graphNodeData& b) { return a.priority < b.priority; });
-  auto group = std::make_shared<ScriptGroup>();
-  for (const graphNodeData& title : titleNodes)
-    for (const auto& script : scripts)
-      if (script && script->scriptTitle == title.nodeText) group->scriptNamesList.push_back(script->scriptTitle);
-  return group;
+  return GroupByPriority(std::move(titleNodes), [&](const std::string& title) {
+    return static_cast<std::size_t>(std::count_if(scripts.begin(), scripts.end(), [&](const auto& script) {
+      return script && script->scriptTitle == title;
+    }));
+  });
+}
+
+std::shared_ptr<ScriptGroup> GraphImporter::BuildScriptGroup(std::vector<graphNodeData> titleNodes,
+                                                             const FileWalks& walks) {
+  // The scripts list being built holds each title once.
+  return GroupByPriority(std::move(titleNodes),
+                         [&](const std::string& title) { return walks.scriptTitles.count(title); });
 }
 
 int GraphImporter::GetNumberofDuplicatePrioritiesInNodeList(const std::vector<graphNodeData>& nodes) {

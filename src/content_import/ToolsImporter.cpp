@@ -172,22 +172,6 @@ void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation langu
   }
 }
 
-// The node records by id, each id with its records in list order.
-class NodeIndex {
- public:
-  explicit NodeIndex(const std::vector<graphNodeData>& nodes) {
-    byId_.reserve(nodes.size());
-    for (const graphNodeData& node : nodes) byId_[node.id].push_back(&node);
-  }
-  const std::vector<const graphNodeData*>* Find(int id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : &it->second;
-  }
-
- private:
-  std::unordered_map<int, std::vector<const graphNodeData*>> byId_;
-};
-
 // Edge reading over a lookup of the records with an id, in list order.
 template <class Lookup>
 graphEdgeData ReadEdge(const GraphmlElements::Edge& edge, const GraphKeyTable& keys, Lookup&& recordsWithId) {
@@ -348,16 +332,24 @@ std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node&
   return record;
 }
 
+GraphNodeIndex::GraphNodeIndex(const std::vector<graphNodeData>& nodes) {
+  byId_.reserve(nodes.size());
+  for (const graphNodeData& node : nodes) byId_[node.id].push_back(&node);
+}
+
+const std::vector<const graphNodeData*>* GraphNodeIndex::Find(int id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : &it->second;
+}
+
 graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
                                      const GraphKeyTable& keys) {
-  // The records with one id, in list order, found by a walk of the list.
-  std::vector<const graphNodeData*> found;
-  return ReadEdge(edge, keys, [&](int id) -> const std::vector<const graphNodeData*>* {
-    found.clear();
-    for (const graphNodeData& node : nodes)
-      if (node.id == id) found.push_back(&node);
-    return found.empty() ? nullptr : &found;
-  });
+  return DefineSelectedEdgeData(edge, GraphNodeIndex(nodes), keys);
+}
+
+graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const GraphNodeIndex& nodes,
+                                     const GraphKeyTable& keys) {
+  return ReadEdge(edge, keys, [&](int id) { return nodes.Find(id); });
 }
 
 std::vector<std::string> DocumentNodeIds(const Graphml& document) {
@@ -394,7 +386,7 @@ GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::strin
   for (const GraphmlElements::Node& node : document.Graph->Node)
     if (std::optional<graphNodeData> record = DefineSelectedNodeData(node, records.keys, dialogFile, language))
       records.nodes.push_back(std::move(*record));
-  const NodeIndex index(records.nodes);
+  const GraphNodeIndex index(records.nodes);
   const std::vector<std::string> nodeIds = DocumentNodeIds(document);
   records.edges.reserve(document.Graph->Edge.size());
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content_import/GraphRecords.h"
@@ -64,6 +65,21 @@ std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node&
                                                     ScriptDialogFile dialogFile,
                                                     AvailableLanguagesAbbreviation language);
 graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
+                                     const GraphKeyTable& keys);
+
+// The node records of a list by id, each id with its records in list order;
+// the list must outlive the index and stay as it is.
+class GraphNodeIndex {
+ public:
+  explicit GraphNodeIndex(const std::vector<graphNodeData>& nodes);
+  // Null when no record has the id.
+  const std::vector<const graphNodeData*>* Find(int id) const;
+
+ private:
+  std::unordered_map<int, std::vector<const graphNodeData*>> byId_;
+};
+// The same edge reading over an index of the records.
+graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const GraphNodeIndex& nodes,
                                      const GraphKeyTable& keys);
 
 // The ids of the document's nodes, for CheckEdgeEnds.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content_import/GraphEdgeWalk.h"
 #include "content_import/ToolsImporter.h"
 #include "engine/core/Log.h"
 
@@ -62,6 +63,38 @@ TEST(GraphWalks, ChildNodesTakeEveryEdgeLeavingTheParent) {
   std::vector<graphEdgeData> empty;
   EXPECT_FALSE(GetAllEdgeChildNodes(nodes[0], empty, nodes, false));
   EXPECT_FALSE(GetAllEdgeChildNodes(nodes[2], edges, nodes, false)) << "no edge leaves node 3";
+}
+
+TEST(GraphWalks, TheEdgeWalkGivesWhatTheListWalksGive) {
+  // Two records of id 3, a dangling edge, two edges to one target, a cycle.
+  const std::vector<graphNodeData> nodes = {MakeNode(2, NodeType::ActorTask), MakeNode(3, NodeType::ActorTask, "3a"),
+                                            MakeNode(3, NodeType::ActorTask, "3b"), MakeNode(4, NodeType::ActorTask)};
+  const std::vector<graphEdgeData> edges = {MakeEdge(1, 3), MakeEdge(1, 99), MakeEdge(2, 3), MakeEdge(1, 2),
+                                            MakeEdge(3, 4), MakeEdge(3, 4),  MakeEdge(4, 2), MakeEdge(5, 9)};
+  std::vector<graphNodeData> listNodes = nodes, walkNodes = nodes;
+  std::vector<graphEdgeData> listEdges = edges, walkEdges = edges;
+  GraphEdgeWalk walk(walkEdges, walkNodes);
+  auto texts = [](const std::vector<const graphNodeData*>& found) {
+    std::vector<std::string> out;
+    for (const graphNodeData* node : found) out.push_back(node->nodeText);
+    return out;
+  };
+  // Children of a node, or the removal of a target (negative).
+  for (int step : {5, 4, -3, 2, 3, 1, 4, 1, 9}) {
+    SCOPED_TRACE(step);
+    if (step < 0) {
+      std::erase_if(listNodes, [&](const graphNodeData& node) { return node.id == -step; });
+      walk.RemoveTargets(-step);
+      continue;
+    }
+    const auto byList = GetAllEdgeChildNodes(MakeNode(step, NodeType::ActorTask), listEdges, listNodes, true);
+    EXPECT_EQ(texts(walk.Children(step)), byList ? texts(*byList) : std::vector<std::string>{});
+  }
+  walk.Commit();
+  EXPECT_EQ(Names(walkEdges), Names(listEdges));
+  ASSERT_EQ(walkNodes.size(), 2u);
+  EXPECT_EQ(texts({&walkNodes[0], &walkNodes[1]}), (std::vector<std::string>{"node2", "node4"}));
+  EXPECT_EQ(Names(walkEdges), (std::vector<std::string>{"2_3", "5_9"}));
 }
 
 TEST(GraphWalks, ParentNodes) {

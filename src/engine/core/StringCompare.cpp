@@ -1,5 +1,6 @@
 #include "engine/core/StringCompare.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -59,7 +60,12 @@ std::uint64_t PrimaryWeight(std::uint32_t c) {
 int CompareInvariant(std::string_view a, std::string_view b) {
   // Pass 1: without case.
   int caseTieBreak = 0;
-  std::size_t i = 0, j = 0;
+  // A shared ASCII start weighs the same and holds no case difference (names
+  // sorted together mostly share a long one).
+  std::size_t i = 0;
+  const std::size_t shorter = std::min(a.size(), b.size());
+  while (i < shorter && a[i] == b[i] && static_cast<std::uint8_t>(a[i]) < 0x80) ++i;
+  std::size_t j = i;
   while (i < a.size() && j < b.size()) {
     std::uint32_t ca = NextCodePoint(a, i);
     std::uint32_t cb = NextCodePoint(b, j);

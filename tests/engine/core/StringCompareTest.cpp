@@ -28,6 +28,8 @@ TEST(StringCompare, InvariantOrderTable) {
       {"Zulu", "\xC3\x89t\xC3\xA9"}, // non-ASCII after ASCII letters ("Été")
       {"\xC3\xA9", "\xE4\xB8\xAD"},  // by code point: U+00E9 before U+4E2D
       {"aB", "Ab"},                  // first case difference decides: a before A
+      {"ab\xC3\xA9", "ab\xC3z"},      // after a shared start, a whole letter before a broken one
+      {"script_01a", "script_01A"},  // a case difference after a long shared start
   };
   for (const auto& [a, b] : before) {
     EXPECT_LT(CompareInvariant(a, b), 0) << a << " < " << b;
