@@ -92,9 +92,13 @@ void Player_Interactions::Update() {
       inForcedCrossFadeToIdle = false;
   }
 
-  if (const auto* agent = gameObject().GetComponentInChildren<engine::NavMeshAgent>(); agent && agent->enabled()) {
-    const float z = std::round(transform().eulerAngles().z * 100.0f) / 100.0f;
-    if (z != 0.0f) Utilities::LogError(gameObject().name() + " Z rotation is NOT zero!");
+  // The tilt first, and only a rotation off the upright axis has one (its
+  // angles cost more than the test); the search for the agent walks the whole actor.
+  if (const engine::Quaternion q = transform().rotation(); q.x != 0.0f || q.z != 0.0f) {
+    const float z = std::round(q.eulerAngles().z * 100.0f) / 100.0f;
+    if (const auto* agent = z != 0.0f ? gameObject().GetComponentInChildren<engine::NavMeshAgent>() : nullptr;
+        agent && agent->enabled())
+      Utilities::LogError(gameObject().name() + " Z rotation is NOT zero!");
   }
 
   if (!inForcedCrossFadeToIdle) UpdatePlayerActions();

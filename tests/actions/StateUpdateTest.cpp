@@ -1,6 +1,7 @@
 // The per-frame updates of the active states.
 #include "ActionsFixture.h"
 #include "core/PauseType.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "narrative/ActorConversation.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -233,6 +234,47 @@ TEST_F(StateUpdates, AConversationStateChecksBothActorsAreInIt) {
   EXPECT_EQ(log.Errors(),
             std::vector<std::string>{"UpdatePlayerActions(ACTOR_PLAYER) InDialog but currentConversation is NULL!"});
 }
+
+// An actor that walks on the navigation mesh must stand upright: a roll
+// about its facing axis is reported every frame it lasts; facing anywhere, or
+// leaning forward, is not.
+struct TiltCase {
+  const char* name;
+  engine::Vector3 angles;
+  bool agent;
+  bool agentEnabled;
+  bool reported;
+};
+
+class UprightActor : public StateUpdates, public ::testing::WithParamInterface<TiltCase> {};
+
+TEST_P(UprightActor, ARolledWalkerIsReported) {
+  const TiltCase& c = GetParam();
+  if (c.agent) {
+    engine::GameObject* feet = engine::GameObject::Create("Feet");
+    feet->transform().SetParent(player.transform(), false);
+    engine::LogCapture quiet;
+    feet->AddComponent<engine::NavMeshAgent>()->SetEnabled(c.agentEnabled);
+  }
+  player.transform()->SetRotation(engine::Quaternion::Euler(c.angles));
+  engine::LogCapture log;
+  Frames(2);
+  int reports = 0;
+  for (const std::string& e : log.Errors())
+    if (e == "ACTOR_PLAYER Z rotation is NOT zero!") ++reports;
+  EXPECT_EQ(reports, c.reported ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilts, UprightActor,
+                         ::testing::Values(TiltCase{"Upright", {0, 0, 0}, true, true, false},
+                                           TiltCase{"FacingAnyWay", {0, 70, 0}, true, true, false},
+                                           TiltCase{"LeaningForward", {10, 0, 0}, true, true, false},
+                                           TiltCase{"Rolled", {0, 0, 10}, true, true, true},
+                                           TiltCase{"RolledAndTurned", {0, 70, 10}, true, true, true},
+                                           TiltCase{"RolledTooLittleToShow", {0, 0, 0.004f}, true, true, false},
+                                           TiltCase{"RolledWithTheAgentOff", {0, 0, 10}, true, false, false},
+                                           TiltCase{"RolledWithoutAnAgent", {0, 0, 10}, false, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace actionstest

@@ -107,10 +107,10 @@ struct State {
 
   void Stop(Instance& inst, StopMode mode);
   // Calls the instance's callback when its mask holds the type.
-  void Fire(std::shared_ptr<State> self, std::uint32_t id, CallbackType type, void* params);
-  void FireWindow(std::shared_ptr<State> self, std::uint32_t id, double from, double to, bool includeTo);
-  void Finish(std::shared_ptr<State> self, std::uint32_t id);
-  void UpdateInstance(std::shared_ptr<State> self, std::uint32_t id, double dtMs);
+  void Fire(const std::shared_ptr<State>& self, std::uint32_t id, CallbackType type, void* params);
+  void FireWindow(const std::shared_ptr<State>& self, std::uint32_t id, double from, double to, bool includeTo);
+  void Finish(const std::shared_ptr<State>& self, std::uint32_t id);
+  void UpdateInstance(const std::shared_ptr<State>& self, std::uint32_t id, double dtMs);
 };
 
 std::shared_ptr<State> Lock(const std::weak_ptr<State>& w);

@@ -175,7 +175,7 @@ void State::Stop(Instance& inst, StopMode mode) {
   inst.stoppedOwed = true;
 }
 
-void State::Fire(std::shared_ptr<State> self, std::uint32_t id, CallbackType type, void* params) {
+void State::Fire(const std::shared_ptr<State>& self, std::uint32_t id, CallbackType type, void* params) {
   Instance* inst = FindInstance(id);
   if (!inst || !inst->callback || !HasFlag(inst->mask, type)) return;
   EventCallback cb = inst->callback;  // the callback may replace itself
@@ -185,17 +185,17 @@ void State::Fire(std::shared_ptr<State> self, std::uint32_t id, CallbackType typ
   cb(type, handle, params);
 }
 
-void State::FireWindow(std::shared_ptr<State> self, std::uint32_t id, double from, double to, bool includeTo) {
+void State::FireWindow(const std::shared_ptr<State>& self, std::uint32_t id, double from, double to, bool includeTo) {
   Instance* inst = FindInstance(id);
   if (!inst) return;
-  auto def = inst->def;  // keeps the definition alive through callbacks
+  const EventDef* first = inst->def.get();
   auto inWindow = [&](double t) {
     return t >= from - kEpsilonMs && (includeTo ? t <= to + kEpsilonMs : t < to - kEpsilonMs);
   };
   // Markers (sorted when the bank loaded) and beats in time order; a marker
   // goes first on a tie.
-  const auto& markers = def->def.markers;
-  const auto& beats = def->beats;
+  const auto& markers = first->def.markers;
+  const auto& beats = first->beats;
   auto firstFrom = [&](auto& list, auto timeOf) {
     return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), from - kEpsilonMs,
                                                 [&](const auto& x, double t) { return timeOf(x) < t; }) -
@@ -203,6 +203,10 @@ void State::FireWindow(std::shared_ptr<State> self, std::uint32_t id, double fro
   };
   size_t m = firstFrom(markers, [](const MarkerDef& x) { return static_cast<double>(x.timeMs); });
   size_t b = firstFrom(beats, [](const BeatPoint& x) { return x.timeMs; });
+  // Both lists start at the window, so nothing is in it when neither first
+  // point is: then no callback runs and the definition needs no hold.
+  if (!(m < markers.size() && inWindow(markers[m].timeMs)) && !(b < beats.size() && inWindow(beats[b].timeMs))) return;
+  const auto def = inst->def;  // keeps the definition alive through callbacks
   while (m < markers.size() || b < beats.size()) {
     const bool takeMarker = m < markers.size() && (b >= beats.size() || markers[m].timeMs <= beats[b].timeMs);
     const double t = takeMarker ? markers[m].timeMs : beats[b].timeMs;
@@ -219,7 +223,7 @@ void State::FireWindow(std::shared_ptr<State> self, std::uint32_t id, double fro
   }
 }
 
-void State::Finish(std::shared_ptr<State> self, std::uint32_t id) {
+void State::Finish(const std::shared_ptr<State>& self, std::uint32_t id) {
   Instance* inst = FindInstance(id);
   if (!inst) return;
   inst->state = PlaybackState::Stopped;
@@ -235,7 +239,7 @@ void State::Finish(std::shared_ptr<State> self, std::uint32_t id) {
   Fire(self, id, CallbackType::Stopped, nullptr);
 }
 
-void State::UpdateInstance(std::shared_ptr<State> self, std::uint32_t id, double dtMs) {
+void State::UpdateInstance(const std::shared_ptr<State>& self, std::uint32_t id, double dtMs) {
   Instance* inst = FindInstance(id);
   if (!inst) return;
   if (inst->provider) {
@@ -374,7 +378,9 @@ void AudioSystem::Update(float dtSeconds) {
   ids.clear();
   for (const auto& [id, inst] : s.instances) ids.push_back(id);
   const double dtMs = std::max(0.0, static_cast<double>(dtSeconds) * 1000.0);
-  for (std::uint32_t id : ids) s.UpdateInstance(state_, id, dtMs);
+  // One hold on the state for the whole update: a callback may let go of the system.
+  const auto self = state_;
+  for (std::uint32_t id : ids) s.UpdateInstance(self, id, dtMs);
   s.updateIds = std::move(ids);
 }
 

@@ -167,8 +167,11 @@ void NavigationService::RemoveStandIns() {
 // a stand-in in the crowd, put back at the obstacle before every step.
 void NavigationService::PlaceStandIns() {
     dtCrowd* c = crowd_;
-    dtQueryFilter filter;
-    MakeFilter(NavMeshAreas::AllAreas, filter);
+    static const dtQueryFilter filter = [] {
+        dtQueryFilter all;
+        MakeFilter(NavMeshAreas::AllAreas, all);
+        return all;
+    }();
     for (auto& [o, st] : obstacles_) {
         const bool want = o->isActiveAndEnabled() && !st->carved;
         if (!want) {

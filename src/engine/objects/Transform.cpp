@@ -21,6 +21,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +32,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -61,6 +63,7 @@ void Transform::Detach() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -76,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   Detach();
   parent_ = parent;
+  Touch();
   if (parent) {
     parent->children_.push_back(this);
     self.SetScene(parent->gameObject().scene());
@@ -83,7 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
-    localScale_ = parent ? Vector3::Scale(worldScale, InverseScale(parent->lossyScale())) : worldScale;
+    SetLocalScale(parent ? Vector3::Scale(worldScale, InverseScale(parent->lossyScale())) : worldScale);
   }
   if (auto* world = ObjectWorld::Current()) world->RefreshHierarchy(&self);
 }
@@ -174,14 +178,14 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
   const Quaternion q = Quaternion::Euler(eulers);
   if (relativeTo == Space::Self)
-    localRotation_ = localRotation_ * q;
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
   if (relativeTo == Space::Self)
-    localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
   else
     SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
@@ -198,5 +202,11 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+std::uint64_t Transform::WorldChangedAt() const {
+  std::uint64_t at = changedAt_;
+  for (const Transform* t = parent_; t; t = t->parent_) at = std::max(at, t->changedAt_);
+  return at;
+}
 
 }  // namespace engine

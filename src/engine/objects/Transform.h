@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, relative to its parent; the
 // hierarchy of objects. Every game object has exactly one, made with it.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,22 @@ class Transform final : public Component {
   ~Transform() override;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void SetPosition(const Vector3& p);
@@ -73,17 +83,26 @@ class Transform final : public Component {
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
 
+  // Every change to a transform's pose, scale or parent takes the next tick of
+  // one engine-wide count. A world pose read at tick `at` still holds while
+  // `WorldChangedAt()` is not past it (this transform and every parent up).
+  static std::uint64_t changeCount() { return changes_; }
+  std::uint64_t WorldChangedAt() const;
+
  private:
   friend class GameObject;
   friend class ObjectWorld;
   Transform() = default;
   void Detach();
+  void Touch() { changedAt_ = ++changes_; }
 
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline std::uint64_t changes_ = 0;
+  std::uint64_t changedAt_ = ++changes_;
 };
 
 }  // namespace engine

@@ -71,6 +71,11 @@ struct ColliderProxy {
     Pose pose;  // collider frame: object pose with the centre offset applied
     Quaternion inverseRotation;
     bool hasPose = false;
+    // The transform change count when the pose was read, with the scale and
+    // root read then: they hold while the transform and its parents stand.
+    std::uint64_t poseAt = 0;
+    Vector3 readScale;
+    const void* readRoot = nullptr;
 };
 
 // True when `point` lies inside the collider's convex shape (convex meshes: never).

@@ -216,10 +216,13 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         p.trigger = c->isTrigger;
         p.layer = c->gameObject().layer();
 
-        // The body is looked up again when the hierarchy or the set of bodies changed.
+        // Nothing up the transform's chain moved since the pose was read: the
+        // pose, scale and root read then still hold.
         const Transform& tr = c->transform();
+        const bool standing = p.hasPose && tr.WorldChangedAt() <= p.poseAt;
+        // The body is looked up again when the hierarchy or the set of bodies changed.
         const Transform* parent = tr.parent();
-        const Transform* root = &const_cast<Transform&>(tr).root();
+        const void* root = standing ? p.readRoot : &const_cast<Transform&>(tr).root();
         if ((full || !wasActive) &&
             (!wasActive || parent != p.searchedParent || root != p.searchedRoot || p.searchedBodies != bodiesVersion)) {
             p.searchedParent = parent;
@@ -239,7 +242,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         }
 
         const ColliderShape s = c->shape();
-        const Vector3 scale = c->transform().lossyScale();
+        const Vector3 scale = standing ? p.readScale : tr.lossyScale();
         bool rebuilt = false;
         if (!p.shape || !(p.builtShape == s) || !(p.builtScale == scale)) {
             ReleaseBodiesUsing(p);
@@ -260,13 +263,20 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         }
         if (!p.shape) continue;
 
-        const Pose pose = ColliderPose(*c, s);
-        const bool moved = !p.hasPose || !(pose == p.pose);
-        p.pose = pose;
-        if (moved) p.inverseRotation = Quaternion::Inverse(pose.rotation);
-        p.hasPose = true;
+        // A rebuilt shape may have a new centre.
+        bool moved = false;
+        if (!standing || rebuilt) {
+            const Pose pose = ColliderPose(*c, s);
+            moved = !p.hasPose || !(pose == p.pose);
+            p.pose = pose;
+            if (moved) p.inverseRotation = Quaternion::Inverse(pose.rotation);
+            p.hasPose = true;
+            p.poseAt = Transform::changeCount();
+            p.readScale = scale;
+            p.readRoot = root;
+        }
         if (moved || rebuilt) {
-            const btTransform t = ToBt(pose);
+            const btTransform t = ToBt(p.pose);
             p.queryObject.setWorldTransform(t);
             p.staticObject.setWorldTransform(t);
         }
@@ -530,7 +540,10 @@ void PhysicsWorld::Step(float dt) {
     w.SyncColliders(true, false);
     w.SyncBodies();
     w.SyncJoints();
-    if (dt > 0.0f) w.dynWorld->stepSimulation(dt, 0);
+    // With nothing but static copies in it, a step moves nothing and finds no
+    // contact (static pairs are filtered out): it is left out.
+    const bool nothingMoves = w.dynWorld->getNonStaticRigidBodies().size() == 0 && w.dynWorld->getNumConstraints() == 0;
+    if (dt > 0.0f && !nothingMoves) w.dynWorld->stepSimulation(dt, 0);
     w.WriteBackBodies();
     w.SyncColliders(false, true);
     stale_ = false;

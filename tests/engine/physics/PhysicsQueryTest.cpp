@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
@@ -156,6 +157,66 @@ TEST_F(PhysicsQueryTest, QueriesLaterInTheFrameSeeATransformMovedInUpdate) {
     ASSERT_TRUE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, hit, 20.0f, 1 << kTable));
     EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }
+
+// A crate held by a parent, read once by the world; then one change to the
+// crate, its parent or its shape. The next frame's queries find the crate
+// where the change put it: an unchanged pose may be kept from the last read,
+// a changed one never.
+struct MoveCase {
+    const char* name;
+    std::function<void(Transform& crate, Transform& holder, Transform& elsewhere, BoxCollider& box)> change;
+    float x;    // where the crate's top now is
+    float top;  // its height there
+};
+
+class ColliderFollowsTest : public PhysicsQueryTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ColliderFollowsTest, QueriesSeeEveryKindOfMove) {
+    Transform& holder = GameObject::Create("Holder")->transform();
+    holder.SetPosition({-3.0f, 1.0f, 0.0f});
+    Transform& elsewhere = GameObject::Create("Elsewhere")->transform();
+    elsewhere.SetPosition({-1.0f, 1.0f, 0.0f});
+    BoxCollider* box = MakeBox("Crate", {-3.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kProps);
+    Transform& crate = box->transform();
+    crate.SetParent(&holder);
+    rt.RunFrames(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3.0f, 5.0f, 0.0f}, Vector3::down, hit, 10.0f, Bit(kProps)));
+    ASSERT_NEAR(hit.point.y, 1.25f, 1e-3f);
+
+    GetParam().change(crate, holder, elsewhere, *box);
+    rt.RunFrames(1);
+    ASSERT_TRUE(Physics::Raycast({GetParam().x, 5.0f, 0.0f}, Vector3::down, hit, 10.0f, Bit(kProps)));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.point.y, GetParam().top, 1e-3f);
+    if (GetParam().x != -3.0f) {
+        EXPECT_FALSE(Physics::Raycast({-3.0f, 5.0f, 0.0f}, Vector3::down, 10.0f, Bit(kProps)));
+    }
+}
+
+const float kTilted = 1.0f + 0.25f * 1.41421356f;  // a cube of 0.5 on its edge
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ColliderFollowsTest,
+    ::testing::Values(
+        MoveCase{"LocalPosition", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetLocalPosition({2, 0, 0}); }, -1.0f, 1.25f},
+        MoveCase{"Position", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetPosition({-1, 1, 0}); }, -1.0f, 1.25f},
+        MoveCase{"ParentPosition", [](Transform&, Transform& h, Transform&, BoxCollider&) { h.SetPosition({-1, 1, 0}); }, -1.0f, 1.25f},
+        MoveCase{"ParentLocalPosition", [](Transform&, Transform& h, Transform&, BoxCollider&) { h.SetLocalPosition({-3, 2, 0}); }, -3.0f, 2.25f},
+        MoveCase{"LocalScale", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetLocalScale({3, 3, 3}); }, -3.0f, 1.75f},
+        MoveCase{"ParentScale", [](Transform&, Transform& h, Transform&, BoxCollider&) { h.SetLocalScale({3, 3, 3}); }, -3.0f, 1.75f},
+        MoveCase{"LocalRotation", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }, -3.0f, kTilted},
+        MoveCase{"Rotation", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetRotation(Quaternion::Euler(45, 0, 0)); }, -3.0f, kTilted},
+        MoveCase{"LocalEulerAngles", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetLocalEulerAngles({0, 0, 45}); }, -3.0f, kTilted},
+        MoveCase{"RotateByAngles", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.Rotate(Vector3(0, 0, 45)); }, -3.0f, kTilted},
+        MoveCase{"RotateAboutAnAxis", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.Rotate(Vector3::forward, 45.0f); }, -3.0f, kTilted},
+        MoveCase{"ParentRotation", [](Transform&, Transform& h, Transform&, BoxCollider&) { h.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }, -3.0f, kTilted},
+        MoveCase{"NewParent", [](Transform& c, Transform&, Transform& e, BoxCollider&) { c.SetParent(&e, false); }, -1.0f, 1.25f},
+        MoveCase{"NoParent", [](Transform& c, Transform&, Transform&, BoxCollider&) { c.SetParent(nullptr, false); }, 0.0f, 0.25f},
+        MoveCase{"Centre", [](Transform&, Transform&, Transform&, BoxCollider& b) { b.center = {2, 0, 0}; }, -1.0f, 1.25f},
+        MoveCase{"Size", [](Transform&, Transform&, Transform&, BoxCollider& b) { b.size = {2, 2, 2}; }, -3.0f, 2.0f},
+        MoveCase{"Nothing", [](Transform&, Transform&, Transform&, BoxCollider&) {}, -3.0f, 1.25f}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsQueryTest, SphereCastStopsWhereTheSphereTouches) {
     RaycastHit hit;
