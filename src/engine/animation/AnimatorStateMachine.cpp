@@ -30,6 +30,7 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
   curveNames_.clear();
   curveParams_.clear();
   layers_.clear();
+  anyIndex_.clear();
   rootMotion_ = {};
   if (!controller_) return;
   for (const auto& p : controller_->parameters) {
@@ -63,6 +64,20 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
     Layer layer;
     layer.weight = l.defaultWeight;
     layers_.push_back(layer);
+    TransitionIndex& index = anyIndex_.emplace_back();
+    for (std::uint32_t i = 0; i < l.anyStateTransitions.size(); ++i) {
+      const auto& conditions = l.anyStateTransitions[i].conditions;
+      const auto key = std::find_if(conditions.begin(), conditions.end(),
+                                    [](const auto& c) { return c.mode == AnimatorConditionMode::If; });
+      if (key == conditions.end()) {
+        index.unkeyed.push_back(i);
+        continue;
+      }
+      auto slot = std::find_if(index.keyed.begin(), index.keyed.end(),
+                               [&](const auto& k) { return k.first == key->parameter; });
+      if (slot == index.keyed.end()) slot = index.keyed.insert(index.keyed.end(), {key->parameter, {}});
+      slot->second.push_back(i);
+    }
   }
 }
 
@@ -484,22 +499,39 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
   auto seconds = [&](const AnimatorStateTransition& t) {
     return t.hasFixedDuration ? t.duration : t.duration * StateSeconds(StateOf(layer, l.cur.state));
   };
-  auto tryList = [&](const std::vector<AnimatorStateTransition>& list, const Playback& src, float from, bool fresh,
-                     bool any) -> const AnimatorStateTransition* {
+  auto tryList = [&](const std::vector<AnimatorStateTransition>& list, const Playback& src, float from,
+                     bool fresh) -> const AnimatorStateTransition* {
     for (const auto& t : list) {
-      if (any) {
-        const int busy = l.inTransition ? l.next.state : l.cur.state;
-        if (t.destination == busy && (!t.canTransitionToSelf || l.inTransition)) continue;
-      }
       if (!ConditionsHold(t)) continue;
-      if (!any && !ExitTimeReached(t, from, src.time, fresh)) continue;
-      if (any && t.hasExitTime) continue;  // any-state transitions have no source time
+      if (!ExitTimeReached(t, from, src.time, fresh)) continue;
       return &t;
     }
     return nullptr;
   };
 
-  if (const AnimatorStateTransition* t = tryList(def.anyStateTransitions, l.cur, curFrom, curFresh, true)) {
+  // Any-state transitions whose keying parameter is not set cannot hold.
+  auto tryAny = [&]() -> const AnimatorStateTransition* {
+    const TransitionIndex& index = anyIndex_[static_cast<size_t>(layer)];
+    candidates_.assign(index.unkeyed.begin(), index.unkeyed.end());
+    std::size_t lists = index.unkeyed.empty() ? 0 : 1;
+    for (const auto& [param, positions] : index.keyed) {
+      if (!params_[static_cast<size_t>(param)].b) continue;
+      candidates_.insert(candidates_.end(), positions.begin(), positions.end());
+      ++lists;
+    }
+    if (lists > 1) std::sort(candidates_.begin(), candidates_.end());
+    for (std::uint32_t i : candidates_) {
+      const AnimatorStateTransition& t = def.anyStateTransitions[i];
+      const int busy = l.inTransition ? l.next.state : l.cur.state;
+      if (t.destination == busy && (!t.canTransitionToSelf || l.inTransition)) continue;
+      if (!ConditionsHold(t)) continue;
+      if (t.hasExitTime) continue;  // any-state transitions have no source time
+      return &t;
+    }
+    return nullptr;
+  };
+
+  if (const AnimatorStateTransition* t = tryAny()) {
     ConsumeTriggers(*t);
     const float s = seconds(*t);
     if (l.inTransition && s > 0.f) {
@@ -511,7 +543,7 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
   }
   if (!l.inTransition) {
     if (const AnimatorStateTransition* t =
-            tryList(StateOf(layer, l.cur.state).transitions, l.cur, curFrom, curFresh, false)) {
+            tryList(StateOf(layer, l.cur.state).transitions, l.cur, curFrom, curFresh)) {
       ConsumeTriggers(*t);
       Begin(layer, t->destination, seconds(*t), t->offset, t, false, out);
     }
@@ -520,7 +552,7 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
   const auto source = l.transition ? l.transition->interruptionSource : TransitionInterruptionSource::None;
   auto fromSource = [&]() -> bool {
     const AnimatorStateTransition* t =
-        tryList(StateOf(layer, l.cur.state).transitions, l.cur, curFrom, curFresh, false);
+        tryList(StateOf(layer, l.cur.state).transitions, l.cur, curFrom, curFresh);
     if (!t || t == l.transition) return false;
     ConsumeTriggers(*t);
     const float s = seconds(*t);
@@ -531,7 +563,7 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
   };
   auto fromDestination = [&]() -> bool {
     const AnimatorStateTransition* t =
-        tryList(StateOf(layer, l.next.state).transitions, l.next, nextFrom, nextFresh, false);
+        tryList(StateOf(layer, l.next.state).transitions, l.next, nextFrom, nextFresh);
     if (!t) return false;
     ConsumeTriggers(*t);
     Complete(layer, out);  // the destination takes over, then leaves

@@ -173,6 +173,15 @@ class AnimatorStateMachine {
   std::vector<std::string> curveNames_;
   std::vector<int> curveParams_;
   std::vector<Layer> layers_;
+  // Each layer's any-state transitions by a parameter that must be true for
+  // them to hold (their first If condition): a step tries only those whose
+  // parameter is set, with the unkeyed ones, in their authored order.
+  struct TransitionIndex {
+    std::vector<std::uint32_t> unkeyed;
+    std::vector<std::pair<int, std::vector<std::uint32_t>>> keyed;
+  };
+  std::vector<TransitionIndex> anyIndex_;
+  std::vector<std::uint32_t> candidates_;
   RootMotion rootMotion_;
   mutable std::unordered_set<std::string> warned_;
 };

@@ -533,3 +533,60 @@ TEST(ReversedExitTest, BackwardsPlaybackLeavesAtTheReversedExitTimeOnly) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Any-state transitions are tried in their authored order whatever guards
+// them: a trigger's, a bool's, a number's, or a trigger named after a number.
+TEST(AnyStateOrderTest, TheFirstAuthoredTransitionThatHoldsWins) {
+  const auto controller = AnimatorController::FromJson(R"({
+    "parameters": [{"name": "first", "type": "Trigger"}, {"name": "flag", "type": "Bool"},
+                   {"name": "speed", "type": "Float"}, {"name": "last", "type": "Trigger"},
+                   {"name": "kind", "type": "Int"}],
+    "clips": [{"name": "loop", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle",
+      "states": [{"name": "Idle", "clip": "loop"}, {"name": "A", "clip": "loop"}, {"name": "B", "clip": "loop"},
+                 {"name": "C", "clip": "loop"}, {"name": "D", "clip": "loop"}, {"name": "E", "clip": "loop"}],
+      "anyStateTransitions": [
+        {"to": "A", "duration": 0, "conditions": [{"parameter": "kind", "mode": "Equals", "threshold": 3}, {"parameter": "first"}]},
+        {"to": "B", "duration": 0, "conditions": [{"parameter": "speed", "mode": "Greater", "threshold": 0.5}]},
+        {"to": "C", "duration": 0, "conditions": [{"parameter": "flag"}]},
+        {"to": "D", "duration": 0, "conditions": [{"parameter": "last"}, {"parameter": "kind", "mode": "Equals", "threshold": 4}]},
+        {"to": "E", "duration": 0, "conditions": [{"parameter": "last"}]}]}]})",
+                                                       "order");
+  ASSERT_NE(controller, nullptr);
+  const struct {
+    const char* what;
+    bool first, flag, last;
+    float speed;
+    int kind;
+    const char* expected;
+  } cases[] = {
+      {"nothing set", false, false, false, 0.f, 0, "Idle"},
+      {"a trigger whose number does not fit", true, false, false, 0.f, 4, "Idle"},
+      {"a trigger and its number", true, false, false, 0.f, 3, "A"},
+      {"a number before a bool", false, true, false, 1.f, 0, "B"},
+      {"a bool before a later trigger", false, true, true, 0.f, 4, "C"},
+      {"the first trigger of two", true, false, true, 1.f, 3, "A"},
+      {"a later trigger with its number", false, false, true, 0.f, 4, "D"},
+      {"a later trigger alone", false, false, true, 0.f, 0, "E"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimatorStateMachine sm;
+    sm.SetController(controller);
+    std::vector<AnimatorStateMachine::Callback> calls;
+    sm.Step(0.f, calls);
+    if (c.first) sm.SetTrigger("first");
+    if (c.last) sm.SetTrigger("last");
+    sm.SetBool("flag", c.flag);
+    sm.SetFloat("speed", c.speed);
+    sm.SetInteger("kind", c.kind);
+    sm.Step(0.1f, calls);
+    EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName(std::string("Base Layer.") + c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace engine
