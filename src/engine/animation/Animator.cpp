@@ -68,8 +68,17 @@ void Animator::BindBehaviours() {
                           c->layers[l].states[s].fullPath + "\" is not registered");
           continue;
         }
-        behaviours_.push_back({static_cast<int>(l), static_cast<int>(s), std::move(instance)});
+        behaviours_.push_back(
+            {static_cast<int>(l), static_cast<int>(s), std::move(instance), StateMachineBehaviours::Updates(name)});
       }
+  // Only states with a behaviour need their enter and exit reported, and only
+  // those with a behaviour that updates, their every step.
+  std::vector<std::vector<std::uint8_t>> listened(c->layers.size());
+  for (size_t l = 0; l < c->layers.size(); ++l) listened[l].assign(c->layers[l].states.size(), 0);
+  for (const BoundBehaviour& b : behaviours_)
+    listened[static_cast<size_t>(b.layer)][static_cast<size_t>(b.state)] |=
+        AnimatorStateMachine::kListenEnterExit | (b.updates ? AnimatorStateMachine::kListenUpdate : 0);
+  machine_.ListenToStates(std::move(listened));
 }
 
 void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar) {
@@ -240,7 +249,11 @@ void Animator::Update(float dt) {
 
   // IK pass, then the motion step; only while this object still runs.
   if (!isActiveAndEnabled()) return;
-  const std::vector<Component*> comps = gameObject().GetComponents<Component>();
+  // The components as they are now; the buffer is kept from frame to frame.
+  std::vector<Component*> comps;
+  comps.swap(components_);
+  comps.clear();
+  for (const auto& c : gameObject().components()) comps.push_back(c.get());
   for (int layer = 0; layer < machine_.layerCount(); ++layer) {
     if (!machine_.ikPass(layer)) continue;
     for (Component* c : comps)
@@ -249,6 +262,7 @@ void Animator::Update(float dt) {
   SolveOwnIK();
   for (Component* c : comps)
     if (c != this && c->isActiveAndEnabled()) c->OnAnimatorMove();
+  if (components_.empty()) components_.swap(comps);
   if (applyRootMotion) {
     transform().SetPosition(transform().position() + deltaPosition_);
     transform().SetRotation(rootRotation_);

@@ -186,6 +186,7 @@ class Animator : public Component {
     int layer = 0;
     int state = 0;
     std::unique_ptr<StateMachineBehaviour> instance;
+    bool updates = true;  // overrides OnStateUpdate
   };
   struct Goal {
     Vector3 position;
@@ -207,6 +208,7 @@ class Animator : public Component {
   AnimatorStateMachine machine_;
   std::vector<BoundBehaviour> behaviours_;
   std::vector<AnimatorStateMachine::Callback> calls_;
+  std::vector<Component*> components_;
   std::shared_ptr<const Avatar> avatar_;
   std::vector<Bone> bones_;  // by HumanBodyBones, empty until bound
   bool bonesBound_ = false;

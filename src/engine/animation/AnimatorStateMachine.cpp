@@ -29,6 +29,8 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
   paramByHash_.clear();
   curveNames_.clear();
   curveParams_.clear();
+  clipCurves_.clear();
+  listened_.clear();
   layers_.clear();
   anyIndex_.clear();
   rootMotion_ = {};
@@ -60,6 +62,13 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
       curveNames_.push_back(name);
       curveParams_.push_back(index);
     }
+  clipCurves_.resize(controller_->clips.size() * curveNames_.size(), nullptr);
+  for (size_t k = 0; k < controller_->clips.size(); ++k)
+    for (size_t c = 0; c < curveNames_.size(); ++c) {
+      const auto& curves = controller_->clips[k].curves;
+      auto it = curves.find(curveNames_[c]);
+      if (it != curves.end()) clipCurves_[k * curveNames_.size() + c] = &it->second;
+    }
   for (const auto& l : controller_->layers) {
     Layer layer;
     layer.weight = l.defaultWeight;
@@ -88,7 +97,7 @@ void AnimatorStateMachine::Warn(const std::string& key, const std::string& messa
 }
 
 int AnimatorStateMachine::FindParam(std::string_view name, PT type, bool) const {
-  auto it = paramByName_.find(std::string(name));
+  auto it = paramByName_.find(name);
   if (it == paramByName_.end()) {
     Warn("missing:" + std::string(name), "Parameter '" + std::string(name) + "' does not exist.");
     return -1;
@@ -152,7 +161,7 @@ void AnimatorStateMachine::ResetTrigger(int32_t id) {
   if (int i = FindParam(id, PT::Trigger); i >= 0) params_[static_cast<size_t>(i)].b = false;
 }
 bool AnimatorStateMachine::HasParameter(std::string_view name) const {
-  return paramByName_.count(std::string(name)) > 0;
+  return paramByName_.contains(name);
 }
 
 // ---- layers and queries -----------------------------------------------------
@@ -334,12 +343,24 @@ void AnimatorStateMachine::CrossFadeInFixedTime(int32_t hash, float seconds, int
 // ---- stepping ---------------------------------------------------------------
 
 void AnimatorStateMachine::Emit(std::vector<Callback>& out, CallbackKind kind, int layer, const Playback& p) const {
+  if (!listened_.empty()) {
+    const std::uint8_t wanted = kind == CallbackKind::StateUpdate ? kListenUpdate : kListenEnterExit;
+    if (p.state < 0 || !(listened_[static_cast<size_t>(layer)][static_cast<size_t>(p.state)] & wanted)) return;
+  }
   Callback c;
   c.kind = kind;
   c.layer = layer;
   c.state = p.state;
   c.info = Info(layer, p);
   out.push_back(c);
+}
+
+void AnimatorStateMachine::ListenToStates(std::vector<std::vector<std::uint8_t>> listened) {
+  listened_ = std::move(listened);
+  if (listened_.empty()) return;
+  // A layer or state the list leaves out is not listened to.
+  listened_.resize(layers_.size());
+  for (size_t l = 0; l < layers_.size(); ++l) listened_[l].resize(controller_->layers[l].states.size(), 0);
 }
 
 void AnimatorStateMachine::Advance(int layer, Playback& p, float dt, float motionWeight, std::vector<Callback>& out) {
@@ -586,7 +607,6 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
 void AnimatorStateMachine::UpdateCurves() {
   if (curveNames_.empty()) return;
   for (size_t c = 0; c < curveNames_.size(); ++c) {
-    const std::string& name = curveNames_[c];
     bool have = false;
     float value = 0.f;
     for (int li = 0; li < layerCount(); ++li) {
@@ -597,10 +617,10 @@ void AnimatorStateMachine::UpdateCurves() {
         const AnimatorState& s = StateOf(li, p.state);
         if (s.clip < 0 || w <= 0.f) return;
         const AnimationClip& clip = controller_->clips[static_cast<size_t>(s.clip)];
-        auto it = clip.curves.find(name);
-        if (it == clip.curves.end()) return;
+        const AnimationCurve* curve = clipCurves_[static_cast<size_t>(s.clip) * curveNames_.size() + c];
+        if (!curve) return;
         const float n = clip.loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.f, 1.f);
-        sum += w * it->second.Evaluate(n * clip.length);
+        sum += w * curve->Evaluate(n * clip.length);
         wsum += w;
       };
       const float progress = l.inTransition && l.duration > 0.f ? std::min(1.f, l.elapsed / l.duration) : 0.f;

@@ -108,6 +108,12 @@ class AnimatorStateMachine {
 
   float speed = 1.f;  // playback speed of the whole animator
 
+  // Which state callbacks to report, per layer and state: kListenEnterExit,
+  // kListenUpdate or both (events are always reported). Empty, the default:
+  // every state's. A new controller clears it.
+  static constexpr std::uint8_t kListenEnterExit = 1, kListenUpdate = 2;
+  void ListenToStates(std::vector<std::vector<std::uint8_t>> listened);
+
   // Advances by dt seconds; appends callbacks in order.
   void Step(float dt, std::vector<Callback>& out);
   const RootMotion& rootMotion() const { return rootMotion_; }
@@ -168,10 +174,18 @@ class AnimatorStateMachine {
   std::string owner_ = "Animator";
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Param> params_;
-  std::unordered_map<std::string, int> paramByName_;
+  // Looked up by a view: names set every frame make no string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> paramByName_;
   std::unordered_map<int32_t, int> paramByHash_;
   std::vector<std::string> curveNames_;
   std::vector<int> curveParams_;
+  // Each clip's curve for each name of curveNames_ (null: the clip has none).
+  std::vector<const AnimationCurve*> clipCurves_;
+  std::vector<std::vector<std::uint8_t>> listened_;
   std::vector<Layer> layers_;
   // Each layer's any-state transitions by a parameter that must be true for
   // them to hold (their first If condition): a step tries only those whose

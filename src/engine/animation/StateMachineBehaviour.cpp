@@ -5,17 +5,28 @@
 namespace engine::StateMachineBehaviours {
 
 namespace {
-std::unordered_map<std::string, Factory>& Table() {
-  static std::unordered_map<std::string, Factory> table;
+struct Entry {
+  Factory factory;
+  bool updates = true;
+};
+std::unordered_map<std::string, Entry>& Table() {
+  static std::unordered_map<std::string, Entry> table;
   return table;
 }
 }  // namespace
 
-void Register(std::string name, Factory factory) { Table()[std::move(name)] = std::move(factory); }
+void Register(std::string name, Factory factory, bool updates) {
+  Table()[std::move(name)] = Entry{std::move(factory), updates};
+}
 
 std::unique_ptr<StateMachineBehaviour> Create(std::string_view name) {
   auto it = Table().find(std::string(name));
-  return it == Table().end() ? nullptr : it->second();
+  return it == Table().end() ? nullptr : it->second.factory();
+}
+
+bool Updates(std::string_view name) {
+  auto it = Table().find(std::string(name));
+  return it != Table().end() && it->second.updates;
 }
 
 }  // namespace engine::StateMachineBehaviours

@@ -199,3 +199,36 @@ TEST_F(AnimatorTest, MatchTargetIsRecordedUntilTheStateMovesOn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Notes every step of its state, unlike Recorder, which only enters and leaves.
+class Updater : public StateMachineBehaviour {
+ public:
+  void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int layer) override {
+    Journal().push_back("update " + std::to_string(layer) + (info.IsName("Action") ? " Action" : " ?"));
+  }
+};
+
+TEST_F(AnimatorTest, OnlyBehavioursThatUpdateAreCalledEveryStep) {
+  EXPECT_FALSE(StateMachineBehaviours::Updates("Recorder"));
+  StateMachineBehaviours::Register("Made", [] { return std::make_unique<Recorder>(); });
+  EXPECT_TRUE(StateMachineBehaviours::Updates("Made")) << "a bare factory may update";
+  EXPECT_FALSE(StateMachineBehaviours::Updates("Unregistered"));
+
+  animator->Play("Base Layer.Actions.Action", 0);
+  rt.RunFrames(3);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Actor 0 Action"}));
+
+  StateMachineBehaviours::Register<Updater>("Recorder");
+  EXPECT_TRUE(StateMachineBehaviours::Updates("Recorder"));
+  ASSERT_TRUE(animator->SetRuntimeAnimatorController("TestActor"));
+  Journal().clear();
+  animator->Play("Base Layer.Actions.Action", 0);
+  rt.RunFrames(3);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"update 0 Action", "update 0 Action", "update 0 Action"}));
+}
+
+}  // namespace
+}  // namespace engine

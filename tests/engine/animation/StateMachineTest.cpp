@@ -590,3 +590,41 @@ TEST(AnyStateOrderTest, TheFirstAuthoredTransitionThatHoldsWins) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The states listened to report only the callbacks asked for; events always
+// come, and a new controller reports every state again.
+TEST_F(StateMachineTest, ListenedStatesReportOnlyTheirCallbacks) {
+  // Base layer: Idle enters and leaves, the action only updates; the torso layer is left out.
+  sm.ListenToStates({{AnimatorStateMachine::kListenEnterExit, 0, 0, 0, AnimatorStateMachine::kListenUpdate}});
+  auto updates = [&](int layer) {
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+      if (c.kind == Kind::StateUpdate && c.layer == layer)
+        out.push_back(Fixture()->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(c.state)].path);
+    return out;
+  };
+  Step(0.05f);
+  EXPECT_TRUE(updates(0).empty()) << "Idle does not update";
+  EXPECT_TRUE(updates(1).empty()) << "the torso layer is not listened to";
+  sm.SetInteger("PlayerAction", 5);
+  sm.SetTrigger("doAction");
+  Step(0.f);
+  EXPECT_TRUE(Lines().empty()) << "the action does not report its enter";
+  EXPECT_EQ(updates(0), std::vector<std::string>{"Actions.Action"}) << "the cross-fade's destination updates";
+  Step(0.25f);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"exit Idle"});
+  Step(0.3f);  // past the first event at 0.5 s of the action's 2 s
+  EXPECT_EQ(Lines(), std::vector<std::string>{"event AnimEvent 0"});
+  EXPECT_EQ(updates(0), std::vector<std::string>{"Actions.Action"});
+
+  sm.SetController(Fixture());
+  Step(0.f);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"enter Idle"});
+  EXPECT_EQ(updates(1), std::vector<std::string>{"Idle"});
+}
+
+}  // namespace
+}  // namespace engine
