@@ -172,18 +172,13 @@ struct SplitName {
   bool prefixed = false;
 };
 
-// Prefix and local name in one pass over the name.
+// Prefix and local name, split at the first colon.
 SplitName Split(const char* name) {
-  std::size_t i = 0;
-  std::size_t colon = 0;
-  bool prefixed = false;
-  for (; name[i] != '\0'; ++i)
-    if (name[i] == ':' && !prefixed) {
-      colon = i;
-      prefixed = true;
-    }
-  if (!prefixed) return {{}, std::string_view(name, i), false};
-  return {std::string_view(name, colon), std::string_view(name + colon + 1, i - colon - 1), true};
+  const std::size_t size = std::strlen(name);
+  const void* found = std::memchr(name, ':', size);
+  if (!found) return {{}, std::string_view(name, size), false};
+  const std::size_t colon = static_cast<std::size_t>(static_cast<const char*>(found) - name);
+  return {std::string_view(name, colon), std::string_view(name + colon + 1, size - colon - 1), true};
 }
 
 // Names compared by length and first character before their bytes.

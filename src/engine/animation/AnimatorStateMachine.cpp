@@ -62,13 +62,14 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
       curveNames_.push_back(name);
       curveParams_.push_back(index);
     }
-  clipCurves_.resize(controller_->clips.size() * curveNames_.size(), nullptr);
+  clipCurves_.resize(controller_->clips.size());
   for (size_t k = 0; k < controller_->clips.size(); ++k)
-    for (size_t c = 0; c < curveNames_.size(); ++c) {
+    for (std::uint32_t c = 0; c < curveNames_.size(); ++c) {
       const auto& curves = controller_->clips[k].curves;
       auto it = curves.find(curveNames_[c]);
-      if (it != curves.end()) clipCurves_[k * curveNames_.size() + c] = &it->second;
+      if (it != curves.end()) clipCurves_[k].push_back({c, &it->second});
     }
+  curveSums_.assign(curveNames_.size(), CurveSum{});
   for (const auto& l : controller_->layers) {
     Layer layer;
     layer.weight = l.defaultWeight;
@@ -606,33 +607,48 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
 
 void AnimatorStateMachine::UpdateCurves() {
   if (curveNames_.empty()) return;
-  for (size_t c = 0; c < curveNames_.size(); ++c) {
-    bool have = false;
-    float value = 0.f;
-    for (int li = 0; li < layerCount(); ++li) {
-      const Layer& l = layers_[static_cast<size_t>(li)];
-      if (l.cur.state < 0) continue;
-      float sum = 0.f, wsum = 0.f;
-      auto add = [&](const Playback& p, float w) {
-        const AnimatorState& s = StateOf(li, p.state);
-        if (s.clip < 0 || w <= 0.f) return;
-        const AnimationClip& clip = controller_->clips[static_cast<size_t>(s.clip)];
-        const AnimationCurve* curve = clipCurves_[static_cast<size_t>(s.clip) * curveNames_.size() + c];
-        if (!curve) return;
-        const float n = clip.loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.f, 1.f);
-        sum += w * curve->Evaluate(n * clip.length);
-        wsum += w;
-      };
-      const float progress = l.inTransition && l.duration > 0.f ? std::min(1.f, l.elapsed / l.duration) : 0.f;
-      add(l.cur, l.inTransition ? 1.f - progress : 1.f);
-      if (l.inTransition) add(l.next, progress);
-      if (wsum <= 0.f) continue;
-      const float layerValue = sum / wsum;
-      const float lw = GetLayerWeight(li);
-      value = have ? value + (layerValue - value) * lw : layerValue;
-      have = true;
+  // Layer by layer, only the curves the playing clips have: each curve's
+  // weighted mean over a layer's clips, blended over the layers below by the
+  // layer's weight.
+  touchedCurves_.clear();
+  for (int li = 0; li < layerCount(); ++li) {
+    const Layer& l = layers_[static_cast<size_t>(li)];
+    if (l.cur.state < 0) continue;
+    layerCurves_.clear();
+    auto add = [&](const Playback& p, float w) {
+      const AnimatorState& s = StateOf(li, p.state);
+      if (s.clip < 0 || w <= 0.f) return;
+      const AnimationClip& clip = controller_->clips[static_cast<size_t>(s.clip)];
+      const float n = clip.loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.f, 1.f);
+      for (const auto& [c, curve] : clipCurves_[static_cast<size_t>(s.clip)]) {
+        CurveSum& sum = curveSums_[c];
+        if (sum.layer != li) {
+          sum.layer = li;
+          sum.sum = sum.weight = 0.f;
+          layerCurves_.push_back(c);
+        }
+        sum.sum += w * curve->Evaluate(n * clip.length);
+        sum.weight += w;
+      }
+    };
+    const float progress = l.inTransition && l.duration > 0.f ? std::min(1.f, l.elapsed / l.duration) : 0.f;
+    add(l.cur, l.inTransition ? 1.f - progress : 1.f);
+    if (l.inTransition) add(l.next, progress);
+    const float lw = GetLayerWeight(li);
+    for (std::uint32_t c : layerCurves_) {
+      CurveSum& sum = curveSums_[c];
+      sum.layer = -1;
+      if (sum.weight <= 0.f) continue;
+      const float layerValue = sum.sum / sum.weight;
+      if (!sum.have) touchedCurves_.push_back(c);
+      sum.value = sum.have ? sum.value + (layerValue - sum.value) * lw : layerValue;
+      sum.have = true;
     }
-    if (have) params_[static_cast<size_t>(curveParams_[c])].f = value;
+  }
+  for (std::uint32_t c : touchedCurves_) {
+    CurveSum& sum = curveSums_[c];
+    params_[static_cast<size_t>(curveParams_[c])].f = sum.value;
+    sum = CurveSum{};
   }
 }
 

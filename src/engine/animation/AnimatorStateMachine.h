@@ -183,8 +183,17 @@ class AnimatorStateMachine {
   std::unordered_map<int32_t, int> paramByHash_;
   std::vector<std::string> curveNames_;
   std::vector<int> curveParams_;
-  // Each clip's curve for each name of curveNames_ (null: the clip has none).
-  std::vector<const AnimationCurve*> clipCurves_;
+  // Each clip's curves, by their index in curveNames_.
+  std::vector<std::vector<std::pair<std::uint32_t, const AnimationCurve*>>> clipCurves_;
+  // A step's sums per curve name: over the layer being read, then blended.
+  struct CurveSum {
+    int layer = -1;
+    float sum = 0.f, weight = 0.f;
+    float value = 0.f;
+    bool have = false;
+  };
+  std::vector<CurveSum> curveSums_;
+  std::vector<std::uint32_t> layerCurves_, touchedCurves_;
   std::vector<std::vector<std::uint8_t>> listened_;
   std::vector<Layer> layers_;
   // Each layer's any-state transitions by a parameter that must be true for

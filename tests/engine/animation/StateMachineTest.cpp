@@ -628,3 +628,40 @@ TEST_F(StateMachineTest, ListenedStatesReportOnlyTheirCallbacks) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Through a cross-fade each curve is the mean of the clips that have it, by
+// their weights; a curve no playing clip has keeps its last value.
+TEST(CurveBlendTest, ACrossFadeWeighsOnlyTheClipsThatHaveTheCurve) {
+  const auto controller = AnimatorController::FromJson(R"({
+    "parameters": [],
+    "clips": [{"name": "a", "length": 1.0, "loop": true, "curves": {"Lift": [[0, 1], [1, 1]], "Lean": [[0, 2], [1, 2]]}},
+              {"name": "b", "length": 1.0, "loop": true, "curves": {"Lift": [[0, 3], [1, 3]]}},
+              {"name": "c", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "A",
+      "states": [{"name": "A", "clip": "a"}, {"name": "B", "clip": "b"}, {"name": "C", "clip": "c"}]}]})",
+                                                       "blend");
+  ASSERT_NE(controller, nullptr);
+  AnimatorStateMachine sm;
+  sm.SetController(controller);
+  std::vector<AnimatorStateMachine::Callback> calls;
+  sm.Step(0.f, calls);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lift"), 1.f);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lean"), 2.f);
+  sm.CrossFadeInFixedTime(AnimatorHash("B"), 1.f, 0);
+  sm.Step(0.f, calls);
+  sm.Step(0.25f, calls);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lift"), 1.5f) << "a quarter of the way to b";
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lean"), 2.f) << "only a has it: its value alone";
+  sm.Step(1.f, calls);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lift"), 3.f);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lean"), 2.f) << "no clip has it: kept";
+  sm.Play(AnimatorHash("C"), 0);
+  sm.Step(0.1f, calls);
+  EXPECT_FLOAT_EQ(sm.GetFloat("Lift"), 3.f);
+}
+
+}  // namespace
+}  // namespace engine
