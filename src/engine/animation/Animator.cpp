@@ -90,6 +90,7 @@ void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar) {
     }
   avatar_ = std::move(avatar);
   bones_.clear();
+  boundBones_.clear();
   bonesBound_ = false;
 }
 
@@ -103,6 +104,7 @@ void Animator::BindBones() {
     Transform* t = FindDescendant(transform(), avatar.boneNames[static_cast<size_t>(i)]);
     if (!t) continue;
     Bone& b = bones_[static_cast<size_t>(i)];
+    boundBones_.push_back(static_cast<size_t>(i));
     b.transform = t;
     b.localPosition = t->localPosition();
     b.localRotation = t->localRotation();
@@ -224,8 +226,9 @@ void Animator::Update(float dt) {
   auto controller = machine_.controller();  // kept alive through the callbacks
   if (!controller) return;
   BindBones();
-  for (auto& b : bones_)
-    if (Transform* t = b.transform.get()) {
+  for (size_t i : boundBones_)
+    if (Transform* t = bones_[i].transform.get()) {
+      const Bone& b = bones_[i];
       t->SetLocalPosition(b.localPosition);
       t->SetLocalRotation(b.localRotation);
     }

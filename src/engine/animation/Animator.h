@@ -211,6 +211,7 @@ class Animator : public Component {
   std::vector<Component*> components_;
   std::shared_ptr<const Avatar> avatar_;
   std::vector<Bone> bones_;  // by HumanBodyBones, empty until bound
+  std::vector<size_t> boundBones_;  // the bones found on the skeleton
   bool bonesBound_ = false;
   Goal goals_[4];
   Vector3 lookAtPosition_;

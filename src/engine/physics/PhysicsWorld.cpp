@@ -202,6 +202,13 @@ void PhysicsWorldImpl::ReleaseBodiesUsing(ColliderProxy& c) {
 }
 
 void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
+    if (movedBodiesOnly) {
+        // No simulated body: no collider moved, and the colliders are not visited.
+        bool simulated = false;
+        for (const auto& [rb, bp] : bodies)
+            if (bp->inWorld && !bp->kinematic) simulated = true;
+        if (!simulated) return;
+    }
     for (auto& [c, pp] : colliders) {
         ColliderProxy& p = *pp;
         // After the step only colliders of simulated bodies have moved.
