@@ -46,6 +46,9 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;  // storage of a concave mesh shape
     std::uint32_t builtVersion = 0;  // counts rebuilds
+    // A build was made of builtShape at builtScale (its shape may be null: a
+    // mesh collider without a mesh is not built again until either changes).
+    bool built = false;
     ColliderShape builtShape;
     Vector3 builtScale;
     bool convex = true;  // false for triangle meshes

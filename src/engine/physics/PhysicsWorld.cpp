@@ -251,12 +251,13 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         const ColliderShape s = c->shape();
         const Vector3 scale = standing ? p.readScale : tr.lossyScale();
         bool rebuilt = false;
-        if (!p.shape || !(p.builtShape == s) || !(p.builtScale == scale)) {
+        if (!p.built || !(p.builtShape == s) || !(p.builtScale == scale)) {
             ReleaseBodiesUsing(p);
             if (p.inQuery) queryWorld->removeCollisionObject(&p.queryObject);
             if (p.inDynamicsStatic) dynWorld->removeCollisionObject(&p.staticObject);
             p.inQuery = p.inDynamicsStatic = false;
             p.shape = BuildShape(s, scale, p);
+            p.built = true;
             ++p.builtVersion;
             p.builtShape = s;
             p.builtScale = scale;

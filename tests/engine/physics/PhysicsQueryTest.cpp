@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "physics/TwoRooms.h"
@@ -131,6 +132,31 @@ TEST_F(PhysicsQueryTest, DisabledOrInactiveCollidersAreNotHit) {
     EXPECT_TRUE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, mask));
     rooms.table->gameObject().SetActive(false);
     EXPECT_FALSE(Physics::Raycast({-3.0f, 0.5f, 1.0f}, Vector3::right, 20.0f, mask));
+}
+
+// A mesh collider without a mesh has no shape and is not built again frame
+// after frame; once it is given a mesh (by the setter or the field alone) the
+// next frame builds it, and rays hit it.
+TEST_F(PhysicsQueryTest, AMeshColliderGivenItsMeshLaterIsHit) {
+    GameObject* go = GameObject::Create("Pane");
+    go->SetLayer(kProps);
+    go->transform().SetPosition({-3.0f, 0.0f, 0.0f});
+    auto* pane = go->AddComponent<MeshCollider>();
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = {{0.0f, -1.0f, -1.0f}, {0.0f, 3.0f, -1.0f}, {0.0f, -1.0f, 3.0f}};
+    mesh->triangles = {0, 1, 2, 2, 1, 0};  // both faces
+    for (const bool bySetter : {true, false}) {
+        SCOPED_TRACE(bySetter ? "setter" : "field");
+        if (bySetter) pane->SetSharedMesh(nullptr); else pane->sharedMesh = nullptr;
+        rt.RunFrames(3);
+        EXPECT_FALSE(Physics::Raycast({-4.0f, 0.5f, 0.5f}, Vector3::right, 5.0f, Bit(kProps)));
+        if (bySetter) pane->SetSharedMesh(mesh); else pane->sharedMesh = mesh;
+        rt.RunFrames(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({-4.0f, 0.5f, 0.5f}, Vector3::right, hit, 5.0f, Bit(kProps)));
+        EXPECT_EQ(hit.collider, pane);
+        EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+    }
 }
 
 // Moves the table in Update; casts at it in LateUpdate of the same frame.
