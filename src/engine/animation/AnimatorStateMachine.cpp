@@ -534,15 +534,22 @@ void AnimatorStateMachine::EvaluateTransitions(int layer, float curFrom, bool cu
   // Any-state transitions whose keying parameter is not set cannot hold.
   auto tryAny = [&]() -> const AnimatorStateTransition* {
     const TransitionIndex& index = anyIndex_[static_cast<size_t>(layer)];
-    candidates_.assign(index.unkeyed.begin(), index.unkeyed.end());
-    std::size_t lists = index.unkeyed.empty() ? 0 : 1;
+    // One list in play is tried as it stands; several are merged in order.
+    const std::vector<std::uint32_t>* only = index.unkeyed.empty() ? nullptr : &index.unkeyed;
+    std::size_t lists = only ? 1 : 0;
     for (const auto& [param, positions] : index.keyed) {
       if (!params_[static_cast<size_t>(param)].b) continue;
+      if (++lists == 1) {
+        only = &positions;
+        continue;
+      }
+      if (lists == 2) candidates_.assign(only->begin(), only->end());
       candidates_.insert(candidates_.end(), positions.begin(), positions.end());
-      ++lists;
     }
+    if (lists == 0) return nullptr;
     if (lists > 1) std::sort(candidates_.begin(), candidates_.end());
-    for (std::uint32_t i : candidates_) {
+    const std::vector<std::uint32_t>& tried = lists > 1 ? candidates_ : *only;
+    for (std::uint32_t i : tried) {
       const AnimatorStateTransition& t = def.anyStateTransitions[i];
       const int busy = l.inTransition ? l.next.state : l.cur.state;
       if (t.destination == busy && (!t.canTransitionToSelf || l.inTransition)) continue;
