@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationHash.h"
@@ -16,6 +17,13 @@ using Kind = AnimatorStateMachine::CallbackKind;
 std::shared_ptr<const AnimatorController> Fixture() {
   static auto c = AnimatorController::LoadFromFile(GAME_TEST_FIXTURES "/animation/Animators/TestActor.json");
   return c;
+}
+
+// Puts the controller on the machine and takes its first, empty step.
+void Start(AnimatorStateMachine& sm, std::shared_ptr<const AnimatorController> controller,
+           std::vector<AnimatorStateMachine::Callback>& calls) {
+  sm.SetController(std::move(controller));
+  sm.Step(0.f, calls);
 }
 
 class StateMachineTest : public ::testing::Test {
@@ -501,9 +509,8 @@ TEST(ReversedExitTest, BackwardsPlaybackLeavesAtTheReversedExitTimeOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AnimatorStateMachine sm;
-    sm.SetController(controller);
     std::vector<AnimatorStateMachine::Callback> calls;
-    sm.Step(0.f, calls);
+    Start(sm, controller, calls);
     sm.SetFloat("MotionSpeed", c.speed);
     sm.Play(AnimatorHash("Base Layer.Sit"), 0, c.startTime);
     for (int i = 0; i < 40 && !sm.GetCurrentStateInfo(0).IsName(c.expected); ++i) sm.Step(0.1f, calls);
@@ -575,9 +582,8 @@ TEST(AnyStateOrderTest, TheFirstAuthoredTransitionThatHoldsWins) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AnimatorStateMachine sm;
-    sm.SetController(controller);
     std::vector<AnimatorStateMachine::Callback> calls;
-    sm.Step(0.f, calls);
+    Start(sm, controller, calls);
     if (c.first) sm.SetTrigger("first");
     if (c.last) sm.SetTrigger("last");
     sm.SetBool("flag", c.flag);
@@ -585,6 +591,30 @@ TEST(AnyStateOrderTest, TheFirstAuthoredTransitionThatHoldsWins) {
     sm.SetInteger("kind", c.kind);
     sm.Step(0.1f, calls);
     EXPECT_TRUE(sm.GetCurrentStateInfo(0).IsName(std::string("Base Layer.") + c.expected));
+  }
+}
+
+// An any-state transition into the state already playing starts it again
+// only when the transition may go to its own state.
+TEST(AnyStateOrderTest, TheStatePlayingIsEnteredAgainOnlyWhenAllowed) {
+  for (const bool toSelf : {false, true}) {
+    SCOPED_TRACE(toSelf ? "may go to itself" : "may not");
+    const auto controller = AnimatorController::FromJson(std::string(R"({
+      "parameters": [{"name": "flag", "type": "Bool"}],
+      "clips": [{"name": "loop", "length": 1.0, "loop": true}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "clip": "loop"}],
+        "anyStateTransitions": [{"to": "Idle", "duration": 0, "canTransitionToSelf": )") +
+                                                             (toSelf ? "true" : "false") +
+                                                             R"(, "conditions": [{"parameter": "flag"}]}]}]})",
+                                                         "self");
+    ASSERT_NE(controller, nullptr);
+    AnimatorStateMachine sm;
+    std::vector<AnimatorStateMachine::Callback> calls;
+    Start(sm, controller, calls);
+    sm.SetBool("flag", true);
+    sm.Step(0.3f, calls);
+    sm.Step(0.3f, calls);
+    EXPECT_NEAR(sm.GetCurrentStateInfo(0).normalizedTime, toSelf ? 0.f : 0.6f, 1e-4f);
   }
 }
 
@@ -645,9 +675,8 @@ TEST(CurveBlendTest, ACrossFadeWeighsOnlyTheClipsThatHaveTheCurve) {
                                                        "blend");
   ASSERT_NE(controller, nullptr);
   AnimatorStateMachine sm;
-  sm.SetController(controller);
   std::vector<AnimatorStateMachine::Callback> calls;
-  sm.Step(0.f, calls);
+  Start(sm, controller, calls);
   EXPECT_FLOAT_EQ(sm.GetFloat("Lift"), 1.f);
   EXPECT_FLOAT_EQ(sm.GetFloat("Lean"), 2.f);
   sm.CrossFadeInFixedTime(AnimatorHash("B"), 1.f, 0);
