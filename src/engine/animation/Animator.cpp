@@ -239,9 +239,11 @@ void Animator::Update(float dt) {
   const auto& rm = machine_.rootMotion();
   const Quaternion rotation = transform().rotation();
   deltaPosition_ = rotation * Vector3{rm.position[0], rm.position[1], rm.position[2]};
-  deltaRotation_ = Quaternion::AngleAxis(rm.turnDegrees, Vector3::up);
+  // Most clips don't turn: no trigonometry for a zero turn.
+  const bool turns = rm.turnDegrees != 0.f;
+  deltaRotation_ = turns ? Quaternion::AngleAxis(rm.turnDegrees, Vector3::up) : Quaternion::identity;
   rootPosition_ = transform().position() + deltaPosition_;
-  rootRotation_ = rotation * deltaRotation_;
+  rootRotation_ = turns ? rotation * deltaRotation_ : rotation;
   velocity_ = dt > 0.f ? deltaPosition_ / dt : Vector3::zero;
 
   if (matching_) {

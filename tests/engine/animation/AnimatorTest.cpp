@@ -1,6 +1,7 @@
 // The animator component inside a running frame loop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,18 @@ TEST_F(AnimatorTest, RootMotionReachesOnAnimatorMoveOrMovesTheObjectItself) {
   rt.RunFrames(20);
   EXPECT_NEAR(actor->transform().position().x, 1.5f, 1e-3f);
   EXPECT_TRUE((animator->rootRotation() == actor->transform().rotation()));
+}
+
+TEST_F(AnimatorTest, ATurningClipTurnsTheRootAboutUp) {
+  animator->applyRootMotion = true;
+  animator->Play("Base Layer.Locomotion.WalkStop", 0);
+  rt.RunFrames(2);
+  const Quaternion before = actor->transform().rotation();
+  rt.RunFrame();
+  EXPECT_GT(std::fabs(animator->deltaRotation().y), 0.f) << "a turning frame gives a turn";
+  EXPECT_TRUE((animator->rootRotation() == before * animator->deltaRotation()));
+  rt.RunFrames(20);  // past the stop's 0.8 s
+  EXPECT_NEAR(actor->transform().rotation().eulerAngles().y, 90.f, 0.5f);
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorsDoNotStep) {
