@@ -15,9 +15,12 @@ Tables& Rows() {
   return tables;
 }
 
-void AddStarterRows(Tables& /*tables*/) {
+void AddStarterRows(Tables& tables) {
   // Each kind's starter comes with the action that needs it; the stop
   // actions and the group marker are handled by the evaluation itself.
+  AddGoToRows(tables);
+  AddPostureRows(tables);
+  AddFacingRows(tables);
 }
 
 }  // namespace ActionDispatch

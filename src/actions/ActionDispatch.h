@@ -16,6 +16,11 @@ class PlayerAction;
 namespace ActionDispatch {
 
 using Starter = void (*)(Player_Interactions& executor, const std::shared_ptr<PlayerAction>& action);
+// The row of a kind whose starter is the executor's own member of that name.
+template <void (Player_Interactions::*Member)(const std::shared_ptr<PlayerAction>&)>
+void MemberStarter(Player_Interactions& executor, const std::shared_ptr<PlayerAction>& action) {
+  (executor.*Member)(action);
+}
 using StateStep = void (*)(Player_Interactions& executor);
 // False when the state cannot be undone: the action then runs on.
 using StateUndo = bool (*)(Player_Interactions& executor);
@@ -42,6 +47,10 @@ Tables& Rows();
 
 // Each file of rows fills its part.
 void AddStarterRows(Tables& tables);
+// Going to a place, posture, facing: their starters and states.
+void AddGoToRows(Tables& tables);
+void AddPostureRows(Tables& tables);
+void AddFacingRows(Tables& tables);
 void AddUpdateRows(Tables& tables);
 void AddUndoRows(Tables& tables);
 

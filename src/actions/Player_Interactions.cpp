@@ -213,12 +213,12 @@ void Player_Interactions::ResetPlayerInteractions() {
 }
 
 void Player_Interactions::ClearStandUpTriggers() {
-  if (currentSitObject) {
-    currentSitObject = nullptr;
-  } else if (playerProperties && playerProperties->activeActorFloorRef) {
-    playerProperties->activeActorFloorRef = nullptr;
-  }
+  if (currentSitObject)
+    SetCurrentSitObject(nullptr);
+  else if (playerProperties && playerProperties->activeActorFloorRef)
+    DisableActiveFloorReference();
   currentOnKneesActor = nullptr;
+  if (playerProperties) playerProperties->SetNavMeshAgentState(Player_Properties::AgentState::Obstacle);
 }
 
 // ---- the queue

@@ -29,6 +29,7 @@ class Transform;
 }
 struct ActorConversation;
 struct ActorContent;
+struct actorDialog;
 class AnimController;
 class AudioObject;
 class Dialog_Interactions;
@@ -46,6 +47,13 @@ class Player_Interactions : public engine::Component {
   struct GunTarget {
     engine::Ref<engine::Transform> targetObject;
     engine::Vector3 targetPos;
+  };
+  // Where a reaction animation would leave the actor: 0.7 along its facing,
+  // turned by the angle the animation's name gives (right positive).
+  struct ValidEndPosition {
+    PlayerActionAnims endPosAnimation = PlayerActionAnims::None;
+    engine::Vector3 endPos;
+    ValidEndPosition(PlayerActionAnims animation, const engine::Transform& actor);
   };
 
   // ---- fields
@@ -199,6 +207,95 @@ class Player_Interactions : public engine::Component {
   void EndDescribePickUpObjectAction();
   // How the last conversation part ended (false while none has).
   bool lastDialogWasInterrupted = false;
+
+  // ---- going to a place (starters of GoToWaypointAction, GoToAction, StopGoToAction)
+  void GoToWaypointAction(const std::shared_ptr<PlayerAction>& action);
+  void GoToAction(const std::shared_ptr<PlayerAction>& action);
+  void StopGoToAction(const std::shared_ptr<PlayerAction>& action);
+  // Per frame while walking (or turning into the walk), and once stopped.
+  void GoToActionUpdate();
+  void EndGoToUpdate();
+  // The starting or stopping animation is over: stop where the go-to ends.
+  void EndGoToAction();
+  void SetAgentPath(const engine::Vector3& selectedDestination);
+  void ResetAgentPath();
+  // The walk's last 0.5 m: a stop walk, or a side step towards a marker aside.
+  void StopWalk(float remainingDistance);
+  // Stops at once on that point (flattened), as an obstacle; forced or in
+  // fast time the idle is forced and the action ends here.
+  void StopGoToActionImmediately(const engine::Vector3& selectedStopPosition, bool forceReturnToIdle);
+  void ResetGoToVariables();
+  // Told by the target match whenever a request ends.
+  void MatchTargetEnd(bool completeMatch);
+  void TurnOnSpotMatchTargetEnd();
+  void TurnOnSpotComplete();
+  void DisableActiveFloorReference();
+
+  // ---- go-to markers: where to stand and which way to face
+  void SetGoToMarkerForSelectedTarget(const std::shared_ptr<PlayerAction>& selectedAction,
+                                      engine::Transform* selectedObject);
+  void SetGoToMarkerForObject(const std::shared_ptr<PlayerAction>& selectedAction, engine::Transform* selectedObject);
+  void SetGoToMarkerForActor(const std::shared_ptr<PlayerAction>& selectedAction, engine::Transform* selectedObject);
+  void SetGoToMarkerForFloor(const std::shared_ptr<PlayerAction>& selectedAction, engine::Transform* selectedObject);
+  // The standing place next to an actor; 999 means no distance is given. With
+  // no path to it the active action is cancelled and the answer is this
+  // actor's own place, the marker invalid.
+  engine::Vector3 GetSelectedActorGoToPos(const PlayerAction& selectedAction, engine::Transform* selectedTargetActor,
+                                          float remainingDistance, bool writeLog);
+  engine::Vector3 GetSelectedActorGoToPos(const PlayerAction& selectedAction, engine::Transform* selectedTargetActor,
+                                          bool writeLog);
+  bool GetOnTheKneesToTalk(engine::Transform* targetActor, const std::shared_ptr<actorDialog>& selectedDialog);
+  // Strictly between the two angles; an actor not on its feet faces anything.
+  bool IsFacingTarget(const engine::Vector3& lookAtPos, float maxLeftAngle, float maxRightAngle);
+  bool IsFacingTarget(engine::Transform* selectedTarget, float maxLeftAngle, float maxRightAngle);
+  // A talk may start where the actor already is.
+  bool AtTalkToTargetDestinationException(engine::Transform* selectedActor, const PlayerAction& selectedAction);
+
+  // ---- the way there: doors, busy objects, actors in the path, a busy talk
+  // partner. Each answers whether it changed the queue (the walk's step ends).
+  bool GoToReactionToDoorsInPath(const std::shared_ptr<PlayerAction>& selectedAction,
+                                 const engine::NavMeshPath& selectedPath);
+  bool GoToReactionToBusyObjects(const std::shared_ptr<PlayerAction>& selectedGoToAction,
+                                 engine::Transform* selectedObject, float currentRemainingDistance);
+  bool GoToReactionToActorsInPath(const std::shared_ptr<PlayerAction>& selectedAction,
+                                  const engine::NavMeshPath& selectedPath);
+  bool TalkToReactionToBusyActor(const std::shared_ptr<PlayerAction>& selectedAction);
+  // This actor takes the target's queue over while it acts on it.
+  void BeginBlockActorActions(const std::shared_ptr<PlayerAction>& currentAction, engine::Transform* selectedBlockActor);
+
+  // ---- posture (starters of StandUpInteraction … SitDownMakeLoveStartAction)
+  void StandUpInteraction(const std::shared_ptr<PlayerAction>& action);
+  void StandUpAction(const std::shared_ptr<PlayerAction>& action);
+  void GetOnKneesAction(const std::shared_ptr<PlayerAction>& action);
+  void SitDownAction(const std::shared_ptr<PlayerAction>& action);
+  void SitDownMakeLoveWaitAction(const std::shared_ptr<PlayerAction>& action);
+  void SitDownMakeLoveStartAction(const std::shared_ptr<PlayerAction>& action);
+  // Caught sitting down, the actor plays it backwards; else the stand-up of
+  // what it leaves.
+  void StandUpImmediately(const std::shared_ptr<PlayerAction>& action);
+  // The state is still more than 0.05 before its catalogue exit time.
+  bool IsCurrentAnimStateValidForReverseAnim(int32_t currentAnimatorState);
+  void SitDownInteraction(engine::Transform* sitObject);
+  // None releases the seat.
+  void SetCurrentSitObject(engine::Transform* selectedSitObject);
+
+  // ---- facing (starters of FaceEachOtherAction, AlignToTargetAction,
+  // LookAtPositionAction, LookAtTargetInteraction, LookAtTargetAction, WaitForActorAction)
+  void FaceEachOtherAction(const std::shared_ptr<PlayerAction>& action);
+  void AlignToTargetAction(const std::shared_ptr<PlayerAction>& action);
+  void LookAtPositionAction(const std::shared_ptr<PlayerAction>& action);
+  void LookAtTargetInteraction(const std::shared_ptr<PlayerAction>& action);
+  void LookAtTargetAction(const std::shared_ptr<PlayerAction>& action);
+  void WaitForActorAction(const std::shared_ptr<PlayerAction>& action);
+  // One turn animation towards the point, under target matching.
+  void TurnOnSpot(const engine::Vector3& selectedFacingPosition);
+  // The heading becomes exact, then the action ends.
+  void AlignToTargetEnd();
+  void StopAlignToTarget();
+  void LookAtTargetEnd();
+  void FaceEachOtherComplete();
+  // The waiting animation by posture and seat; None for none.
+  PlayerActionAnims GetWaitAnimation(const PlayerAction& newAction);
 
   // ---- shared helpers of the rows
   ActorContent* Content() const;

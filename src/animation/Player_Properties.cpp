@@ -9,6 +9,9 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/DialogLine.h"
 #include "narrative/TextLineID.h"
@@ -63,14 +66,38 @@ std::shared_ptr<ActorProperty> Player_Properties::MakeProperty(std::string name)
   return std::make_shared<ActorProperty>(std::move(name));
 }
 
+namespace {
+
+// A marker of the actor's own, in the actor's scene, where the actor stands.
+engine::Transform* CreateActorMarker(engine::GameObject& actor, const std::string& prefix) {
+  engine::GameObject* marker = engine::GameObject::Create(prefix + actor.name());
+  if (actor.scene()) engine::SceneManager::MoveGameObjectToScene(marker, actor.scene());
+  marker->transform().SetPositionAndRotation(actor.transform().position(), actor.transform().rotation());
+  return &marker->transform();
+}
+
+}  // namespace
+
 void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
   StopActorEmotionLine();
   if (loadType == SceneLoadType::SceneLoaded) {
     manager = Manager::FindHub();
     actor = ActorFromObjectName(gameObject().name());
     if (!actorAgent) actorAgent = GetComponent<engine::NavMeshAgent>();
+    if (engine::NavMeshAgent* agent = actorAgent.get()) {
+      agent->acceleration = 100.0f;
+      agent->autoBraking = false;
+      agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::LowQualityObstacleAvoidance;
+      agent->stoppingDistance = 0.001f;
+    }
     DefineInventorySlots();
+    if (auto* interactions = gameObject().GetComponent<Player_Interactions>()) {
+      if (!interactions->goToMarker->goToTransform)
+        interactions->goToMarker->goToTransform = CreateActorMarker(gameObject(), "GoToMarker_");
+      if (!actorFloorWaypoint) actorFloorWaypoint = CreateActorMarker(gameObject(), "WaypointFloor_");
+    }
   }
+  SetNavMeshAgentState(AgentState::Obstacle);
   if (auto* interactions = gameObject().GetComponent<Player_Interactions>())
     interactions->InitializePlayerInteractions(loadType);
 }
@@ -124,6 +151,96 @@ std::vector<engine::Transform*> Player_Properties::InventoryFreeSlots() const {
     return a->gameObject().name() < b->gameObject().name();
   });
   return free;
+}
+
+void Player_Properties::SetNavMeshAgentState(AgentState state) {
+  currentAgentState = state;
+  engine::NavMeshAgent* agent = actorAgent.get();
+  if (!agent) return;
+  agent->radius = state == AgentState::Moving || state == AgentState::Obstacle ? 0.2f : 0.0001f;
+  if (state == AgentState::Moving || state == AgentState::Obstacle) agent->SetEnabled(true);
+}
+
+void Player_Properties::DefinePlayerCurrentMode() {
+  const auto* interactions = GetComponent<Player_Interactions>();
+  const PlayerActions state =
+      interactions ? interactions->activeActionInteraction.activePlayerAction : PlayerActions::Idle;
+  const PlayerActionAnims animation =
+      interactions ? interactions->activeActionInteraction.activeActionAnim : PlayerActionAnims::None;
+  const bool gettingUpHandcuffed =
+      state == PlayerActions::StandingUp &&
+      (animation == PlayerActionAnims::GetUpHandcuffed || animation == PlayerActionAnims::GetUpHandcuffed_Slow);
+  const bool onFloorSpot = activeActorFloorRef && activeActorFloorRef->refPelvis;
+  if (gettingUpHandcuffed || onFloorSpot || isRagdoll || (isDead->state && isStabbed->state)) {
+    currentPlayerState = PlayerStates::OnTheFloor;
+    if (isHandcuffed->state || currentPlayerStateDetail == PlayerStateDetails::None)
+      currentPlayerStateDetail = PlayerStateDetails::OnTheFloorDefault;
+    return;
+  }
+  const Obj_Properties_Class* seat = interactions ? interactions->currentSitObject.get() : nullptr;
+  using Sit = Obj_Properties_Class::SitType;
+  if (!seat || seat->sitProperties.type == Sit::None) {
+    if (interactions && interactions->currentOnKneesActor) {
+      currentPlayerState = PlayerStates::OnKnees;
+      return;
+    }
+    const engine::Transform* parent = transform().parent();
+    currentPlayerStateDetail = parent ? PlayerStateDetails::Parented : PlayerStateDetails::None;
+    const auto* holder = parent ? parent->gameObject().GetComponent<Player_Interactions>() : nullptr;
+    const bool goingTo = state == PlayerActions::GoingTo ||
+                         (holder && holder->activeActionInteraction.activePlayerAction == PlayerActions::GoingTo);
+    currentPlayerState = goingTo ? PlayerStates::Moving : PlayerStates::Standing;
+    return;
+  }
+  switch (seat->sitProperties.type) {
+    case Sit::Bed: {
+      currentPlayerState = PlayerStates::LayingDown;
+      const Manager* hub = manager ? manager.get() : Manager::FindHub();
+      const Player_Properties* wife = hub ? hub->actorWifeProperties.get() : nullptr;
+      const bool makingLove =
+          (actor == Manager::Actors::Wife && !isGettingDrugged->state) ||
+          (actor == Manager::Actors::Player && wife && wife->currentPlayerStateDetail == PlayerStateDetails::LayingDownMakeLove);
+      if (makingLove) {
+        currentPlayerStateDetail = PlayerStateDetails::LayingDownMakeLove;
+        return;
+      }
+      const auto* pivot = const_cast<Obj_Properties_Class*>(seat)->GetActorCurrentSitPivotProperties(&transform());
+      const bool right = pivot && pivot->objPivot && pivot->objPivot->gameObject().name() == "TriggerRightSide";
+      currentPlayerStateDetail = right ? PlayerStateDetails::LayingDownRight : PlayerStateDetails::LayingDownLeft;
+      return;
+    }
+    case Sit::Chair: currentPlayerStateDetail = PlayerStateDetails::SittingDownChair; break;
+    case Sit::Couch: currentPlayerStateDetail = PlayerStateDetails::SittingDownCouch; break;
+    default: currentPlayerStateDetail = PlayerStateDetails::SittingDownTable; break;
+  }
+  currentPlayerState = PlayerStates::SittingDown;
+}
+
+bool Player_Properties::LineOfSight(const Obj_Properties_Class* object) const {
+  if (!object || isUnconscious) return false;
+  using Parent = Obj_Properties_Class::PickUpParent;
+  if (object->objectClass == Obj_Properties_Class::objectClassList::PickUp) {
+    const Parent parent = object->pickUpProperties.currentParentType;
+    if (parent == Parent::ActorUI || parent == Parent::ActorHand || parent == Parent::RemovedFromWorld) return false;
+    const engine::Transform* owner = object->pickUpProperties.objParentContainer.get();
+    const auto* container = owner ? owner->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
+    if (parent == Parent::Container && container && container->containerProperties.isOpenable &&
+        !container->containerProperties.isOpen)
+      return false;
+    const bool sameRoom = currentHotspot && object->basicProperties.currentHotspot &&
+                          currentHotspot->location == object->basicProperties.currentHotspot->location;
+    if (sameRoom && (parent == Parent::Floor || parent == Parent::DropSurface)) return true;
+  }
+  const Manager* hub = manager ? manager.get() : Manager::FindHub();
+  const int mask = hub ? hub->maskColliderLineOfSight : ~0;
+  const engine::Vector3 eye = boneHead ? boneHead->position() : transform().position() + engine::Vector3(0, 1.6f, 0);
+  const engine::Vector3 target = object->basicProperties.objSnapCenter ? object->basicProperties.objSnapCenter->position()
+                                                                       : object->transform().position();
+  engine::RaycastHit hit;
+  const engine::Vector3 toTarget = target - eye;
+  if (!engine::Physics::Raycast(eye, toTarget.normalized(), hit, toTarget.magnitude(), mask) || !hit.collider)
+    return true;
+  return ToolsObject::GetObjectProperties(&hit.collider->gameObject()) == object;
 }
 
 void Player_Properties::DefineActorHotspot() {

@@ -94,8 +94,9 @@ class Player_Properties : public engine::Component {
   engine::Ref<Floor_Reference> activeActorFloorRef;
   engine::Ref<engine::Transform> boneRightHand;
   engine::Ref<engine::Transform> boneLeftHand;
-  // Derives the posture again after an action.
-  void DefinePlayerCurrentMode() {}
+  // Derives the posture and its detail again from the seat, the floor spot,
+  // the kneel partner and the action.
+  void DefinePlayerCurrentMode();
   // The actor this one ran into while walking; the attack waiting for the
   // story script.
   engine::Ref<engine::Transform> currentHitActor;
@@ -128,6 +129,20 @@ class Player_Properties : public engine::Component {
   std::vector<engine::Transform*> InventoryFreeSlots() const;
   // The room under the ground pivot; a new room is kept and decides isInsideApartment.
   void DefineActorHotspot();
+  // Moving and Obstacle switch the agent on; every state is kept. The agent
+  // is never switched off here.
+  void SetNavMeshAgentState(AgentState state);
+  // A free marker the actor may place (its floor taps, dodges, spots round
+  // an actor): "WaypointFloor_" + the object's name.
+  engine::Ref<engine::Transform> actorFloorWaypoint;
+  // The actors it sees, and the nearest of them.
+  std::vector<engine::Ref<engine::Transform>> actorsInSight;
+  engine::Ref<engine::Transform> closestActorInSight;
+  // The actor sees the object: not while unconscious, not in a hand, an
+  // inventory or a closed container; at once in the same room on the floor or
+  // a surface; else when nothing stands between its head and the object.
+  bool LineOfSight(const Obj_Properties_Class* object) const;
+  std::shared_ptr<ActorProperty> isGettingDrugged = MakeProperty("isGettingDrugged");
   std::shared_ptr<ActorProperty> isDruggedOut = MakeProperty("isDruggedOut");
   std::shared_ptr<ActorProperty> isShot = MakeProperty("isShot");
   std::shared_ptr<ActorProperty> isStabbed = MakeProperty("isStabbed");

@@ -115,6 +115,8 @@ class Dialog_Display : public engine::Component {
   void EndTalkAnimation(const DisplayDialogLine& line);
   // The talk animation for the actor's posture.
   static PlayerActionAnims GetTalkAnimation(engine::Transform* actor);
+  // A seated speaker: by its seat, the listener's posture and where it stands.
+  static PlayerActionAnims SeatedTalkAnimation(engine::Transform& actor);
   TalkState GetActorEmotionalState(const DialogLine& line) const;
   // The "targetID" to set for a drawn variant: -1 where the animation cannot
   // switch into a stressed mood, 0 for a line too short to play one.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "actions/PlayerAction.h"
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
 #include "animation/Animation_Manager.h"
@@ -20,6 +21,9 @@
 #include "narrative/Story.h"
 #include "narrative/ToolsKnowledge.h"
 #include "world/Hotspot.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
 
 namespace {
 
@@ -104,8 +108,53 @@ PlayerActionAnims Dialog_Display::GetTalkAnimation(engine::Transform* actor) {
     case PlayerStates::OnTheFloor: return A::TalkTo_OnFloor;
     case PlayerStates::LayingDown: return A::TalkTo_LayingDown;
     case PlayerStates::OnKnees: return A::TalkTo_OnKnees;
-    // The actors carry no seat yet, so a seated speaker talks as from any
-    // other seat.
+    case PlayerStates::SittingDown: return SeatedTalkAnimation(*actor);
+    default: return A::TalkTo_Standing;
+  }
+}
+
+PlayerActionAnims Dialog_Display::SeatedTalkAnimation(engine::Transform& actor) {
+  using Sit = Obj_Properties_Class::SitType;
+  Player_Interactions* speaker = actor.gameObject().GetComponent<Player_Interactions>();
+  Obj_Properties_Class* seat = speaker ? speaker->currentSitObject.get() : nullptr;
+  if (!seat) return A::TalkTo_Standing;
+
+  // Who listens: the dialogue partner, or the actor a line is said to.
+  engine::Transform* listener = speaker->currentDialogPartner.get();
+  if (!listener && speaker->activeActionInteraction.activePlayerAction == PlayerActions::SayingLine &&
+      speaker->activeAction && speaker->activeAction->selectedObject &&
+      speaker->activeAction->selectedObject->gameObject().CompareTag("Character"))
+    listener = speaker->activeAction->selectedObject.get();
+  const Player_Properties* heard = listener ? listener->gameObject().GetComponent<Player_Properties>() : nullptr;
+  const Player_Interactions* heardExecutor = listener ? listener->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  const bool listenerSits = heard && heard->currentPlayerState == PlayerStates::SittingDown;
+  const Sit listenerSeat = listenerSits && heardExecutor && heardExecutor->currentSitObject
+                               ? heardExecutor->currentSitObject->sitProperties.type
+                               : Sit::None;
+  const float angle = heard ? ToolsObject::GetFlatFacingAngle(&actor, heard->NavMeshPivotPosition()) : 0.0f;
+
+  switch (seat->sitProperties.type) {
+    case Sit::Chair: return A::TalkTo_Chair;
+    case Sit::Couch: {
+      if (speaker->activeSitDownCouchStressed) return A::TalkTo_CouchStressed;
+      if (!heard) return A::TalkTo_CouchStanding;
+      const auto* pivot = seat->GetActorCurrentSitPivotProperties(&actor);
+      const bool right = pivot && pivot->objPivot && pivot->objPivot->gameObject().name() == "TriggerRightSide";
+      if (listenerSeat == Sit::Couch) return right ? A::TalkTo_CouchRight_LeftSitting : A::TalkTo_CouchLeft_RightSitting;
+      if (heard->currentPlayerState != PlayerStates::Standing) return A::TalkTo_CouchStanding;
+      if (right) return angle < -45.0f ? A::TalkTo_CouchRight_LeftSitting : A::TalkTo_CouchStanding;
+      return angle > 45.0f ? A::TalkTo_CouchLeft_RightSitting : A::TalkTo_CouchStanding;
+    }
+    case Sit::Table: {
+      const bool listenerAtTable = heard && heard->currentPlayerStateDetail == PlayerStateDetails::SittingDownTable;
+      if (heard && (heard->currentPlayerState == PlayerStates::Standing || !listenerAtTable)) {
+        const Manager* hub = Manager::FindHub();
+        const Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
+        return apartment && apartment->objChairMira.get() == seat ? A::TalkTo_Table_RightStanding
+                                                                  : A::TalkTo_Table_LeftStanding;
+      }
+      return A::TalkTo_Table_Front;
+    }
     default: return A::TalkTo_Standing;
   }
 }

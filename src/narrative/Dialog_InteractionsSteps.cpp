@@ -30,9 +30,56 @@
 #include "narrative/ToolsTasks.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
+#include "story/Story_Wife.h"
+#include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
+#include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
 
 namespace {
+
+using Sit = Obj_Properties_Class::SitType;
+
+// Where the follower of a paired animation is: on its feet, or on which seat and side.
+struct FollowerSeat {
+  bool standing = false;
+  Sit type = Sit::None;
+  bool right = false;
+  const Obj_Properties_Class* seat = nullptr;
+};
+
+FollowerSeat SeatOfFollower(const Player_Interactions* follower, engine::Transform* followerActor) {
+  FollowerSeat where;
+  const Player_Properties* properties =
+      followerActor ? followerActor->gameObject().GetComponent<Player_Properties>() : nullptr;
+  where.standing = properties && properties->currentPlayerState == PlayerStates::Standing;
+  Obj_Properties_Class* seat = follower ? follower->currentSitObject.get() : nullptr;
+  if (!seat) return where;
+  where.seat = seat;
+  where.type = seat->sitProperties.type;
+  const auto* pivot = seat->GetActorCurrentSitPivotProperties(followerActor);
+  where.right = pivot && pivot->objPivot && pivot->objPivot->gameObject().name() == "TriggerRightSide";
+  return where;
+}
+
+// The free slot of the coffee table for the glass nearest the follower's pelvis.
+engine::Transform* CoffeeTableSlotNearest(const Obj_Properties_Class* glass, const Apartment_Manager* apartment,
+                                          const Player_Properties* follower) {
+  if (!glass || !apartment || !apartment->objCoffeeTable || !follower) return nullptr;
+  const engine::Vector3 from =
+      follower->bonePelvis ? follower->bonePelvis->position() : follower->transform().position();
+  engine::Transform* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& slot : ToolsObject::GetAvailableSlotList(glass, apartment->objCoffeeTable.get())) {
+    if (!slot) continue;
+    const float d = (slot->position() - from).sqrMagnitude();
+    if (!nearest || d < best) {
+      nearest = slot.get();
+      best = d;
+    }
+  }
+  return nearest;
+}
 
 const ScriptStepList& StepsOf(const Script& script) {
   static const ScriptStepList kNoSteps;
@@ -395,9 +442,17 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
   }
   leader->activeActionInteraction.activeActionAnim = stepAnim;
 
-  if (owner->activeAction && owner->activeAction->secondaryObject &&
-      owner->activeAction->secondaryObject->gameObject().tag() == "Object")
+  // The object handed over: the step's own pick-up, else what the owner's action holds out.
+  Manager* hub = Hub();
+  if (step.stepSelectedObject != ObjectID::None) {
+    Obj_Properties_Class* named = hub ? hub->GetPickUpObjectFromID(step.stepSelectedObject) : nullptr;
+    if (named) currentAnimationObject = &named->transform();
+  } else if (owner->activeAction && owner->activeAction->secondaryObject &&
+             owner->activeAction->secondaryObject->gameObject().tag() == "Object") {
     currentAnimationObject = owner->activeAction->secondaryObject;
+  }
+  Obj_Properties_Class* handed =
+      currentAnimationObject ? currentAnimationObject->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
 
   Player_Properties* leaderProperties = PropertiesOf(leaderActor);
   A leading = stepAnim;
@@ -405,19 +460,44 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
   if ((stepAnim == A::GiveObjectStart || stepAnim == A::GiveObjectFail) && leaderProperties &&
       leaderProperties->currentPlayerState == PlayerStates::OnKnees)
     return;  // nothing more on the knees
-  Player_Properties* followerProperties =
-      follower ? PropertiesOf(partnerActor == leaderActor ? &transform() : partnerActor) : nullptr;
-  const bool followerStands =
-      followerProperties && followerProperties->currentPlayerState == PlayerStates::Standing;
+  engine::Transform* followerActor = follower ? (leaderActor == partnerActor ? &transform() : partnerActor) : nullptr;
+  const FollowerSeat seat = SeatOfFollower(follower, followerActor);
   auto anim = [](int value) { return static_cast<A>(value); };
+  const Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
   if (stepAnim == A::GiveObjectSuccess && follower) {
-    if (followerStands) following = A::GetObject_Standing;
+    const bool water = handed && currentDialog && (currentDialog->dialogName == "giveWaterWifeThirsty" ||
+                                                   currentDialog->dialogName == "giveWaterWifeThirsty_grabGlassWater");
+    if (water && hub && hub->storyWife) {
+      if (hub->storyWife->selectedGlassWaterObj) hub->storyWife->ResetSelectedGlassWater();
+      hub->storyWife->selectedGlassWaterObj = handed;
+    }
+    if (seat.standing) {
+      following = water ? A::GetMug_DrinkWater_Standing : A::GetObject_Standing;
+    } else if (seat.type == Sit::Couch) {
+      if (water && seat.right) {
+        following = A::GetMug_DrinkWater_CouchRight;
+      } else if (water) {
+        following = A::GetMug_DrinkWater_CouchLeft;
+        follower->selectedDropSlot = CoffeeTableSlotNearest(handed, apartment, PropertiesOf(followerActor));
+      } else {
+        const Story_Wife* story = hub ? hub->storyWife.get() : nullptr;
+        const bool stressed = followerActor == (hub ? hub->actorWife.get() : nullptr) && story &&
+                              story->isStressedInCouch && story->isStressedInCouch->state;
+        following = stressed ? A::GetObject_CouchStressed
+                             : seat.right ? A::GetObject_CouchRight_Standing : A::GetObject_CouchLeft_Standing;
+      }
+    } else if (seat.type == Sit::Table) {
+      following = apartment && apartment->objChairTomas && apartment->objChairTomas.get() == seat.seat
+                      ? A::GetObject_TableRight_Standing
+                      : A::GetObject_TableLeft_Standing;
+    } else if (seat.type == Sit::Chair) {
+      following = water ? A::GetMug_DrinkWater_Chair : A::GetObject_Chair;
+    }
   } else if (stepAnim == A::KissActorSet && follower) {
     if (currentDialog->dialogName == "praiseTableFull") {
       leading = A::KissActor_SetTable_Master;
       following = A::KissActor_SetTable_Slave;
     } else {
-      Manager* hub = Hub();
       std::shared_ptr<ActorKnowledge> kissed = hub && hub->storyPlayer ? hub->storyPlayer->kissedByMira : nullptr;
       if (kissed && hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(kissed);
       const int total = kissed ? kissed->total : 0;
@@ -431,11 +511,40 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
         leading = anim(475);
         following = anim(476);
       }
+      if (total >= 1 && !seat.standing) {
+        if (seat.type == Sit::Table) {
+          leading = anim(477);
+          following = anim(478);
+        } else if (seat.type == Sit::Couch) {
+          leading = anim(seat.right ? 481 : 479);
+          following = anim(seat.right ? 482 : 480);
+        } else if (seat.type == Sit::Chair) {
+          leading = anim(483);
+          following = anim(484);
+        }
+      }
     }
-  } else if (stepAnim == A::KissPassionatelySet && follower && followerStands) {
+  } else if (stepAnim == A::KissPassionatelySet && follower) {
     leading = anim(491);
     following = anim(492);
+    if (!seat.standing) {
+      if (seat.type == Sit::Couch) {
+        leading = anim(seat.right ? 497 : 495);
+        following = anim(seat.right ? 498 : 496);
+      } else if (seat.type == Sit::Table) {
+        const bool leaderSits = leaderProperties && leaderProperties->currentPlayerState == PlayerStates::SittingDown;
+        leading = anim(leaderSits ? 493 : 477);
+        following = anim(leaderSits ? 494 : 478);
+      } else if (seat.type == Sit::Chair) {
+        leading = anim(499);
+        following = anim(500);
+      }
+    }
   }
+  // A mug is handed over with its own clips.
+  if (handed && handed->usableType == Obj_Properties_Class::usableTypeList::Mug &&
+      (leading == A::GiveObjectStart || leading == A::GiveObjectSuccess || leading == A::GiveObjectFail))
+    leading = anim(static_cast<int>(leading) + 3);
 
   currentState = DialogStates::PlayingAnimation;
   leader->activeActionInteraction.activeActionAnim = leading;

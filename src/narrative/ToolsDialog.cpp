@@ -157,6 +157,16 @@ std::shared_ptr<Script> GetDialogActiveScript(const actorDialog& dialog, const S
   return GetScriptFromTitle(group->scriptNamesList[index], scripts);
 }
 
+bool DoesDialogHaveOwnerAnimation(const actorDialog& dialog, const ScriptList& scripts) {
+  const auto script = GetDialogActiveScript(dialog, scripts);
+  if (!script) return false;
+  for (const auto& step : StepsOf(*script)) {
+    if (!step || step->stepType == StepType::ScriptTitle) continue;
+    return step->stepType == StepType::PlayAnimOwner;
+  }
+  return false;
+}
+
 void UpdateDialogScript(actorDialog& dialog, const Script& script) {
   dialog.activeScriptGroup = std::make_shared<ScriptGroup>(script);
 }

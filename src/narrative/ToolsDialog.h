@@ -35,6 +35,9 @@ std::shared_ptr<Script> GetScriptFromTitle(std::string_view title, const ScriptL
 // The script the dialogue plays now: its group's names in order, the last one
 // once the group's plays reach it.
 std::shared_ptr<Script> GetDialogActiveScript(const actorDialog& dialog, const ScriptList& scripts);
+// The script the dialogue plays now begins (after its title) with an owner
+// animation.
+bool DoesDialogHaveOwnerAnimation(const actorDialog& dialog, const ScriptList& scripts);
 // The next play of the dialogue plays that script.
 void UpdateDialogScript(actorDialog& dialog, const Script& script);
 void UpdateDialogActiveScript(actorDialog& dialog, const Script& script);

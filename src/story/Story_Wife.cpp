@@ -1,5 +1,7 @@
 #include "story/Story_Wife.h"
 
+#include "world/Obj_Properties_Class.h"
+
 #include "core/Manager.h"
 
 StoryScriptRegistry& Story_Wife::GetStoryScriptRegistry() {
@@ -24,3 +26,5 @@ void Story_Wife::InitializeScript(SceneLoadType loadType) {
   lastInitialization_ = loadType;
   initialized_ = true;
 }
+
+void Story_Wife::ResetSelectedGlassWater() { selectedGlassWaterObj = nullptr; }

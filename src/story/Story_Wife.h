@@ -14,6 +14,7 @@
 #include "story/Story_WifeRecords.h"
 
 class Manager;
+class Obj_Properties_Class;
 
 class Story_Wife : public engine::Component {
  public:
@@ -29,6 +30,13 @@ class Story_Wife : public engine::Component {
 #define STORY_WIFE_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_WIFE_STORIES(STORY_WIFE_STORY_FIELD)
 #undef STORY_WIFE_STORY_FIELD
+  // How long she has lain waiting for him in bed (its total, seconds); her
+  // script keeps it.
+  std::shared_ptr<ActorProperty> waitingToMakeLove;
+  // The glass of water she was handed.
+  engine::Ref<Obj_Properties_Class> selectedGlassWaterObj;
+  // She gives the handed glass back up.
+  void ResetSelectedGlassWater();
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();

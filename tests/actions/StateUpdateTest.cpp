@@ -89,12 +89,18 @@ TEST_F(StateUpdates, FacingAnActorWhoSitsEndsAtOnce) {
 TEST_F(StateUpdates, FacingAStandingActorTurnsHimFirst) {
   // The wife stands behind the player, looking away.
   wife.transform()->SetPosition(engine::Vector3(0, 0, -2));
+  wife.transform()->SetRotation(engine::Quaternion::AngleAxis(180.0f, engine::Vector3::up));
   Start(player, ActionID::FaceEachOtherAction, PlayerActions::FacingEachOther, wife.transform());
   Frames(3);  // his own action's blend is over
   EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther);
-  ASSERT_FALSE(wife.executor->globalActions.empty());
-  EXPECT_EQ(wife.executor->globalActions[0]->actionName, ActionID::LookAtTargetAction);
+  ASSERT_EQ(StateOf(wife), PlayerActions::LookingAtTarget) << "she turns to look at him";
+  EXPECT_EQ(wife.executor->activeAction->actionName, ActionID::LookAtTargetAction);
+  EXPECT_EQ(wife.executor->activeAction->selectedObject.get(), player.transform());
   EXPECT_FALSE(player.executor->faceEachOtherComplete);
+  for (int frames = 0; StateOf(wife) != PlayerActions::Idle && frames < 60; ++frames) Frames(1);
+  EXPECT_EQ(StateOf(wife), PlayerActions::Idle);
+  EXPECT_TRUE(wife.executor->IsFacingTarget(player.transform(), 5.0f, -5.0f));
+  EXPECT_EQ(StateOf(player), PlayerActions::FacingEachOther) << "he still looks away from her";
 
   // She turns to him with an animation that still blends for a frame.
   wife.executor->globalActions.clear();

@@ -317,6 +317,12 @@ bool NavMeshData::BuildTile(int tx, int tz, const std::vector<NavMeshCarve>& car
         return false;
     if (o.pmesh->npolys == 0) return false;
 
+    // The rasteriser rounds a floor up to the top of its cell: the surface
+    // goes back down one cell, so a floor baked at a height is walked on at it.
+    for (int i = 0; i < o.pmesh->nverts; ++i)
+        if (o.pmesh->verts[i * 3 + 1] > 0) --o.pmesh->verts[i * 3 + 1];
+    for (int i = 0; i < o.dmesh->nverts; ++i) o.dmesh->verts[i * 3 + 1] -= ch_;
+
     // Poly flags carry the area bit so that area masks filter queries.
     for (int i = 0; i < o.pmesh->npolys; ++i) {
         const int area = o.pmesh->areas[i] == RC_NULL_AREA ? 0 : o.pmesh->areas[i] - 1;

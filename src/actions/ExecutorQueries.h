@@ -1,0 +1,85 @@
+#pragma once
+// Small questions the executor's starters ask of actors, objects and actions
+// again and again: the components on an actor, whether it stands, what a
+// go-to serves, rounding and the clock's speed.
+#include <cmath>
+#include <string>
+
+#include "actions/PlayerAction.h"
+#include "actions/Player_Interactions.h"
+#include "actions/ToolsActors.h"
+#include "animation/AnimController.h"
+#include "animation/AnimMatchTarget.h"
+#include "animation/Player_Properties.h"
+#include "engine/data/Numbers.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
+#include "world/Obj_Properties_Class.h"
+
+namespace ExecutorQueries {
+
+inline Player_Properties* PropertiesOf(const engine::Transform* actor) {
+  return actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
+}
+
+inline Obj_Properties_Class* ObjectOf(const engine::Transform* object) {
+  return object ? object->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
+}
+
+// The object a pivot or trigger belongs to: its own, else the nearest above it.
+inline Obj_Properties_Class* OwningObjectOf(const engine::Transform* node) {
+  for (const engine::Transform* t = node; t; t = t->parent())
+    if (Obj_Properties_Class* object = ObjectOf(t)) return object;
+  return nullptr;
+}
+
+inline bool OnFeet(PlayerStates posture) { return posture == PlayerStates::Standing || posture == PlayerStates::Moving; }
+
+inline bool IsCharacter(const engine::Transform* target) {
+  return target && target->gameObject().CompareTag("Character");
+}
+
+// The engine's clock runs faster than real time: nothing is animated then.
+inline bool FastTime() { return engine::Time::timeScale() > 1.0f; }
+
+// Two decimals, ties to even.
+inline float Rounded(float value) {
+  return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+// The kind a go-to or face-each-other serves; any other action serves itself.
+inline ActionID ServedKind(const PlayerAction& action) {
+  if ((action.actionName == ActionID::GoToAction || action.actionName == ActionID::FaceEachOtherAction) &&
+      action.goToParentAction)
+    return action.goToParentAction->actionName;
+  return action.actionName;
+}
+
+inline std::string F4(const engine::Vector3& v) {
+  using engine::Numbers::Format;
+  return "(" + Format(static_cast<double>(v.x), "F4") + ", " + Format(static_cast<double>(v.y), "F4") + ", " +
+         Format(static_cast<double>(v.z), "F4") + ")";
+}
+
+inline engine::Vector3 Flat(engine::Vector3 position) {
+  position.y = 0.0f;
+  return position;
+}
+
+// The match of a starting, stopping or turning animation; without a match
+// component the actor is put on the pose at once and the match is complete.
+inline void RequestMatch(Player_Interactions& e, const engine::Vector3& position, const engine::Quaternion& rotation,
+                         float delta) {
+  AnimMatchTarget* match = e.animController ? e.animController->animMatchTarget.get() : nullptr;
+  if (!match) match = e.gameObject().GetComponent<AnimMatchTarget>();
+  if (match) {
+    match->RequestMatchTarget(e.activeActionInteraction, position, rotation, delta);
+    return;
+  }
+  ToolsActors::SnapActorToPointWithRotation(&e.transform(), position, rotation, true);
+  e.MatchTargetEnd(true);
+}
+
+}  // namespace ExecutorQueries

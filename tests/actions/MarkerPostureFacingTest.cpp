@@ -1,0 +1,479 @@
+#include <string>
+#include <vector>
+
+#include "GoToFixture.h"
+#include "actions/ToolsActors.h"
+#include "narrative/ActorProperty.h"
+#include "world/Floor_Reference.h"
+#include "world/ToolsObject.h"
+
+namespace gototest {
+namespace {
+
+using Errors = std::vector<std::string>;
+using C = Obj_Properties_Class::objectClassList;
+using Sit = Obj_Properties_Class::SitType;
+
+class Markers : public GoToTest {
+ protected:
+  GoToProperties& MarkerFor(const apartment::Actor& actor, ActionID kind, Transform* target) {
+    auto action = std::make_shared<PlayerAction>(kind, PlayerActionParameter::None, target);
+    actor.interactions->SetGoToMarkerForSelectedTarget(action, target);
+    return *actor.interactions->goToMarker;
+  }
+
+  // An object of that class at a point, with one go-to pivot where given.
+  Obj_Properties_Class* Object(const std::string& name, C kind, const Vector3& at, const Vector3* pivot) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetTag("Object");
+    object->SetActive(false);
+    object->transform().SetPosition(at);
+    auto* properties = object->AddComponent<Obj_Properties_Class>();
+    properties->objectClass = kind;
+    object->AddComponent<engine::BoxCollider>();
+    if (pivot) apartment::Node(&object->transform(), "Pivot", *pivot, "Trigger");
+    object->SetActive(true);
+    return properties;
+  }
+};
+
+TEST_F(Markers, ADoorIsApproachedFromTheTriggerNearerByPathTheExitOnATie) {
+  struct Case {
+    Vector3 actor;
+    const char* trigger;
+  };
+  const Case cases[] = {{{-1, 0, 1.5f}, "TriggerExit"}, {{-5, 0, 1.5f}, "TriggerEntry"}, {{-3.1f, 0, 1.5f}, "TriggerExit"}};
+  for (const Case& c : cases) {
+    Place(player, c.actor);
+    const GoToProperties& marker = MarkerFor(player, ActionID::UseDoorAction, &layout.doorBathroom->transform());
+    ASSERT_TRUE(marker.selectedObjectTrigger) << c.trigger;
+    EXPECT_EQ(marker.selectedObjectTrigger->gameObject().name(), c.trigger) << c.actor.x;
+    EXPECT_EQ(marker.goToTransform->position(), marker.selectedObjectTrigger->position());
+    EXPECT_TRUE(marker.rotationIsValid);
+  }
+}
+
+TEST_F(Markers, ASwitchWithinReachInSightIsUsedFromWhereTheActorStands) {
+  const Vector3 pivot(0, 0, 1.2f);
+  Obj_Properties_Class* light = Object("Switch_Test", C::Static, {0, 1.2f, 0.5f}, &pivot);
+  light->usableType = Obj_Properties_Class::usableTypeList::Switch;
+  struct Case {
+    float distance;
+    bool fromHere;
+  };
+  for (const Case& c : {Case{0.5f, true}, Case{0.15f, false}, Case{0.8f, false}}) {
+    Place(player, Vector3(0, 0, 0.5f - c.distance));
+    const GoToProperties& marker = MarkerFor(player, ActionID::UseSwitchAction, &light->transform());
+    const Vector3 expected = c.fromHere ? player.pivot->position() : pivot;
+    EXPECT_EQ(marker.goToTransform->position(), expected) << c.distance;
+    EXPECT_TRUE(marker.rotationIsValid) << c.distance;
+    EXPECT_EQ(marker.atDestination, c.fromHere) << c.distance;
+  }
+}
+
+TEST_F(Markers, AWaypointGoToStopsAMetreFromAnActorInADialogueHalfAMetreOtherwise) {
+  Place(wife, Vector3(0, 0, 2.0f));
+  struct Case {
+    S wifeState;
+    float stop;
+  };
+  for (const Case& c : {Case{S::InDialog, 1.0f}, Case{S::Idle, 0.5f}}) {
+    wife.interactions->activeActionInteraction.activePlayerAction = c.wifeState;
+    Place(player, Vector3(0, 0, 1.2f));
+    auto waypoint = std::make_shared<PlayerAction>(ActionID::GoToWaypointAction, PlayerActionParameter::None, wife.root);
+    PlayerAction walk(ActionID::GoToAction, PlayerActionParameter::None, wife.root);
+    walk.goToParentAction = std::make_shared<PlayerActionParent>(*waypoint);
+    const Vector3 spot = player.interactions->GetSelectedActorGoToPos(walk, wife.root, true);
+    EXPECT_NEAR(FlatDistance(spot, wife.pivot->position()), c.stop, 0.02f) << static_cast<int>(c.wifeState);
+    EXPECT_EQ(spot.y, 0.0f);
+    EXPECT_FALSE(player.interactions->goToMarker->isInvalid);
+  }
+}
+
+TEST_F(Markers, AMarkerAboveTheFloorIsLoggedAndFlattened) {
+  Transform* trigger = apartment::Node(nullptr, "Trigger_High", {1, 0.3f, 1}, "Trigger");
+  const GoToProperties& marker = MarkerFor(player, ActionID::GoToAction, trigger);
+  EXPECT_EQ(marker.goToTransform->position(), Vector3(1, 0, 1));
+  EXPECT_TRUE(marker.rotationIsValid);
+  EXPECT_EQ(log.Errors(), Errors{"SetGoToMarkerForSelectedTarget(Trigger_High): End position Y is NOT zero! (0.3)"});
+}
+
+TEST_F(Markers, APickUpByWhereItIs) {
+  Obj_Properties_Class* keys = Object("Keys", C::PickUp, {1, 0, 1}, nullptr);
+  // In the wife's hand: she becomes the target, the go-to aims at her hand.
+  keys->transform().SetParent(wife.root, false);
+  keys->pickUpProperties.currentParentType = worldobjects::P::ActorHand;
+  keys->pickUpProperties.objParentContainer = wife.root;
+  auto walk = std::make_shared<PlayerAction>(ActionID::GoToAction, PlayerActionParameter::None, &keys->transform());
+  player.interactions->SetGoToMarkerForSelectedTarget(walk, &keys->transform());
+  EXPECT_FALSE(player.interactions->goToMarker->isInvalid);
+  EXPECT_EQ(walk->selectedObject.get(), wife.root) << "the go-to now aims at what holds it";
+  EXPECT_EQ(player.interactions->goToMarker->goToTransform->position(), wife.pivot->position()) << "she is far";
+
+  // In an inventory: nowhere to go.
+  keys->pickUpProperties.currentParentType = worldobjects::P::ActorUI;
+  EXPECT_TRUE(MarkerFor(player, ActionID::PickUpObjectAction, &keys->transform()).isInvalid);
+
+  // An object without any pivot stays as reset, invalid.
+  Obj_Properties_Class* bare = Object("Bare", C::Static, {1, 0, -1}, nullptr);
+  const GoToProperties& marker = MarkerFor(player, ActionID::GoToAction, &bare->transform());
+  EXPECT_TRUE(marker.isInvalid);
+  EXPECT_FALSE(marker.rotationIsValid);
+  EXPECT_FALSE(marker.selectedObjectTrigger);
+}
+
+TEST_F(Markers, NoPathToAnActorCancelsAndAnswersTheActorsOwnPlace) {
+  Place(player, Vector3(1, 0, 1));
+  Place(wife, Vector3(30, 0, 30));  // off every floor
+  PlayerAction walk(ActionID::TalkToAction, PlayerActionParameter::None, wife.root);
+  const Vector3 spot = player.interactions->GetSelectedActorGoToPos(walk, wife.root, true);
+  EXPECT_EQ(spot, Vector3(1, 0, 1));
+  EXPECT_TRUE(player.interactions->goToMarker->isInvalid);
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_EQ(log.Errors().back(), "GetSelectedActorGoToPos(ACTOR_PLAYER): ACTOR_WIFE distance to actor is invalid!");
+}
+
+class TalkWhereTheyAre : public GoToTest {
+ protected:
+  // A table seat of its own: a place under a shared parent table.
+  static Obj_Properties_Class* TableSeat(const std::string& name, Transform* table, const Vector3& at) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetActive(false);
+    object->SetTag("Object");
+    auto* seat = object->AddComponent<Obj_Properties_Class>();
+    seat->objectClass = C::Sit;
+    seat->sitProperties.type = Sit::Table;
+    seat->sitProperties.parentTable = table;
+    Obj_Properties_Class::sitPivotProperties place;
+    place.objPivot = apartment::Node(&object->transform(), "Trigger", at);
+    place.goToActorPivot = apartment::Node(&object->transform(), "GoTo", at + Vector3(0, 0, 0.5f));
+    seat->sitProperties.sitPivotList = {place};
+    return seat;
+  }
+
+  static void SitsAt(const apartment::Actor& actor, Obj_Properties_Class* seat) {
+    actor.interactions->currentSitObject = seat;
+    seat->sitProperties.sitPivotList[0].currentUser = actor.root;
+    actor.properties->actorNavMeshPivotPosRef = seat->sitProperties.sitPivotList[0].objPivot;
+    actor.properties->currentPlayerState = PlayerStates::SittingDown;
+    actor.properties->currentPlayerStateDetail = PlayerStateDetails::SittingDownTable;
+  }
+};
+
+TEST_F(TalkWhereTheyAre, TwoActorsAtOneTableTalkWhereTheySit) {
+  Transform* table = apartment::Node(nullptr, "KitchenTable", {0, 0, 1});
+  Transform* otherTable = apartment::Node(nullptr, "OtherTable", {0, 0, -2});
+  Obj_Properties_Class* his = TableSeat("Chair_His", table, {0, 0, 0.4f});
+  Obj_Properties_Class* hers = TableSeat("Chair_Hers", table, {0, 0, 1.6f});
+  SitsAt(player, his);
+  SitsAt(wife, hers);
+  player.properties->actorsInSight = {wife.root};
+
+  auto talk = std::make_shared<PlayerAction>(ActionID::TalkToAction, PlayerActionParameter::None, wife.root);
+  auto walk = std::make_shared<PlayerAction>(ActionID::GoToAction, PlayerActionParameter::None, wife.root);
+  walk->goToParentAction = std::make_shared<PlayerActionParent>(*talk);
+  EXPECT_TRUE(player.interactions->AtTalkToTargetDestinationException(wife.root, *walk));
+  player.interactions->globalActions = {walk, talk};
+  Frames(1);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}))
+      << "no stand-up, no walk: the talk starts at the table";
+  EXPECT_EQ(player.interactions->currentSitObject.get(), his);
+
+  struct Case {
+    const char* what;
+    bool inSight;
+    Transform* hisTable;
+    PlayerStates hisPosture;
+    PlayerStates herPosture;
+    bool exception;
+  };
+  const Case cases[] = {
+      {"out of sight", false, table, PlayerStates::SittingDown, PlayerStates::SittingDown, false},
+      {"another table, same room, near", true, otherTable, PlayerStates::SittingDown, PlayerStates::SittingDown, true},
+      {"she lies on the floor: he kneels to talk", true, otherTable, PlayerStates::SittingDown, PlayerStates::OnTheFloor,
+       false},
+      {"he lies on the floor", true, otherTable, PlayerStates::OnTheFloor, PlayerStates::SittingDown, true},
+      {"he stands", true, otherTable, PlayerStates::Standing, PlayerStates::SittingDown, false},
+  };
+  for (const Case& c : cases) {
+    player.properties->actorsInSight = c.inSight ? std::vector<engine::Ref<Transform>>{wife.root}
+                                                 : std::vector<engine::Ref<Transform>>{};
+    his->sitProperties.parentTable = c.hisTable;
+    player.properties->currentPlayerState = c.hisPosture;
+    wife.properties->currentPlayerState = c.herPosture;
+    player.properties->DefineActorHotspot();
+    wife.properties->DefineActorHotspot();
+    EXPECT_EQ(player.interactions->AtTalkToTargetDestinationException(wife.root, *talk), c.exception) << c.what;
+  }
+}
+
+// ---- posture
+
+class Posture : public GoToTest {
+ protected:
+  // A seat with one place: its body pivot and where to stand before sitting.
+  Obj_Properties_Class* Seat(const std::string& name, Sit type, const Vector3& at, const std::string& side = "Trigger") {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetTag("Object");
+    object->SetActive(false);
+    object->transform().SetPosition(at);
+    auto* seat = object->AddComponent<Obj_Properties_Class>();
+    seat->objectClass = C::Sit;
+    seat->sitProperties.type = type;
+    object->AddComponent<engine::BoxCollider>();
+    // The seat faces -z; one stands before it, half a metre out.
+    Transform* body = apartment::Node(&object->transform(), side, at, "Trigger");
+    body->SetRotation(Quaternion::AngleAxis(180.0f, Vector3::up));
+    Transform* standAt = apartment::Node(body, "GoTo", at + Vector3(0, 0, -0.5f), "Trigger");
+    standAt->SetRotation(Quaternion::AngleAxis(180.0f, Vector3::up));
+    object->SetActive(true);
+    return seat;
+  }
+
+  static void Seated(const apartment::Actor& actor, Obj_Properties_Class* seat) {
+    actor.interactions->SetCurrentSitObject(&seat->transform());
+    actor.properties->currentPlayerState = PlayerStates::SittingDown;
+  }
+};
+
+TEST_F(Posture, SittingOnAChairAcrossTheRoomWalksThereSitsAndALaterTapStandsUpFirst) {
+  Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
+  Queue(player, ActionID::SitDownAction, &chair->transform());
+  Frames(1);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::SitDownAction}));
+  // The walk's stop is matched onto the seat's way: it sits at once.
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::SittingDown; }));
+  EXPECT_EQ(AnimOf(player), A::SitDownChair);
+  EXPECT_EQ(player.interactions->currentSitObject.get(), chair);
+  EXPECT_EQ(chair->sitProperties.sitPivotList[0].currentUser.get(), player.root);
+  EXPECT_EQ(player.properties->actorNavMeshPivotPosRef.get(), chair->sitProperties.sitPivotList[0].objPivot.get());
+  EXPECT_EQ(player.properties->currentAgentState, Player_Properties::AgentState::Disabled);
+
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }));
+  EXPECT_EQ(player.properties->currentPlayerState, PlayerStates::SittingDown);
+  EXPECT_EQ(player.properties->currentPlayerStateDetail, PlayerStateDetails::SittingDownChair);
+  Tap(player, Vector3(-2, 0, -2));
+  Frames(1);
+  Frames(1);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions).front(), ActionID::StandUpAction);
+}
+
+TEST_F(Posture, OnTheSeatsPlaceButFacingAwayItTurnsToTheSeatsWayFirst) {
+  Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
+  Place(player, Vector3(2, 0, 2));
+  Face(player, 0.0f);
+  Queue(player, ActionID::SitDownAction, &chair->transform());
+  Frames(1);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::AlignToTargetAction, ActionID::SitDownAction}));
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::SittingDown; }));
+  EXPECT_EQ(AnimOf(player), A::SitDownChair);
+  EXPECT_NEAR(ToolsObject::GetFlatAlignAngle(player.root, chair->sitProperties.sitPivotList[0].objPivot.get()), 0.0f,
+              0.01f);
+}
+
+TEST_F(Posture, ThePostureFollowsTheSeatTheFloorSpotTheKneelAndTheAction) {
+  engine::GameObject* refObject = engine::GameObject::Create("FloorRef_Test");
+  auto* floorRef = refObject->AddComponent<Floor_Reference>();
+  floorRef->refPelvis = apartment::Node(&refObject->transform(), "Pelvis", {0, 0, 0});
+  struct Case {
+    Sit seat;
+    const char* side;
+    bool onFloorSpot;
+    bool kneels;
+    S state;
+    A anim;
+    PlayerStates posture;
+    PlayerStateDetails detail;
+  };
+  using D = PlayerStateDetails;
+  const Case cases[] = {
+      {Sit::Chair, "Trigger", false, false, S::Idle, A::None, PlayerStates::SittingDown, D::SittingDownChair},
+      {Sit::Couch, "Trigger", false, false, S::Idle, A::None, PlayerStates::SittingDown, D::SittingDownCouch},
+      {Sit::Table, "Trigger", false, false, S::Idle, A::None, PlayerStates::SittingDown, D::SittingDownTable},
+      {Sit::Bed, "TriggerRightSide", false, false, S::Idle, A::None, PlayerStates::LayingDown, D::LayingDownRight},
+      {Sit::Bed, "TriggerLeftSide", false, false, S::Idle, A::None, PlayerStates::LayingDown, D::LayingDownLeft},
+      {Sit::None, "", true, false, S::Idle, A::None, PlayerStates::OnTheFloor, D::OnTheFloorDefault},
+      {Sit::None, "", false, false, S::StandingUp, A::GetUpHandcuffed_Slow, PlayerStates::OnTheFloor,
+       D::OnTheFloorDefault},
+      {Sit::None, "", false, false, S::StandingUp, A::StandUpSittingChair, PlayerStates::Standing, D::None},
+      {Sit::None, "", false, true, S::Idle, A::None, PlayerStates::OnKnees, D::None},
+      {Sit::None, "", false, false, S::GoingTo, A::TurnToWalk, PlayerStates::Moving, D::None},
+      {Sit::None, "", false, false, S::Idle, A::None, PlayerStates::Standing, D::None},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Obj_Properties_Class* seat = c.seat == Sit::None ? nullptr : Seat("Seat", c.seat, {2, 0, 2}, c.side);
+    if (seat) seat->sitProperties.sitPivotList[0].currentUser = player.root;
+    player.interactions->currentSitObject = seat;
+    player.properties->activeActorFloorRef = c.onFloorSpot ? floorRef : nullptr;
+    player.interactions->currentOnKneesActor = c.kneels ? wife.root : nullptr;
+    player.interactions->activeActionInteraction.activePlayerAction = c.state;
+    player.interactions->activeActionInteraction.activeActionAnim = c.anim;
+    player.properties->currentPlayerStateDetail = D::None;
+    player.properties->DefinePlayerCurrentMode();
+    EXPECT_EQ(player.properties->currentPlayerState, c.posture) << n;
+    EXPECT_EQ(player.properties->currentPlayerStateDetail, c.detail) << n;
+    ++n;
+  }
+}
+
+TEST_F(Posture, SittingDownOnTheSeatInUseOnlyRemovesTheAction) {
+  Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
+  Seated(player, chair);
+  Queue(player, ActionID::SitDownAction, &chair->transform());
+  Frames(1);
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+  EXPECT_EQ(StateOf(player), S::Idle);
+}
+
+TEST_F(Posture, AStandUpCaughtInTheSitDownPlaysItBackwardsLaterTheSeatsOwnStandUp) {
+  const int32_t action = engine::Animator::StringToHash("Base Layer.Action");
+  AnimationStateCatalog record;
+  record.name = "Action";
+  record.hash = action;
+  record.transitionExitTime = 0.8f;
+  animationManager->allAnimStates = {record};
+  Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
+  struct Case {
+    int framesIntoSitDown;  // of a 60-frame clip
+    S state;
+    A anim;
+  };
+  const Case cases[] = {{20, S::StandingUp, A::SitDownChair}, {52, S::StandingUp, A::StandUpSittingChair}};
+  for (const Case& c : cases) {
+    Place(player, Vector3(2, 0, 2));
+    auto sit = Queue(player, ActionID::SitDownAction, &chair->transform());
+    player.interactions->globalActions.clear();
+    player.interactions->SetActiveAction(sit);
+    player.interactions->SitDownInteraction(&chair->transform());
+    player.properties->currentPlayerState = PlayerStates::SittingDown;
+    Frames(c.framesIntoSitDown);
+    ASSERT_EQ(StateOf(player), S::SittingDown);
+    auto stand = std::make_shared<PlayerAction>(ActionID::StandUpAction, PlayerActionParameter::None, nullptr);
+    player.interactions->StandUpImmediately(stand);
+    EXPECT_EQ(StateOf(player), c.state) << c.framesIntoSitDown;
+    EXPECT_EQ(AnimOf(player), c.anim) << c.framesIntoSitDown;
+    const float speed = player.interactions->animController->anim->GetFloat("MotionSpeed");
+    EXPECT_EQ(speed, c.anim == A::SitDownChair ? -1.0f : 1.0f) << c.framesIntoSitDown;
+    player.interactions->EndActiveAction();
+    player.interactions->SetCurrentSitObject(nullptr);
+  }
+}
+
+TEST_F(Posture, GettingUpFromTheFloorByWhoAndHowTheyAreHurt) {
+  engine::GameObject* refObject = engine::GameObject::Create("FloorRef_Test");
+  auto* floorRef = refObject->AddComponent<Floor_Reference>();
+  floorRef->refPelvis = apartment::Node(&refObject->transform(), "Pelvis", {0, 0, 0});
+  struct Case {
+    apartment::Actor* actor;
+    bool handcuffed;
+    bool electrocuted;
+    float damage;
+    A anim;
+  };
+  const Case cases[] = {{&player, true, false, 0, A::GetUpHandcuffed_Slow},
+                        {&cop, true, false, 0, A::GetUpHandcuffed},
+                        {&player, false, false, 0, A::GetUpFast_Player},
+                        {&cop, false, false, 0, A::GetUpFast_Cop},
+                        {&cop, false, true, 0.5f, A::GetUpElectrocuted_Cop},
+                        {&cop, false, true, 1.0f, A::GetUpElectrocuted_Cop_Bleeding},
+                        {&player, false, true, 0, A::GetUp_Electrocuted_Player}};
+  for (const Case& c : cases) {
+    Player_Properties& body = *c.actor->properties;
+    body.activeActorFloorRef = floorRef;
+    body.currentPlayerState = PlayerStates::OnTheFloor;
+    body.isHandcuffed->state = c.handcuffed;
+    body.isElectrocuted->state = c.electrocuted;
+    body.damage = c.damage;
+    auto stand = std::make_shared<PlayerAction>(ActionID::StandUpAction, PlayerActionParameter::None, nullptr);
+    c.actor->interactions->StandUpImmediately(stand);
+    EXPECT_EQ(StateOf(*c.actor), S::StandingUp);
+    EXPECT_EQ(AnimOf(*c.actor), c.anim) << static_cast<int>(c.anim);
+    c.actor->interactions->EndActiveAction();
+  }
+}
+
+TEST_F(Posture, AWoundedOfficerToldToStandPassesOut) {
+  cop.properties->currentPlayerState = PlayerStates::OnTheFloor;
+  cop.properties->damage = 0.5f;
+  Queue(cop, ActionID::StandUpAction, nullptr);
+  Frames(1);
+  ASSERT_FALSE(cop.interactions->globalActions.empty());
+  EXPECT_EQ(cop.interactions->globalActions.front()->actionName, ActionID::PassOutAction);
+  EXPECT_EQ(KindsOf(cop.interactions->globalActions).size(), 1u) << "the stand-up is gone";
+}
+
+// ---- facing
+
+class Facing : public GoToTest {};
+
+TEST_F(Facing, WithinFiveDegreesNothingTurnsAtFiveAndMoreTheActorTurnsAndEndsExact) {
+  struct Case {
+    float degrees;
+    bool turns;
+  };
+  // 5.01: the limit itself, past the rounding of the angle's own sums.
+  for (const Case& c : {Case{4, false}, Case{-4.9f, false}, Case{5.01f, true}, Case{-5.01f, true}, Case{6, true},
+                        Case{90, true}}) {
+    Place(player, Vector3::zero);
+    Face(player, 0.0f);
+    const Vector3 point = Quaternion::AngleAxis(c.degrees, Vector3::up) * Vector3(0, 0, 2);
+    ToolsActions::AddAction(ContentOf(player), ActionID::LookAtPositionAction, point, ActionAddType::End);
+    Frames(1);
+    EXPECT_EQ(StateOf(player) == S::LookingAtTarget, c.turns) << c.degrees;
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && player.interactions->globalActions.empty(); }));
+    const float left = ToolsObject::GetFlatFacingAngle(player.root, point);
+    EXPECT_NEAR(left, c.turns ? 0.0f : c.degrees, 0.01f) << c.degrees;
+  }
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(Facing, ALookThatFellShortIsLoggedAndMadeExact) {
+  Face(player, 0.0f);
+  const Vector3 point(2, 0, 2);  // 45 degrees right
+  auto look = std::make_shared<PlayerAction>(ActionID::LookAtPositionAction, PlayerActionParameter::None, nullptr);
+  player.interactions->SetActiveAction(look);
+  player.interactions->activeActionInteraction.activePlayerAction = S::LookingAtTarget;
+  player.interactions->originalLookAtPosition = point;
+  player.interactions->LookAtTargetEnd();
+  EXPECT_NEAR(ToolsObject::GetFlatFacingAngle(player.root, point), 0.0f, 0.01f);
+  EXPECT_EQ(StateOf(player), S::Idle);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Errors()[0].rfind("LookAtTargetEnd(ACTOR_PLAYER) ERROR: Facing angle is higher than 5! facingAngle: 45", 0), 0u)
+      << log.Errors()[0];
+}
+
+TEST_F(Facing, AnActorNotOnItsFeetNeverTurnsToLook) {
+  for (PlayerStates posture : {PlayerStates::SittingDown, PlayerStates::LayingDown, PlayerStates::OnTheFloor}) {
+    player.properties->currentPlayerState = posture;
+    Face(player, 0.0f);
+    ToolsActions::AddAction(ContentOf(player), ActionID::LookAtPositionAction, Vector3(2, 0, -2), ActionAddType::End);
+    Queue(player, ActionID::LookAtTargetInteraction, wife.root);
+    Frames(3);
+    EXPECT_TRUE(player.interactions->globalActions.empty()) << static_cast<int>(posture);
+    EXPECT_EQ(StateOf(player), S::Idle);
+    EXPECT_EQ(player.root->rotation(), Quaternion::AngleAxis(0.0f, Vector3::up));
+  }
+}
+
+TEST_F(Facing, FacingOneselfIsRemovedAndLogged) {
+  player.interactions->globalActions.push_back(
+      std::make_shared<PlayerAction>(ActionID::FaceEachOtherAction, PlayerActionParameter::None, player.root));
+  Frames(1);
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+  EXPECT_TRUE(player.interactions->faceEachOtherComplete);
+  EXPECT_EQ(log.Errors(), Errors{"FaceEachOtherAction(): Face target is SELF! Aborting action."});
+}
+
+TEST_F(Facing, AnAlignTurnsToThePivotsWayAndEndsExact) {
+  Transform* pivot = apartment::Node(nullptr, "AlignPivot", {0, 0, 1});
+  pivot->SetRotation(Quaternion::AngleAxis(-120.0f, Vector3::up));
+  Queue(player, ActionID::AlignToTargetAction, pivot);
+  Frames(1);
+  EXPECT_EQ(StateOf(player), S::AligningToTarget);
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }));
+  EXPECT_NEAR(ToolsObject::GetFlatAlignAngle(player.root, pivot), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace gototest
