@@ -38,7 +38,6 @@ struct Walkers {
     engine::GameObject* content = engine::GameObject::Create("ContentManager");
     content->SetTag("ContentManager");
     auto* catalogue = content->AddComponent<Animation_Manager>();
-    catalogue->idleStates = {"Idle"};
     engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
     hubObject->SetTag("PlayerInputReader");
     Manager* hub = hubObject->AddComponent<Manager>();

@@ -107,7 +107,7 @@ A GetUpFromFloor(Player_Interactions& e) {
                       ToolsTasks::IsStoryInProgress(story->TomasElectrocutedStory, *wife->currentActorContent);
   if (!helped) return A::GetUp_Electrocuted_Player;
   if (auto* control = wife->gameObject().GetComponent<AnimController>())
-    control->animationPairActor.DefineAnimPairForSlaveActor(&e.transform(), A::GetUp_Electrocuted_WifeHelp_Player);
+    control->activeAnimationPairActor.DefineAnimPairForSlaveActor(&e.transform(), A::GetUp_Electrocuted_WifeHelp_Player);
   return A::GetUp_Electrocuted_WifeHelp_Player;
 }
 
@@ -390,6 +390,6 @@ void Player_Interactions::SitDownMakeLoveStartAction(const std::shared_ptr<Playe
   activeActionInteraction.activeActionAnim = mine;
   FireBaseTrigger(*this);
   if (wifeExecutor->animController)
-    wifeExecutor->animController->animationPairActor.DefineAnimPairForSlaveActor(&transform(), mine);
+    wifeExecutor->animController->activeAnimationPairActor.DefineAnimPairForSlaveActor(&transform(), mine);
   wifeExecutor->ForceActionImmediately(target, ActionID::SitDownMakeLoveStartAction, S::MakeLove, hers);
 }

@@ -59,7 +59,6 @@ class GoToTest : public apartment::ApartmentTest {
     controller = walking::Controller();
     engine::GameObject* content = engine::GameObject::Find("ContentManager");
     animationManager = content->AddComponent<Animation_Manager>();
-    animationManager->idleStates = {"Idle"};
     hub->animationManager = animationManager;
     hub->storyWife = storyWife = content->AddComponent<Story_Wife>();
     hub->storyCop = storyCop = content->AddComponent<Story_Cop>();

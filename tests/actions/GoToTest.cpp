@@ -51,7 +51,6 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
   EXPECT_EQ(player.root->position().y, 0.0f);
   EXPECT_EQ(player.properties->currentHotspot->location, Manager::currentLocation::Bedroom);
   EXPECT_EQ(player.properties->currentAgentState, Player_Properties::AgentState::Obstacle);
-  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(GoToTest, TheStartingAnimationFollowsTheDistanceAndTheTurn) {

@@ -353,8 +353,8 @@ TEST_F(Posture, AStandUpCaughtInTheSitDownPlaysItBackwardsLaterTheSeatsOwnStandU
     player.interactions->StandUpImmediately(stand);
     EXPECT_EQ(StateOf(player), c.state) << c.framesIntoSitDown;
     EXPECT_EQ(AnimOf(player), c.anim) << c.framesIntoSitDown;
-    const float speed = player.interactions->animController->anim->GetFloat("MotionSpeed");
-    EXPECT_EQ(speed, c.anim == A::SitDownChair ? -1.0f : 1.0f) << c.framesIntoSitDown;
+    EXPECT_EQ(player.interactions->animController->useReverseAnimSpeed, c.anim == A::SitDownChair)
+        << c.framesIntoSitDown << ": played backwards";
     player.interactions->EndActiveAction();
     player.interactions->SetCurrentSitObject(nullptr);
   }

@@ -19,7 +19,8 @@ namespace walking {
 
 inline constexpr const char* kController = R"({
   "name": "Walker",
-  "parameters": [{"name": "doAction", "type": "Trigger"}, {"name": "forceIdle", "type": "Trigger"},
+  "parameters": [{"name": "doAction", "type": "Trigger"}, {"name": "doReturnToIdle", "type": "Trigger"},
+                 {"name": "ReturnToIdleStates", "type": "Int"},
                  {"name": "doActionTorso", "type": "Trigger"}, {"name": "doReturnToIdleTorso", "type": "Trigger"},
                  {"name": "flatDirection", "type": "Float"}, {"name": "turnDirection", "type": "Float"},
                  {"name": "Direction", "type": "Float"}, {"name": "remainingDistance", "type": "Float"},
@@ -27,12 +28,12 @@ inline constexpr const char* kController = R"({
   "clips": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Action", "length": 1.0}],
   "layers": [{"name": "Base Layer", "defaultState": "Idle",
     "states": [
-      {"name": "Idle", "clip": "Idle", "tag": "Idle"},
-      {"name": "Action", "clip": "Action",
+      {"name": "Idle", "clip": "Idle", "tag": "Idle", "behaviours": ["StateTriggers"]},
+      {"name": "Action", "clip": "Action", "behaviours": ["StateTriggers"],
        "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0.0}]}],
     "anyStateTransitions": [
       {"to": "Action", "duration": 0.1, "canTransitionToSelf": true, "conditions": [{"parameter": "doAction"}]},
-      {"to": "Idle", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "forceIdle"}]}]}]
+      {"to": "Idle", "duration": 0.0, "canTransitionToSelf": false, "conditions": [{"parameter": "doReturnToIdle"}]}]}]
 })";
 
 inline std::shared_ptr<const engine::AnimatorController> Controller() {
