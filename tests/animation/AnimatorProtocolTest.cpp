@@ -176,8 +176,13 @@ TEST_F(ProtocolTest, ATriggerLogsWhatTheActorDoes) {
   Doing(wife, S::UsingDoor, A::DoorOpenIn);
   wife.actions->activeAction = std::make_shared<PlayerAction>(ActionID::UseDoorAction, PlayerActionParameter::None,
                                                               nullptr);
-  wife.body->currentPlayerState = PlayerStates::SittingDown;
-  wife.body->currentPlayerStateDetail = PlayerStateDetails::SittingDownChair;
+  // She sits on a chair: the trigger derives her posture from it.
+  engine::GameObject* chairObject = engine::GameObject::Create("Chair");
+  chairObject->SetActive(false);
+  auto* chair = chairObject->AddComponent<Obj_Properties_Class>();
+  chair->objectClass = Obj_Properties_Class::objectClassList::Sit;
+  chair->sitProperties.type = Obj_Properties_Class::SitType::Chair;
+  wife.actions->currentSitObject = chair;
   wife.animator->SetFloat("remainingDistance", 1.5f);
   wife.animator->SetFloat("Direction", -90.0f);
   engine::LogCapture log;
