@@ -215,5 +215,48 @@ TEST_F(SeatedHandOver, WhatTheFollowerPlaysBySeatAndAMugsOwnClips) {
   }
 }
 
+TEST_F(SeatedHandOver, AKissFollowsWhereTheFollowerSits) {
+  storyPlayer->kissedByMira = AddFact("kissedByMira", false);
+  struct Case {
+    A step;
+    Sit seat;
+    const char* side;
+    bool leaderSits;
+    int leading;
+    int following;
+  };
+  const Case cases[] = {
+      {A::KissActorSet, Sit::Table, "Trigger", false, 477, 478},
+      {A::KissActorSet, Sit::Couch, "TriggerRightSide", false, 481, 482},
+      {A::KissActorSet, Sit::Couch, "TriggerLeftSide", false, 479, 480},
+      {A::KissActorSet, Sit::Chair, "Trigger", false, 483, 484},
+      {A::KissPassionatelySet, Sit::None, "", false, 491, 492},
+      {A::KissPassionatelySet, Sit::Couch, "TriggerRightSide", false, 497, 498},
+      {A::KissPassionatelySet, Sit::Couch, "TriggerLeftSide", false, 495, 496},
+      {A::KissPassionatelySet, Sit::Table, "Trigger", true, 493, 494},
+      {A::KissPassionatelySet, Sit::Table, "Trigger", false, 477, 478},
+      {A::KissPassionatelySet, Sit::Chair, "Trigger", false, 499, 500},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    wife.interactions->currentSitObject = nullptr;
+    wife.properties->currentPlayerState = PlayerStates::Standing;
+    if (c.seat != Sit::None) SitOn(wife, Seat("Seat", c.seat, c.side));
+    player.properties->currentPlayerState = c.leaderSits ? PlayerStates::SittingDown : PlayerStates::Standing;
+    const std::string script = "kiss_" + std::to_string(n);
+    auto steps = AddScript(script);
+    Dialog_Manager::AddStep(steps, StepType::PlayAnimOwner, c.step);
+    player.dialog->DoDialog(AddDialog("kissDialog", script), Mode::StartNewDialog);
+    Frames(1);
+    EXPECT_EQ(static_cast<int>(player.interactions->activeActionInteraction.activeActionAnim), c.leading) << n;
+    EXPECT_EQ(static_cast<int>(wife.interactions->activeActionInteraction.activeActionAnim), c.following) << n;
+    player.dialog->currentState = States::Idle;
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+    ++n;
+  }
+}
+
 }  // namespace
 }  // namespace conversationtest
