@@ -1,5 +1,6 @@
 // The booted game walks its actors: a floor tap's walk takes the player to
-// the spot on the apartment's walkable floor, on the actor's own marker.
+// the spot on the apartment's walkable floor, on the actor's own marker; the
+// apartment's seats are bound and an actor sits on one and gets up again.
 #include "ProgramFixture.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
@@ -11,20 +12,31 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "narrative/ActorContent.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace programtest {
 namespace {
 
-TEST_F(ProgramTest, AFloorTapWalksThePlayerToTheSpot) {
-  GameOptions options = Options();
-  options.replay = kBundledReplay;
-  Boot(options);
-  ASSERT_TRUE(RunUntil([] {
-    const Manager* hub = Manager::FindHub();
-    engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
-    return hub && hub->actorPlayerProperties && (!boot || !boot->isLoaded());
-  }));
-  Manager* hub = Manager::FindHub();
+class WalkProgramTest : public ProgramTest {
+ protected:
+  // Booted past the gate into the apartment.
+  Manager* BootIntoTheApartment() {
+    GameOptions options = Options();
+    options.replay = kBundledReplay;
+    Boot(options);
+    const bool in = RunUntil([] {
+      const Manager* hub = Manager::FindHub();
+      engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
+      return hub && hub->actorPlayerProperties && hub->apartmentManager && (!boot || !boot->isLoaded());
+    });
+    return in ? Manager::FindHub() : nullptr;
+  }
+};
+
+TEST_F(WalkProgramTest, AFloorTapWalksThePlayerToTheSpot) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
   Player_Properties* player = hub->actorPlayerProperties.get();
   auto* executor = player->gameObject().GetComponent<Player_Interactions>();
   ASSERT_NE(executor, nullptr);
@@ -51,6 +63,51 @@ TEST_F(ProgramTest, AFloorTapWalksThePlayerToTheSpot) {
   EXPECT_NEAR(at.x, spot.x, 0.01f);
   EXPECT_NEAR(at.z, spot.z, 0.01f);
   EXPECT_EQ(at.y, 0.0f);
+}
+
+TEST_F(WalkProgramTest, ThePlayerSitsOnHisChairAtTheKitchenTableAndGetsUpFromIt) {
+  using Sit = Obj_Properties_Class::SitType;
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  const Apartment_Manager& apartment = *hub->apartmentManager;
+  ASSERT_NE(apartment.objChairTomas, nullptr);
+  ASSERT_NE(apartment.objChairMira, nullptr);
+  ASSERT_NE(apartment.objCoffeeTable, nullptr);
+  ASSERT_NE(apartment.objCouch, nullptr);
+  for (const Obj_Properties_Class* chair : {apartment.objChairTomas.get(), apartment.objChairMira.get()}) {
+    EXPECT_EQ(chair->sitProperties.type, Sit::Table) << chair->gameObject().name();
+    ASSERT_EQ(chair->sitProperties.sitPivotList.size(), 1u) << chair->gameObject().name();
+    EXPECT_NE(chair->sitProperties.sitPivotList[0].goToActorPivot, nullptr);
+  }
+  EXPECT_EQ(apartment.objChairTomas->sitProperties.parentTable, apartment.objChairMira->sitProperties.parentTable);
+  EXPECT_EQ(apartment.objCouch->sitProperties.sitPivotList.size(), 2u) << "the couch's right and left seats";
+  EXPECT_FALSE(apartment.objCoffeeTable->dropSurfaceProperties.totalSlotsList.empty());
+
+  Player_Properties* player = hub->actorPlayerProperties.get();
+  auto* executor = player->gameObject().GetComponent<Player_Interactions>();
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::SitDownAction,
+                          &apartment.objChairTomas->transform(), ActionAddType::End);
+  ASSERT_TRUE(RunUntil([&] {
+    return executor->globalActions.empty() && player->currentPlayerState == PlayerStates::SittingDown &&
+           executor->activeActionInteraction.activePlayerAction == PlayerActions::Idle;
+  }, 900));
+  EXPECT_EQ(executor->currentSitObject.get(), apartment.objChairTomas.get());
+  EXPECT_EQ(player->currentPlayerStateDetail, PlayerStateDetails::SittingDownTable);
+  EXPECT_EQ(player->actorNavMeshPivotPosRef.get(), apartment.objChairTomas->sitProperties.sitPivotList[0].objPivot.get())
+      << "seated, the actor's ground pivot is the seat";
+
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::StandUpAction, ActionAddType::End);
+  bool fromHisChair = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const PlayerActionAnims anim = executor->activeActionInteraction.activeActionAnim;
+    fromHisChair = fromHisChair || (executor->activeActionInteraction.activePlayerAction == PlayerActions::StandingUp &&
+                                    (anim == PlayerActionAnims::StandUpSittingTableRight_01 ||
+                                     anim == PlayerActionAnims::StandUpSittingTableRight_02));
+    return executor->globalActions.empty() && player->currentPlayerState == PlayerStates::Standing;
+  }, 900));
+  EXPECT_TRUE(fromHisChair) << "the stand-up of the player's own chair";
+  EXPECT_EQ(executor->currentSitObject, nullptr);
+  EXPECT_EQ(apartment.objChairTomas->sitProperties.sitPivotList[0].currentUser, nullptr) << "the seat is free again";
 }
 
 }  // namespace
