@@ -133,6 +133,27 @@ TEST_F(Markers, NoPathToAnActorCancelsAndAnswersTheActorsOwnPlace) {
   EXPECT_EQ(log.Errors().back(), "GetSelectedActorGoToPos(ACTOR_PLAYER): ACTOR_WIFE distance to actor is invalid!");
 }
 
+TEST_F(Markers, WithNoFreeSpotRoundItTheTargetStaysWhatItWasAndTheMarkerIsInvalid) {
+  Place(player, Vector3(1, 0, 1));
+  // A pick-up on the floor beyond the walkable floor: no spot round it.
+  Obj_Properties_Class* keys = Object("Keys", C::PickUp, {30, 0, 30}, nullptr);
+  keys->pickUpProperties.currentParentType = worldobjects::P::Floor;
+  EXPECT_TRUE(MarkerFor(player, ActionID::PickUpObjectAction, &keys->transform()).isInvalid);
+
+  // A tap on an actor with no spot round her: she stays the target, the
+  // floor waypoint stays where it was, and the tap is dropped.
+  Place(wife, Vector3(30, 0, 30));
+  Transform* waypoint = player.properties->actorFloorWaypoint.get();
+  waypoint->SetPosition(Vector3(2, 0, 2));
+  const auto tap = Queue(player, ActionID::GoToWaypointAction, wife.root);
+  Frames(1);
+  EXPECT_EQ(tap->selectedObject.get(), wife.root);
+  EXPECT_EQ(waypoint->position(), Vector3(2, 0, 2));
+  EXPECT_TRUE(player.interactions->goToMarker->isInvalid);
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+  EXPECT_EQ(StateOf(player), S::Idle);
+}
+
 class TalkWhereTheyAre : public GoToTest {
  protected:
   // A table seat of its own: a place under a shared parent table.
