@@ -11,11 +11,15 @@
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
 #include "animation/Player_Properties.h"
+#include "core/Manager.h"
+#include "core/ToolsScenes.h"
 #include "engine/data/Numbers.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
+#include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace ExecutorQueries {
@@ -33,6 +37,19 @@ inline Obj_Properties_Class* OwningObjectOf(const engine::Transform* node) {
   for (const engine::Transform* t = node; t; t = t->parent())
     if (Obj_Properties_Class* object = ObjectOf(t)) return object;
   return nullptr;
+}
+
+inline Manager* HubOf(const Player_Interactions& e) { return e.manager ? e.manager.get() : Manager::FindHub(); }
+
+// The apartment's manager while the apartment is the scene played, else none.
+inline Apartment_Manager* ApartmentOf(const Player_Interactions& e) {
+  Manager* hub = HubOf(e);
+  return hub && ToolsScenes::activeSceneType == SceneType::Apartment ? hub->apartmentManager.get() : nullptr;
+}
+
+// A seat's side by the name of its pivot ("TriggerRightSide", "TriggerLeftSide").
+inline bool SeatSideIs(const Obj_Properties_Class::sitPivotProperties* seat, const char* side) {
+  return seat && seat->objPivot && seat->objPivot->gameObject().name() == side;
 }
 
 inline bool OnFeet(PlayerStates posture) { return posture == PlayerStates::Standing || posture == PlayerStates::Moving; }
@@ -66,6 +83,14 @@ inline std::string F4(const engine::Vector3& v) {
 inline engine::Vector3 Flat(engine::Vector3 position) {
   position.y = 0.0f;
   return position;
+}
+
+// A flat look from one point to another; the given rotation when they meet.
+inline engine::Quaternion FlatLook(const engine::Vector3& from, const engine::Vector3& to,
+                                   const engine::Quaternion& otherwise) {
+  const engine::Vector3 direction = Flat(to) - Flat(from);
+  if (direction.sqrMagnitude() < 1e-8f) return otherwise;
+  return engine::Quaternion::LookRotation(direction.normalized(), engine::Vector3::up);
 }
 
 // The match of a starting, stopping or turning animation; without a match

@@ -55,7 +55,6 @@ void TurnEndUpdate(Player_Interactions& e) {
   if (FastTime() || (e.animController && e.animController->IsEndActionAnimIdleState())) e.TurnOnSpotComplete();
 }
 
-
 }  // namespace
 
 namespace ActionDispatch {
@@ -231,12 +230,12 @@ PlayerActionAnims Player_Interactions::GetWaitAnimation(const PlayerAction& newA
       case Sit::Couch: {
         if (otherSeat != Sit::Couch) return A::WaitForActor_SitCouch_Front;
         const auto* pivot = currentSitObject->GetActorCurrentSitPivotProperties(&transform());
-        const bool right = pivot && pivot->objPivot && pivot->objPivot->gameObject().name() == "TriggerRightSide";
+        const bool right = SeatSideIs(pivot, "TriggerRightSide");
         return right ? A::WaitForActor_SitCouch_Right_LeftSitting : A::WaitForActor_SitCouch_Left_RightSitting;
       }
       case Sit::Table: {
         if (otherSeat == Sit::Table) return A::WaitForActor_SitTable_Front;
-        const Manager* hub = manager ? manager.get() : Manager::FindHub();
+        const Manager* hub = HubOf(*this);
         const Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
         const bool wifesChair = ToolsScenes::activeSceneType == SceneType::Apartment && apartment &&
                                 apartment->objChairMira && apartment->objChairMira == currentSitObject;
@@ -249,7 +248,7 @@ PlayerActionAnims Player_Interactions::GetWaitAnimation(const PlayerAction& newA
   switch (me->actor) {
     case Manager::Actors::Wife: return A::WaitForActor_Standing_Wife;
     case Manager::Actors::Cop: {
-      const Manager* hub = manager ? manager.get() : Manager::FindHub();
+      const Manager* hub = HubOf(*this);
       const Story_Cop* story = hub ? hub->storyCop.get() : nullptr;
       return story && story->copIsRedeemed && story->copIsRedeemed->state ? A::WaitForActor_Standing_Player
                                                                           : A::WaitForActor_Standing_Cop;

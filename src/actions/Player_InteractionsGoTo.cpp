@@ -52,13 +52,6 @@ Quaternion Turned(float degrees, const Quaternion& rotation) {
   return Quaternion::AngleAxis(degrees, Vector3::up) * rotation;
 }
 
-// A flat look from one point to another; the given rotation when they meet.
-Quaternion FlatLook(const Vector3& from, const Vector3& to, const Quaternion& otherwise) {
-  const Vector3 direction = Flat(to) - Flat(from);
-  if (direction.sqrMagnitude() < 1e-8f) return otherwise;
-  return Quaternion::LookRotation(direction.normalized(), Vector3::up);
-}
-
 Transform* PivotOf(Player_Interactions& e) {
   Player_Properties* properties = e.playerProperties.get();
   return properties && properties->actorNavMeshPivotPosRef ? properties->actorNavMeshPivotPosRef.get() : &e.transform();
@@ -124,7 +117,6 @@ bool UndoGoingTo(Player_Interactions& e) {
   e.StopGoToActionImmediately(e.transform().position(), force);
   return true;
 }
-
 
 }  // namespace
 
@@ -634,7 +626,7 @@ void Player_Interactions::DisableActiveFloorReference() {
   Floor_Reference* floorRef = properties ? properties->activeActorFloorRef.get() : nullptr;
   if (!floorRef) return;
   if (!floorRef->isElectrocutionRef) {
-    Manager* hub = manager ? manager.get() : Manager::FindHub();
+    Manager* hub = HubOf(*this);
     Floor_Reference_Manager* floors =
         hub && hub->apartmentManager ? hub->apartmentManager->floorReferenceManager.get() : nullptr;
     bool removed = false;

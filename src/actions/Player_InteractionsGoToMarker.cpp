@@ -36,13 +36,6 @@ using U = Obj_Properties_Class::usableTypeList;
 using P = Obj_Properties_Class::PickUpParent;
 using Sit = Obj_Properties_Class::SitType;
 
-Manager* HubOf(const Player_Interactions& e) { return e.manager ? e.manager.get() : Manager::FindHub(); }
-
-Apartment_Manager* ApartmentOf(const Player_Interactions& e) {
-  Manager* hub = HubOf(e);
-  return hub && ToolsScenes::activeSceneType == SceneType::Apartment ? hub->apartmentManager.get() : nullptr;
-}
-
 const std::vector<engine::Ref<Transform>>& SceneActors(const Player_Interactions& e) {
   static const std::vector<engine::Ref<Transform>> kNone;
   const Manager* hub = HubOf(e);
@@ -51,12 +44,6 @@ const std::vector<engine::Ref<Transform>>& SceneActors(const Player_Interactions
 
 Vector3 PivotPositionOf(const Player_Interactions& e) {
   return e.playerProperties ? e.playerProperties->NavMeshPivotPosition() : e.transform().position();
-}
-
-Quaternion FlatLook(const Vector3& from, const Vector3& to, const Quaternion& otherwise) {
-  const Vector3 direction = Flat(to) - Flat(from);
-  if (direction.sqrMagnitude() < 1e-8f) return otherwise;
-  return Quaternion::LookRotation(direction.normalized(), Vector3::up);
 }
 
 std::string NameOf(const Transform* t) { return t ? t->gameObject().name() : std::string("null"); }
@@ -69,6 +56,17 @@ const Obj_Properties_Class::sitPivotProperties* SeatOf(const Player_Interactions
 
 Sit SitTypeOf(const Player_Interactions* executor) {
   return executor && executor->currentSitObject ? executor->currentSitObject->sitProperties.type : Sit::None;
+}
+
+// The marker stands on that trigger and faces its way; none: invalid.
+void StandOn(GoToProperties& marker, Transform* trigger) {
+  if (!trigger) {
+    marker.isInvalid = true;
+    return;
+  }
+  marker.goToTransform->SetPositionAndRotation(trigger->position(), trigger->rotation());
+  marker.rotationIsValid = true;
+  marker.selectedObjectTrigger = trigger;
 }
 
 }  // namespace
@@ -166,7 +164,7 @@ void Player_Interactions::SetGoToMarkerForObject(const std::shared_ptr<PlayerAct
   if (const Apartment_Manager* apartment = ApartmentOf(*this);
       apartment && seat && seat->sitProperties.type == Sit::Couch && apartment->objCoffeeTable) {
     const auto* seatPivot = SeatOf(this, &transform());
-    const bool leftSide = seatPivot && seatPivot->objPivot && seatPivot->objPivot->gameObject().name() == "TriggerLeftSide";
+    const bool leftSide = SeatSideIs(seatPivot, "TriggerLeftSide");
     const Transform* coffeeTable = &apartment->objCoffeeTable->transform();
     if (leftSide && ((served == ActionID::PickUpObjectAction && container == coffeeTable) ||
                      ((served == ActionID::CombineObjectsAction || served == ActionID::DropObjectAction) &&
@@ -254,14 +252,7 @@ void Player_Interactions::SetGoToMarkerForObject(const std::shared_ptr<PlayerAct
       const float toExit = ToolsActors::GetNavMeshPathDistanceBetweenPos(from, Flat(exit->position()));
       if (toEntry < toExit) chosen = entry;
     }
-    if (!chosen) {
-      marker.isInvalid = true;
-      return;
-    }
-    markerTransform->SetPositionAndRotation(chosen->position(), chosen->rotation());
-    marker.rotationIsValid = true;
-    marker.selectedObjectTrigger = chosen;
-    return;
+    return StandOn(marker, chosen);
   }
 
   // 8: the nearest free seat.
@@ -269,14 +260,7 @@ void Player_Interactions::SetGoToMarkerForObject(const std::shared_ptr<PlayerAct
     const auto* free = object->GetClosestAvailableSitPivotProperties(&transform());
     Transform* place = free ? (served == ActionID::CombineObjectsAction ? free->goToActorPivot.get() : free->objPivot.get())
                             : nullptr;
-    if (!place) {
-      marker.isInvalid = true;
-      return;
-    }
-    markerTransform->SetPositionAndRotation(place->position(), place->rotation());
-    marker.rotationIsValid = true;
-    marker.selectedObjectTrigger = place;
-    return;
+    return StandOn(marker, place);
   }
 
   // 9: any other object, from its nearest free pivot.

@@ -38,13 +38,6 @@ using S = PlayerActions;
 using Sit = Obj_Properties_Class::SitType;
 using engine::Transform;
 
-Manager* HubOf(const Player_Interactions& e) { return e.manager ? e.manager.get() : Manager::FindHub(); }
-
-Apartment_Manager* ApartmentOf(const Player_Interactions& e) {
-  Manager* hub = HubOf(e);
-  return hub && ToolsScenes::activeSceneType == SceneType::Apartment ? hub->apartmentManager.get() : nullptr;
-}
-
 bool OnItsFeet(const Player_Interactions& e) {
   return !e.playerProperties || OnFeet(e.playerProperties->currentPlayerState);
 }
@@ -52,7 +45,7 @@ bool OnItsFeet(const Player_Interactions& e) {
 bool SeatIsRightSide(Player_Interactions& e) {
   Obj_Properties_Class* seat = e.currentSitObject.get();
   const auto* pivot = seat ? seat->GetActorCurrentSitPivotProperties(&e.transform()) : nullptr;
-  return pivot && pivot->objPivot && pivot->objPivot->gameObject().name() == "TriggerRightSide";
+  return SeatSideIs(pivot, "TriggerRightSide");
 }
 
 bool IsPlayersChair(const Player_Interactions& e) {
@@ -187,7 +180,6 @@ Transform* BedOf(Transform* target) {
   return object ? &object->transform() : target;
 }
 
-
 }  // namespace
 
 namespace ActionDispatch {
@@ -309,7 +301,7 @@ void Player_Interactions::SitDownAction(const std::shared_ptr<PlayerAction>& act
       apartment->waypointSwitchLivingRoom) {
     const auto* free = seat->GetClosestAvailableSitPivotProperties(&transform());
     Transform* waypoint = apartment->waypointSwitchLivingRoom.get();
-    const bool leftSeat = free && free->objPivot && free->objPivot->gameObject().name() == "TriggerLeftSide";
+    const bool leftSeat = SeatSideIs(free, "TriggerLeftSide");
     if (leftSeat && engine::Vector3::Distance(playerProperties->NavMeshPivotPosition(), waypoint->position()) == 0.0f &&
         Aligned(*this, waypoint)) {
       ToolsActors::SnapActorToTransform(&transform(), waypoint, true);
