@@ -1,6 +1,6 @@
 // The booted game walks its actors: a floor tap's walk takes the player to
 // the spot on the apartment's walkable floor, on the actor's own marker; the
-// apartment's seats are bound and an actor sits on one and gets up again.
+// apartment's seats and waypoints are bound and an actor sits on one and gets up.
 #include "ProgramFixture.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
@@ -65,7 +65,7 @@ TEST_F(WalkProgramTest, AFloorTapWalksThePlayerToTheSpot) {
   EXPECT_EQ(at.y, 0.0f);
 }
 
-TEST_F(WalkProgramTest, ThePlayerSitsOnHisChairAtTheKitchenTableAndGetsUpFromIt) {
+TEST_F(WalkProgramTest, TheApartmentsSeatsAndWaypointsAreBoundAndThePlayerSitsOnHisChairAndGetsUp) {
   using Sit = Obj_Properties_Class::SitType;
   Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
@@ -82,6 +82,11 @@ TEST_F(WalkProgramTest, ThePlayerSitsOnHisChairAtTheKitchenTableAndGetsUpFromIt)
   EXPECT_EQ(apartment.objChairTomas->sitProperties.parentTable, apartment.objChairMira->sitProperties.parentTable);
   EXPECT_EQ(apartment.objCouch->sitProperties.sitPivotList.size(), 2u) << "the couch's right and left seats";
   EXPECT_FALSE(apartment.objCoffeeTable->dropSurfaceProperties.totalSlotsList.empty());
+  for (const auto* waypoint : {&apartment.waypointMakeLovePlayer, &apartment.waypointPlayerDanceStart,
+                               &apartment.waypointWifeDanceStart, &apartment.waypointSwitchLivingRoom}) {
+    ASSERT_NE(*waypoint, nullptr);
+    EXPECT_EQ((*waypoint)->position().y, 0.0f) << (*waypoint)->gameObject().name() << ": a place on the floor";
+  }
 
   Player_Properties* player = hub->actorPlayerProperties.get();
   auto* executor = player->gameObject().GetComponent<Player_Interactions>();
