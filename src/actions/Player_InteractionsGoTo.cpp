@@ -152,8 +152,9 @@ Player_Interactions::ValidEndPosition::ValidEndPosition(PlayerActionAnims animat
 void Player_Interactions::GoToWaypointAction(const std::shared_ptr<PlayerAction>& action) {
   Transform* target = action->selectedObject.get();
   const Player_Properties* targetProperties = IsCharacter(target) ? PropertiesOf(target) : nullptr;
+  // Not seated: the ground pivot is the actor's own (none, itself or a part of it), not a seat's.
   if (targetProperties && playerProperties && playerProperties->actorFloorWaypoint &&
-      (!targetProperties->actorNavMeshPivotPosRef || targetProperties->actorNavMeshPivotPosRef.get() == target)) {
+      (!targetProperties->actorNavMeshPivotPosRef || &targetProperties->actorNavMeshPivotPosRef->root() == target)) {
     // A standing actor: the free spot round it that is nearest by path. With
     // none free the actor itself stays the target.
     const auto spots =

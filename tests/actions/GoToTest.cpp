@@ -31,12 +31,17 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
 
   std::vector<std::pair<Step, A>> seen;
   float remainingAtStop = -1.0f;
+  using Mode = AnimController::ControlMode;
+  Mode modeWalking = Mode::None, modeAtStop = Mode::None;
   ASSERT_TRUE(RunUntil([&] {
     const std::pair<Step, A> now{StepOf(player), AnimOf(player)};
     if (StateOf(player) == S::GoingTo && (seen.empty() || seen.back() != now)) {
       seen.push_back(now);
-      if (now.first == Step::StoppingAgent)
+      if (now.first == Step::StoppingAgent) {
         remainingAtStop = ToolsActors::GetNavMeshPathDistanceBetweenPos(player.pivot->position(), target);
+        modeAtStop = player.interactions->animController->currentControlMode;
+      }
+      if (now.first == Step::MoveAgent) modeWalking = player.interactions->animController->currentControlMode;
     }
     return player.interactions->globalActions.empty() && StateOf(player) == S::Idle;
   }, 1500));
@@ -47,10 +52,35 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
   EXPECT_EQ(seen, expected);
   EXPECT_LE(remainingAtStop, 0.5f + 0.05f) << "the stop begins in the walk's last half metre";
   EXPECT_GT(remainingAtStop, 0.3f);
+  EXPECT_EQ(modeWalking, Mode::NavMeshAgent) << "the agent moves the walker";
+  EXPECT_EQ(modeAtStop, Mode::TargetMatching) << "the stop's match moves it onto the marker";
   EXPECT_NEAR(FlatDistance(player.root->position(), target), 0.0f, 0.01f);
   EXPECT_EQ(player.root->position().y, 0.0f);
   EXPECT_EQ(player.properties->currentHotspot->location, Manager::currentLocation::Bedroom);
   EXPECT_EQ(player.properties->currentAgentState, Player_Properties::AgentState::Obstacle);
+}
+
+TEST_F(GoToTest, ATapOnAStandingActorGoesToTheFreeSpotBesideHerOnASeatedOneToHerself) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  wife.properties->actorAgent->Warp(Vector3(0, 0, 2.0f));  // her agent keeps her there
+  const auto tap = Queue(player, ActionID::GoToWaypointAction, wife.root);
+  Frames(1);
+  Transform* waypoint = player.properties->actorFloorWaypoint.get();
+  ASSERT_EQ(tap->selectedObject.get(), waypoint) << "the spot beside her is the target";
+  EXPECT_NEAR(FlatDistance(waypoint->position(), wife.pivot->position()), 0.5f, 0.01f);
+  EXPECT_LT(std::abs(ToolsObject::GetFlatFacingAngle(waypoint, wife.pivot->position())), 1.0f) << "it faces her";
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && player.interactions->globalActions.empty(); }));
+  EXPECT_NEAR(FlatDistance(player.root->position(), waypoint->position()), 0.0f, 0.01f);
+
+  // Seated, her ground pivot is the seat's: she stays the target.
+  Transform* seat = apartment::Node(nullptr, "Seat", Vector3(0, 0, 2.0f), "Trigger");
+  wife.properties->actorNavMeshPivotPosRef = seat;
+  waypoint->SetPosition(Vector3(-2, 0, -2));
+  const auto second = Queue(player, ActionID::GoToWaypointAction, wife.root);
+  Frames(1);
+  EXPECT_EQ(second->selectedObject.get(), wife.root);
+  EXPECT_EQ(waypoint->position(), Vector3(-2, 0, -2));
 }
 
 TEST_F(GoToTest, TheStartingAnimationFollowsTheDistanceAndTheTurn) {

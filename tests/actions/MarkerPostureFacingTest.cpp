@@ -133,6 +133,22 @@ TEST_F(Markers, NoPathToAnActorCancelsAndAnswersTheActorsOwnPlace) {
   EXPECT_EQ(log.Errors().back(), "GetSelectedActorGoToPos(ACTOR_PLAYER): ACTOR_WIFE distance to actor is invalid!");
 }
 
+TEST_F(Markers, TheOfficersWifeIsReachedWhereTheActorStandsAndItselfAtOnce) {
+  Transform* copWife = apartment::Node(nullptr, "ACTOR_COP_WIFE", {5, 0, 5}, "Character");
+  hub->actorCopWife = copWife;
+  Place(player, Vector3(1, 0, 1));
+  const GoToProperties& byPhone = MarkerFor(player, ActionID::TalkToAction, copWife);
+  EXPECT_TRUE(byPhone.atDestination);
+  EXPECT_EQ(byPhone.goToTransform->position(), Vector3(1, 0, 1));
+  EXPECT_TRUE(MarkerFor(player, ActionID::FaceEachOtherAction, player.root).atDestination);
+}
+
+TEST_F(Markers, NoTargetIsSaidAndLeavesTheMarkerInvalid) {
+  const GoToProperties& marker = MarkerFor(player, ActionID::GoToAction, nullptr);
+  EXPECT_TRUE(marker.isInvalid);
+  EXPECT_EQ(log.Errors(), Errors{"SetGoToMarkerForSelectedTarget(null) ERROR: there is no target!"});
+}
+
 TEST_F(Markers, WithNoFreeSpotRoundItTheTargetStaysWhatItWasAndTheMarkerIsInvalid) {
   Place(player, Vector3(1, 0, 1));
   // A pick-up on the floor beyond the walkable floor: no spot round it.
@@ -338,6 +354,78 @@ TEST_F(Posture, ThePostureFollowsTheSeatTheFloorSpotTheKneelAndTheAction) {
   }
 }
 
+TEST_F(Posture, TheSitDownPlaysTheClipOfTheSeatItsSideAndWhoSits) {
+  struct Case {
+    apartment::Actor* actor;
+    Sit seat;
+    const char* side;
+    bool stressedOrDrugged;
+    A anim;
+  };
+  const Case cases[] = {{&player, Sit::Chair, "Trigger", false, A::SitDownChair},
+                        {&player, Sit::Couch, "TriggerRightSide", false, A::SitDownCouchRight},
+                        {&player, Sit::Couch, "TriggerLeftSide", false, A::SitDownCouchLeft},
+                        {&wife, Sit::Couch, "TriggerLeftSide", true, A::SitDownCouchStressed},
+                        {&player, Sit::Bed, "TriggerRightSide", false, A::LayingDownRight},
+                        {&player, Sit::Bed, "TriggerLeftSide", false, A::LayingDownLeft},
+                        {&wife, Sit::Bed, "TriggerLeftSide", true, A::LayingDown_PassOut_Left},
+                        {&wife, Sit::Bed, "TriggerRightSide", true, A::LayingDown_PassOut_Right},
+                        {&wife, Sit::Bed, "TriggerRightSide", false, A::LayingDownRight},
+                        {&player, Sit::Table, "Trigger", false, A::SitDownTableLeft}};
+  int n = 0;
+  for (const Case& c : cases) {
+    Obj_Properties_Class* seat = Seat("Seat_" + std::to_string(n++), c.seat, {2, 0, 2}, c.side);
+    storyWife->isStressedInCouch->state = c.stressedOrDrugged;
+    c.actor->properties->isGettingDrugged->state = c.stressedOrDrugged;
+    auto sit = std::make_shared<PlayerAction>(ActionID::SitDownAction, PlayerActionParameter::None, &seat->transform());
+    c.actor->interactions->SetActiveAction(sit);
+    c.actor->interactions->SitDownInteraction(&seat->transform());
+    EXPECT_EQ(StateOf(*c.actor), S::SittingDown) << n;
+    EXPECT_EQ(AnimOf(*c.actor), c.anim) << n;
+    EXPECT_EQ(c.actor->interactions->currentSitObject.get(), seat) << n;
+    EXPECT_EQ(seat->sitProperties.sitPivotList[0].currentUser.get(), c.actor->root) << n << ": the seat is taken";
+    if (c.seat == Sit::Bed) {
+      const int targetID = c.actor->interactions->animController->anim->GetInteger("targetID");
+      EXPECT_GE(targetID, 0);
+      EXPECT_LE(targetID, 3);
+    }
+    c.actor->interactions->EndActiveAction();
+    c.actor->interactions->SetCurrentSitObject(nullptr);
+  }
+}
+
+TEST_F(Posture, HeJoinsHerInBedFromTheSideHeStandsAtWhileSheStillWaits) {
+  Obj_Properties_Class* bed = Seat("Bed_Test", Sit::Bed, {2, 0, 2}, "TriggerRightSide");
+  Transform* side = bed->sitProperties.sitPivotList[0].objPivot.get();
+  Seated(wife, bed);
+  wife.properties->currentPlayerState = PlayerStates::LayingDown;
+  wife.properties->currentPlayerStateDetail = PlayerStateDetails::LayingDownMakeLove;
+  storyWife->waitingToMakeLove = std::make_shared<ActorProperty>("waitingToMakeLove");
+  struct Case {
+    float waited;
+    bool starts;
+  };
+  for (const Case& c : {Case{4.0f, false}, Case{2.0f, true}}) {
+    storyWife->waitingToMakeLove->total = c.waited;
+    Place(player, side->position());
+    Face(player, 180.0f);  // the side's own way
+    ToolsActions::AddAction(ContentOf(player), ActionID::SitDownMakeLoveStartAction, side, wife.root,
+                            ActionAddType::End);
+    Frames(1);
+    EXPECT_TRUE(player.interactions->globalActions.empty()) << c.waited;
+    if (!c.starts) {
+      EXPECT_EQ(StateOf(player), S::Idle) << "she waited too long";
+      EXPECT_EQ(player.interactions->currentSitObject, nullptr);
+      continue;
+    }
+    EXPECT_EQ(StateOf(player), S::MakeLove);
+    EXPECT_EQ(AnimOf(player), A::MakeLoveStart_Player_BedRight);
+    EXPECT_EQ(player.interactions->currentSitObject.get(), bed) << "the bed is his seat now";
+    EXPECT_EQ(StateOf(wife), S::MakeLove);
+    EXPECT_EQ(AnimOf(wife), A::MakeLoveStart_Wife_BedRight);
+  }
+}
+
 TEST_F(Posture, SittingDownOnTheSeatInUseOnlyRemovesTheAction) {
   Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
   Seated(player, chair);
@@ -422,6 +510,41 @@ TEST_F(Posture, AWoundedOfficerToldToStandPassesOut) {
   ASSERT_FALSE(cop.interactions->globalActions.empty());
   EXPECT_EQ(cop.interactions->globalActions.front()->actionName, ActionID::PassOutAction);
   EXPECT_EQ(KindsOf(cop.interactions->globalActions).size(), 1u) << "the stand-up is gone";
+}
+
+// ---- sight
+
+class Sight : public Markers {};
+
+TEST_F(Sight, WhatLiesInTheSameRoomIsSeenElseNothingMayStandBetween) {
+  Place(player, Vector3(0, 0, 0));
+  player.properties->DefineActorHotspot();
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().SetPosition({0, 1, 1});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({3, 3, 0.1f});
+  Obj_Properties_Class* cup = Object("Cup", C::PickUp, {0, 0.1f, 2}, nullptr);
+  Obj_Properties_Class* radio = Object("Radio_Test", C::Static, {0.5f, 1, 2}, nullptr);
+  struct Case {
+    const char* what;
+    Obj_Properties_Class* object;
+    worldobjects::P parent;
+    bool sameRoom;
+    bool wall;
+    bool seen;
+  };
+  const Case cases[] = {{"on the floor, same room, behind a wall", cup, worldobjects::P::Floor, true, true, true},
+                        {"on the floor, another room, behind a wall", cup, worldobjects::P::Floor, false, true, false},
+                        {"on the floor, another room, nothing between", cup, worldobjects::P::Floor, false, false, true},
+                        {"in an inventory", cup, worldobjects::P::ActorUI, true, false, false},
+                        {"a fixture behind a wall", radio, worldobjects::P::Floor, true, true, false},
+                        {"a fixture in plain sight", radio, worldobjects::P::Floor, true, false, true}};
+  for (const Case& c : cases) {
+    wall->SetActive(c.wall);
+    c.object->pickUpProperties.currentParentType = c.parent;
+    c.object->basicProperties.currentHotspot =
+        c.sameRoom ? player.properties->currentHotspot : layout.bedroom->hotspot;
+    EXPECT_EQ(player.properties->LineOfSight(c.object), c.seen) << c.what;
+  }
 }
 
 // ---- facing
