@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -30,10 +31,17 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
   EXPECT_NEAR(FlatDistance(aim, Vector3::zero), 0.5f, 0.01f);
 
   std::vector<std::pair<Step, A>> seen;
+  int clipsStarted = 0;  // the animator's entries into the action state
+  bool inClip = false;
   float remainingAtStop = -1.0f;
   using Mode = AnimController::ControlMode;
   Mode modeWalking = Mode::None, modeAtStop = Mode::None;
   ASSERT_TRUE(RunUntil([&] {
+    const engine::Animator& animator = *player.interactions->animController->anim;
+    const bool nowInClip = animator.GetCurrentAnimatorStateInfo(0).IsName("Action") ||
+                           (animator.IsInTransition(0) && animator.GetNextAnimatorStateInfo(0).IsName("Action"));
+    if (nowInClip && !inClip) ++clipsStarted;
+    inClip = nowInClip;
     const std::pair<Step, A> now{StepOf(player), AnimOf(player)};
     if (StateOf(player) == S::GoingTo && (seen.empty() || seen.back() != now)) {
       seen.push_back(now);
@@ -50,6 +58,7 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
                                                     {Step::StoppingAgent, A::StopWalk},
                                                     {Step::EndGoTo, A::StopWalk}};
   EXPECT_EQ(seen, expected);
+  EXPECT_EQ(clipsStarted, 2) << "the turn into the walk and the stop are each triggered";
   EXPECT_LE(remainingAtStop, 0.5f + 0.05f) << "the stop begins in the walk's last half metre";
   EXPECT_GT(remainingAtStop, 0.3f);
   EXPECT_EQ(modeWalking, Mode::NavMeshAgent) << "the agent moves the walker";
@@ -227,6 +236,43 @@ TEST_F(GoToTest, ANewTargetWithin50DegreesOfTheWalkKeepsItOneFartherAsideStopsAn
   }
 }
 
+TEST_F(GoToTest, AStopGoToStopsTheWalkWhereItIsOnlyWhileWalking) {
+  Queue(player, ActionID::StopGoToAction, nullptr);
+  Frames(1);
+  EXPECT_TRUE(player.interactions->globalActions.empty()) << "not walking: simply removed";
+  EXPECT_EQ(StateOf(player), S::Idle);
+
+  Place(player, Vector3(0, 0, -2.0f));
+  Tap(player, Vector3(0, 0, 2.5f));
+  ASSERT_TRUE(RunUntil([&] { return StepOf(player) == Step::MoveAgent; }));
+  Frames(10);
+  ToolsActions::AddAction(ContentOf(player), ActionID::StopGoToAction, ActionAddType::Start);
+  Frames(1);
+  const Vector3 at = player.root->position();
+  EXPECT_GT(at.z, -2.0f) << "it had walked";
+  EXPECT_LT(at.z, 2.0f);
+  EXPECT_EQ(at.y, 0.0f);
+  EXPECT_EQ(Marker(player)->position(), at) << "the marker is where it stopped";
+  const engine::NavMeshAgent& agent = *player.properties->actorAgent;
+  EXPECT_TRUE(agent.isStopped());
+  EXPECT_FALSE(agent.hasPath());
+  EXPECT_EQ(player.properties->currentAgentState, Player_Properties::AgentState::Obstacle);
+  EXPECT_TRUE(player.interactions->inForcedCrossFadeToIdle) << "the idle is forced";
+  EXPECT_FALSE(player.interactions->animController->animMatchTarget->matchTargetRequest.activeMatchTargetRequest);
+}
+
+TEST_F(GoToTest, AGoToAskedForWithoutAParentSaysSoAndStillWalks) {
+  player.properties->actorFloorWaypoint->SetPosition(Vector3(2, 0, 0));
+  auto walk = std::make_shared<PlayerAction>(ActionID::GoToAction, PlayerActionParameter::None, Floor());
+  player.interactions->globalActions = {walk};
+  Frames(1);
+  EXPECT_EQ(StateOf(player), S::GoingTo);
+  const auto& errors = log.Errors();
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "GoToAction(ACTOR_PLAYER) doesn't have a globalActions parent! (was it called directly?)"),
+            errors.end());
+}
+
 TEST_F(GoToTest, AnUnreachableSpotKeepsTheGoToQueuedAndSaysSoAtEachTry) {
   Tap(player, Vector3(30, 0, 30));  // off every floor
   Frames(4);
@@ -260,15 +306,20 @@ TEST_F(GoToTest, AnActorHoldingAnotherPlaysTheLockingVariantsAndTheHeldOneTheHel
     Vector3 point;
     A locking;
     A held;
+    const char* turn;  // the float both play the turn by
   };
-  const Case cases[] = {{{2.0f, 0, 0}, A::TurnToWalk_LockActor, A::TurnToWalk_IsLocked},
-                        {{0.5f, 0, 0}, A::SideStepAndTurn_LockActor, A::SideStepAndTurn_IsLocked}};
+  const Case cases[] = {{{2.0f, 0, 0}, A::TurnToWalk_LockActor, A::TurnToWalk_IsLocked, "Direction"},
+                        {{0.5f, 0, 0}, A::SideStepAndTurn_LockActor, A::SideStepAndTurn_IsLocked, "turnDirection"}};
   for (const Case& c : cases) {
     player.interactions->globalActions.clear();
+    Face(player, 0.0f);
     Tap(player, c.point);
     Frames(2);
     EXPECT_EQ(AnimOf(player), c.locking);
     EXPECT_EQ(AnimOf(wife), c.held);
+    const float turn = player.interactions->animController->anim->GetFloat(c.turn);
+    EXPECT_NEAR(turn, 90.0f, 1.0f) << c.turn << ": the point lies to his right";
+    EXPECT_EQ(wife.interactions->animController->anim->GetFloat(c.turn), turn) << "she turns with him";
     EXPECT_EQ(StateOf(wife), S::GoingToLocked);
     EXPECT_EQ(wife.interactions->animController->actionAnimState, AnimController::ActionAnimationState::StartAction)
         << "her own clip was started with his";

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GoToFixture.h"
+#include "core/ToolsScenes.h"
 #include "actions/ToolsActors.h"
 #include "narrative/ActorProperty.h"
 #include "world/Floor_Reference.h"
@@ -168,6 +169,58 @@ TEST_F(Markers, WithNoFreeSpotRoundItTheTargetStaysWhatItWasAndTheMarkerIsInvali
   EXPECT_TRUE(player.interactions->goToMarker->isInvalid);
   EXPECT_TRUE(player.interactions->globalActions.empty());
   EXPECT_EQ(StateOf(player), S::Idle);
+}
+
+class ApartmentMarkers : public Markers {
+ protected:
+  void SetUp() override {
+    Markers::SetUp();
+    ToolsScenes::activeSceneType = SceneType::Apartment;
+  }
+  void TearDown() override {
+    ToolsScenes::activeSceneType = SceneType::None;
+    Markers::TearDown();
+  }
+};
+
+TEST_F(ApartmentMarkers, FromTheCouchsLeftSeatTheCoffeeTableIsWithinReach) {
+  const Vector3 tablePivot(-1, 0, 1);
+  Obj_Properties_Class* coffeeTable = Object("CoffeeTable_Test", C::DropSurface, {-1, 0.4f, 0.4f}, &tablePivot);
+  const Vector3 shelfPivot(1, 0, -1);
+  Obj_Properties_Class* shelf = Object("Shelf_Test", C::DropSurface, {1, 1, -1.5f}, &shelfPivot);
+  layout.apartmentManager->objCoffeeTable = coffeeTable;
+  Obj_Properties_Class* couch = Object("Couch_Test", C::Sit, {-1, 0, -0.5f}, nullptr);
+  couch->sitProperties.type = Sit::Couch;
+  for (const char* side : {"TriggerLeftSide", "TriggerRightSide"}) {
+    Obj_Properties_Class::sitPivotProperties seat;
+    seat.objPivot = apartment::Node(&couch->transform(), side, {0, 0, 0});
+    couch->sitProperties.sitPivotList.push_back(seat);
+  }
+  Obj_Properties_Class* cup = Object("Cup", C::PickUp, {0, 0, 0}, nullptr);
+  cup->pickUpProperties.currentParentType = worldobjects::P::DropSurface;
+
+  struct Case {
+    const char* what;
+    int seat;  // 0 left, 1 right
+    ActionID kind;
+    bool targetIsTable;
+    Obj_Properties_Class* cupOn;
+    bool within;
+  };
+  const Case cases[] = {{"left: a cup on the coffee table", 0, ActionID::PickUpObjectAction, false, coffeeTable, true},
+                        {"right: a cup on the coffee table", 1, ActionID::PickUpObjectAction, false, coffeeTable, false},
+                        {"left: a cup on the shelf", 0, ActionID::PickUpObjectAction, false, shelf, false},
+                        {"left: dropping on the coffee table", 0, ActionID::DropObjectAction, true, nullptr, true},
+                        {"left: combining on the coffee table", 0, ActionID::CombineObjectsAction, true, nullptr, true},
+                        {"left: using the coffee table", 0, ActionID::UseStaticObjectAction, true, nullptr, false}};
+  for (const Case& c : cases) {
+    for (auto& seat : couch->sitProperties.sitPivotList) seat.currentUser = nullptr;
+    couch->sitProperties.sitPivotList[static_cast<std::size_t>(c.seat)].currentUser = player.root;
+    player.interactions->currentSitObject = couch;
+    if (c.cupOn) cup->pickUpProperties.objParentContainer = &c.cupOn->transform();
+    Transform* target = c.targetIsTable ? &coffeeTable->transform() : &cup->transform();
+    EXPECT_EQ(MarkerFor(player, c.kind, target).atDestination, c.within) << c.what;
+  }
 }
 
 class TalkWhereTheyAre : public GoToTest {
@@ -352,6 +405,21 @@ TEST_F(Posture, ThePostureFollowsTheSeatTheFloorSpotTheKneelAndTheAction) {
     EXPECT_EQ(player.properties->currentPlayerStateDetail, c.detail) << n;
     ++n;
   }
+
+  // Stabbed to death the body lies on the floor; stabbed or dead alone it does not.
+  struct Body {
+    bool dead;
+    bool stabbed;
+    PlayerStates posture;
+  };
+  player.interactions->activeActionInteraction.activePlayerAction = S::Idle;
+  for (const Body& b : {Body{true, true, PlayerStates::OnTheFloor}, Body{false, true, PlayerStates::Standing},
+                        Body{true, false, PlayerStates::Standing}}) {
+    player.properties->isDead->state = b.dead;
+    player.properties->isStabbed->state = b.stabbed;
+    player.properties->DefinePlayerCurrentMode();
+    EXPECT_EQ(player.properties->currentPlayerState, b.posture) << b.dead << b.stabbed;
+  }
 }
 
 TEST_F(Posture, TheSitDownPlaysTheClipOfTheSeatItsSideAndWhoSits) {
@@ -448,8 +516,15 @@ TEST_F(Posture, AStandUpCaughtInTheSitDownPlaysItBackwardsLaterTheSeatsOwnStandU
     S state;
     A anim;
   };
-  const Case cases[] = {{20, S::StandingUp, A::SitDownChair}, {52, S::StandingUp, A::StandUpSittingChair}};
-  for (const Case& c : cases) {
+  struct Run : Case {
+    bool inCatalogue;
+  };
+  const Run cases[] = {{{20, S::StandingUp, A::SitDownChair}, true},
+                       {{52, S::StandingUp, A::StandUpSittingChair}, true},
+                       {{20, S::StandingUp, A::StandUpSittingChair}, false}};  // no exit time known: no reverse
+  for (const Run& c : cases) {
+    animationManager->allAnimStates.clear();
+    if (c.inCatalogue) animationManager->allAnimStates = {record};
     Place(player, Vector3(2, 0, 2));
     auto sit = Queue(player, ActionID::SitDownAction, &chair->transform());
     player.interactions->globalActions.clear();
@@ -500,6 +575,22 @@ TEST_F(Posture, GettingUpFromTheFloorByWhoAndHowTheyAreHurt) {
     EXPECT_EQ(AnimOf(*c.actor), c.anim) << static_cast<int>(c.anim);
     c.actor->interactions->EndActiveAction();
   }
+}
+
+TEST_F(Posture, AStandUpFromKneelingGetsUpAndFromNothingKnownSaysSoAndStillStarts) {
+  player.interactions->currentOnKneesActor = wife.root;
+  player.properties->currentPlayerState = PlayerStates::OnKnees;
+  auto stand = std::make_shared<PlayerAction>(ActionID::StandUpAction, PlayerActionParameter::None, nullptr);
+  player.interactions->StandUpImmediately(stand);
+  EXPECT_EQ(AnimOf(player), A::GetUpOnKnees);
+  EXPECT_TRUE(log.Errors().empty());
+  player.interactions->EndActiveAction();
+
+  player.interactions->currentOnKneesActor = nullptr;
+  player.properties->currentPlayerState = PlayerStates::OnTheFloor;
+  player.interactions->StandUpImmediately(stand);
+  EXPECT_EQ(StateOf(player), S::StandingUp);
+  EXPECT_EQ(log.Errors(), Errors{"StandUpAction(ACTOR_PLAYER) is missing a floorRef OR a currentSitObject!"});
 }
 
 TEST_F(Posture, AWoundedOfficerToldToStandPassesOut) {
@@ -597,6 +688,31 @@ TEST_F(Facing, AnActorNotOnItsFeetNeverTurnsToLook) {
     EXPECT_TRUE(player.interactions->globalActions.empty()) << static_cast<int>(posture);
     EXPECT_EQ(StateOf(player), S::Idle);
     EXPECT_EQ(player.root->rotation(), Quaternion::AngleAxis(0.0f, Vector3::up));
+  }
+}
+
+TEST_F(Facing, AWaitForAnActorPlaysTheWaitClipUnlessSheIsBeingBeatenUp) {
+  struct Case {
+    S hers;
+    A anim;
+    bool clip;
+  };
+  Frames(1);  // the animators are up
+  for (const Case& c : {Case{S::InDialog, A::WaitForActor_Standing_Player, true}, Case{S::IsBeingBeatUp, A::None, false}}) {
+    wife.interactions->activeActionInteraction.activePlayerAction = c.hers;
+    auto wait = std::make_shared<PlayerAction>(ActionID::WaitForActorAction, PlayerActionParameter::None, wife.root);
+    player.interactions->globalActions = {wait};
+    player.interactions->WaitForActorAction(wait);
+    EXPECT_EQ(StateOf(player), S::WaitForActor);
+    EXPECT_EQ(AnimOf(player), c.anim);
+    Frames(3);
+    const engine::Animator& animator = *player.interactions->animController->anim;
+    const bool inClip = animator.GetCurrentAnimatorStateInfo(0).IsName("Action") ||
+                        (animator.IsInTransition(0) && animator.GetNextAnimatorStateInfo(0).IsName("Action"));
+    EXPECT_EQ(inClip, c.clip) << static_cast<int>(c.hers);
+    player.interactions->EndActiveAction();
+    player.interactions->animController->SetAnimatorToForcedTargetIdleState(AnimController::ReturnToIdleStates::Main_Idle);
+    Frames(2);
   }
 }
 
