@@ -144,6 +144,47 @@ TEST_F(Markers, TheOfficersWifeIsReachedWhereTheActorStandsAndItselfAtOnce) {
   EXPECT_TRUE(MarkerFor(player, ActionID::FaceEachOtherAction, player.root).atDestination);
 }
 
+TEST_F(Markers, OnTheFloorAWalkFacesOnlyWhereItsParentAsks) {
+  Place(player, Vector3(0, 0, -1));
+  Place(wife, Vector3(2, 0, 1));
+  Transform* waypoint = player.properties->actorFloorWaypoint.get();
+  waypoint->SetPositionAndRotation(Vector3(1, 0, 1), Quaternion::AngleAxis(30.0f, Vector3::up));
+  struct Case {
+    ActionID parent;
+    PlayerActionParameter parameter;
+    bool rotationIsValid;
+    float yaw;  // of the marker, when it faces somewhere
+  };
+  const Case cases[] = {{ActionID::GoToWaypointAction, PlayerActionParameter::None, false, 0},
+                        {ActionID::GoToWaypointAction, PlayerActionParameter::AlignToWaypoint, true, 30.0f},
+                        {ActionID::DodgeActorAction, PlayerActionParameter::None, true, 90.0f}};  // towards her
+  for (const Case& c : cases) {
+    auto parent = std::make_shared<PlayerAction>(c.parent, c.parameter, c.parent == ActionID::DodgeActorAction ? wife.root : Floor());
+    auto walk = std::make_shared<PlayerAction>(ActionID::GoToAction, PlayerActionParameter::None, Floor());
+    walk->goToParentAction = std::make_shared<PlayerActionParent>(*parent);
+    player.interactions->SetGoToMarkerForSelectedTarget(walk, Floor());
+    const GoToProperties& marker = *player.interactions->goToMarker;
+    EXPECT_EQ(marker.goToTransform->position(), Vector3(1, 0, 1));
+    EXPECT_EQ(marker.rotationIsValid, c.rotationIsValid) << static_cast<int>(c.parent);
+    if (c.rotationIsValid) {
+      EXPECT_NEAR(marker.goToTransform->eulerAngles().y, c.yaw, 0.1f) << static_cast<int>(c.parent);
+    }
+  }
+}
+
+TEST_F(Markers, AnActorWithoutAMarkerSaysSoAndDropsTheGoTo) {
+  player.interactions->goToMarker->goToTransform = nullptr;
+  player.properties->actorFloorWaypoint->SetPosition(Vector3(2, 0, 0));
+  auto tap = std::make_shared<PlayerAction>(ActionID::GoToWaypointAction, PlayerActionParameter::None, Floor());
+  auto walk = std::make_shared<PlayerAction>(ActionID::GoToAction, PlayerActionParameter::None, Floor());
+  player.interactions->globalActions = {walk, tap};
+  player.interactions->GoToAction(walk);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), Kinds{ActionID::GoToWaypointAction});
+  EXPECT_EQ(StateOf(player), S::Idle);
+  EXPECT_EQ(log.Errors(), (Errors{"SetGoToMarkerForSelectedTarget(Floor) ERROR: there is no go-to marker!",
+                                  "GoToAction(ACTOR_PLAYER) ERROR: there is no go-to marker!"}));
+}
+
 TEST_F(Markers, NoTargetIsSaidAndLeavesTheMarkerInvalid) {
   const GoToProperties& marker = MarkerFor(player, ActionID::GoToAction, nullptr);
   EXPECT_TRUE(marker.isInvalid);
