@@ -426,9 +426,6 @@ void Player_Interactions::EvaluateSelectedAction(const std::shared_ptr<PlayerAct
   }
 }
 
-// The go-to, turn and alignment that ask for matches continue here as they come.
-void Player_Interactions::MatchTargetEnd(bool) {}
-
 void Player_Interactions::TriggerAnimEvent(int index) {
   const auto slot = static_cast<std::size_t>(activeActionInteraction.activePlayerAction);
   if (slot >= ActionDispatch::Rows().animEvents.size()) return;

@@ -225,8 +225,6 @@ class Player_Interactions : public engine::Component {
   // fast time the idle is forced and the action ends here.
   void StopGoToActionImmediately(const engine::Vector3& selectedStopPosition, bool forceReturnToIdle);
   void ResetGoToVariables();
-  // Told by the target match whenever a request ends.
-  void MatchTargetEnd(bool completeMatch);
   void TurnOnSpotMatchTargetEnd();
   void TurnOnSpotComplete();
   void DisableActiveFloorReference();

@@ -567,12 +567,10 @@ void Player_Interactions::SetAgentPath(const engine::Vector3& selectedDestinatio
     Utilities::LogError("SetAgentPath(" + gameObject().name() + "): ERROR CalculatePath: PathPartial!");
   agent->SetIsStopped(false);
   agent->SetPath(path);
-  if (animController) animController->UpdateControlMode();
 }
 
 void Player_Interactions::ResetAgentPath() {
   if (engine::NavMeshAgent* agent = AgentOf(*this)) agent->ResetPath();
-  if (animController) animController->UpdateControlMode();
 }
 
 // ---- the match's end
@@ -611,7 +609,6 @@ void Player_Interactions::MatchTargetEnd(bool completeMatch) {
 
 void Player_Interactions::TurnOnSpotMatchTargetEnd() {
   turnOnSpotEnd = true;
-  if (animController) animController->UpdateControlMode();
 }
 
 void Player_Interactions::TurnOnSpotComplete() {

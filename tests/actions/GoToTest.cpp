@@ -35,7 +35,8 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
   bool inClip = false;
   float remainingAtStop = -1.0f;
   using Mode = AnimController::ControlMode;
-  Mode modeWalking = Mode::None, modeAtStop = Mode::None;
+  // The motion step sets the mode after the executor's frame: any frame of the step counts.
+  bool agentWalked = false, matchStopped = false;
   ASSERT_TRUE(RunUntil([&] {
     const engine::Animator& animator = *player.interactions->animController->anim;
     const bool nowInClip = animator.GetCurrentAnimatorStateInfo(0).IsName("Action") ||
@@ -43,14 +44,14 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
     if (nowInClip && !inClip) ++clipsStarted;
     inClip = nowInClip;
     const std::pair<Step, A> now{StepOf(player), AnimOf(player)};
+    const Mode mode = player.interactions->animController->currentControlMode;
     if (StateOf(player) == S::GoingTo && (seen.empty() || seen.back() != now)) {
       seen.push_back(now);
-      if (now.first == Step::StoppingAgent) {
+      if (now.first == Step::StoppingAgent)
         remainingAtStop = ToolsActors::GetNavMeshPathDistanceBetweenPos(player.pivot->position(), target);
-        modeAtStop = player.interactions->animController->currentControlMode;
-      }
-      if (now.first == Step::MoveAgent) modeWalking = player.interactions->animController->currentControlMode;
     }
+    if (StateOf(player) == S::GoingTo && now.first == Step::MoveAgent) agentWalked |= mode == Mode::NavMeshAgent;
+    if (StateOf(player) == S::GoingTo && now.first == Step::StoppingAgent) matchStopped |= mode == Mode::TargetMatching;
     return player.interactions->globalActions.empty() && StateOf(player) == S::Idle;
   }, 1500));
   const std::vector<std::pair<Step, A>> expected = {{Step::Start, A::TurnToWalk},
@@ -61,8 +62,8 @@ TEST_F(GoToTest, AFloorTapAcrossTheRoomTurnsIntoTheWalkWalksStopsAndEndsOnTheMar
   EXPECT_EQ(clipsStarted, 2) << "the turn into the walk and the stop are each triggered";
   EXPECT_LE(remainingAtStop, 0.5f + 0.05f) << "the stop begins in the walk's last half metre";
   EXPECT_GT(remainingAtStop, 0.3f);
-  EXPECT_EQ(modeWalking, Mode::NavMeshAgent) << "the agent moves the walker";
-  EXPECT_EQ(modeAtStop, Mode::TargetMatching) << "the stop's match moves it onto the marker";
+  EXPECT_TRUE(agentWalked) << "the agent moves the walker";
+  EXPECT_TRUE(matchStopped) << "the stop's match moves it onto the marker";
   EXPECT_NEAR(FlatDistance(player.root->position(), target), 0.0f, 0.01f);
   EXPECT_EQ(player.root->position().y, 0.0f);
   EXPECT_EQ(player.properties->currentHotspot->location, Manager::currentLocation::Bedroom);

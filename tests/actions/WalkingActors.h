@@ -9,6 +9,7 @@
 #include "../world/ApartmentLayout.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
+#include "animation/Anim_Interactions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -48,6 +49,8 @@ inline std::shared_ptr<ActorContent> Ready(apartment::Actor& actor,
   object.AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
   object.AddComponent<AnimController>();
   object.AddComponent<AnimMatchTarget>();
+  // The motion step: the control mode moves the actor.
+  object.AddComponent<Anim_Interactions>();
   auto record = std::make_shared<ActorContent>(actor.properties->actor, object.name() + ".graphml");
   record->name = actor.properties->actorName;
   record->isActive = true;

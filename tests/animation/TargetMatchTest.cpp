@@ -308,6 +308,8 @@ TEST_F(TargetMatchTest, InFastTimeTheRequestSnapsAndEndsWithinItsCall) {
   engine::Time::SetTimeScale(2.0f);
   Doing(wife, S::LookingAtTarget);
   wife.actions->activeAction->actionName = ActionID::GoToAction;
+  // The look ends facing its point: the same way as the request.
+  wife.actions->originalLookAtPosition = Vector3(3, 0, 4);
   engine::LogCapture log;
   Request({2, 0, 3}, Quaternion::Euler(0, 45, 0));
   EXPECT_FALSE(request().activeMatchTargetRequest);
