@@ -8,6 +8,7 @@
 #include "GoToFixture.h"
 #include "actions/ToolsActors.h"
 #include "engine/navigation/NavMesh.h"
+#include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
 
 namespace gototest {
@@ -298,6 +299,32 @@ TEST_F(GoToTest, ASecondTapAtTheHeadTakesOverFromTheWalk) {
   ToolsActions::AddAction(ContentOf(player), ActionID::GoToWaypointAction, other, ActionAddType::Start);
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && player.interactions->globalActions.empty(); }, 1500));
   EXPECT_NEAR(FlatDistance(player.root->position(), second), 0.0f, 0.01f);
+}
+
+TEST_F(GoToTest, AWalkToAShotThatIsTakenOverLowersTheRaisedGunFirst) {
+  struct Case {
+    ActionID served;
+    bool lowers;
+  };
+  for (const Case& c : {Case{ActionID::FireGunAction, true}, Case{ActionID::GoToWaypointAction, false}}) {
+    Place(player, Vector3(0, 0, -2.0f));
+    Tap(player, Vector3(0, 0, 2.5f));
+    ASSERT_TRUE(RunUntil([&] { return StepOf(player) == Step::MoveAgent; }));
+    PlayerAction shot(c.served, PlayerActionParameter::None, Floor());
+    player.interactions->activeAction->goToParentAction = std::make_shared<PlayerActionParent>(shot);
+    AnimController& control = *player.interactions->animController;
+    control.activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::Intro_KnifeAttack_Cop;  // the raised arm
+    player.properties->handRightSnappedObject =
+        apartment::Node(nullptr, "Gun", Vector3::zero, "Object")->gameObject().AddComponent<Obj_Properties_Class>();
+    player.properties->actorFloorWaypoint->SetPosition(Vector3(0, 0, -1.0f));
+    ToolsActions::AddAction(ContentOf(player), ActionID::GoToWaypointAction,
+                            apartment::Node(nullptr, "Floor_2", Vector3::zero, "Floor"), ActionAddType::Start);
+    Frames(3);
+    EXPECT_EQ(control.activeTorsoUniqueAnim == PlayerTorsoIntroActionAnims::None, c.lowers) << static_cast<int>(c.served);
+    EXPECT_EQ(player.properties->handRightSnappedObject == nullptr, c.lowers) << "the gun is put away";
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && player.interactions->globalActions.empty(); }));
+    control.activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::None;
+  }
 }
 
 TEST_F(GoToTest, AnActorHoldingAnotherPlaysTheLockingVariantsAndTheHeldOneTheHeldVariants) {
