@@ -44,8 +44,9 @@ std::vector<Node> FloorsAndWalls(const std::string& prefix, const std::vector<Ro
   for (const RoomDef& r : rooms) {
     const Rect& f = r.floor;
     // Footsteps read the floor's surface kind from the material of the mesh they land on.
+    // Tagged "Floor": a tap on it walks the actor there.
     out.push_back(Node(prefix + "Floor_" + r.name)
-                      .Tag("Collision")
+                      .Tag("Floor")
                       .Layer(Layer::Collision)
                       .At(f.Centre())
                       .Comp("MeshCollider", Json{{"sharedMesh", FloorMeshPath(r)}, {"sharedMaterial", r.floorMaterial}})

@@ -57,8 +57,9 @@ struct WallDef {
   std::vector<std::pair<double, double>> gaps;
 };
 
-// The level's fixed geometry: one floor per room and the walls, marked for the
-// navigation bake ("Collision", drawn by the main camera).
+// The level's fixed geometry: one floor per room (tagged "Floor") and the walls
+// (tagged "Collision"), on the collision layer, marked for the navigation bake
+// and drawn by the main camera.
 std::vector<Node> FloorsAndWalls(const std::string& prefix, const std::vector<RoomDef>& rooms,
                                  const std::vector<WallDef>& walls);
 // A room's floor mesh: its path and its file.

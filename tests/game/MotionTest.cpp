@@ -63,7 +63,7 @@ TEST_F(ProgramTest, TheLevelsActorsAreMovedByTheirModeAndAMatchEndsOnItsPose) {
   engine::NavMeshHit underHer;
   ASSERT_TRUE(engine::NavMesh::SamplePosition(start, underHer, 0.5f, engine::NavMeshAreas::AllAreas));
   EXPECT_NEAR((root->position() - underHer.position).magnitude(), 0.0f, 1e-3f);
-  EXPECT_NEAR((underHer.position - start).magnitude(), 0.0f, 0.1f) << "the mesh lies on her floor";
+  EXPECT_NEAR((underHer.position - start).magnitude(), 0.0f, 1e-3f) << "the mesh lies on her floor, so she stands where she stood";
 
   // Walking through the door, she follows her clip's root motion (once the
   // turn's clip is back at the idle and its end is taken).
