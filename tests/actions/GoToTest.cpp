@@ -238,6 +238,29 @@ TEST_F(GoToTest, ANewTargetWithin50DegreesOfTheWalkKeepsItOneFartherAsideStopsAn
   }
 }
 
+// The walk's way is where its path turns first, not where the target lies:
+// out through the front doorway ahead to a spot in the corridor far aside.
+TEST_F(GoToTest, ANewTargetRoundACornerIsJudgedByThePathsFirstCorner) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Face(player, 0.0f);
+  Tap(player, Vector3(0, 0, 2.5f));
+  ASSERT_TRUE(RunUntil([&] { return StepOf(player) == Step::MoveAgent; }));
+  Frames(10);
+  const int walkID = player.interactions->activeAction->uniqueActionID;
+  const Vector3 corridor(-6.5f, 0, 3.6f);
+  ASSERT_LT(ToolsObject::GetFlatFacingAngle(player.pivot, corridor), -50.0f) << "the spot itself lies far aside";
+  const auto path = ToolsActors::CalculateAgentPath(*player.properties, corridor);
+  ASSERT_GE(path.corners.size(), 3u);
+  ASSERT_GT(ToolsObject::GetFlatFacingAngle(player.pivot, path.corners[1]), -50.0f) << "the doorway lies ahead";
+  player.interactions->globalActions.clear();
+  Tap(player, corridor);
+  Frames(2);
+  EXPECT_EQ(StepOf(player), Step::MoveAgent);
+  EXPECT_EQ(player.interactions->activeAction->uniqueActionID, walkID) << "the walk goes on towards the doorway";
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && player.interactions->globalActions.empty(); }));
+  EXPECT_NEAR(FlatDistance(player.root->position(), corridor), 0.0f, 0.01f);
+}
+
 TEST_F(GoToTest, AStopGoToStopsTheWalkWhereItIsOnlyWhileWalking) {
   Queue(player, ActionID::StopGoToAction, nullptr);
   Frames(1);
