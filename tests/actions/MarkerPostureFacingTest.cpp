@@ -618,6 +618,29 @@ TEST_F(Posture, GettingUpFromTheFloorByWhoAndHowTheyAreHurt) {
   }
 }
 
+// At the table she gets up in a hurry only while the officer is in the
+// apartment and awake.
+TEST_F(Posture, AtTheTableTheStandUpHurriesOnlyWhileAnAwakeOfficerIsInside) {
+  struct Case {
+    bool inside;
+    bool unconscious;
+    A anim;
+  };
+  const Case cases[] = {{true, false, A::StandUpSittingTableLeft_Fast},
+                        {true, true, A::StandUpSittingTableLeft},
+                        {false, false, A::StandUpSittingTableLeft}};
+  for (const Case& c : cases) {
+    Obj_Properties_Class* chair = Seat("Chair_Hers", Sit::Table, {2, 0, 2});
+    Seated(wife, chair);
+    storyCop->copInsideApartment->state = c.inside;
+    cop.properties->isUnconscious = c.unconscious;
+    auto stand = std::make_shared<PlayerAction>(ActionID::StandUpAction, PlayerActionParameter::None, nullptr);
+    wife.interactions->StandUpImmediately(stand);
+    EXPECT_EQ(AnimOf(wife), c.anim) << c.inside << c.unconscious;
+    wife.interactions->EndActiveAction();
+  }
+}
+
 TEST_F(Posture, AStandUpFromKneelingGetsUpAndFromNothingKnownSaysSoAndStillStarts) {
   player.interactions->currentOnKneesActor = wife.root;
   player.properties->currentPlayerState = PlayerStates::OnKnees;
