@@ -108,7 +108,7 @@ void Player_Interactions::Update() {
       if (activeActionInteraction.activePlayerAction != PlayerActions::Idle) break;
       const auto* searched =
           currentPlayerIdleObject ? currentPlayerIdleObject->gameObject().GetComponent<Player_Properties>() : nullptr;
-      if (!searched || !searched->isUnconscious) CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
+      if (!searched || !searched->isUnconscious->state) CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
       break;
     }
     case PlayerActionIdles::Eating: {

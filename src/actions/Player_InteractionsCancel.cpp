@@ -216,7 +216,7 @@ void Player_Interactions::CancelActiveAction() {
     animController->ResetAnimIdleStateCheck();
   }
   currentDropObject = nullptr;
-  if (playerProperties) playerProperties->cantInterruptAction = false;
+  if (playerProperties) playerProperties->cantInterruptAction->state = false;
   faceEachOtherComplete = false;
   currentDoorBeingDodged = nullptr;
 

@@ -163,7 +163,7 @@ void KnifeAttackUpdate(Player_Interactions& e) {
       hub->storyPlayer->stabbedSelf && hub->knowledgeInteractions)
     hub->knowledgeInteractions->GetKnowledge(hub->storyPlayer->stabbedSelf);
   e.currentAttackObject = nullptr;
-  if (e.playerProperties) e.playerProperties->cantInterruptAction = false;
+  if (e.playerProperties) e.playerProperties->cantInterruptAction->state = false;
   e.EndActiveAction();
 }
 
@@ -206,7 +206,7 @@ void HandcuffReleaseUpdate(Player_Interactions& e) {
   if (e.currentBlockActionsActor) e.EndBlockActorActions(false);
   const Player_Properties* properties = e.playerProperties.get();
   if (e.IsPlayer() && properties && properties->currentPlayerState == PlayerStates::OnTheFloor &&
-      !properties->isUnconscious)
+      !properties->isUnconscious->state)
     e.QueueAtHead(ActionID::StandUpAction, nullptr);
   e.EndActiveAction();
 }

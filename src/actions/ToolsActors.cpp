@@ -4,6 +4,7 @@
 
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
+#include "animation/Ragdoll.h"
 #include "core/Utilities.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
@@ -81,7 +82,7 @@ engine::Transform* FindActorsAtSelectedPos(engine::Transform* thisActor,
   for (const auto& actor : allActiveSceneActors) {
     if (!actor || actor.get() == thisActor || actor == asking->currentLockedActor) continue;
     const auto* properties = actor->gameObject().GetComponent<Player_Properties>();
-    if (!properties || properties->ragdoll.isActive || properties->isRagdoll) continue;
+    if (!properties || (properties->ragdoll && properties->ragdoll->isActive) || properties->isRagdoll) continue;
     const bool onFeet = properties->currentPlayerState == PlayerStates::Standing ||
                         properties->currentPlayerState == PlayerStates::Moving;
     if (onFeet && engine::Vector3::Distance(properties->NavMeshPivotPosition(), selectedPos) <= radius)
@@ -98,7 +99,8 @@ bool CheckCollisionWithActors(engine::Transform* thisActor, const ActorList& all
   for (const auto& actor : allActiveSceneActors) {
     if (!actor || actor.get() == thisActor || actor.get() == held) continue;
     const auto* properties = actor->gameObject().GetComponent<Player_Properties>();
-    if (properties && (properties->ragdoll.isActive || properties->isRagdoll)) lyingBodies |= 1 << actor->gameObject().layer();
+    if (properties && ((properties->ragdoll && properties->ragdoll->isActive) || properties->isRagdoll))
+      lyingBodies |= 1 << actor->gameObject().layer();
   }
   if (lyingBodies == 0) return false;
   return engine::Physics::Raycast({selectedPos.x, 2.0f, selectedPos.z}, engine::Vector3::down, 3.0f, lyingBodies);

@@ -401,7 +401,7 @@ engine::Transform* GetActorClosestFloorRefTalkTrigger(engine::Transform* thisAct
   engine::Transform* left = floorRef->refTalkLeft.get();
   engine::Transform* right = floorRef->refTalkRight.get();
   const bool inBedroom = floorRef->currentHotspot && floorRef->currentHotspot->location == L::Bedroom;
-  const bool wifeDruggedOut = lying->actor == Manager::Actors::Wife && lying->isUnconscious &&
+  const bool wifeDruggedOut = lying->actor == Manager::Actors::Wife && lying->isUnconscious->state &&
                               lying->isDruggedOut->state && !lying->isShot->state && !lying->isStabbed->state;
   if (inBedroom || floorRef->isWifeInterrogatedAloneRef || wifeDruggedOut) return left;
   const auto unusable = [&](const engine::Transform* spot) {

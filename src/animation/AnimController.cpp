@@ -183,7 +183,7 @@ void AnimController::SetAnimStates() {
   if (playerInteractions) anim->SetInteger("PlayerActionIdle", static_cast<int>(playerInteractions->currentPlayerIdle));
   anim->SetInteger("PlayerActionAnim", static_cast<int>(ActiveAnimation()));
   if (playerProperties) {
-    anim->SetBool("isUnconscious", playerProperties->isUnconscious);
+    anim->SetBool("isUnconscious", playerProperties->isUnconscious->state);
     anim->SetBool("isHandcuffed", playerProperties->isHandcuffed && playerProperties->isHandcuffed->state);
     anim->SetBool("isElectrocuted", playerProperties->isElectrocuted && playerProperties->isElectrocuted->state);
   }

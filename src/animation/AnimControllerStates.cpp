@@ -10,6 +10,7 @@
 #include "animation/AnimationStatePaths.h"
 #include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
+#include "animation/Ragdoll.h"
 #include "core/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -147,7 +148,8 @@ void AnimController::SetActionAnimState(const engine::AnimatorStateInfo& stateIn
 }
 
 bool AnimController::IsRagdoll() const {
-  return playerProperties && (playerProperties->ragdoll.isActive || playerProperties->isRagdoll);
+  return playerProperties &&
+         ((playerProperties->ragdoll && playerProperties->ragdoll->isActive) || playerProperties->isRagdoll);
 }
 
 bool AnimController::IsEndActionAnimIdleState() {
@@ -226,7 +228,7 @@ ReturnToIdleStates AnimController::GetCurrentIdleState() {
                           "that is blocking him!");
       return Idle::Main_Idle;
     case S::Idle:
-      if (!body->isUnconscious) {
+      if (!body->isUnconscious->state) {
         const int32_t state = !anim ? 0
                               : anim->IsInTransition(0) ? anim->GetNextAnimatorStateInfo(0).fullPathHash
                                                         : anim->GetCurrentAnimatorStateInfo(0).fullPathHash;
@@ -307,7 +309,7 @@ ReturnToIdleStates AnimController::GetCurrentIdleState() {
         default: return Idle::Main_Idle;
       }
     case PlayerStates::OnTheFloor:
-      if (!body->isUnconscious) return Idle::OnTheFloor_Handcuffed_Idle;
+      if (!body->isUnconscious->state) return Idle::OnTheFloor_Handcuffed_Idle;
       switch (body->currentPlayerStateDetail) {
         case PlayerStateDetails::OnTheFloorElectrocuted: return Idle::OnTheFloor_Electrocuted_Idle;
         case PlayerStateDetails::OnTheFloorDefault:

@@ -2,14 +2,66 @@
 
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
+#include "animation/Player_Properties.h"
+#include "animation/Ragdoll.h"
+#include "audio/AudioObjecType.h"
+#include "audio/OneShotEvent.h"
+#include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
+#include "core/ToolsScenes.h"
+#include "core/input/Input_Manager.h"
+#include "engine/animation/Animator.h"
 #include "engine/objects/GameObject.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 Anim_Interactions::Anim_Interactions() {
   OnAnimationEvent("AnimEvent", [this](const engine::AnimationEvent& e) { AnimEvent(e.intParameter); });
+  OnAnimationEvent("FootCombination", [this](const engine::AnimationEvent& e) { FootCombination(e.intParameter); });
+  OnAnimationEvent("TriggerAnimParameter",
+                   [this](const engine::AnimationEvent& e) { TriggerAnimParameter(e.stringParameter); });
+  OnAnimationEvent("TriggerRagdoll", [this](const engine::AnimationEvent&) { TriggerRagdoll(); });
+  OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
 }
+
+Player_Properties* Anim_Interactions::Body() { return gameObject().GetComponentInParent<Player_Properties>(); }
 
 void Anim_Interactions::AnimEvent(int index) {
   if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->TriggerAnimEvent(index);
+}
+
+void Anim_Interactions::FootCombination(int feetState) {
+  if (auto* animator = GetComponent<engine::Animator>()) animator->SetInteger("FeetState", feetState);
+  const auto* executor = gameObject().GetComponentInParent<Player_Interactions>();
+  if (!executor || !executor->currentLockedActor) return;
+  if (auto* held = executor->currentLockedActor->gameObject().GetComponentInChildren<engine::Animator>())
+    held->SetInteger("FeetState", feetState);
+}
+
+void Anim_Interactions::TriggerAnimParameter(const std::string& parameterName) {
+  if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool(parameterName, true);
+}
+
+void Anim_Interactions::TriggerRagdoll() {
+  if (Player_Properties* body = Body(); body && body->ragdoll) body->ragdoll->TriggerRagdollAction();
+}
+
+void Anim_Interactions::PlaySfx(const std::string& eventName) {
+  if (!animController_) animController_ = gameObject().GetComponentInParent<AnimController>();
+  if (animController_ && animController_->useReverseAnimSpeed) return;
+  const Player_Properties* body = Body();
+  Manager* hub = body ? body->manager.get() : nullptr;
+  const OneShotEvent event = ToolsAudio::GetOneShotEventFromString(eventName);
+  if (event == OneShotEvent::None) return;
+  if (event == OneShotEvent::BangOnDoorSingle && hub && hub->inputManager)
+    hub->inputManager->VibrateController(Kestrune::Vibration::VibrationEventType::Door_Bang);
+  if ((event == OneShotEvent::DoorBuzzerNormal || event == OneShotEvent::BangOnDoorSingle) &&
+      ToolsScenes::activeSceneType == SceneType::Apartment && hub && hub->apartmentManager &&
+      hub->apartmentManager->doorFront &&
+      hub->apartmentManager->doorFront->doorProperties.doorState != Obj_Properties_Class::DoorState::Closed)
+    return;
+  SFX_Interactions::PlayOneShotWorldEventInstance(event, body ? &body->gameObject() : &gameObject(),
+                                                  AudioObjecType::SfxWorld);
 }
 
 void Anim_Interactions::OnAnimatorMove() {

@@ -1,20 +1,34 @@
 #pragma once
-// The animation events of an actor's model, relayed to the actor. For now the
-// action clips' indexed events, which reach the executor, and the motion
-// step, which the actor's animation control turns into movement.
+// The animation events of an actor's model, relayed to the actor: the action
+// clips' indexed events reach the executor, the feet's states and sounds the
+// body, and the motion step the actor's animation control.
+#include <string>
+
 #include "engine/animation/AnimationEvent.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
 class AnimController;
+class Player_Properties;
 
 class Anim_Interactions : public engine::Component, public engine::AnimationEventReceiver {
  public:
   Anim_Interactions();
   // The actor's executor takes the event of that index.
   void AnimEvent(int index);
+  // The clip sets the feet's pose on the actor and on the actor it holds locked.
+  void FootCombination(int feetState);
+  // The clip raises one boolean of the actor's animator.
+  void TriggerAnimParameter(const std::string& parameterName);
+  // The body falls as a ragdoll.
+  void TriggerRagdoll();
+  // A one-shot sound of the clip at the actor; none while the clip plays
+  // backwards, and in the apartment the front door's buzzer and knock stay
+  // silent while that door is not closed (the knock still shakes the pad).
+  void PlaySfx(const std::string& eventName);
   void OnAnimatorMove() override;
 
  private:
+  Player_Properties* Body();
   engine::Ref<AnimController> animController_;
 };

@@ -6,6 +6,7 @@
 #include "actions/Object_Manager.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
+#include "animation/Ragdoll.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -66,23 +67,9 @@ std::shared_ptr<ActorProperty> Player_Properties::MakeProperty(std::string name)
   return std::make_shared<ActorProperty>(std::move(name));
 }
 
-namespace {
-
-// A marker of the actor's own, in the actor's scene, where the actor stands.
-engine::Transform* CreateActorMarker(engine::GameObject& actor, const std::string& prefix) {
-  engine::GameObject* marker = engine::GameObject::Create(prefix + actor.name());
-  if (actor.scene()) engine::SceneManager::MoveGameObjectToScene(marker, actor.scene());
-  marker->transform().SetPositionAndRotation(actor.transform().position(), actor.transform().rotation());
-  return &marker->transform();
-}
-
-}  // namespace
-
 void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
-  StopActorEmotionLine();
   if (loadType == SceneLoadType::SceneLoaded) {
     manager = Manager::FindHub();
-    actor = ActorFromObjectName(gameObject().name());
     if (!actorAgent) actorAgent = GetComponent<engine::NavMeshAgent>();
     if (engine::NavMeshAgent* agent = actorAgent.get()) {
       agent->acceleration = 100.0f;
@@ -90,16 +77,32 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
       agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::LowQualityObstacleAvoidance;
       agent->stoppingDistance = 0.001f;
     }
+    currentAgentState = AgentState::Obstacle;
+    actor = ActorFromObjectName(gameObject().name());
+    UpdateActorNameString();
+    SetupActorObjects();
     DefineInventorySlots();
-    if (auto* interactions = gameObject().GetComponent<Player_Interactions>()) {
-      if (!interactions->goToMarker->goToTransform)
-        interactions->goToMarker->goToTransform = CreateActorMarker(gameObject(), "GoToMarker_");
-      if (!actorFloorWaypoint) actorFloorWaypoint = CreateActorMarker(gameObject(), "WaypointFloor_");
-    }
+    DefineOtherActors();
   }
-  SetNavMeshAgentState(AgentState::Obstacle);
+  actorBlockingPath = nullptr;
+  actorNavMeshPivotPosRef = &transform();
+  ResetGlobalProperties();
+  actorsInSight.clear();
+  closestActorInSight = nullptr;
+  expiredActorPropertyList.clear();
+  hitLockedDoor = nullptr;
   if (auto* interactions = gameObject().GetComponent<Player_Interactions>())
     interactions->InitializePlayerInteractions(loadType);
+  if (loadType == SceneLoadType::SceneReset) {
+    DestroyInstantiatedObjects();
+    if (ragdoll) ragdoll->CancelRagdoll();
+  }
+  if (ragdoll) ragdoll->ragdollTimer = 0.0f;
+  StopActorEmotionLine();
+  currentAttackedResult = DamageType::None;
+  SetNavMeshAgentState(AgentState::Obstacle);
+  currentHotspot = nullptr;
+  DefineActorHotspot();
 }
 
 void Player_Properties::PlaceItemInInventory() {
@@ -217,7 +220,7 @@ void Player_Properties::DefinePlayerCurrentMode() {
 }
 
 bool Player_Properties::LineOfSight(const Obj_Properties_Class* object) const {
-  if (!object || isUnconscious) return false;
+  if (!object || isUnconscious->state) return false;
   using Parent = Obj_Properties_Class::PickUpParent;
   if (object->objectClass == Obj_Properties_Class::objectClassList::PickUp) {
     const Parent parent = object->pickUpProperties.currentParentType;

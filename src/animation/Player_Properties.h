@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/ActorProperty.h"
 #include "world/Floor_Reference.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct ActorProperty;
 struct Hotspot;
 class AudioObject;
 class IKController;
+class Ragdoll;
+class Anim_Interactions;
 class Obj_Properties_Class;
 namespace engine {
 class NavMeshAgent;
@@ -38,7 +41,7 @@ class Player_Properties : public engine::Component {
   std::vector<engine::Ref<Obj_Properties_Class>> currentInventory;
   engine::Ref<IKController> ikController;
   // Story property: the actor is inside the apartment.
-  std::shared_ptr<ActorProperty> isInsideApartment;
+  std::shared_ptr<ActorProperty> isInsideApartment = MakeProperty("isInsideApartment");
   // The room the actor is in (none before the first one).
   std::shared_ptr<Hotspot> currentHotspot;
   // The ground pivot: its position is where the actor stands on the mesh.
@@ -72,19 +75,17 @@ class Player_Properties : public engine::Component {
   engine::Ref<engine::Transform> bonePelvis;
   engine::Ref<engine::Transform> boneSpine;
   // Out cold: what the actor hears is not learned.
-  bool isUnconscious = false;
+  std::shared_ptr<ActorProperty> isUnconscious = MakeProperty("isUnconscious");
 
   // ---- read and set by the actions
   PlayerStateDetails currentPlayerStateDetail = PlayerStateDetails::None;
   // Raised in steps by the assaults; a shot victim at 3 or more is a ragdoll.
   float damage = 0.0f;
   bool isRagdoll = false;
-  struct Ragdoll {
-    bool isActive = false;
-  };
-  Ragdoll ragdoll;
+  // Added to the model by SetupAvatarBones.
+  engine::Ref<Ragdoll> ragdoll;
   // The running action must not be cut.
-  bool cantInterruptAction = false;
+  std::shared_ptr<ActorProperty> cantInterruptAction = MakeProperty("cantInterruptAction");
   // The property records of the actor's state; total counts, where it does.
   std::shared_ptr<ActorProperty> isDead = MakeProperty("isDead");
   std::shared_ptr<ActorProperty> isElectrocuted = MakeProperty("isElectrocuted");
@@ -146,6 +147,102 @@ class Player_Properties : public engine::Component {
   std::shared_ptr<ActorProperty> isDruggedOut = MakeProperty("isDruggedOut");
   std::shared_ptr<ActorProperty> isShot = MakeProperty("isShot");
   std::shared_ptr<ActorProperty> isStabbed = MakeProperty("isStabbed");
+
+  // ---- the global properties, rebuilt in this order at every level start
+  std::shared_ptr<ActorProperty> isHandcuffedStanding = MakeProperty("isHandcuffedStanding");
+  std::shared_ptr<ActorProperty> isBusy = MakeProperty("isBusy");
+  std::shared_ptr<ActorProperty> isStressed = MakeProperty("isStressed");
+  std::shared_ptr<ActorProperty> isStunned = MakeProperty("isStunned");
+  std::shared_ptr<ActorProperty> isShotArm = MakeProperty("isShotArm");
+  std::shared_ptr<ActorProperty> isShotLeg = MakeProperty("isShotLeg");
+  std::shared_ptr<ActorProperty> isInvisible = MakeProperty("isInvisible");
+  ActorPropertyList globalProperties;
+  // Story scripts' own properties of this actor.
+  ActorPropertyList customProperties;
+  static constexpr float electrocutedTotal = 40.0f;
+  static constexpr float gettingDruggedTotal = 60.0f;
+  void ResetGlobalProperties();
+  // The task engine keeps the queue across the next task start once.
+  bool skipClearActionQueue = false;
+  // Counting down on the world clock; set by the actions.
+  std::vector<std::shared_ptr<ActorProperty>> expiredActorPropertyList;
+
+  // ---- damage
+  float maxDamage = 3.0f;
+  engine::Ref<engine::Transform> hitBone;
+  // The first locked door the actor ran into.
+  engine::Ref<Obj_Properties_Class> hitLockedDoor;
+  void HitLockedDoor(Obj_Properties_Class* door);
+
+  // ---- the per-frame step
+  void Update() override;
+  // Unconscious while electrocuted, drugged out, dead or stunned.
+  void UpdateUnconsciousState();
+  // Hands a pending attack to the actor's story script once.
+  void IsAttackedUpdate();
+
+  // ---- agent
+  static constexpr float agentMinRadiusSize = 0.0001f;
+  static constexpr float agentMaxRadiusSize = 0.2f;
+  static constexpr float defaultAgentRadius = 0.24f;
+  static constexpr float stationaryAgentRadius = 0.1f;
+  static constexpr float animAgentRadius = 0.01f;
+  // The avoidance priority for the actor's current business.
+  int AgentPriorityManager() const;
+  float SetAgentRadius() const;
+
+  // ---- body
+  engine::Ref<engine::GameObject> actorModel;
+  engine::Ref<engine::Transform> boneNeck;
+  engine::Ref<engine::Transform> boneRightIndexProximal;
+  engine::Ref<engine::Transform> boneRightArm;
+  engine::Ref<engine::Transform> boneLeftArm;
+  engine::Ref<engine::Transform> boneRightUpperArm;
+  engine::Ref<engine::Transform> boneLeftShoulder;
+  engine::Ref<engine::Transform> boneLeftFoot;
+  engine::Ref<engine::Transform> boneRightFoot;
+  engine::Ref<engine::Transform> boneGunHolster;
+  engine::Vector3 boneHeadEyeOffset{-0.05f, 0.05f, 0.0f};
+  engine::Ref<engine::Transform> boneIKTargetRightHandLocked;
+  engine::Ref<engine::Transform> boneIKTargetLeftHandLocked;
+  engine::Ref<engine::Transform> boneIKTargetRightHandForcedBackOnFloor;
+  engine::Ref<engine::Transform> boneIKTargetTopLeftShoulder_TalkGrab;
+  engine::Ref<engine::Transform> bloodTarget_Torso;
+  engine::Ref<engine::Transform> bloodTarget_Back;
+  engine::Ref<engine::Transform> bloodTarget_Head;
+  engine::Ref<engine::Transform> bloodTarget_Neck;
+  engine::Ref<engine::Transform> bloodTarget_Arm;
+  engine::Ref<engine::Transform> bloodTarget_Leg;
+  // Bones with a capsule collider; the six the sight rays aim at.
+  std::vector<engine::Ref<engine::Transform>> actorBonesList;
+  std::vector<engine::Ref<engine::Transform>> raycastBoneList;
+  engine::Ref<engine::Transform> triggerRagdoll;
+  engine::Ref<engine::Transform> finalIKLeftFootIdleRef;
+  engine::Ref<engine::Transform> finalIKRightFootIdleRef;
+  engine::Ref<engine::Transform> radiusGuide;
+  // Objects made for this actor; they go with a level reset.
+  std::vector<engine::Ref<engine::GameObject>> instantiatedObjectsList;
+  void SetupAvatarBones();
+  // Triggers, markers, guide and model of a newly loaded actor.
+  void SetupActorObjects();
+  // One sight record per other actor of the scene.
+  void DefineOtherActors();
+  // What a level reset takes away: the copies made for this actor.
+  void DestroyInstantiatedObjects();
+  engine::Ref<engine::Transform> actorBlockingPath;
+  engine::Vector3 actorBlockingPathPosition;
+  engine::Transform* CreateBodyTransformTarget(const std::string& name, engine::Transform* parentBone,
+                                               const engine::Vector3& localPosition,
+                                               const engine::Vector3& localEulerAngles);
+
+  // ---- sight
+  struct ActorInSight {
+    engine::Ref<Player_Properties> actor;
+  };
+  std::vector<ActorInSight> allOtherActors;
+  // Rebuilt each frame, kept while the actor is out, dead or the world paused.
+  void ActorsInSight();
+  bool LineOfSightActor(const Player_Properties& other) const;
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

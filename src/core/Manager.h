@@ -178,6 +178,13 @@ class Manager : public engine::Component {
   std::string cameraSecondaryPrefab;
   std::string cameraSearchPrefab;
   std::string inventoryPrefab;
+  // Each actor's set-up copies these: its triggers, go-to marker, floor
+  // waypoint and radius guide; the models get the actors' controller.
+  std::string playerTriggersPrefab;
+  std::string goToMarkerPrefab;
+  std::string waypointFloorPrefab;
+  std::string radiusGuidePrefab;
+  std::string actorAnimatorController;
 
   // ---- 9.
   engine::Color actorCopWifeColor;

@@ -307,7 +307,7 @@ void Dialog_Interactions::KnowledgeStep(const ScriptStep& step, engine::Transfor
   Manager* hub = Hub();
   if (step.stepActor == Manager::Actors::Player) {
     Player_Properties* player = PropertiesOf(stepActor);
-    if (player && player->isUnconscious) {
+    if (player && player->isUnconscious->state) {
       engine::Debug::Log("SKIPPED GetKnowledge:" + step.textLine + " since PLAYER is unconscious!");
       return;
     }

@@ -4,6 +4,7 @@
 // records once bound, and offers them to the binding by name.
 #include <memory>
 
+#include "animation/DamageType.h"
 #include "core/ToolsScenes.h"
 #include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
@@ -40,6 +41,9 @@ class Story_Cop : public engine::Component {
   void DoIdleTask() {}
 
   // Resets the script for a level start; after a scene load also binds it to the hub.
+  // The story's reaction to an attack the actor's body took; its attack
+  // rules come with the script's reactions.
+  void DoAttackedResult(DamageType /*attackedResult*/) {}
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
   bool isInitialized() const { return initialized_; }

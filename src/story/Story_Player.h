@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "animation/DamageType.h"
 #include "core/ToolsScenes.h"
 #include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
@@ -70,6 +71,9 @@ class Story_Player : public engine::Component {
   void Update() override;
 
   // Resets the script for a level start; after a scene load also binds it to the hub.
+  // The story's reaction to an attack the actor's body took; its attack
+  // rules come with the script's reactions.
+  void DoAttackedResult(DamageType /*attackedResult*/) {}
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
   bool isInitialized() const { return initialized_; }

@@ -24,7 +24,7 @@ bool SomeoneElseUnconscious(const Manager& hub, const engine::Transform* actor) 
   return std::any_of(hub.allActiveSceneActors.begin(), hub.allActiveSceneActors.end(), [actor](const auto& other) {
     if (!other || other.get() == actor) return false;
     const auto* properties = other->gameObject().template GetComponent<Player_Properties>();
-    return properties && properties->isUnconscious;
+    return properties && properties->isUnconscious->state;
   });
 }
 

@@ -229,7 +229,7 @@ engine::Vector3 GetLookAtTargetStaticPos(engine::Transform*, engine::Transform* 
   if (!properties) return Flat(selectedTarget->position());
   const engine::Vector3 pivot = Flat(properties->NavMeshPivotPosition());
   if (interactions && interactions->currentSitObject) {
-    if (properties->currentPlayerState == PlayerStates::LayingDown && properties->isUnconscious) {
+    if (properties->currentPlayerState == PlayerStates::LayingDown && properties->isUnconscious->state) {
       if (auto* seat = interactions->currentSitObject->GetActorCurrentSitPivotProperties(selectedTarget);
           seat && seat->objPivot)
         return Flat(seat->objPivot->position() + seat->objPivot->forward() * 3.0f);

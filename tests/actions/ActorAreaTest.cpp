@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/Ragdoll.h"
 #include "actions/PlayerAction.h"
 #include "actions/ToolsActors.h"
 #include "narrative/ActorContent.h"
@@ -19,7 +20,8 @@ class AreaTest : public apartment::ApartmentTest {};
 TEST_F(AreaTest, OnlyALyingBodyOfAnotherActorLiesUnderASpot) {
   const Vector3 spot(-2, 0, -2);  // where the wife is
   EXPECT_FALSE(ToolsActors::CheckCollisionWithActors(player.root, hub->allActiveSceneActors, spot)) << "she stands";
-  wife.properties->ragdoll.isActive = true;
+  if (!wife.properties->ragdoll) wife.properties->ragdoll = wife.properties->gameObject().AddComponent<Ragdoll>();
+  wife.properties->ragdoll->isActive = true;
   EXPECT_TRUE(ToolsActors::CheckCollisionWithActors(player.root, hub->allActiveSceneActors, spot));
   EXPECT_FALSE(ToolsActors::CheckCollisionWithActors(player.root, hub->allActiveSceneActors, {-2, 0, -1.5f}))
       << "beside her";
@@ -29,7 +31,7 @@ TEST_F(AreaTest, OnlyALyingBodyOfAnotherActorLiesUnderASpot) {
   player.interactions->currentLockedActor = wife.root;
   EXPECT_FALSE(ToolsActors::CheckCollisionWithActors(player.root, hub->allActiveSceneActors, spot)) << "held by him";
   player.interactions->currentLockedActor = nullptr;
-  wife.properties->ragdoll.isActive = false;
+  wife.properties->ragdoll->isActive = false;
   wife.properties->isRagdoll = true;
   EXPECT_TRUE(ToolsActors::CheckCollisionWithActors(player.root, hub->allActiveSceneActors, spot));
   // Only the layers of ragdolls count: the standing officer's body under the spot is no lying body.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/Ragdoll.h"
 #include "actions/ToolsActors.h"
 #include "core/Utilities.h"
 #include "engine/navigation/NavMesh.h"
@@ -201,7 +202,8 @@ TEST_F(NavigationTest, WithEverySpotTakenTheOneFarthestFromTheFirstOccupantIsGiv
 TEST_F(NavigationTest, ALyingBodyUnderASampleRejectsIt) {
   Place(player, {2, 0, 2});
   Place(wife, {0.5f, 0, 0});
-  wife.properties->ragdoll.isActive = true;
+  if (!wife.properties->ragdoll) wife.properties->ragdoll = wife.properties->gameObject().AddComponent<Ragdoll>();
+  wife.properties->ragdoll->isActive = true;
   const auto spots = ToolsActors::GetActorClosestValidFloorPositions(player.root, {0, 0, 0});
   ASSERT_TRUE(spots.has_value());
   EXPECT_LT(spots->size(), 36u);
@@ -413,7 +415,7 @@ TEST_F(TalkSpotTest, TheLeftSideServesTheBedroomTheInterrogationAndTheDruggedWif
   EXPECT_EQ(Talk(), floorRef->refTalkLeft.get()) << "in the bedroom";
   floorRef->currentHotspot = layout.kitchen->hotspot;
 
-  wife.properties->isUnconscious = true;
+  wife.properties->isUnconscious->state = true;
   wife.properties->isDruggedOut->state = true;
   EXPECT_EQ(Talk(), floorRef->refTalkLeft.get()) << "drugged and out cold";
   for (auto* wound : {&wife.properties->isShot, &wife.properties->isStabbed}) {

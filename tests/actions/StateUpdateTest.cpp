@@ -59,11 +59,11 @@ TEST_F(StateUpdates, TheOfficerStoppingTheKnifeEndsBackAtIdleAndRemembersTheAtte
 }
 
 TEST_F(StateUpdates, AKnifeAttackEndsItsHoldOnTheActor) {
-  player.properties->cantInterruptAction = true;
+  player.properties->cantInterruptAction->state = true;
   Start(player, ActionID::KnifeAttackAction, PlayerActions::KnifeAttack, wife.transform(),
         PlayerActionAnims::KnifeAttack_Floor_01);
   FramesUntilIdle(player);
-  EXPECT_FALSE(player.properties->cantInterruptAction);
+  EXPECT_FALSE(player.properties->cantInterruptAction->state);
   EXPECT_FALSE(storyCop->tomasTriedToStabCop->state);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/Ragdoll.h"
 #include "AnimControlFixture.h"
 #include "animation/AnimationStatePaths.h"
 #include "narrative/ActorConversation.h"
@@ -110,7 +111,8 @@ TEST_F(MachineTest, TwoIdleEntriesWithoutAPollKeepTheEndWithAnError) {
 
 TEST_F(MachineTest, ARagdollIsAlwaysDoneAndKeepsItsState) {
   for (const bool activeRagdoll : {true, false}) {
-    wife.body->ragdoll.isActive = activeRagdoll;
+    if (!wife.body->ragdoll) wife.body->ragdoll = wife.body->gameObject().AddComponent<Ragdoll>();
+  wife.body->ragdoll->isActive = activeRagdoll;
     wife.body->isRagdoll = !activeRagdoll;
     for (const State s : {State::StartAction, State::AtIdle, State::ForcedToIdle}) {
       wife.control->actionAnimState = s;
@@ -118,7 +120,7 @@ TEST_F(MachineTest, ARagdollIsAlwaysDoneAndKeepsItsState) {
       EXPECT_EQ(wife.control->actionAnimState, s);
     }
   }
-  wife.body->ragdoll.isActive = false;
+  wife.body->ragdoll->isActive = false;
   wife.body->isRagdoll = false;
   for (const State s : {State::StartAction, State::AtIdle, State::Interrupted, State::ForcedToIdle}) {
     wife.control->actionAnimState = s;

@@ -102,7 +102,7 @@ TEST_F(ProtocolTest, ABaseReturnTakesTheLayerIntoThatIdleAndAnActionIntoItsState
 TEST_F(ProtocolTest, StateParametersFollowTheActor) {
   wife.body->currentPlayerState = PlayerStates::SittingDown;
   wife.body->currentPlayerStateDetail = PlayerStateDetails::SittingDownTable;
-  wife.body->isUnconscious = true;
+  wife.body->isUnconscious->state = true;
   wife.body->isHandcuffed->state = true;
   wife.actions->currentPlayerIdle = PlayerActionIdles::Reading;
   engine::GameObject* runtimeObject = engine::GameObject::Create("Runtime");

@@ -217,7 +217,7 @@ TEST_F(CurrentIdleTest, OtherwiseThePostureDecides) {
     SCOPED_TRACE(c.name);
     wife.body->currentPlayerState = c.posture;
     wife.body->currentPlayerStateDetail = c.detail;
-    wife.body->isUnconscious = c.unconscious;
+    wife.body->isUnconscious->state = c.unconscious;
     wife.body->isHandcuffed->state = c.handcuffed;
     wife.actions->activeSitDownCouchStressed = c.stressed;
     Seat(c.posture == PS::SittingDown ? SitType::Couch : SitType::None, c.right);
@@ -226,7 +226,7 @@ TEST_F(CurrentIdleTest, OtherwiseThePostureDecides) {
   // An unconscious idle actor is placed by its posture too.
   Doing(wife, S::Idle);
   wife.body->currentPlayerState = PS::OnKnees;
-  wife.body->isUnconscious = true;
+  wife.body->isUnconscious->state = true;
   EXPECT_EQ(Current(), Idle::OnTheKnees_Idle);
 }
 

@@ -314,7 +314,7 @@ TEST_F(FloorReferenceTest, AFrontDoorSpotServesWhileTheOfficerIsNearTheFrontDoor
   a->allValidHandcuffedFloorReferencePairs.clear();
   b->allValidHandcuffedFloorReferencePairs.clear();
   EXPECT_EQ(Choose(Selection::PassOut), c) << "spots without partners are left out";
-  wife.properties->isUnconscious = true;
+  wife.properties->isUnconscious->state = true;
   EXPECT_EQ(Choose(Selection::PassOut), b) << "someone else out cold: every spot counts";
   EXPECT_EQ(Choose(Selection::Handcuffing_All), a);
   EXPECT_TRUE(log.Errors().empty());

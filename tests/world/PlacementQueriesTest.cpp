@@ -1,4 +1,5 @@
 // Where actors stand, look and turn, who stands on a spot, and what a put-down sounds like.
+#include "animation/Ragdoll.h"
 #include "ObjectFixture.h"
 #include "actions/ToolsActors.h"
 #include "engine/animation/Animator.h"
@@ -35,9 +36,10 @@ TEST_F(QueryTest, TheStandingActorOnASpotIsTheLastInListOrderLeavingOutTheAskerT
   player.interactions->currentLockedActor = wife.root;
   EXPECT_EQ(ToolsActors::FindActorsAtSelectedPos(player.root, actors, spot), nullptr) << "the held actor";
   player.interactions->currentLockedActor = nullptr;
-  wife.properties->ragdoll.isActive = true;
+  if (!wife.properties->ragdoll) wife.properties->ragdoll = wife.properties->gameObject().AddComponent<Ragdoll>();
+  wife.properties->ragdoll->isActive = true;
   EXPECT_EQ(ToolsActors::FindActorsAtSelectedPos(player.root, actors, spot), nullptr);
-  wife.properties->ragdoll.isActive = false;
+  wife.properties->ragdoll->isActive = false;
   EXPECT_EQ(ToolsActors::FindActorsAtSelectedPos(wife.root, actors, spot), nullptr) << "the asker itself";
   wife.root->SetPosition(spot + engine::Vector3(0.36f, 0, 0));
   EXPECT_EQ(ToolsActors::FindActorsAtSelectedPos(player.root, actors, spot), nullptr) << "0.35 at most";

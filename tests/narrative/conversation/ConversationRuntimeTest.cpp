@@ -350,13 +350,13 @@ TEST_F(ConversationExit, KnowledgeIsNotLearnedWhileThePlayerIsUnconscious) {
   Dialog_Manager::AddStep(steps, StepType::ActorKnowledgeChange, Actor::Player, "learnedThing");
   Dialog_Manager::AddStep(steps, StepType::ActorKnowledgeChange, Actor::Player, "noSuchFact");
   auto node = AddDialog("grantDialog", "grantScript");
-  player.properties->isUnconscious = true;
+  player.properties->isUnconscious->state = true;
   engine::LogCapture log;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(1);
   EXPECT_FALSE(learnedThing->state);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SKIPPED GetKnowledge:learnedThing since PLAYER is unconscious!"));
-  player.properties->isUnconscious = false;
+  player.properties->isUnconscious->state = false;
   Scripts().back()->scriptPosition = 0;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(2);

@@ -1,0 +1,101 @@
+// Which other actors an actor sees: rays from its eyes to their bones, and
+// no sight through a closed door between two rooms.
+#include <array>
+
+#include "animation/Player_Properties.h"
+#include "core/World_Interactions.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "story/Story_Player.h"
+#include "world/Hotspot.h"
+#include "world/Obj_Properties_Class.h"
+
+namespace {
+
+// The door lies across the sight line (within a door's width of it).
+bool DoorOnLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Vector3& door) {
+  constexpr float doorReach = 1.0f;
+  engine::Vector3 line = to - from;
+  line.y = 0.0f;
+  engine::Vector3 toDoor = door - from;
+  toDoor.y = 0.0f;
+  const float lengthSquared = line.sqrMagnitude();
+  if (lengthSquared <= 0.0f) return false;
+  const float along = engine::Vector3::Dot(toDoor, line) / lengthSquared;
+  if (along < 0.0f || along > 1.0f) return false;
+  return (toDoor - line * along).magnitude() <= doorReach;
+}
+
+}  // namespace
+
+void Player_Properties::DefineOtherActors() {
+  allOtherActors.clear();
+  const Manager* hub = manager.get();
+  if (!hub) return;
+  for (const auto& other : hub->allActiveSceneActors) {
+    if (!other || other.get() == &transform()) continue;
+    if (auto* properties = other->gameObject().GetComponent<Player_Properties>())
+      allOtherActors.push_back(ActorInSight{properties});
+  }
+}
+
+bool Player_Properties::LineOfSightActor(const Player_Properties& other) const {
+  const Manager* hub = manager.get();
+  if (other.actor == Manager::Actors::Player && hub && hub->storyPlayer && hub->storyPlayer->hiddenInCloset &&
+      hub->storyPlayer->hiddenInCloset->state)
+    return false;
+  const engine::Vector3 eye =
+      boneHead ? boneHead->position() + boneHead->rotation() * boneHeadEyeOffset : transform().position();
+
+  // Across rooms a closed door between them blocks the view.
+  if (hub && currentHotspot && other.currentHotspot && currentHotspot->location != other.currentHotspot->location) {
+    for (const auto& door : hub->allDoorsList) {
+      if (!door) continue;
+      const auto& d = door->doorProperties;
+      if (d.location != currentHotspot->location && d.location != other.currentHotspot->location) continue;
+      const bool closed = d.doorState == Obj_Properties_Class::DoorState::Closed ||
+                          d.doorState == Obj_Properties_Class::DoorState::ForceClosed;
+      if (closed && DoorOnLine(eye, other.NavMeshPivotPosition(), door->transform().position())) return false;
+    }
+  }
+
+  const int mask =
+      hub && hub->maskColliderLineOfSight ? hub->maskColliderLineOfSight : engine::Physics::DefaultRaycastLayers;
+  std::array<engine::RaycastHit, 8> hits;
+  for (const auto& bone : other.raycastBoneList) {
+    if (!bone) continue;
+    const engine::Vector3 toBone = bone->position() - eye;
+    const float distance = toBone.magnitude();
+    if (distance <= 0.0f) return true;
+    const int count = engine::Physics::RaycastNonAlloc(eye, toBone / distance, hits, distance, mask);
+    const engine::RaycastHit* first = nullptr;
+    for (int i = 0; i < count && !first; ++i)
+      if (hits[i].collider && !hits[i].collider->transform().IsChildOf(transform())) first = &hits[i];
+    if (!first || first->collider->transform().IsChildOf(*bone)) return true;
+  }
+  return false;
+}
+
+void Player_Properties::ActorsInSight() {
+  const Manager* hub = manager.get();
+  const bool paused = hub && hub->worldInteractions && hub->worldInteractions->worldIsPaused;
+  // Out, dead or paused: what it last saw stands.
+  if (isUnconscious->state || isDead->state || paused) return;
+  actorsInSight.clear();
+  closestActorInSight = nullptr;
+  float closest = 0.0f;
+  const engine::Vector3 here = transform().position();
+  for (const auto& entry : allOtherActors) {
+    Player_Properties* other = entry.actor.get();
+    if (!other || !other->gameObject().activeInHierarchy() || other->isInvisible->state) continue;
+    if (!LineOfSightActor(*other)) continue;
+    actorsInSight.push_back(&other->transform());
+    const float distance = (other->transform().position() - here).sqrMagnitude();
+    if (!closestActorInSight || distance < closest) {
+      closestActorInSight = &other->transform();
+      closest = distance;
+    }
+  }
+}

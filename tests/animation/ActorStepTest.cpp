@@ -1,0 +1,389 @@
+// The actor's state component: its global properties, body timers, attack
+// hand-over, agent rules, bones and targets, sight of the other actors and
+// the ragdoll.
+#include <gtest/gtest.h>
+
+#include "AnimControlFixture.h"
+#include "animation/Ragdoll.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "story/Story_Player.h"
+#include "world/Hotspot.h"
+#include "world/Obj_Properties_Class.h"
+
+namespace animtest {
+namespace {
+
+class ActorStepTest : public AnimControlTest {
+ protected:
+  // Humanoid bones named after their roles below the model, where the
+  // animator looks for them; each carries a small collider.
+  static void GiveBones(ActorRig& a, float height = 1.0f) {
+    engine::Transform* model = &a.animator->transform();
+    const std::pair<const char*, engine::Vector3> bones[] = {
+        {"Hips", {0, 0.9f, 0}},
+        {"Spine", {0, 1.1f, 0}},
+        {"Neck", {0, 1.5f, 0}},
+        {"Head", {0, 1.65f, 0}},
+        {"RightUpperArm", {0.2f, 1.4f, 0}},
+        {"RightLowerArm", {0.3f, 1.2f, 0}},
+        {"LeftLowerArm", {-0.3f, 1.2f, 0}},
+        {"RightHand", {0.35f, 1.0f, 0}},
+        {"LeftHand", {-0.35f, 1.0f, 0}},
+        {"RightUpperLeg", {0.1f, 0.8f, 0}},
+        {"RightFoot", {0.1f, 0.05f, 0}},
+        {"LeftFoot", {-0.1f, 0.05f, 0}},
+    };
+    for (const auto& [name, at] : bones) {
+      engine::GameObject* bone = engine::GameObject::Create(name);
+      bone->transform().SetParent(model, false);
+      bone->transform().SetLocalPosition(at * height);
+      bone->AddComponent<engine::SphereCollider>()->SetRadius(0.08f);
+    }
+    a.animator->SetAvatar(a.animator->avatar());  // binds the new bones
+    a.body->actorModel = &model->gameObject();
+    a.body->SetupAvatarBones();
+  }
+
+  static std::shared_ptr<Hotspot> Room(Manager::currentLocation location) {
+    auto room = std::make_shared<Hotspot>();
+    room->location = location;
+    return room;
+  }
+};
+
+TEST_F(ActorStepTest, TheGlobalPropertiesAreRebuiltInOrderWithTheirTotals) {
+  wife.body->isDead->state = true;
+  const auto oldDead = wife.body->isDead;
+  wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
+  const std::vector<std::string> expected = {"isElectrocuted",    "isDruggedOut",
+                                             "isUnconscious",     "isDead",
+                                             "isHandcuffed",      "isHandcuffedStanding",
+                                             "isGettingDrugged",  "isBusy",
+                                             "isInsideApartment", "isStressed",
+                                             "isStunned",         "isShot",
+                                             "isShotArm",         "isShotLeg",
+                                             "isStabbed",         "cantInterruptAction",
+                                             "isInvisible"};
+  std::vector<std::string> names;
+  for (const auto& p : wife.body->globalProperties) names.push_back(p->name);
+  EXPECT_EQ(names, expected);
+  EXPECT_FLOAT_EQ(wife.body->isElectrocuted->total, 40.0f);
+  EXPECT_FLOAT_EQ(wife.body->isGettingDrugged->total, 60.0f);
+  EXPECT_NE(wife.body->isDead, oldDead);
+  EXPECT_FALSE(wife.body->isDead->state);
+  EXPECT_EQ(wife.body->globalProperties[3], wife.body->isDead);
+}
+
+TEST_F(ActorStepTest, ExactlyMaxDamageKillsInThatFrameAndClearsTheQueue) {
+  struct Case {
+    float damage;
+    bool dead;
+  };
+  for (const Case c : {Case{2.99f, false}, Case{3.0f, true}, Case{4.5f, true}}) {
+    wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
+    wife.actions->globalActions.push_back(std::make_shared<PlayerAction>());
+    ASSERT_FALSE(wife.actions->globalActions.empty());
+    wife.body->damage = c.damage;
+    wife.body->Update();
+    EXPECT_EQ(wife.body->isDead->state, c.dead) << c.damage;
+    EXPECT_EQ(wife.body->isUnconscious->state, c.dead) << c.damage;
+    EXPECT_EQ(wife.actions->globalActions.empty(), c.dead) << c.damage;
+    wife.actions->globalActions.clear();
+  }
+}
+
+TEST_F(ActorStepTest, ElectrocutionWearsOffOnceForTheOfficerAndNeverForTheWife) {
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  for (ActorRig* a : {&cop, &wife}) {
+    a->body->isElectrocuted->state = true;
+    a->body->isElectrocuted->total = 0.1f;
+  }
+  engine::LogCapture log;
+  Frames(1);
+  EXPECT_TRUE(cop.body->isElectrocuted->state);
+  EXPECT_TRUE(cop.body->isUnconscious->state);
+  Frames(2);
+  EXPECT_FALSE(cop.body->isElectrocuted->state);
+  EXPECT_FALSE(cop.body->isUnconscious->state);
+  EXPECT_FLOAT_EQ(cop.body->isElectrocuted->total, 0.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Done being electrocuted!"));
+  EXPECT_TRUE(wife.body->isElectrocuted->state);
+  EXPECT_FLOAT_EQ(wife.body->isElectrocuted->total, 0.1f);
+
+  // A second shock in the same loop has nothing left to count down.
+  cop.body->isElectrocuted->state = true;
+  Frames(100);
+  EXPECT_TRUE(cop.body->isElectrocuted->state);
+  EXPECT_TRUE(cop.body->isUnconscious->state);
+}
+
+TEST_F(ActorStepTest, TheStunEndsAtZeroOrAtDeathAndAPausedWorldFreezesEveryTimer) {
+  wife.body->isStunned->state = true;
+  wife.body->isStunned->total = 0.12f;
+  wife.body->isElectrocuted->state = true;
+  wife.body->isGettingDrugged->state = true;
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  cop.body->isElectrocuted->state = true;
+
+  World_Interactions::worldDeltaTime = 0.0f;
+  Frames(20);
+  EXPECT_TRUE(wife.body->isStunned->state);
+  EXPECT_FLOAT_EQ(wife.body->isStunned->total, 0.12f);
+  EXPECT_FLOAT_EQ(wife.body->isGettingDrugged->total, 60.0f);
+  EXPECT_FLOAT_EQ(cop.body->isElectrocuted->total, 40.0f);
+
+  World_Interactions::worldDeltaTime = kStep;
+  Frames(2);
+  EXPECT_TRUE(wife.body->isStunned->state);
+  EXPECT_TRUE(wife.body->isUnconscious->state);
+  Frames(1);
+  EXPECT_FALSE(wife.body->isStunned->state);
+  EXPECT_FLOAT_EQ(wife.body->isGettingDrugged->total, 60.0f - 3 * kStep);
+
+  cop.body->isStunned->state = true;
+  cop.body->isStunned->total = 50.0f;
+  cop.body->damage = 3.0f;
+  Frames(1);
+  EXPECT_FALSE(cop.body->isStunned->state);
+  EXPECT_TRUE(cop.body->isDead->state);
+}
+
+TEST_F(ActorStepTest, TheDrugTakesThePlayerOnceItRunsOutUnlessHisActionHoldsIt) {
+  ActorRig player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player);
+  engine::GameObject* content = engine::GameObject::Find("ContentManager");
+  hub->storyPlayer = content->AddComponent<Story_Player>();
+  hub->storyPlayer->playerIsDruggedOut = std::make_shared<ActorProperty>("playerIsDruggedOut");
+  player.body->isGettingDrugged->state = true;
+  player.body->isGettingDrugged->total = 0.04f;
+  Doing(player, PlayerActions::FireGun);
+  player.body->Update();
+  EXPECT_FLOAT_EQ(player.body->isGettingDrugged->total, 0.0f);
+  EXPECT_FALSE(hub->storyPlayer->playerIsDruggedOut->state);
+  Doing(player, PlayerActions::Idle);
+  player.body->Update();
+  EXPECT_FLOAT_EQ(player.body->isGettingDrugged->total, 0.0f);
+  EXPECT_TRUE(hub->storyPlayer->playerIsDruggedOut->state);
+}
+
+TEST_F(ActorStepTest, APendingShotReachesTheStoryOnceAndMaxDamageEndsTheStun) {
+  wife.body->currentAttackedResult = DamageType::IsShot;
+  wife.body->isStunned->state = true;
+  wife.body->isStunned->total = 10.0f;
+  wife.body->damage = 3.0f;
+  wife.body->Update();
+  EXPECT_TRUE(wife.body->isShot->state);
+  EXPECT_FALSE(wife.body->isStabbed->state);
+  EXPECT_FALSE(wife.body->isStunned->state);
+  EXPECT_EQ(wife.body->currentAttackedResult, DamageType::None);
+
+  wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
+  wife.body->currentAttackedResult = DamageType::IsStabbed;
+  wife.body->Update();
+  EXPECT_TRUE(wife.body->isStabbed->state);
+  EXPECT_FALSE(wife.body->isShot->state);
+}
+
+TEST_F(ActorStepTest, AgentPriorityAndRadiusFollowTheActorsBusiness) {
+  EXPECT_EQ(wife.body->AgentPriorityManager(), 60);
+  wife.body->isStressed->state = true;
+  EXPECT_EQ(wife.body->AgentPriorityManager(), 50);
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  wife.actions->currentBlockActionsBlocker = cop.transform();
+  EXPECT_EQ(wife.body->AgentPriorityManager(), 40);
+  Frames(1);
+  EXPECT_EQ(wife.agent->avoidancePriority, 40);
+
+  wife.body->currentPlayerState = PlayerStates::Standing;
+  EXPECT_FLOAT_EQ(wife.body->SetAgentRadius(), 0.1f);
+  wife.body->currentPlayerState = PlayerStates::Moving;
+  EXPECT_FLOAT_EQ(wife.body->SetAgentRadius(), 0.01f);  // blocked
+  wife.actions->currentBlockActionsBlocker = nullptr;
+  EXPECT_FLOAT_EQ(wife.body->SetAgentRadius(), 0.24f);
+  Doing(wife, PlayerActions::InDialog);
+  wife.control->actionAnimState = ActionAnimationState::AtIdle;
+  EXPECT_FLOAT_EQ(wife.body->SetAgentRadius(), 0.24f);
+  wife.control->actionAnimState = ActionAnimationState::StartAction;
+  EXPECT_FLOAT_EQ(wife.body->SetAgentRadius(), 0.01f);
+
+  wife.body->SetNavMeshAgentState(Player_Properties::AgentState::Disabled);
+  EXPECT_FLOAT_EQ(wife.agent->radius, 0.0001f);
+  EXPECT_TRUE(wife.agent->enabled());
+  wife.body->SetNavMeshAgentState(Player_Properties::AgentState::Moving);
+  EXPECT_FLOAT_EQ(wife.agent->radius, 0.2f);
+  EXPECT_EQ(wife.body->currentAgentState, Player_Properties::AgentState::Moving);
+}
+
+TEST_F(ActorStepTest, TheBonesAreFoundAndTheTargetsSitUnderThemAtTheirPoses) {
+  GiveBones(wife);
+  EXPECT_EQ(wife.body->raycastBoneList.size(), 6u);
+  ASSERT_TRUE(wife.body->boneHead);
+  EXPECT_EQ(wife.body->boneHead->gameObject().name(), "Head");
+  EXPECT_EQ(wife.body->bonePelvis->gameObject().name(), "Hips");
+  EXPECT_EQ(wife.body->boneRightArm->gameObject().name(), "RightLowerArm");
+  EXPECT_EQ(wife.body->boneHead->gameObject().tag(), "Bone");
+  EXPECT_EQ(wife.body->boneHead->gameObject().layer(), wife.object->layer());
+  ASSERT_TRUE(wife.body->ragdoll);
+  EXPECT_TRUE(wife.body->ikController);
+
+  struct Target {
+    engine::Ref<engine::Transform> Player_Properties::*field;
+    const char* name;
+    const char* bone;
+    engine::Vector3 local;
+  };
+  const Target targets[] = {
+      {&Player_Properties::boneIKTargetRightHandLocked,
+       "IKTarget_Locked_RightHand",
+       "RightUpperArm",
+       {-0.0773f, 0.0903f, -0.0371f}},
+      {&Player_Properties::boneIKTargetLeftHandLocked,
+       "IKTarget_Locked_LeftHand",
+       "RightLowerArm",
+       {-0.2206804f, 0.06300056f, 0.00109756f}},
+      {&Player_Properties::boneIKTargetRightHandForcedBackOnFloor,
+       "IKTarget_BackOnFloor_RightHand",
+       "Spine",
+       {-0.508f, -0.057f, -0.018f}},
+      {&Player_Properties::boneIKTargetTopLeftShoulder_TalkGrab,
+       "IKTarget_TopLeftShoulder_TalkGrab",
+       "Spine",
+       {-0.4097f, 0.0805f, 0.1914f}},
+      {&Player_Properties::bloodTarget_Torso, "BloodTarget_Torso", "Spine", {-0.184f, 0.087f, 0.012f}},
+      {&Player_Properties::bloodTarget_Back, "BloodTarget_Back", "Spine", {-0.374f, -0.055f, -0.004f}},
+      {&Player_Properties::bloodTarget_Head, "BloodTarget_Head", "Head", {-0.1354f, 0.0567f, 0.0f}},
+      {&Player_Properties::bloodTarget_Neck, "BloodTarget_Neck", "Neck", {-0.041f, 0.0f, 0.0f}},
+      {&Player_Properties::bloodTarget_Arm, "BloodTarget_Arm", "RightUpperArm", {-0.176f, 0.0f, 0.0f}},
+      {&Player_Properties::bloodTarget_Leg, "BloodTarget_Leg", "RightUpperLeg", {-0.13f, 0.0f, 0.0f}},
+  };
+  for (const Target& t : targets) {
+    const engine::Transform* target = (wife.body->*t.field).get();
+    ASSERT_TRUE(target) << t.name;
+    EXPECT_EQ(target->gameObject().name(), t.name);
+    EXPECT_EQ(target->parent()->gameObject().name(), t.bone) << t.name;
+    EXPECT_LT((target->localPosition() - t.local).magnitude(), 1e-5f) << t.name;
+  }
+  const engine::Vector3 angles = wife.body->bloodTarget_Neck->localEulerAngles();
+  const engine::Quaternion expected = engine::Quaternion::Euler(-111.783f, 268.461f, -180.0f);
+  EXPECT_GT(std::abs(engine::Quaternion::Dot(engine::Quaternion::Euler(angles), expected)), 0.9999f);
+
+  ActorRig player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player);
+  GiveBones(player);
+  EXPECT_LT(
+      (player.body->boneIKTargetTopLeftShoulder_TalkGrab->localPosition() - engine::Vector3(-0.4326f, 0.0928f, 0.2045f))
+          .magnitude(),
+      1e-5f);
+}
+
+TEST_F(ActorStepTest, AModelWithoutItsRaycastBonesSaysSo) {
+  engine::LogCapture log;
+  wife.body->actorModel = &wife.animator->gameObject();
+  wife.body->SetupAvatarBones();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ACTOR_WIFE has missing bones!"));
+  EXPECT_TRUE(wife.body->raycastBoneList.empty());
+  EXPECT_FALSE(wife.body->bloodTarget_Head);
+}
+
+TEST_F(ActorStepTest, SightFollowsWallsDoorsHidingAndInvisibility) {
+  ActorRig player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player);
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  player.object->transform().SetPosition({1.5f, 0, 2});
+  cop.object->transform().SetPosition({0, 0, 6});
+  for (ActorRig* a : {&wife, &player, &cop}) {
+    GiveBones(*a);
+    a->body->DefineOtherActors();
+  }
+  wife.body->ActorsInSight();
+  ASSERT_EQ(wife.body->actorsInSight.size(), 2u);
+  EXPECT_EQ(wife.body->closestActorInSight.get(), player.transform());
+
+  player.body->isInvisible->state = true;
+  wife.body->ActorsInSight();
+  ASSERT_EQ(wife.body->actorsInSight.size(), 1u);
+  EXPECT_EQ(wife.body->closestActorInSight.get(), cop.transform());
+  player.body->isInvisible->state = false;
+
+  // A wall between her and the officer; the player stands in front of it.
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().SetPosition({0, 1, 4.5f});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 0.2f});
+  engine::Physics::SyncTransforms();
+  wife.body->ActorsInSight();
+  ASSERT_EQ(wife.body->actorsInSight.size(), 1u);
+  EXPECT_EQ(wife.body->actorsInSight[0].get(), player.transform());
+
+  // Dead, she keeps what she last saw.
+  wife.body->isDead->state = true;
+  wall->transform().SetPosition({50, 0, 50});
+  engine::Physics::SyncTransforms();
+  wife.body->ActorsInSight();
+  EXPECT_EQ(wife.body->actorsInSight.size(), 1u);
+  wife.body->isDead->state = false;
+  wife.body->ActorsInSight();
+  EXPECT_EQ(wife.body->actorsInSight.size(), 2u);
+
+  // The player hiding is never seen.
+  hub->storyPlayer = engine::GameObject::Find("ContentManager")->AddComponent<Story_Player>();
+  hub->storyPlayer->hiddenInCloset = std::make_shared<ActorProperty>("hiddenInCloset");
+  hub->storyPlayer->hiddenInCloset->state = true;
+  EXPECT_FALSE(wife.body->LineOfSightActor(*player.body));
+  hub->storyPlayer->hiddenInCloset->state = false;
+  EXPECT_TRUE(wife.body->LineOfSightActor(*player.body));
+
+  // In another room, across a door: closed blocks, open shows.
+  engine::GameObject* doorObject = engine::GameObject::Create("Door_Bedroom");
+  doorObject->transform().SetPosition({0.75f, 0, 1});
+  auto* door = doorObject->AddComponent<Obj_Properties_Class>();
+  door->doorProperties.location = Manager::currentLocation::Bedroom;
+  hub->allDoorsList = {door};
+  wife.body->currentHotspot = Room(Manager::currentLocation::Kitchen);
+  player.body->currentHotspot = Room(Manager::currentLocation::Bedroom);
+  door->doorProperties.doorState = Obj_Properties_Class::DoorState::Closed;
+  EXPECT_FALSE(wife.body->LineOfSightActor(*player.body));
+  door->doorProperties.doorState = Obj_Properties_Class::DoorState::Open;
+  EXPECT_TRUE(wife.body->LineOfSightActor(*player.body));
+}
+
+TEST_F(ActorStepTest, ARagdollLetsGoOfTheBodyMovesThePivotAndFreezesOnWorldTime) {
+  GiveBones(wife);
+  engine::GameObject* trigger = engine::GameObject::Create("Trigger_Ragdoll");
+  wife.body->triggerRagdoll = &trigger->transform();
+  Ragdoll& ragdoll = *wife.body->ragdoll;
+  ragdoll.TriggerRagdollAction();
+  EXPECT_TRUE(wife.body->isRagdoll);
+  EXPECT_EQ(wife.body->currentAgentState, Player_Properties::AgentState::Disabled);
+  EXPECT_FALSE(wife.animator->enabled());
+
+  World_Interactions::worldDeltaTime = 0.0f;
+  ragdoll.Update();
+  EXPECT_FLOAT_EQ(ragdoll.ragdollTimer, 0.0f);
+  EXPECT_FALSE(ragdoll.pivotMoved);
+
+  // The pelvis stays high: the pivot follows after 3 s.
+  World_Interactions::worldDeltaTime = 1.0f;
+  ragdoll.Update();
+  ragdoll.Update();
+  EXPECT_FALSE(ragdoll.pivotMoved);
+  ragdoll.Update();
+  EXPECT_TRUE(ragdoll.pivotMoved);
+  EXPECT_EQ(wife.body->actorNavMeshPivotPosRef.get(), &trigger->transform());
+  EXPECT_FALSE(ragdoll.isFrozen);
+  World_Interactions::worldDeltaTime = 27.0f;
+  ragdoll.Update();
+  EXPECT_TRUE(ragdoll.isFrozen);
+
+  ragdoll.CancelRagdoll();
+  EXPECT_FALSE(wife.body->isRagdoll);
+  EXPECT_TRUE(wife.animator->enabled());
+
+  // A body lying low moves its pivot at once.
+  wife.body->bonePelvis->SetPosition({0, 0.3f, 0});
+  World_Interactions::worldDeltaTime = kStep;
+  ragdoll.TriggerRagdollAction();
+  ragdoll.Update();
+  EXPECT_TRUE(ragdoll.pivotMoved);
+}
+
+}  // namespace
+}  // namespace animtest
