@@ -81,3 +81,11 @@ void TaskEngineServices::ReplaceGlobalActions(ActorContent& actorContent, const 
   }
   executor->globalActions = std::move(copies);
 }
+
+bool TaskEngineServices::SkipClearActionQueue(const ActorContent& actorContent) const {
+  return actorContent.playerProperties && actorContent.playerProperties->skipClearActionQueue;
+}
+
+void TaskEngineServices::ClearSkipClearActionQueue(ActorContent& actorContent) {
+  if (actorContent.playerProperties) actorContent.playerProperties->skipClearActionQueue = false;
+}

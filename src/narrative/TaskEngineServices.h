@@ -42,8 +42,8 @@ class TaskEngineServices {
   virtual void ReplaceGlobalActions(ActorContent& actorContent, const PlayerActionList& actions);
 
   // Player_Properties.skipClearActionQueue: keep the queue across the next task start.
-  virtual bool SkipClearActionQueue(const ActorContent&) const { return false; }
-  virtual void ClearSkipClearActionQueue(ActorContent&) {}
+  virtual bool SkipClearActionQueue(const ActorContent& actorContent) const;
+  virtual void ClearSkipClearActionQueue(ActorContent& actorContent);
 
   // Story_Wife.ResetBusyTasks: the wife's waiting tasks let go when she changes story.
   virtual void ResetBusyTasks(const std::shared_ptr<Story>&) {}

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "AnimControlFixture.h"
+#include "actions/ToolsActors.h"
 #include "animation/Ragdoll.h"
+#include "narrative/ActorTask.h"
+#include "narrative/TaskEngineServices.h"
+#include "narrative/Task_Manager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -383,6 +387,37 @@ TEST_F(ActorStepTest, ARagdollLetsGoOfTheBodyMovesThePivotAndFreezesOnWorldTime)
   ragdoll.TriggerRagdollAction();
   ragdoll.Update();
   EXPECT_TRUE(ragdoll.pivotMoved);
+}
+
+TEST_F(ActorStepTest, TheTaskEngineKeepsTheQueueOnceWhenTheActorAsks) {
+  engine::GameObject* content = engine::GameObject::Find("ContentManager");
+  auto* tasks = content->AddComponent<Task_Manager>();
+  tasks->services = &TaskEngineServices::Game();
+  wife.content->playerInteractions = wife.actions;
+  wife.content->playerProperties = wife.body;
+  wife.content->currentTask = std::make_shared<ActorTask>();
+  wife.actions->globalActions.push_back(std::make_shared<PlayerAction>());
+  wife.body->skipClearActionQueue = true;
+  tasks->UpdateTask(*wife.content, std::make_shared<ActorTask>());
+  EXPECT_EQ(wife.actions->globalActions.size(), 1u);
+  EXPECT_FALSE(wife.body->skipClearActionQueue);
+  tasks->UpdateTask(*wife.content, std::make_shared<ActorTask>());
+  EXPECT_TRUE(wife.actions->globalActions.empty());
+}
+
+TEST_F(ActorStepTest, TheRoomDecidesInsideTheApartmentAndTheFirstLockedDoorIsKept) {
+  // Standing on no room after the bedroom: the new room decides.
+  wife.body->currentHotspot = Room(Manager::currentLocation::Bedroom);
+  const bool outside = ToolsActors::IsInsideApartment(Manager::currentLocation::None);
+  wife.body->isInsideApartment->state = !outside;
+  auto* first = engine::GameObject::Create("Door_Front")->AddComponent<Obj_Properties_Class>();
+  auto* second = engine::GameObject::Create("Door_Bedroom")->AddComponent<Obj_Properties_Class>();
+  wife.body->HitLockedDoor(first);
+  wife.body->HitLockedDoor(second);
+  EXPECT_EQ(wife.body->hitLockedDoor.get(), first);
+  wife.body->DefineActorHotspot();
+  EXPECT_EQ(wife.body->currentHotspot->location, Manager::currentLocation::None);
+  EXPECT_EQ(wife.body->isInsideApartment->state, outside);
 }
 
 }  // namespace
