@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "AnimControlFixture.h"
+#include "SoundSupport.h"
 #include "actions/ToolsActors.h"
 #include "animation/Ragdoll.h"
-#include "narrative/ActorTask.h"
-#include "narrative/TaskEngineServices.h"
-#include "narrative/Task_Manager.h"
+#include "audio/OneShotEvent.h"
+#include "audio/ToolsAudio.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "narrative/ActorTask.h"
+#include "narrative/TaskEngineServices.h"
+#include "narrative/Task_Manager.h"
 #include "story/Story_Player.h"
+#include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -418,6 +422,60 @@ TEST_F(ActorStepTest, TheRoomDecidesInsideTheApartmentAndTheFirstLockedDoorIsKep
   wife.body->DefineActorHotspot();
   EXPECT_EQ(wife.body->currentHotspot->location, Manager::currentLocation::None);
   EXPECT_EQ(wife.body->isInsideApartment->state, outside);
+}
+
+TEST_F(ActorStepTest, TheModelsEventsReachTheFeetTheParametersAndTheRagdoll) {
+  GiveBones(wife);
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  auto* relay = wife.animator->gameObject().GetComponent<Anim_Interactions>();
+  ASSERT_NE(relay, nullptr);
+  relay->FootCombination(2);
+  EXPECT_EQ(wife.animator->GetInteger("FeetState"), 2);
+  EXPECT_EQ(cop.animator->GetInteger("FeetState"), 0);
+  wife.actions->currentLockedActor = cop.transform();
+  relay->FootCombination(1);
+  EXPECT_EQ(wife.animator->GetInteger("FeetState"), 1);
+  EXPECT_EQ(cop.animator->GetInteger("FeetState"), 1) << "the actor she holds locked";
+
+  relay->TriggerAnimParameter("isUnconscious");
+  EXPECT_TRUE(wife.animator->GetBool("isUnconscious"));
+
+  relay->TriggerRagdoll();
+  EXPECT_TRUE(wife.body->ragdoll->isActive);
+  EXPECT_TRUE(wife.body->isRagdoll);
+}
+
+TEST_F(ActorStepTest, ADoorSoundOfAClipIsSilentBackwardsAndWhileTheFrontDoorStandsOpen) {
+  auto& audio = testsupport::ReadyAudio(*runtime);
+  auto* relay = wife.animator->gameObject().GetComponent<Anim_Interactions>();
+  auto playing = [&audio] {
+    int n = 0;
+    for (const auto& instance : audio.Instances()) {
+      engine::audio::EventDescription description;
+      std::string path;
+      if (instance.getDescription(&description) == engine::audio::Result::Ok &&
+          description.getPath(&path) == engine::audio::Result::Ok &&
+          path == ToolsAudio::GetPathFromOneShotEvent(OneShotEvent::DoorBuzzerNormal))
+        ++n;
+    }
+    return n;
+  };
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+  engine::GameObject* apartment = engine::GameObject::Create("Apartment");
+  hub->apartmentManager = apartment->AddComponent<Apartment_Manager>();
+  auto* door = engine::GameObject::Create("Door_Front")->AddComponent<Obj_Properties_Class>();
+  hub->apartmentManager->doorFront = door;
+
+  door->doorProperties.doorState = Obj_Properties_Class::DoorState::Open;
+  relay->PlaySfx("DoorBuzzerNormal");
+  EXPECT_EQ(playing(), 0) << "the front door is open";
+  door->doorProperties.doorState = Obj_Properties_Class::DoorState::Closed;
+  wife.control->useReverseAnimSpeed = true;
+  relay->PlaySfx("DoorBuzzerNormal");
+  EXPECT_EQ(playing(), 0) << "backwards";
+  wife.control->useReverseAnimSpeed = false;
+  relay->PlaySfx("DoorBuzzerNormal");
+  EXPECT_EQ(playing(), 1);
 }
 
 }  // namespace
