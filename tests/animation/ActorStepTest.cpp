@@ -478,5 +478,30 @@ TEST_F(ActorStepTest, ADoorSoundOfAClipIsSilentBackwardsAndWhileTheFrontDoorStan
   EXPECT_EQ(playing(), 1);
 }
 
+TEST_F(ActorStepTest, OnlyALevelResetTakesTheActorsCopiesAndTheirAnimatorsAndNoLoadStepRunsTwice) {
+  engine::GameObject* copy = engine::GameObject::Create("Knife(Clone)");
+  engine::GameObject* copyModel = engine::GameObject::Create("Model");
+  copyModel->transform().SetParent(&copy->transform());
+  engine::GameObject* other = engine::GameObject::Create("Lamp");
+  wife.body->instantiatedObjectsList = {copy};
+  hub->animatedObjectList = {copyModel, other};
+  const engine::Transform* marker = wife.actions->goToMarker->goToTransform.get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->gameObject().name(), "GoToMarker_ACTOR_WIFE");
+
+  wife.body->InitializePlayerProperties(SceneLoadType::SceneLoaded);
+  EXPECT_EQ(wife.body->instantiatedObjectsList.size(), 1u);
+  EXPECT_EQ(hub->animatedObjectList.size(), 2u);
+  EXPECT_EQ(wife.actions->goToMarker->goToTransform.get(), marker) << "the marker is made once";
+
+  wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
+  EXPECT_TRUE(wife.body->instantiatedObjectsList.empty());
+  ASSERT_EQ(hub->animatedObjectList.size(), 1u);
+  EXPECT_EQ(hub->animatedObjectList[0].get(), other);
+  Frames(1);
+  EXPECT_EQ(engine::GameObject::Find("Knife(Clone)"), nullptr);
+  EXPECT_EQ(wife.body->actorNavMeshPivotPosRef.get(), wife.transform());
+}
+
 }  // namespace
 }  // namespace animtest
