@@ -337,8 +337,11 @@ TEST_P(LevelActorModels, TheModelsBonesAreFoundAndShotOnTheActorsLayer) {
   // Lifted clear of the furniture it may start in (the office chair), so only the body is in the way.
   if (auto* agent = actor->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
   actor->transform().SetPosition(actor->transform().position() + engine::Vector3(0, 10, 0));
-  engine::GameObject* model = engine::Instantiate(original, &actor->transform());
+  // The set-up's copy of the template; the officer's wife, no scene actor, gets hers here.
+  engine::GameObject* model =
+      properties->actorModel ? properties->actorModel.get() : engine::Instantiate(original, &actor->transform());
   ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->transform().IsChildOf(actor->transform()));
   auto* animator = model->GetComponent<engine::Animator>();
   ASSERT_NE(animator, nullptr);
   EXPECT_TRUE(FindBelow(model->transform(), "GunBone")) << "the gun's bone";

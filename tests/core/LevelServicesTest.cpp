@@ -116,6 +116,10 @@ class ElevatorTest : public HubTest {
     hub->storyPlayer->inTutorialMode = tutorial;
     hub->actorPlayerProperties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
     hub->actorPlayer->SetPosition(hub->objElevatorDoor->transform().position() + engine::Vector3(0, 0, 10));
+    // The rooms the actors started in (the player's elevator) are left behind with him.
+    for (const auto& actor : hub->allActiveSceneActors)
+      if (auto* body = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr)
+        body->currentHotspot = nullptr;
     hub->objElevatorDoor->doorProperties.doorState = DoorState::Open;
     hallHotspot->location = Manager::currentLocation::ExteriorHall;
     elevatorHotspot->location = Manager::currentLocation::Elevator;
