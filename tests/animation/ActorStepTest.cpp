@@ -218,9 +218,14 @@ TEST_F(ActorStepTest, AgentPriorityAndRadiusFollowTheActorsBusiness) {
   wife.body->SetNavMeshAgentState(Player_Properties::AgentState::Disabled);
   EXPECT_FLOAT_EQ(wife.agent->radius, 0.0001f);
   EXPECT_TRUE(wife.agent->enabled());
+  wife.agent->SetEnabled(false);
   wife.body->SetNavMeshAgentState(Player_Properties::AgentState::Moving);
   EXPECT_FLOAT_EQ(wife.agent->radius, 0.2f);
-  EXPECT_EQ(wife.body->currentAgentState, Player_Properties::AgentState::Moving);
+  EXPECT_TRUE(wife.agent->enabled());
+  wife.agent->SetEnabled(false);
+  wife.body->SetNavMeshAgentState(Player_Properties::AgentState::Obstacle);
+  EXPECT_TRUE(wife.agent->enabled());
+  EXPECT_EQ(wife.body->currentAgentState, Player_Properties::AgentState::Obstacle);
 }
 
 TEST_F(ActorStepTest, TheBonesAreFoundAndTheTargetsSitUnderThemAtTheirPoses) {
@@ -494,13 +499,27 @@ TEST_F(ActorStepTest, OnlyALevelResetTakesTheActorsCopiesAndTheirAnimatorsAndNoL
   EXPECT_EQ(hub->animatedObjectList.size(), 2u);
   EXPECT_EQ(wife.actions->goToMarker->goToTransform.get(), marker) << "the marker is made once";
 
+  wife.body->actorsInSight = {&other->transform()};
   wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
+  EXPECT_TRUE(wife.body->actorsInSight.empty());
   EXPECT_TRUE(wife.body->instantiatedObjectsList.empty());
   ASSERT_EQ(hub->animatedObjectList.size(), 1u);
   EXPECT_EQ(hub->animatedObjectList[0].get(), other);
   Frames(1);
   EXPECT_EQ(engine::GameObject::Find("Knife(Clone)"), nullptr);
   EXPECT_EQ(wife.body->actorNavMeshPivotPosRef.get(), wife.transform());
+}
+
+TEST_F(ActorStepTest, TheStepDerivesThePostureFromTheSeat) {
+  engine::GameObject* chairObject = engine::GameObject::Create("Chair");
+  chairObject->SetActive(false);
+  auto* chair = chairObject->AddComponent<Obj_Properties_Class>();
+  chair->objectClass = Obj_Properties_Class::objectClassList::Sit;
+  chair->sitProperties.type = Obj_Properties_Class::SitType::Couch;
+  wife.actions->currentSitObject = chair;
+  wife.body->Update();
+  EXPECT_EQ(wife.body->currentPlayerState, PlayerStates::SittingDown);
+  EXPECT_EQ(wife.body->currentPlayerStateDetail, PlayerStateDetails::SittingDownCouch);
 }
 
 }  // namespace
