@@ -411,7 +411,7 @@ engine::Vector3 Player_Interactions::GetSelectedActorGoToPos(const PlayerAction&
         target->currentPlayerStateDetail == PlayerStateDetails::LayingDownMakeLove && apartment &&
         apartment->waypointMakeLovePlayer)
       return apartment->waypointMakeLovePlayer->position();
-    if (target->currentPlayerState == PlayerStates::LayingDown && target->isUnconscious && seat->objPivot)
+    if (target->currentPlayerState == PlayerStates::LayingDown && target->isUnconscious->state && seat->objPivot)
       return seat->objPivot->position();
     if (seat->goToActorPivot) return seat->goToActorPivot->position();
   }

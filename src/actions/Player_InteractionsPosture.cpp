@@ -82,7 +82,7 @@ bool OfficerAround(const Player_Interactions& e) {
   const Story_Cop* story = hub ? hub->storyCop.get() : nullptr;
   const Player_Properties* cop = hub ? hub->actorCopProperties.get() : nullptr;
   const bool inside = story && story->copInsideApartment && story->copInsideApartment->state;
-  return inside && !(cop && cop->isUnconscious);
+  return inside && !(cop && cop->isUnconscious->state);
 }
 
 A GetUpFromFloor(Player_Interactions& e) {

@@ -40,10 +40,10 @@ class Story_Cop : public engine::Component {
 
   void DoIdleTask() {}
 
-  // Resets the script for a level start; after a scene load also binds it to the hub.
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.
   void DoAttackedResult(DamageType /*attackedResult*/) {}
+  // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
   bool isInitialized() const { return initialized_; }

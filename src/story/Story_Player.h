@@ -70,10 +70,10 @@ class Story_Player : public engine::Component {
   // The per-frame step: the elevator door's automatic closing.
   void Update() override;
 
-  // Resets the script for a level start; after a scene load also binds it to the hub.
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.
   void DoAttackedResult(DamageType /*attackedResult*/) {}
+  // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
   bool isInitialized() const { return initialized_; }

@@ -633,7 +633,7 @@ TEST_F(Posture, AtTheTableTheStandUpHurriesOnlyWhileAnAwakeOfficerIsInside) {
     Obj_Properties_Class* chair = Seat("Chair_Hers", Sit::Table, {2, 0, 2});
     Seated(wife, chair);
     storyCop->copInsideApartment->state = c.inside;
-    cop.properties->isUnconscious = c.unconscious;
+    cop.properties->isUnconscious->state = c.unconscious;
     auto stand = std::make_shared<PlayerAction>(ActionID::StandUpAction, PlayerActionParameter::None, nullptr);
     wife.interactions->StandUpImmediately(stand);
     EXPECT_EQ(AnimOf(wife), c.anim) << c.inside << c.unconscious;
