@@ -298,6 +298,8 @@ TEST_F(TalkWhereTheyAre, TwoActorsAtOneTableTalkWhereTheySit) {
   Obj_Properties_Class* hers = TableSeat("Chair_Hers", table, {0, 0, 1.6f});
   SitsAt(player, his);
   SitsAt(wife, hers);
+  // His sight rays reach her body: the step sees her each frame.
+  wife.properties->raycastBoneList = {wife.root};
   player.properties->actorsInSight = {wife.root};
 
   auto talk = std::make_shared<PlayerAction>(ActionID::TalkToAction, PlayerActionParameter::None, wife.root);
@@ -657,7 +659,29 @@ TEST_F(Posture, AStandUpFromKneelingGetsUpAndFromNothingKnownSaysSoAndStillStart
   EXPECT_EQ(log.Errors(), Errors{"StandUpAction(ACTOR_PLAYER) is missing a floorRef OR a currentSitObject!"});
 }
 
+// Out cold in bed she is reached where she lies; awake, from the bed's stand spot.
+TEST_F(Posture, AWalkToAnActorInBedEndsWhereSheLiesOnlyWhileSheIsOutCold) {
+  Obj_Properties_Class* bed = Seat("Bed_Test", Sit::Bed, {2, 0, 2}, "TriggerRightSide");
+  Seated(wife, bed);
+  wife.properties->currentPlayerState = PlayerStates::LayingDown;
+  wife.properties->currentPlayerStateDetail = PlayerStateDetails::LayingDownRight;
+  const auto& place = bed->sitProperties.sitPivotList.at(0);
+  ASSERT_TRUE(place.objPivot && place.goToActorPivot);
+  Place(player, Vector3(-1, 0, -1));
+  PlayerAction walk(ActionID::TalkToAction, PlayerActionParameter::None, wife.root);
+  for (const bool out : {true, false}) {
+    wife.properties->isUnconscious->state = out;
+    const Vector3 spot = player.interactions->GetSelectedActorGoToPos(walk, wife.root, true);
+    EXPECT_EQ(spot, (out ? place.objPivot : place.goToActorPivot)->position()) << out;
+  }
+}
+
 TEST_F(Posture, AWoundedOfficerToldToStandPassesOut) {
+  // He lies on a floor spot, so each frame's posture is on the floor.
+  engine::GameObject* refObject = engine::GameObject::Create("FloorRef_Test");
+  auto* floorRef = refObject->AddComponent<Floor_Reference>();
+  floorRef->refPelvis = apartment::Node(&refObject->transform(), "Pelvis", {0, 0, 0});
+  cop.properties->activeActorFloorRef = floorRef;
   cop.properties->currentPlayerState = PlayerStates::OnTheFloor;
   cop.properties->damage = 0.5f;
   Queue(cop, ActionID::StandUpAction, nullptr);
@@ -704,7 +728,7 @@ TEST_F(Sight, WhatLiesInTheSameRoomIsSeenElseNothingMayStandBetween) {
 
 // ---- facing
 
-class Facing : public GoToTest {};
+class Facing : public Posture {};
 
 TEST_F(Facing, WithinFiveDegreesNothingTurnsAtFiveAndMoreTheActorTurnsAndEndsExact) {
   struct Case {
@@ -743,7 +767,18 @@ TEST_F(Facing, ALookThatFellShortIsLoggedAndMadeExact) {
 }
 
 TEST_F(Facing, AnActorNotOnItsFeetNeverTurnsToLook) {
+  engine::GameObject* refObject = engine::GameObject::Create("FloorRef_Test");
+  auto* floorRef = refObject->AddComponent<Floor_Reference>();
+  floorRef->refPelvis = apartment::Node(&refObject->transform(), "Pelvis", {0, 0, 0});
+  // Each frame's posture comes from where he is: a chair, the bed, a floor spot.
+  Obj_Properties_Class* chair = Seat("Chair_Test", Sit::Chair, {2, 0, 2});
+  Obj_Properties_Class* bed = Seat("Bed_Test", Sit::Bed, {-2, 0, 2}, "TriggerRightSide");
   for (PlayerStates posture : {PlayerStates::SittingDown, PlayerStates::LayingDown, PlayerStates::OnTheFloor}) {
+    player.interactions->SetCurrentSitObject(nullptr);
+    player.properties->activeActorFloorRef = nullptr;
+    if (posture == PlayerStates::SittingDown) Seated(player, chair);
+    if (posture == PlayerStates::LayingDown) Seated(player, bed);
+    if (posture == PlayerStates::OnTheFloor) player.properties->activeActorFloorRef = floorRef;
     player.properties->currentPlayerState = posture;
     Face(player, 0.0f);
     ToolsActions::AddAction(ContentOf(player), ActionID::LookAtPositionAction, Vector3(2, 0, -2), ActionAddType::End);
@@ -752,6 +787,7 @@ TEST_F(Facing, AnActorNotOnItsFeetNeverTurnsToLook) {
     EXPECT_TRUE(player.interactions->globalActions.empty()) << static_cast<int>(posture);
     EXPECT_EQ(StateOf(player), S::Idle);
     EXPECT_EQ(player.root->rotation(), Quaternion::AngleAxis(0.0f, Vector3::up));
+    EXPECT_EQ(player.properties->currentPlayerState, posture);
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(MachineTest, TwoIdleEntriesWithoutAPollKeepTheEndWithAnError) {
 TEST_F(MachineTest, ARagdollIsAlwaysDoneAndKeepsItsState) {
   for (const bool activeRagdoll : {true, false}) {
     if (!wife.body->ragdoll) wife.body->ragdoll = wife.body->gameObject().AddComponent<Ragdoll>();
-  wife.body->ragdoll->isActive = activeRagdoll;
+    wife.body->ragdoll->isActive = activeRagdoll;
     wife.body->isRagdoll = !activeRagdoll;
     for (const State s : {State::StartAction, State::AtIdle, State::ForcedToIdle}) {
       wife.control->actionAnimState = s;
