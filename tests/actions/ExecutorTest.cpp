@@ -128,6 +128,22 @@ TEST_F(Executor, ADeadActorUpdatesItsStateButStartsNothing) {
   EXPECT_EQ(KindsOf(cop.executor->globalActions), Kinds{ActionID::UseRadioAction});
 }
 
+TEST_F(Executor, ASearchOfAnActorLinesUpItsStopOnceTheActorIsAwake) {
+  for (const bool out : {true, false}) {
+    player.executor->globalActions.clear();
+    player.executor->currentPlayerIdle = PlayerActionIdles::SearchingActor;
+    player.executor->currentPlayerIdleObject = wife.transform();
+    wife.properties->isDruggedOut->state = out;
+    wife.properties->UpdateUnconsciousState();
+    Frames(1);
+    const Kinds expected = out ? Kinds{} : Kinds{ActionID::StopSearchActorAction};
+    ASSERT_EQ(KindsOf(player.executor->globalActions), expected) << out;
+    if (!out) {
+      EXPECT_EQ(player.executor->globalActions[0]->selectedObject.get(), wife.transform());
+    }
+  }
+}
+
 TEST_F(Executor, AnInactiveActorDoesNothing) {
   wife.content->isActive = false;
   Queue(wife, ActionID::UseRadioAction, wife.transform());

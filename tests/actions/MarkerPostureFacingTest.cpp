@@ -791,6 +791,24 @@ TEST_F(Facing, AnActorNotOnItsFeetNeverTurnsToLook) {
   }
 }
 
+// Out cold in bed she is looked at three units ahead of where she lies; awake, at her pivot.
+TEST_F(Facing, AnActorInBedIsLookedAtAheadOfWhereSheLiesOnlyWhileOutCold) {
+  Obj_Properties_Class* bed = Seat("Bed_Test", Sit::Bed, {2, 0, 2}, "TriggerRightSide");
+  Seated(wife, bed);
+  wife.properties->currentPlayerState = PlayerStates::LayingDown;
+  const Transform* lies = bed->sitProperties.sitPivotList.at(0).objPivot.get();
+  ASSERT_TRUE(lies);
+  Vector3 ahead = lies->position() + lies->forward() * 3.0f;
+  ahead.y = 0.0f;
+  Vector3 pivot = wife.properties->NavMeshPivotPosition();
+  pivot.y = 0.0f;
+  ASSERT_NE(ahead, pivot);
+  for (const bool out : {true, false}) {
+    wife.properties->isUnconscious->state = out;
+    EXPECT_EQ(ToolsObject::GetLookAtTargetStaticPos(player.root, wife.root), out ? ahead : pivot) << out;
+  }
+}
+
 TEST_F(Facing, AWaitForAnActorPlaysTheWaitClipUnlessSheIsBeingBeatenUp) {
   struct Case {
     S hers;

@@ -3,6 +3,7 @@
 #include "core/PauseType.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "narrative/ActorConversation.h"
+#include "world/Floor_Reference.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
@@ -65,6 +66,24 @@ TEST_F(StateUpdates, AKnifeAttackEndsItsHoldOnTheActor) {
   FramesUntilIdle(player);
   EXPECT_FALSE(player.properties->cantInterruptAction->state);
   EXPECT_FALSE(storyCop->tomasTriedToStabCop->state);
+}
+
+TEST_F(StateUpdates, ThePlayerReleasedOnTheFloorGetsUpOnlyWhileAwake) {
+  // He lies on a floor spot, so each frame's posture is on the floor.
+  engine::GameObject* spot = engine::GameObject::Create("FloorRef_Test");
+  auto* floorRef = spot->AddComponent<Floor_Reference>();
+  floorRef->refPelvis = &engine::GameObject::Create("Pelvis")->transform();
+  player.properties->activeActorFloorRef = floorRef;
+  for (const bool out : {false, true}) {
+    player.executor->globalActions.clear();
+    player.properties->isDruggedOut->state = out;
+    Start(player, ActionID::HandcuffReleaseAction, PlayerActions::IsBeingHandcuffReleased, wife.transform());
+    FramesUntilIdle(player);
+    ASSERT_EQ(StateOf(player), PlayerActions::Idle) << out;
+    EXPECT_EQ(player.properties->currentPlayerState, PlayerStates::OnTheFloor);
+    const Kinds expected = out ? Kinds{} : Kinds{ActionID::StandUpAction};
+    EXPECT_EQ(KindsOf(player.executor->globalActions), expected) << out;
+  }
 }
 
 TEST_F(StateUpdates, ABeatingThatHurtEnoughEmptiesTheQueue) {

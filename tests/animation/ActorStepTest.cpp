@@ -16,6 +16,7 @@
 #include "narrative/TaskEngineServices.h"
 #include "narrative/Task_Manager.h"
 #include "story/Story_Player.h"
+#include "story/Story_Wife.h"
 #include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
@@ -156,6 +157,26 @@ TEST_F(ActorStepTest, TheStunEndsAtZeroOrAtDeathAndAPausedWorldFreezesEveryTimer
   Frames(1);
   EXPECT_FALSE(cop.body->isStunned->state);
   EXPECT_TRUE(cop.body->isDead->state);
+}
+
+// Going out cold she forgets the confession; told while already out, she keeps it.
+TEST_F(ActorStepTest, TheWifeForgetsTheConfessionAsSheGoesOutCold) {
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  hub->storyWife = engine::GameObject::Find("ContentManager")->AddComponent<Story_Wife>();
+  hub->storyWife->tomasConfessedToWife = std::make_shared<ActorKnowledge>();
+  auto& confessed = hub->storyWife->tomasConfessedToWife->state;
+  confessed = true;
+  cop.body->isStunned->state = true;
+  cop.body->UpdateUnconsciousState();
+  EXPECT_TRUE(confessed) << "the officer going out cold";
+  wife.body->UpdateUnconsciousState();
+  EXPECT_TRUE(confessed) << "she is awake";
+  wife.body->isStunned->state = true;
+  wife.body->UpdateUnconsciousState();
+  EXPECT_FALSE(confessed);
+  confessed = true;
+  wife.body->UpdateUnconsciousState();
+  EXPECT_TRUE(confessed);
 }
 
 TEST_F(ActorStepTest, TheDrugTakesThePlayerOnceItRunsOutUnlessHisActionHoldsIt) {
