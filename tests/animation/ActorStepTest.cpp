@@ -250,6 +250,8 @@ TEST_F(ActorStepTest, AgentPriorityAndRadiusFollowTheActorsBusiness) {
 }
 
 TEST_F(ActorStepTest, TheBonesAreFoundAndTheTargetsSitUnderThemAtTheirPoses) {
+  // A scaled model: the targets still take their bones' scale.
+  wife.animator->transform().SetLocalScale({2, 2, 2});
   GiveBones(wife);
   EXPECT_EQ(wife.body->raycastBoneList.size(), 6u);
   ASSERT_TRUE(wife.body->boneHead);
@@ -297,6 +299,7 @@ TEST_F(ActorStepTest, TheBonesAreFoundAndTheTargetsSitUnderThemAtTheirPoses) {
     EXPECT_EQ(target->gameObject().name(), t.name);
     EXPECT_EQ(target->parent()->gameObject().name(), t.bone) << t.name;
     EXPECT_LT((target->localPosition() - t.local).magnitude(), 1e-5f) << t.name;
+    EXPECT_EQ(target->localScale(), engine::Vector3::one) << t.name;
   }
   const engine::Vector3 angles = wife.body->bloodTarget_Neck->localEulerAngles();
   const engine::Quaternion expected = engine::Quaternion::Euler(-111.783f, 268.461f, -180.0f);
@@ -310,13 +313,23 @@ TEST_F(ActorStepTest, TheBonesAreFoundAndTheTargetsSitUnderThemAtTheirPoses) {
       1e-5f);
 }
 
-TEST_F(ActorStepTest, AModelWithoutItsRaycastBonesSaysSo) {
+TEST_F(ActorStepTest, AModelMissingBonesSaysSoAndSetsUpWhatItHas) {
   engine::LogCapture log;
   wife.body->actorModel = &wife.animator->gameObject();
   wife.body->SetupAvatarBones();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ACTOR_WIFE has missing bones!"));
   EXPECT_TRUE(wife.body->raycastBoneList.empty());
   EXPECT_FALSE(wife.body->bloodTarget_Head);
+
+  // Hands without their lower arms hang on nothing, and nothing breaks; set up
+  // again, the sight bones are listed once.
+  GiveBones(wife);
+  for (const char* arm : {"RightLowerArm", "LeftLowerArm"}) engine::DestroyImmediate(engine::GameObject::Find(arm));
+  wife.animator->SetAvatar(wife.animator->avatar());
+  wife.body->SetupAvatarBones();
+  EXPECT_TRUE(wife.body->boneRightHand);
+  EXPECT_FALSE(wife.body->boneRightArm);
+  EXPECT_EQ(wife.body->raycastBoneList.size(), 6u);
 }
 
 TEST_F(ActorStepTest, SightFollowsWallsDoorsHidingAndInvisibility) {

@@ -34,12 +34,20 @@ bool InTheApartment() {
   return (!boot || !boot->isLoaded()) && ToolsScenes::activeSceneType == SceneType::Apartment;
 }
 
-TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkersAndPosters) {
-  GameOptions options = Options();
-  options.replay = kBundledReplay;
-  Boot(options);
-  ASSERT_TRUE(RunUntil(InTheApartment));
-  Manager* hub = Manager::FindHub();
+class ApartmentStart : public ProgramTest {
+ protected:
+  // The bundled replay's game, run until the apartment is the level; its hub.
+  Manager* BootIntoTheApartment() {
+    GameOptions options = Options();
+    options.replay = kBundledReplay;
+    Boot(options);
+    if (!RunUntil(InTheApartment)) return nullptr;
+    return Manager::FindHub();
+  }
+};
+
+TEST_F(ApartmentStart, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkersAndPosters) {
+  Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
 
   // Blood meets the mesh collider on each fluid collider's own object.
@@ -105,12 +113,8 @@ TEST_F(ProgramTest, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkersAnd
 
 // The actors' triggers, markers, guide and model come from the hub's
 // templates, the model's bones are found, and each actor runs its own step.
-TEST_F(ProgramTest, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThemselves) {
-  GameOptions options = Options();
-  options.replay = kBundledReplay;
-  Boot(options);
-  ASSERT_TRUE(RunUntil(InTheApartment));
-  Manager* hub = Manager::FindHub();
+TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThemselves) {
+  Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
 
   for (const char* name : {"ACTOR_PLAYER", "ACTOR_WIFE", "ACTOR_COP"}) {
