@@ -143,9 +143,25 @@ std::vector<Node> SharedObjects(bool alone) {
   // The bolt locks, worked from the door's entry side; the front door's peephole.
   for (const auto& [door, at] : {std::pair{"Door_Front", V3{3.42, 0, -5.45}}, std::pair{"Door_Bathroom", V3{-1.55, 0, -3.55}}}) {
     const std::string name = std::string(door) + "_BoltLock";
-    out.push_back(ObjectNode({name, Kind::BoltLock, Use::None, Id::BoltLock, at, 0, {0.08, 0.05, 0.05}, 1.1},
-                             Json{{"boltLockProperties.parentDoorProperties", door},
-                                  {"basicProperties.staticPivotList", {std::string(door) + "/Trigger_Entry"}}}));
+    // Drawn at the start; its animator moves the bolt, which flies off when the door is forced.
+    Node lock = ObjectNode({name, Kind::BoltLock, Use::None, Id::BoltLock, at, 0, {0.08, 0.05, 0.05}, 1.1},
+                           Json{{"boltLockProperties", {{"isOpen", true}}},
+                                {"boltLockProperties.parentDoorProperties", door},
+                                {"boltLockProperties.objAnimator", name + "/Animator"},
+                                {"boltLockProperties.normalLockMesh", name + "/Lock"},
+                                {"boltLockProperties.brokenLockMesh", name + "/LockBroken"},
+                                {"boltLockProperties.boltLockMesh", name + "/BoltPlace/Bolt"},
+                                {"basicProperties.staticPivotList", {std::string(door) + "/Trigger_Entry"}}});
+    lock.Child(Node("Animator")
+                   .Comp("Animator", Json{{"controller", "BoltLock"}})
+                   .Comp("Obj_Anim_Interactions", Json{{"parentObjProperties", name}}));
+    lock.Child(Node("Lock").At({0, 1.1, 0}));
+    lock.Child(Node("LockBroken").At({0, 1.1, 0}).Inactive());
+    lock.Child(Node("BoltPlace").At({0, 1.1, 0}).Child(Node("Bolt")
+                                                           .Comp("Rigidbody", Json{{"isKinematic", true}})
+                                                           .Comp("BoxCollider", Box({0.08, 0.02, 0.02}))
+                                                           .Comp("Obj_CollisionPointer", Json{{"parentObjProperties", name}})));
+    out.push_back(lock);
   }
   out.push_back(ObjectNode({"Door_Front_Peephole", Kind::Static, Use::Peephole, Id::Peephole, {3.0, 0, -5.46}, 180,
                             {0.05, 0.05, 0.05}, 1.6},

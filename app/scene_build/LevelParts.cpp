@@ -129,7 +129,7 @@ Node Door(const DoorDef& d) {
   const std::string& p = d.name;
   Json door{{"isFakeDoor", d.fake}, {"doorState", d.open ? 2 : 4}, {"isSlidingDoor", d.sliding},
             {"location", d.location}, {"isMirrorOpen", d.mirror}, {"isAutomatic", d.automatic},
-            {"usesKey", d.usesKey}, {"moveAreaRadius", d.width + 0.2}};
+            {"usesKey", d.usesKey}};
   Json f{{"objectClass", static_cast<int>(Kind::Door)}, {"usableType", 0}, {"baseDescription", {{"objectID", Id::Door}}},
          {"basicProperties.textSnapCenter", p + "/TextSnap"}, {"doorProperties", door},
          {"doorProperties.triggerEntry", p + "/Trigger_Entry"}, {"doorProperties.triggerExit", p + "/Trigger_Exit"},
@@ -161,8 +161,15 @@ Node Door(const DoorDef& d) {
                      .Child(Node("Obj_MirrorPlane").At({0, 1.0, -0.03})));
     pivot.Child(bone);
   } else {
-    f["doorProperties.doorCollider"] = p + "/DoorPivot/Leaf";
-    pivot.Child(Node("Leaf").At({half, 0, 0}).Comp("BoxCollider", Box({d.width, 2.1, 0.05}, {0, 1.05, 0})));
+    // The leaf turns about the pivot's z (kept upright) and the pivot's -up runs
+    // along the closed leaf, as the swing and angle readings expect; the panel
+    // under the leaf turns back to the door's axes.
+    f["doorProperties.doorCollider"] = p + "/DoorPivot/Leaf/Panel";
+    pivot.Rot({-90, 90, 0});
+    pivot.Child(Node("Leaf").Child(Node("Panel")
+                                       .At({0, -half, 0})
+                                       .Rot({0, -90, -90})
+                                       .Comp("BoxCollider", Box({d.width, 2.1, 0.05}, {0, 1.05, 0}))));
   }
   Node n(p);
   n.Tag("Object").Layer(Layer::Objects).At(d.at).Yaw(d.yaw);

@@ -21,6 +21,7 @@ void AddStarterRows(Tables& tables) {
   AddGoToRows(tables);
   AddPostureRows(tables);
   AddFacingRows(tables);
+  AddDoorRows(tables);
 }
 
 }  // namespace ActionDispatch

@@ -51,6 +51,8 @@ void AddStarterRows(Tables& tables);
 void AddGoToRows(Tables& tables);
 void AddPostureRows(Tables& tables);
 void AddFacingRows(Tables& tables);
+// Doors and locks: their starters, waits and clip events.
+void AddDoorRows(Tables& tables);
 void AddUpdateRows(Tables& tables);
 void AddUndoRows(Tables& tables);
 

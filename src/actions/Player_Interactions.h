@@ -258,6 +258,10 @@ class Player_Interactions : public engine::Component {
   bool GoToReactionToActorsInPath(const std::shared_ptr<PlayerAction>& selectedAction,
                                   const engine::NavMeshPath& selectedPath);
   bool TalkToReactionToBusyActor(const std::shared_ptr<PlayerAction>& selectedAction);
+  // The door a walk passes: the one between the rooms of the first corner in
+  // another room, else the one whose doorway holds the path's end; none.
+  Obj_Properties_Class* GetConnectionDoorInPath(const engine::NavMeshPath& selectedPath);
+  bool GoToReactToConnectionDoor(const std::shared_ptr<PlayerAction>& selectedAction, Obj_Properties_Class* selectedDoor);
   // This actor takes the target's queue over while it acts on it.
   void BeginBlockActorActions(const std::shared_ptr<PlayerAction>& currentAction, engine::Transform* selectedBlockActor);
 
@@ -294,6 +298,15 @@ class Player_Interactions : public engine::Component {
   void FaceEachOtherComplete();
   // The waiting animation by posture and seat; None for none.
   PlayerActionAnims GetWaitAnimation(const PlayerAction& newAction);
+
+  // ---- doors and locks (starters of DodgeDoorAction, WaitForDoorToMoveAction,
+  // WaitForDoorAction, UseDoorAction, UseKeyLockAction, UseBoltLockAction)
+  void DodgeDoorAction(const std::shared_ptr<PlayerAction>& action);
+  void WaitForDoorToMoveAction(const std::shared_ptr<PlayerAction>& action);
+  void WaitForDoorAction(const std::shared_ptr<PlayerAction>& action);
+  void UseDoorAction(const std::shared_ptr<PlayerAction>& action);
+  void UseKeyLockAction(const std::shared_ptr<PlayerAction>& action);
+  void UseBoltLockAction(const std::shared_ptr<PlayerAction>& action);
 
   // ---- shared helpers of the rows
   ActorContent* Content() const;

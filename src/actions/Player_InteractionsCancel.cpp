@@ -186,7 +186,7 @@ void AddUndoRows(Tables& t) {
     t.UndoOf(state) = Impossible;
   t.UndoOf(S::Handcuffing) = UndoHandcuffing;
   for (S state : {S::Waiting, S::WaitForActor, S::UnlockContainer, S::CancelUnlockContainer, S::IsLockingActor,
-                  S::UsingSwitch, S::UsingBoltLock, S::GettingOnKnees, S::UsingKeyLock, S::UsingDoor})
+                  S::UsingSwitch, S::UsingBoltLock, S::GettingOnKnees, S::UsingKeyLock})
     t.UndoOf(state) = UndoForcedReturn;
   t.UndoOf(S::HandcuffReleasing) = UndoHandcuffReleasing;
   t.UndoOf(S::IsBeingHandcuffReleased) = UndoBeingHandcuffReleased;

@@ -329,7 +329,7 @@ bool AnimController::DefineMirrorAnimationValue() {
           playerInteractions && playerInteractions->activeAction ? playerInteractions->activeAction->selectedObject.get()
                                                                  : nullptr;
       const auto* doorObject = door ? door->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
-      if (doorObject && doorObject->doorProperties.doorTransform) door = doorObject->doorProperties.doorTransform;
+      if (doorObject && doorObject->doorProperties.rootPivot) door = doorObject->doorProperties.rootPivot.get();
       const float angle = ToolsObject::GetFlatAlignAngle(&transform(), door);
       if (animation == A::DoorCloseOut || animation == A::DoorCloseOut_Handcuffed) return angle <= 0.0f;
       return angle > 0.0f;

@@ -258,3 +258,5 @@ void Player_Properties::DefineActorHotspot() {
 void Player_Properties::SetEnterAnimHandcuffedTorsoState(const engine::AnimatorStateInfo&, ActionAnimationState) {}
 
 void Player_Properties::SetExitAnimHandcuffedTorsoState(const engine::AnimatorStateInfo&) {}
+
+void Player_Properties::HitLockedDoor(Obj_Properties_Class* door) { lastHitLockedDoor = door; }

@@ -91,17 +91,17 @@ void Manager::SetElevatorDoors(int state) {
   auto& block = door->doorProperties;
   switch (static_cast<DoorState>(state)) {
     case DoorState::ForceClosed:
-      if (block.doorState == DoorState::Open) block.SetDoorState(PlayerActionParameter::Close, true);
+      if (block.doorState == DoorState::Open) block.SetDoorState(PlayerActionParameter::Close, sfxInteractions.get());
       break;
     case DoorState::Closed:
       if (block.doorState == DoorState::Closed) break;
-      block.SetDoorState(PlayerActionParameter::Close, DoorAnimation::ElevatorClose, true);
+      block.SetDoorState(PlayerActionParameter::Close, DoorAnimation::ElevatorClose, sfxInteractions.get());
       block.audioInstance =
           SFX_Interactions::PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorClose, &door->gameObject());
       break;
     case DoorState::Open:
       if (block.doorState == DoorState::Open) break;
-      block.SetDoorState(PlayerActionParameter::Open, DoorAnimation::ElevatorOpen, true);
+      block.SetDoorState(PlayerActionParameter::Open, DoorAnimation::ElevatorOpen, sfxInteractions.get());
       block.audioInstance =
           SFX_Interactions::PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorOpen, &door->gameObject());
       break;

@@ -48,12 +48,12 @@
   X(returnDinnerItems_Mug, 37) \
   X(returnDinnerItems_Spoon, 38) \
   X(reactSwitchSparks, 39) \
-  X(ActorLine_040, 40) \
-  X(ActorLine_041, 41) \
-  X(ActorLine_042, 42) \
-  X(ActorLine_043, 43) \
-  X(ActorLine_044, 44) \
-  X(ActorLine_045, 45) \
+  X(actionCutHandcuffsFirst, 40) \
+  X(actionLockIsBroken, 41) \
+  X(actionBoltLockBroken, 42) \
+  X(doorObjectBusy, 43) \
+  X(doorLocked, 44) \
+  X(lockOnTheOtherSide, 45) \
   X(ActorLine_046, 46) \
   X(ActorLine_047, 47) \
   X(ActorLine_048, 48) \

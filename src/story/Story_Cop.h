@@ -14,6 +14,9 @@
 #include "narrative/StoryScriptRegistry.h"
 #include "story/Story_CopRecords.h"
 
+namespace engine {
+class Transform;
+}
 class Manager;
 
 class Story_Cop : public engine::Component {
@@ -34,6 +37,9 @@ class Story_Cop : public engine::Component {
 #define STORY_COP_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_COP_STORIES(STORY_COP_STORY_FIELD)
 #undef STORY_COP_STORY_FIELD
+
+  // The door trigger he found busy (the player stood at it); his stories react.
+  engine::Ref<engine::Transform> currentBusyDoorTrigger;
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();

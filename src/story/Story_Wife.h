@@ -36,6 +36,9 @@ class Story_Wife : public engine::Component {
   std::shared_ptr<ActorProperty> waitingToMakeLove;
   // The glass of water she was handed.
   engine::Ref<Obj_Properties_Class> selectedGlassWaterObj;
+  // The door she found busy and where she stood to wait for it; her stories react.
+  engine::Ref<engine::Transform> currentBusyDoorTrigger;
+  engine::Ref<Obj_Properties_Class> currentBusyDoorProperties;
   // She gives the handed glass back up.
   void ResetSelectedGlassWater();
 

@@ -44,5 +44,5 @@ class ApartmentAlone_Manager : public engine::Component {
   engine::Color worldAmbientEndColor;
   engine::Ref<engine::Light> lightWorldAmbient;
 
-  void SetApartmentAloneInitialState() {}
+  void SetApartmentAloneInitialState();
 };

@@ -2,6 +2,7 @@
 
 #include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
 
 void Apartment_Manager::Awake() {
   dinnerItemsList = {objBowlMira, objBowlTomas, objSpoonMira, objSpoonTomas, objMugMira, objMugTomas};
@@ -9,6 +10,8 @@ void Apartment_Manager::Awake() {
 }
 
 void Apartment_Manager::SetApartmentInitialState() {
+  ToolsObject::SetDoorsStartState({doorBathroom.get(), doorFront.get(), doorCloset.get(), doorElevator.get()},
+                                  doorBedroom.get());
   // The candles start unlit and in place.
   for (auto& candle : allFakeCandles)
     if (candle) candle->ResetObject();

@@ -161,4 +161,13 @@ class Apartment_Manager : public engine::Component {
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.
   void SetRainState(RainState state);
+
+  // Who last threw the bathroom's bolt.
+  engine::Ref<engine::Transform> actorLockedInBathroom;
+  // The closet's own camera is wanted (the player hides or peeks out).
+  bool closetCameraState = false;
+  void SetClosetCameraState(bool state) { closetCameraState = state; }
+  // The neighbours' baby started crying this loop.
+  bool babyIsCrying = false;
+  void StartBabyCry() { babyIsCrying = true; }
 };

@@ -105,7 +105,7 @@ void Obj_Properties_Class::SetObjectPivotsAndHotspot() {
 
   switch (objectClass) {
     case objectClassList::Door:
-      for (const auto& trigger : doorProperties.triggersArray) {
+      for (const engine::Transform* trigger : {doorProperties.triggerEntry.get(), doorProperties.triggerExit.get()}) {
         if (!trigger) continue;
         const float height = trigger->position().y;
         if (height != 0.0f) Utilities::LogError(name + " DOOR trigger is BELOW ground! (trigger.position.y = " + Text(height));

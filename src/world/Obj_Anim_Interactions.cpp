@@ -9,6 +9,8 @@
 #include "audio/SFX_Interactions.h"
 #include "audio/ToolsAudio.h"
 #include "core/Manager.h"
+#include "core/Utilities.h"
+#include "core/input/Input_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "world/Obj_Properties_Class.h"
@@ -16,6 +18,7 @@
 Obj_Anim_Interactions::Obj_Anim_Interactions() {
   OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
   OnAnimationEvent("ContainerClosed", [this](const engine::AnimationEvent&) { ContainerClosed(); });
+  OnAnimationEvent("BreakLock", [this](const engine::AnimationEvent&) { BreakLock(); });
 }
 
 void Obj_Anim_Interactions::Awake() {
@@ -42,4 +45,17 @@ void Obj_Anim_Interactions::ContainerClosed() {
     auto* content = child ? child->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
     if (content && content->pickUpProperties.meshParent) content->pickUpProperties.meshParent->SetActive(false);
   }
+}
+
+void Obj_Anim_Interactions::BreakLock() {
+  Obj_Properties_Class* door = parentObjProperties.get();
+  Obj_Properties_Class* lock = door ? door->doorProperties.doorLockObject.get() : nullptr;
+  if (!lock) {
+    Utilities::LogError("BreakLock() " + (door ? door->gameObject().name() : gameObject().name()) +
+                        " does not have a doorLock assigned!");
+    return;
+  }
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->inputManager) hub->inputManager->VibrateController(Kestrune::Vibration::VibrationEventType::Door_Break);
+  lock->boltLockProperties.BreakBoltLock();
 }

@@ -22,4 +22,6 @@ class Obj_Anim_Interactions : public engine::Component, public engine::Animation
   // The contents of a container that hides them are hidden, unless its user is
   // still opening it.
   void ContainerClosed();
+  // A door being forced: the controller shakes and the door's bolt lock breaks.
+  void BreakLock();
 };

@@ -18,7 +18,6 @@
 #include "engine/data/Numbers.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -185,6 +184,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
       if (Obj_Properties_Class* door = boltLockProperties.parentDoorProperties.get())
         basicProperties.textSnapCenter = door->basicProperties.textSnapCenter;
       if (basicProperties.mainCollider) basicProperties.mainCollider->SetIsTrigger(true);
+      boltLockProperties.InitializeBoltLock(this, manager.get());
       break;
     case objectClassList::Static:
       switch (usableType) {
@@ -244,7 +244,9 @@ void Obj_Properties_Class::OnEnable() {
 }
 
 void Obj_Properties_Class::FirstEnable() {
-  if (objectClass == objectClassList::BoltLock) boltLockProperties.SetBoltLock(boltLockProperties.isOpen);
+  // Once every object is set up the door's lock flag follows the bolt.
+  if (objectClass == objectClassList::BoltLock)
+    boltLockProperties.SetBoltLock(boltLockProperties.isOpen, ObjectTriggerMode::Remote, nullptr);
   if (objectClass != objectClassList::PickUp) return;
   engine::Transform* parent = transform().parent();
   if (parent && (parent->gameObject().CompareTag("Slot_Object") || parent->gameObject().CompareTag("Slot_Actor"))) {
@@ -272,9 +274,19 @@ void Obj_Properties_Class::FirstEnable() {
 void Obj_Properties_Class::Update() {
   if (!basicProperties.isActive) return;
   if (objectClass == objectClassList::Sit) sitProperties.SitAnimationUpdate(World_Interactions::worldDeltaTime);
+  if (objectClass == objectClassList::Door) {
+    const DoorState state = doorProperties.doorState;
+    if (state == DoorState::Opening || state == DoorState::Closing) {
+      if (!doorProperties.isSetupStateChange) MakeActorsDodgeMovingDoorArea();
+      doorProperties.DoorAnimationUpdate();
+    } else if (state == DoorState::Open) {
+      doorProperties.UpdateActorsInDoorSafeArea(manager.get());
+    }
+  }
 }
 
 void Obj_Properties_Class::LateUpdate() {
+  if (objectClass == objectClassList::Door) doorProperties.LimitDoorAngle();
   if (objectClass == objectClassList::PickUp && pickUpProperties.currentParentType == PickUpParent::ActorHand)
     AlignUsingBoneHandSnapOffset();
 }
@@ -314,8 +326,8 @@ void Obj_Properties_Class::ResetKind() {
       pickUpProperties.ResetPickUp();
       ResetPickUpKind();
       break;
-    case objectClassList::Door: doorProperties.ResetDoor(); break;
-    case objectClassList::BoltLock: boltLockProperties.SetBoltLock(false); break;
+    case objectClassList::Door: doorProperties.Reset(); break;
+    case objectClassList::BoltLock: boltLockProperties.Reset(); break;
     case objectClassList::Static:
       switch (usableType) {
         case usableTypeList::Peephole: peepHoleProperties.SetPeepholeDisplay(false); break;
@@ -450,59 +462,6 @@ void Obj_Properties_Class::clockVariablesClass::InitializeClockVariables(engine:
   fadeToOfficeFlashbackEndTime = 120.0f;
   if (clock) clock->InitializeClockManager(false);
 }
-
-void Obj_Properties_Class::doorPropertiesClass::InitializeDoor(engine::Transform* door, Manager*) {
-  doorTransform = door;
-  rootPivot = door;
-  const std::string& name = door ? door->gameObject().name() : std::string();
-  if (!doorMoveTransform) Utilities::LogError(name + " is missing a doorMoveTransform!");
-  if (!doorCollider) Utilities::LogError(name + " is missing a doorCollider!");
-  if (!isAutomatic &&
-      (!handleEntryIKLeftHand || !handleEntryIKRightHand || !handleExitIKLeftHand || !handleExitIKRightHand))
-    Utilities::LogError(name + " is missing a the door handle IK!");
-  triggersArray = {triggerEntry, triggerExit};
-  startDoorState_ = doorState;
-  if (isFakeDoor) return;
-  if (!isSlidingDoor && (!triggerSideStepEntry || !triggerSideStepExit))
-    Utilities::LogError(name + " is missing a triggerSideStep!");
-  if (!doorBaseCollider) Utilities::LogError(name + " is missing a doorBaseCollider!");
-  SetDoorwayClosed(doorState != DoorState::Open);
-}
-
-void Obj_Properties_Class::doorPropertiesClass::SetDoorwayClosed(bool closed) {
-  if (!doorBaseCollider || isFakeDoor) return;
-  doorBaseCollider->SetEnabled(closed);
-  if (auto* obstacle = doorBaseCollider->GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(closed);
-}
-
-void Obj_Properties_Class::doorPropertiesClass::ResetDoor() {
-  doorState = startDoorState_;
-  SetDoorwayClosed(doorState != DoorState::Open);
-}
-
-void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParameter state, bool sfx) {
-  SetDoorState(state, DoorAnimation::None, sfx);
-}
-
-void Obj_Properties_Class::doorPropertiesClass::SetDoorState(PlayerActionParameter state, DoorAnimation animation,
-                                                              bool /*sfx*/) {
-  // Doors move without an animator of their own yet: the move ends at once.
-  if (state == PlayerActionParameter::Open) doorState = DoorState::Open;
-  else if (state == PlayerActionParameter::Close) doorState = DoorState::Closed;
-  else return;
-  lastDoorAnimation = animation;
-  SetDoorwayClosed(doorState != DoorState::Open);
-}
-
-bool Obj_Properties_Class::doorPropertiesClass::IsActorInsideDoorMoveArea(const engine::Transform* actor) const {
-  if (!actor || !doorTransform) return false;
-  if (isSlidingDoor && doorState == DoorState::Open) return false;
-  engine::Vector3 offset = actor->position() - doorTransform->position();
-  offset.y = 0.0f;
-  return offset.magnitude() <= moveAreaRadius;
-}
-
-void Obj_Properties_Class::boltLockPropertiesClass::SetBoltLock(bool open) { isOpen = open; }
 
 void Obj_Properties_Class::switchPropertiesClass::Reset() {
   switchOnTotal = 0;

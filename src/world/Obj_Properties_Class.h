@@ -5,6 +5,7 @@
 // its kind every frame, wakes when the world starts and goes back to its
 // start state at every level start. Behaviour per kind is a switch in these
 // operations; the blocks are plain records.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "actions/PlayerActionAnims.h"
 #include "core/Manager.h"
+#include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
@@ -204,73 +206,151 @@ class Obj_Properties_Class : public engine::Component {
 
     void ResetPickUp();
   };
+  // How a lock, switch or door change is applied.
+  enum class ObjectTriggerMode { Default = 0, Remote = 1, RemoteBrokenSwitch = 2 };
+  // The values of a bolt lock's (and a container's) animator integer "ContainerAnimation".
+  enum class ContainerAnimation { Open = 0, OpenFast = 10, Close = 20, CloseFast = 30 };
+  using DoorAnimation = ::DoorAnimation;
+
   struct doorPropertiesClass {
-    bool isFakeDoor = false;
-    DoorState doorState = DoorState::Closed;
-    // Cannot be opened without breaking or unlocking it.
-    bool isLocked = false;
-    std::string audioObjectEventPath;
-    // Radius of the door's swing area around the door object, metres.
-    float moveAreaRadius = 1.0f;
-    bool isSlidingDoor = false;
-    // The room the door belongs to.
     Manager::currentLocation location = Manager::currentLocation::None;
-    // Authored: a leaf opening to the other side, the elevator's automatic door,
-    // a lock worked with a key; the open angle's limit (0: none) and full swing.
+    // The door object itself.
+    engine::Ref<engine::Transform> rootPivot;
+    // Authored start state (Open or Closed), then the live state.
+    DoorState doorState = DoorState::None;
+    engine::Ref<engine::Animator> doorAnimator;
+    std::vector<int32_t> idleOpenHashList;
+    std::vector<int32_t> idleCloseHashList;
+    // The running change was asked with a fast animation.
+    bool isSetupStateChange = false;
+    bool isSlidingDoor = false;
+    // The hinged leaf opens to the other side (negative angles).
     bool isMirrorOpen = false;
-    bool isAutomatic = false;
-    bool usesKey = false;
+    // Degrees; 0 = no limit.
     float openAngleLimit = 0.0f;
     float doorMaximumOpenAngle = 120.0f;
-    // The points actors stand on to use the door (entry, then exit), where they
-    // step aside from a swinging leaf, and the handles their hands reach for.
-    TransformList triggersArray;
+    // Animates only: no user, no actor requests, no doorway collider, no dodging.
+    bool isFakeDoor = false;
+    // Opens by itself (the elevator): no user, no handles, no dodging.
+    bool isAutomatic = false;
+    // The leaf's collider (its size gives the swing and the safe area) and the
+    // one that blocks the doorway while the door is not open.
+    engine::Ref<engine::BoxCollider> doorCollider;
+    engine::Ref<engine::BoxCollider> doorBaseCollider;
+    // The moving part: its animator drives the leaf, its first child carries
+    // the leaf's angle (local z), its parent is the safe area's frame.
+    engine::Ref<engine::Transform> doorMoveTransform;
+    engine::Ref<Obj_Properties_Class> peepholeObject;
+    // The actor whose clip drives the running change.
+    engine::Ref<engine::Transform> currentDoorUser;
+    bool actorStartedDoorAnimation = false;
+    // Standing actors in the doorway while the door is open (every frame).
+    TransformList idleActorsInDoorFrameArea;
+    // Actors already told to step aside during the running change.
+    TransformList activeActorsDodgingDoor;
+    bool isLocked = false;
+    // The lock is worked with a key.
+    bool usesKey = false;
+    // Broken open; cleared at each loop reset.
+    bool isBroken = false;
+    // The bolt lock fitted to this door; written by the lock at its set-up.
+    engine::Ref<Obj_Properties_Class> doorLockObject;
     engine::Ref<engine::Transform> triggerEntry;
     engine::Ref<engine::Transform> triggerExit;
+    // The entry then the exit trigger, filled at set-up.
+    TransformList triggersArray;
     engine::Ref<engine::Transform> triggerSideStepEntry;
     engine::Ref<engine::Transform> triggerSideStepExit;
+    // The handle the current user's hand reaches for.
+    engine::Ref<engine::Transform> activeHandleIK;
     engine::Ref<engine::Transform> handleEntryIKLeftHand;
     engine::Ref<engine::Transform> handleEntryIKRightHand;
     engine::Ref<engine::Transform> handleExitIKLeftHand;
     engine::Ref<engine::Transform> handleExitIKRightHand;
-    // The leaf's collider, the collider closing the doorway while the door is not
-    // open, and the moving part whose animator drives the leaf.
-    engine::Ref<engine::BoxCollider> doorCollider;
-    engine::Ref<engine::BoxCollider> doorBaseCollider;
-    engine::Ref<engine::Transform> doorMoveTransform;
-    engine::Ref<Obj_Properties_Class> peepholeObject;
-    // Written by the bolt lock fitted to the door.
-    engine::Ref<Obj_Properties_Class> doorLockObject;
-    engine::Ref<engine::GameObject> customDoorShadowBlocker;
-    // What actors look at when they face the door.
-    engine::Ref<engine::Transform> rootPivot;
-    // The sound of the door's last move.
+    // The door's current sound; always a record.
     std::shared_ptr<AudioObject> audioInstance;
-    // The animation of the last move (None for the door's own).
-    DoorAnimation lastDoorAnimation = DoorAnimation::None;
-    engine::Transform* doorTransform = nullptr;  // set when the object is created
+    std::string audioObjectEventPath;
+    // Shown while the door is closed.
+    engine::Ref<engine::GameObject> customDoorShadowBlocker;
+    // Raised with the new state at every change.
+    engine::Event<DoorState> DoorStateChanged;
+    float doorSafeAreaExtraWidth = 0.15f;
+    float doorSafeAreaPositionOffset = 0.08f;
 
-    // Binds the door to its object, reports missing parts and remembers its start state.
+    doorPropertiesClass();
+    // Set-up, once, by the object set-up: checks, animator, the authored state.
     void InitializeDoor(engine::Transform* door, Manager* manager);
-    // While the door is not open its doorway collider, and the obstacle on it,
-    // close the way.
-    void SetDoorwayClosed(bool closed);
-    // Back to the state it was authored in.
-    void ResetDoor();
-    // Opens or closes the door (Open or Close) with the animation of its kind.
-    void SetDoorState(PlayerActionParameter state, bool sfx);
-    void SetDoorState(PlayerActionParameter state, DoorAnimation animation, bool sfx);
-    // The actor stands within the door's swing area (an open sliding door has none).
+    // Loop reset: user, dodgers and breakage cleared; the state stays.
+    void Reset();
+    // Open or Close with the door kind's fast animation and no user.
+    void SetDoorState(PlayerActionParameter parameter, SFX_Interactions* sfx);
+    // Only plays an animation: no state change, no user.
+    void SetDoorState(DoorAnimation animation);
+    void SetDoorState(PlayerActionParameter parameter, DoorAnimation animation, SFX_Interactions* sfx);
+    // An actor's request from its action clip; fake doors ignore it.
+    void SetDoorState(PlayerActionParameter parameter, PlayerActionAnims actorAnimation, engine::Transform* actor,
+                      Obj_Properties_Class* doorObject, SFX_Interactions* sfx);
+    void InternalSetDoorState(PlayerActionParameter parameter, DoorAnimation animation, engine::Transform* user,
+                              SFX_Interactions* sfx);
+    void PlayDoorAnimation(engine::Transform* user, DoorAnimation animation);
+    // The door animation of the actor's clip; sets the handle and the mirror.
+    DoorAnimation SetDoorAnimationAndHandIKTarget(engine::Transform* user, PlayerActionAnims actorAnimation);
+    // Per frame while Opening or Closing: the leaf follows its user's clip; a
+    // settled idle ends the change.
+    void DoorAnimationUpdate();
+    void EndDoorAnimation(int32_t idleHash);
+    // Settles the door after its user's action was cancelled.
+    void CancelDoorAction(PlayerActionAnims cancelledAnimation, Obj_Properties_Class* doorObject,
+                          SFX_Interactions* sfx);
+    float InternalGetCurrentDoorAngle() const;
+    void LimitDoorAngle();
+    void LockDoor(ObjectTriggerMode mode, SFX_Interactions* sfx);
+    void UnlockDoor(ObjectTriggerMode mode, SFX_Interactions* sfx);
+    void BreakDoor();
+    // Close only while Opening or Open; Open and Break only while Closing or Closed.
+    bool DoorStateIsValid(PlayerActionParameter parameter) const;
+    // The entry trigger when strictly nearer, else the exit trigger.
+    engine::Transform* GetClosestDoorTriggerToPos(const engine::Vector3& position) const;
+    engine::Transform* GetClosestDoorHandle(const engine::Vector3& position) const;
+    // In the leaf's swing, or in the doorway of an open sliding door.
     bool IsActorInsideDoorMoveArea(const engine::Transform* actor) const;
+    bool IsPosInsideDoorSafeArea(const engine::Vector3& position) const;
+    void UpdateActorsInDoorSafeArea(Manager* manager);
+    // Where an actor steps to out of the leaf's way, given the door's user.
+    engine::Transform* GetClosestValidPosOutsideDoorMoveArea(engine::Transform* actor,
+                                                             engine::Transform* doorUser) const;
+    bool IsOpenIdle(int32_t hash) const;
+    bool IsCloseIdle(int32_t hash) const;
+    static bool IsFastAnimation(DoorAnimation animation);
 
    private:
-    DoorState startDoorState_ = DoorState::Closed;
+    void SetPeepholeColliders(bool enabled);
+    // The doorway's collider and its cut in the walkable mesh go together.
+    void SetDoorwayClosed(bool closed);
   };
   struct boltLockPropertiesClass {
+    // The bolt is drawn (the door can be opened).
     bool isOpen = false;
+    bool isBroken = false;
     engine::Ref<Obj_Properties_Class> parentDoorProperties;
-    // The lock takes the stored state; silent.
-    void SetBoltLock(bool open);
+    engine::Ref<engine::Animator> objAnimator;
+    engine::Ref<engine::GameObject> normalLockMesh;
+    engine::Ref<engine::GameObject> brokenLockMesh;
+    engine::Ref<engine::GameObject> boltLockMesh;
+    engine::Ref<engine::Transform> boltLockMeshParent;
+    std::shared_ptr<AudioObject> audioInstance;
+    std::string audioObjectEventPath;
+
+    // Set-up by the object set-up; false when the lock is left unattached.
+    bool InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* manager);
+    // Draws (true) or throws the bolt; the door's isLocked follows.
+    void SetBoltLock(bool open, ObjectTriggerMode mode, SFX_Interactions* sfx);
+    // Only while the door is Closing or Closed: Close with the bolt drawn, Open with it thrown.
+    bool LockStateIsValid(PlayerActionParameter parameter) const;
+    // Forced: the door broken and unlocked, the bolt flies off.
+    void BreakBoltLock();
+    // Loop reset: a broken lock comes back whole.
+    void Reset();
   };
   struct hotspotPropertiesClass {
     engine::Ref<engine::Transform> hotspotEntry;
@@ -379,8 +459,20 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Animator> waterBottom;
     bool isFlushing = false;
   };
+  enum class keySetType { SparePlain = 0, SpareEmbossed = 1, Wife = 2 };
   struct keyClass {
+    // The door the keys open.
     engine::Ref<Obj_Properties_Class> parentDoor;
+    keySetType keyType = keySetType::SparePlain;
+    engine::Ref<engine::GameObject> keySetSparePlain;
+    engine::Ref<engine::GameObject> keySetSpareEmbossed;
+    engine::Ref<engine::GameObject> keySetSpareEmbossedFirstPerson;
+    engine::Ref<engine::GameObject> keySetWife;
+    // Shows only the model of that kind.
+    void SetKeyModel(keySetType type);
+    // An embossed spare key swaps to its close-up model and back.
+    void SetKeyModelFirstPersonScale(bool firstPerson);
+    void ResetAllKeyModels();
   };
   struct paintingClass {
     engine::Ref<engine::GameObject> painting01;
@@ -519,6 +611,10 @@ class Obj_Properties_Class : public engine::Component {
   void SetAndPlayPickUpObjectAudio(engine::Transform* previousParentContainer, PickUpParent previousParentType,
                                    engine::Transform* newParentDropSlot);
 
+  // ---- doors
+  // Standing or walking actors in the swing of this door's moving leaf step aside.
+  void MakeActorsDodgeMovingDoorArea();
+
   // ---- seats
   // The seat the actor uses, or none.
   sitPivotProperties* GetActorCurrentSitPivotProperties(engine::Transform* actor);
@@ -548,9 +644,11 @@ class Obj_Properties_Class : public engine::Component {
   bool pivotsReachPending_ = false;
 };
 
-ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, isFakeDoor, doorState, audioObjectEventPath,
-                   moveAreaRadius, isSlidingDoor, location, isMirrorOpen, isAutomatic, usesKey, isLocked,
-                   openAngleLimit, doorMaximumOpenAngle)
+ENGINE_JSON_RECORD(Obj_Properties_Class::doorPropertiesClass, location, doorState, isSlidingDoor, isMirrorOpen,
+                   openAngleLimit, doorMaximumOpenAngle, isFakeDoor, isAutomatic, isLocked, usesKey,
+                   doorSafeAreaExtraWidth, doorSafeAreaPositionOffset)
+ENGINE_JSON_RECORD(Obj_Properties_Class::boltLockPropertiesClass, isOpen)
+ENGINE_JSON_RECORD(Obj_Properties_Class::keyClass, keyType)
 ENGINE_JSON_RECORD(Obj_Properties_Class::pickUpPropertiesClass, canZoomInObject, zoomInPose, zoomInDistanceY,
                    pickUpImpossibleForPlayer, currentParentType)
 ENGINE_JSON_RECORD(Obj_Properties_Class::sitPropertiesClass, type)

@@ -350,6 +350,12 @@ ObjectType DefineContainerSurfaceType(const Obj_Properties_Class* selectedObject
   return ObjectType::None;
 }
 
+void SetDoorsStartState(std::initializer_list<Obj_Properties_Class*> closed, Obj_Properties_Class* open) {
+  for (Obj_Properties_Class* door : closed)
+    if (door) door->doorProperties.SetDoorState(PlayerActionParameter::Close, nullptr);
+  if (open) open->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
+}
+
 void MoveToPersistentDataScene(engine::GameObject* object) {
   if (!object) return;
   engine::Scene* persistent = engine::SceneManager::GetSceneByName("PersistentData");

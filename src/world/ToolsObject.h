@@ -3,6 +3,7 @@
 // slots of a surface or container, where an actor stands, looks and turns,
 // line of sight, the surface sound of a put-down; and the texts that name
 // objects, actors and queued actions for captions and logs.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,6 +123,10 @@ std::string GetSelectedActionDetails(const PlayerAction& selectedAction, const P
 // The first object of that identity; none is logged.
 engine::Transform* GetInventoryItemByID(ObjectID selectedID,
                                         const std::vector<engine::Ref<Obj_Properties_Class>>& selectedList);
+
+// A loop's start: these doors shut and that one open, each by its kind's fast
+// request (a missing door is skipped).
+void SetDoorsStartState(std::initializer_list<Obj_Properties_Class*> closed, Obj_Properties_Class* open);
 
 // Into "PersistentData"; when that scene is not loaded, logs and leaves it.
 void MoveToPersistentDataScene(engine::GameObject* object);

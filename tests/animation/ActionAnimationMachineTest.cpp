@@ -8,6 +8,7 @@
 
 #include "animation/Ragdoll.h"
 #include "AnimControlFixture.h"
+#include "actions/ActionDispatch.h"
 #include "animation/AnimationStatePaths.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/Dialog_Interactions.h"
@@ -76,6 +77,15 @@ TEST_F(MachineTest, EveryStateOnAnIdleAndAnActionEntry) {
 }
 
 TEST_F(MachineTest, AnActionPlaysOutAndThePollConsumesItsEndOnce) {
+  // The door clip's event would end the use itself; here the poll must see the end.
+  auto& row = ActionDispatch::Rows().AnimEventOf(S::UsingDoor);
+  const ActionDispatch::AnimEvent saved = row;
+  row = nullptr;
+  struct Restore {
+    ActionDispatch::AnimEvent& row;
+    ActionDispatch::AnimEvent saved;
+    ~Restore() { row = saved; }
+  } restore{row, saved};
   Frames(2);
   Doing(wife, S::UsingDoor, A::DoorOpenIn);
   wife.control->SetAnimatorTrigger(AnimLayer::BaseLayer, Idle::None);

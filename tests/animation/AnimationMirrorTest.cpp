@@ -185,7 +185,7 @@ TEST_F(MirrorTest, DoorsMirrorBySideAndTheFixedMirrorsAlways) {
   for (const auto& c : cases) {
     SCOPED_TRACE(PlayerActionAnimsName(c.anim) + " at " + std::to_string(c.doorX));
     doorObject->transform().SetPosition({c.doorX, 0, 2});
-    door->doorProperties.doorTransform = &doorObject->transform();
+    door->doorProperties.rootPivot = &doorObject->transform();
     EXPECT_EQ(Mirror(S::UsingDoor, c.anim, &doorObject->transform()), c.mirrored);
   }
 

@@ -255,7 +255,7 @@ TEST_F(MotionModeTest, AMovingModeWaitsForTheCrossFadeAndStandingDoesNot) {
   Frames(1);
   ASSERT_EQ(wife.control->currentControlMode, Mode::None);
   Doing(wife, S::UsingDoor, A::DoorOpenIn);
-  wife.animator->CrossFade("Base Layer.UseDoor.DoorOpenIn", 0.5f, 0);
+  wife.animator->CrossFadeInFixedTime("Base Layer.UseDoor.DoorOpenIn", 0.5f, 0);
   wife.animator->Update(0.01f);
   ASSERT_TRUE(wife.animator->IsInTransition(0));
   wife.control->UpdateControlMode();

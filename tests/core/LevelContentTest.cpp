@@ -173,7 +173,7 @@ class ApartmentScenes : public HubTest, public ::testing::WithParamInterface<Sce
   // The story's step is held so the elevator does not close itself meanwhile.
   void OpenEveryDoor(Manager& hub) {
     hub.storyPlayer->SetEnabled(false);
-    for (const auto& door : hub.allDoorsList) door->doorProperties.SetDoorState(PlayerActionParameter::Open, false);
+    for (const auto& door : hub.allDoorsList) door->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
     runtime->RunFrames(2);
   }
 };
@@ -261,13 +261,17 @@ TEST_P(ApartmentScenes, TheFrontDoorOpenedInPlayShutsTheHallwayOffAgainAtTheNext
   Obj_Properties_Class* door = DoorOf("Door_Front");
   ASSERT_NE(door, nullptr);
   hub->storyPlayer->SetEnabled(false);
-  door->doorProperties.SetDoorState(PlayerActionParameter::Open, false);
+  door->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
   runtime->RunFrames(2);
   ASSERT_TRUE(PathComplete(kitchen, hallway));
 
   hub->worldInteractions->SetEnabled(false);
   hub->StartSelectedScene(GetParam());
   runtime->RunFrames(3);
+  // The start state asks the door to shut; its leaf moves once the loop's world runs.
+  EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closing);
+  hub->worldInteractions->ActivateWorldObjects();
+  runtime->RunFrames(60);
   EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closed);
   EXPECT_FALSE(PathComplete(kitchen, hallway));
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "animation/Timeline_Manager.h"
+#include "engine/animation/Animator.h"
 #include "engine/particles/Fluid.h"
 #include "engine/particles/FluidPhysicsCollision.h"
 #include "engine/physics/MeshCollider.h"
@@ -85,15 +86,31 @@ TEST_F(HubTest, SetElevatorDoorsMovesAndSoundsOnlyWhenTheStateChanges) {
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->objElevatorDoor, nullptr);
   auto& door = hub->objElevatorDoor->doorProperties;
+  ASSERT_NE(door.doorAnimator, nullptr);
+  const auto settle = [&] {
+    for (int i = 0; i < 200 && door.doorState != DoorState::Open && door.doorState != DoorState::Closed; ++i)
+      runtime->RunFrame();
+  };
+  settle();
+  EXPECT_EQ(door.doorState, DoorState::Closed) << "the authored state";
   for (const DoorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    door.doorState = c.start;
-    door.lastDoorAnimation = DoorAnimation::None;
+    if (door.doorState != c.start) {
+      door.SetDoorState(c.start == DoorState::Open ? PlayerActionParameter::Open : PlayerActionParameter::Close, nullptr);
+      settle();
+    }
+    ASSERT_EQ(door.doorState, c.start);
+    door.doorAnimator->SetInteger("DoorAnim", -1);
     auto before = std::make_shared<AudioObject>();
     door.audioInstance = before;
     hub->SetElevatorDoors(static_cast<int>(c.asked));
+    const int played = door.doorAnimator->GetInteger("DoorAnim");
+    if (c.animation != DoorAnimation::None) EXPECT_EQ(played, static_cast<int>(c.animation));
+    else if (c.asked != DoorState::ForceClosed || c.start != DoorState::Open) EXPECT_EQ(played, -1);
+    else EXPECT_EQ(played, static_cast<int>(DoorAnimation::ElevatorCloseFast));
+    // The state follows the clip: the door settles once its idle is reached.
+    settle();
     EXPECT_EQ(door.doorState, c.after);
-    EXPECT_EQ(door.lastDoorAnimation, c.animation);
     if (c.soundTrack < 0) {
       EXPECT_EQ(door.audioInstance, before);
     } else {

@@ -114,17 +114,24 @@ TEST_F(ObjectTest, ACloneCopiesTheIdentityButNotTheDetailedName) {
   EXPECT_EQ(copy.objNameDetail->en_US, "A sharp knife");
 }
 
-TEST_F(ObjectTest, ActivationWakesTheObjectAndTheDoorsStartStateComesBack) {
+TEST_F(ObjectTest, ActivationWakesTheObjectAndTheResetLeavesTheDoorsStateToTheScene) {
   Obj_Properties_Class* door = MakeObject("Door_Closet", C::Door, U::None, ObjectID::Door);
   door->doorProperties.doorState = Obj_Properties_Class::DoorState::Open;
   Wake(door);
   EXPECT_FALSE(door->basicProperties.isActive);
   door->ActivateObject();
   EXPECT_TRUE(door->basicProperties.isActive);
-  door->doorProperties.SetDoorState(PlayerActionParameter::Close, false);
+  door->doorProperties.SetDoorState(PlayerActionParameter::Close, nullptr);
+  door->doorProperties.isBroken = true;
+  door->doorProperties.currentDoorUser = &door->transform();
+  door->doorProperties.activeActorsDodgingDoor.push_back(&door->transform());
   door->ResetObject();
   EXPECT_FALSE(door->basicProperties.isActive);
-  EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Open);
+  // The scene's start state asks for the door's state again; the reset clears the loop's traces.
+  EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closing);
+  EXPECT_FALSE(door->doorProperties.isBroken);
+  EXPECT_FALSE(door->doorProperties.currentDoorUser);
+  EXPECT_TRUE(door->doorProperties.activeActorsDodgingDoor.empty());
   EXPECT_EQ(door->doorProperties.audioObjectEventPath, "event:/Sfx/Objects/Door/Door");
 }
 

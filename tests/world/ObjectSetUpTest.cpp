@@ -107,16 +107,17 @@ TEST_F(ObjectTest, PivotsAreGatheredByKindAndTheirAuthoringFaultsLogged) {
   Obj_Properties_Class* door = MakeObject("Door_Bathroom", C::Door);
   Child(&door->transform(), "SnapCenter", "Untagged");
   door->basicProperties.textSnapCenter = Child(&door->transform(), "Caption", "Untagged");
-  door->doorProperties.triggersArray = {Child(nullptr, "In", "Trigger", {0, 0.0004f, 1}),
-                                        Child(nullptr, "Out", "Trigger", {0, 0, -1})};
+  door->doorProperties.triggerEntry = Child(nullptr, "In", "Trigger", {0, 0.0004f, 1});
+  door->doorProperties.triggerExit = Child(nullptr, "Out", "Trigger", {0, 0, -1});
   Wake(door);
-  // A door without its moving part, leaf, handles, side steps and doorway collider says so.
+  // A door without its moving part, leaf, handles, side steps, doorway collider and animator says so.
   EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Door_Bathroom DOOR trigger is BELOW ground! (trigger.position.y = 0.0004",
                                                     "Door_Bathroom is missing a doorMoveTransform!",
                                                     "Door_Bathroom is missing a doorCollider!",
                                                     "Door_Bathroom is missing a the door handle IK!",
                                                     "Door_Bathroom is missing a triggerSideStep!",
-                                                    "Door_Bathroom is missing a doorBaseCollider!"}));
+                                                    "Door_Bathroom is missing a doorBaseCollider!",
+                                                    "Door_Bathroom is missing doorAnimator!"}));
 
   // A pivot off the walkable floor.
   log.Clear();
