@@ -305,7 +305,10 @@ void Door::DoorAnimationUpdate() {
                                                       ? userAnimator->GetNextAnimatorStateInfo(0)
                                                       : userAnimator->GetCurrentAnimatorStateInfo(0);
       animator.Play(hash, 0, userState.normalizedTime);
-    } else if (!actorStartedDoorAnimation) {
+    } else if (!actorStartedDoorAnimation &&
+               executor->activeActionInteraction.activePlayerAction == PlayerActions::UsingDoor) {
+      // Held until the user's clip begins; a user whose door use already
+      // ended never begins it, and the door runs on by itself.
       animator.Play(hash, 0, 0.0f);
     }
   }

@@ -118,13 +118,21 @@ TEST_F(DoorActionsTest, ThePlayerOpensAClosedDoorAcrossTheRoomAndTheDoorFollowsH
 }
 
 TEST_F(DoorActionsTest, BeforeItsUserStartsTheLeafIsHeldAtTheStartOfItsClip) {
-  Block().currentDoorUser = nullptr;
+  // The player's door use has begun, his clip not yet.
+  auto use = std::make_shared<PlayerAction>(ActionID::UseDoorAction, Param::Open, &door->transform());
+  player.interactions->SetActiveAction(use);
+  player.interactions->activeActionInteraction.activePlayerAction = S::UsingDoor;
+  player.interactions->animController->actionAnimState = ActionAnimationState::AtIdle;
   Block().SetDoorState(Param::Open, A::DoorOpenIn, player.root, door, nullptr);
   ASSERT_EQ(Block().currentDoorUser.get(), player.root);
   Frames(30);
   EXPECT_EQ(Block().doorState, DoorState::Opening) << "the player never started his clip";
   EXPECT_FALSE(Block().actorStartedDoorAnimation);
   EXPECT_LT(parts.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.02f) << "one frame's step at most";
+  // Once his use is over without the clip, the door is not held any longer.
+  player.interactions->EndActiveAction();
+  Settle();
+  EXPECT_EQ(Block().doorState, DoorState::Open);
 }
 
 TEST_F(DoorActionsTest, AnOpenQueuedWhileTheDoorClosesWaitsAtTheHeadUntilClosed) {

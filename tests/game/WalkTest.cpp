@@ -115,5 +115,34 @@ TEST_F(WalkProgramTest, TheApartmentsSeatsAndWaypointsAreBoundAndThePlayerSitsOn
   EXPECT_EQ(apartment.objChairTomas->sitProperties.sitPivotList[0].currentUser, nullptr) << "the seat is free again";
 }
 
+TEST_F(WalkProgramTest, ThePlayerOpensTheBedroomDoorAndTheDoorFollowsHisClipThenClosesItAgain) {
+  using DoorState = Obj_Properties_Class::DoorState;
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(hub->apartmentManager->doorBedroom, nullptr);
+  Obj_Properties_Class* door = hub->apartmentManager->doorBedroom.get();
+  ASSERT_NE(door->doorProperties.doorAnimator, nullptr) << "the door runs on its own animator";
+  EXPECT_EQ(door->doorProperties.doorState, DoorState::Closed);
+  Player_Properties* player = hub->actorPlayerProperties.get();
+  auto* executor = player->gameObject().GetComponent<Player_Interactions>();
+  for (const PlayerActionParameter ask : {PlayerActionParameter::Open, PlayerActionParameter::Close}) {
+    const DoorState rest = ask == PlayerActionParameter::Open ? DoorState::Open : DoorState::Closed;
+    ToolsActions::AddAction(*player->currentActorContent, ActionID::UseDoorAction, ask, &door->transform(),
+                            ActionAddType::End);
+    bool used = false;
+    bool followed = false;
+    ASSERT_TRUE(RunUntil([&] {
+      if (executor->activeActionInteraction.activePlayerAction == PlayerActions::UsingDoor) {
+        used = true;
+        followed = followed || door->doorProperties.currentDoorUser.get() == &player->transform();
+      }
+      return used && door->doorProperties.doorState == rest &&
+             executor->activeActionInteraction.activePlayerAction == PlayerActions::Idle && executor->globalActions.empty();
+    }, 1200)) << PlayerActionParameterName(ask);
+    EXPECT_TRUE(followed) << "the leaf moved with the player's clip";
+    EXPECT_FALSE(door->doorProperties.currentDoorUser);
+  }
+}
+
 }  // namespace
 }  // namespace programtest
