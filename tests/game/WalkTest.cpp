@@ -115,12 +115,12 @@ TEST_F(WalkProgramTest, TheApartmentsSeatsAndWaypointsAreBoundAndThePlayerSitsOn
   EXPECT_EQ(apartment.objChairTomas->sitProperties.sitPivotList[0].currentUser, nullptr) << "the seat is free again";
 }
 
-TEST_F(WalkProgramTest, ThePlayerOpensTheBedroomDoorAndTheDoorFollowsHisClipThenClosesItAgain) {
+TEST_F(WalkProgramTest, ThePlayerOpensAndClosesTheBathroomDoorThenBoltsItAndFindsItLocked) {
   using DoorState = Obj_Properties_Class::DoorState;
   Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
-  ASSERT_NE(hub->apartmentManager->doorBedroom, nullptr);
-  Obj_Properties_Class* door = hub->apartmentManager->doorBedroom.get();
+  ASSERT_NE(hub->apartmentManager->doorBathroom, nullptr);
+  Obj_Properties_Class* door = hub->apartmentManager->doorBathroom.get();
   ASSERT_NE(door->doorProperties.doorAnimator, nullptr) << "the door runs on its own animator";
   EXPECT_EQ(door->doorProperties.doorState, DoorState::Closed);
   Player_Properties* player = hub->actorPlayerProperties.get();
@@ -142,6 +142,34 @@ TEST_F(WalkProgramTest, ThePlayerOpensTheBedroomDoorAndTheDoorFollowsHisClipThen
     EXPECT_TRUE(followed) << "the leaf moved with the player's clip";
     EXPECT_FALSE(door->doorProperties.currentDoorUser);
   }
+
+  // The door's bolt: thrown at its clip's event, the door is locked and only rattles.
+  Obj_Properties_Class* lock = door->doorProperties.doorLockObject.get();
+  ASSERT_NE(lock, nullptr) << "the bolt lock fitted itself to its door";
+  EXPECT_FALSE(door->doorProperties.isLocked) << "the authored bolt is drawn";
+  const auto runQueue = [&] {
+    return RunUntil([&] {
+      return executor->globalActions.empty() &&
+             executor->activeActionInteraction.activePlayerAction == PlayerActions::Idle;
+    }, 1200);
+  };
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::UseBoltLockAction, PlayerActionParameter::Close,
+                          &lock->transform(), ActionAddType::End);
+  bool bolted = false;
+  ASSERT_TRUE(RunUntil([&] {
+    bolted = bolted || executor->activeActionInteraction.activePlayerAction == PlayerActions::UsingBoltLock;
+    return bolted && door->doorProperties.isLocked;
+  }, 1200));
+  ASSERT_TRUE(runQueue());
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::UseDoorAction, PlayerActionParameter::Open,
+                          &door->transform(), ActionAddType::End);
+  bool tried = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const PlayerActionAnims anim = executor->activeActionInteraction.activeActionAnim;
+    tried = tried || anim == PlayerActionAnims::DoorLockedIn || anim == PlayerActionAnims::DoorLockedOut;
+    return tried;
+  }, 1200));
+  EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closed);
 }
 
 }  // namespace
