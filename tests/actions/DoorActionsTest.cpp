@@ -313,6 +313,15 @@ TEST_F(DoorActionsTest, TheBoltActionAlignsWithinTwentyFiveDegreesAndTheBoltMove
   player.interactions->ClearActionQueue();
   Frames(3);
 
+  // 30 degrees off is not: the align goes first.
+  Face(player, 30);
+  QueueDoor(player, ActionID::UseBoltLockAction, Param::Close, &lock->transform());
+  Frames(1);
+  ASSERT_FALSE(player.interactions->globalActions.empty());
+  EXPECT_EQ(player.interactions->globalActions.front()->actionName, ActionID::AlignToTargetAction);
+  player.interactions->ClearActionQueue();
+  Frames(3);
+
   // Throwing the bolt of an open door is refused.
   Block().SetDoorState(Param::Open, nullptr);
   Settle();
@@ -320,6 +329,55 @@ TEST_F(DoorActionsTest, TheBoltActionAlignsWithinTwentyFiveDegreesAndTheBoltMove
   Frames(1);
   EXPECT_TRUE(player.interactions->globalActions.empty());
   EXPECT_NE(StateOf(player), S::UsingBoltLock);
+}
+
+TEST_F(DoorActionsTest, WaitingForABusyDoorByWhoWaits) {
+  Block().currentDoorUser = cop.root;
+  Place(wife, Block().triggerExit->position() + Vector3(-0.3f, 0, 0));
+  QueueDoor(wife, ActionID::WaitForDoorAction, Param::None, &door->transform());
+  Frames(1);
+  EXPECT_TRUE(wife.interactions->globalActions.empty()) << "her story decides";
+  EXPECT_EQ(storyWife->currentBusyDoorTrigger.get(), Block().triggerExit.get());
+  EXPECT_EQ(storyWife->currentBusyDoorProperties.get(), door);
+
+  // The officer finding the player at the door only tells his story, and stays.
+  Place(wife, {-2, 0, -2});
+  Place(player, Block().triggerExit->position());
+  Place(cop, Block().triggerExit->position() + Vector3(-0.5f, 0, 0.2f));
+  const auto wait = QueueDoor(cop, ActionID::WaitForDoorAction, Param::None, &door->transform());
+  Frames(2);
+  EXPECT_EQ(storyCop->currentBusyDoorTrigger.get(), Block().triggerExit.get());
+  ASSERT_FALSE(cop.interactions->globalActions.empty());
+  EXPECT_EQ(cop.interactions->globalActions.front(), wait);
+
+  // With nobody at the stand point he turns to the door, then waits there until it rests.
+  cop.interactions->ClearActionQueue();
+  Place(player, {-2, 0, 2});
+  Block().currentDoorUser = nullptr;
+  Block().SetDoorState(Param::Open, nullptr);
+  Face(cop, -90);
+  QueueDoor(cop, ActionID::WaitForDoorAction, Param::None, &door->transform());
+  Frames(1);
+  ASSERT_FALSE(cop.interactions->globalActions.empty());
+  EXPECT_EQ(cop.interactions->globalActions.front()->actionName, ActionID::LookAtTargetAction);
+  cop.interactions->ClearActionQueue();
+  const Vector3 toDoor = door->transform().position() - cop.root->position();
+  Face(cop, std::atan2(toDoor.x, toDoor.z) * 180.0f / 3.14159265f);
+  QueueDoor(cop, ActionID::WaitForDoorAction, Param::None, &door->transform());
+  Frames(1);
+  ASSERT_FALSE(Rests());
+  EXPECT_EQ(StateOf(cop), S::WaitForDoor);
+  EXPECT_EQ(Marker(cop)->position(), Block().triggerExit->position());
+  Settle();
+  Frames(2);
+  EXPECT_NE(StateOf(cop), S::WaitForDoor);
+  EXPECT_TRUE(cop.interactions->globalActions.empty());
+
+  // The player with no story task gives up and thinks about it.
+  QueueDoor(player, ActionID::WaitForDoorAction, Param::None, &door->transform());
+  Frames(1);
+  ASSERT_EQ(player.interactions->globalActions.size(), 1u);
+  EXPECT_EQ(player.interactions->globalActions.front()->actionName, ActionID::SaySingleThoughtAction);
 }
 
 TEST_F(DoorActionsTest, ThePlayerInsideUsingTheKeyStartsTheEvening) {
