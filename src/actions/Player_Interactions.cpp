@@ -295,6 +295,7 @@ void Player_Interactions::SetActiveAction(const std::shared_ptr<PlayerAction>& n
 }
 
 void Player_Interactions::EndActiveAction() {
+  if (activeActionInteraction.activePlayerAction == PlayerActions::UsingDoor) EndUsingClosetDoor();
   activeAction->Clear();
   activeActionInteraction.Clear();
   if (Manager* hub = HubOf(manager); hub && hub->inventoryManager)

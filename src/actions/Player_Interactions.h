@@ -307,6 +307,8 @@ class Player_Interactions : public engine::Component {
   void UseDoorAction(const std::shared_ptr<PlayerAction>& action);
   void UseKeyLockAction(const std::shared_ptr<PlayerAction>& action);
   void UseBoltLockAction(const std::shared_ptr<PlayerAction>& action);
+  // The player shutting himself in the closet hands over to its camera.
+  void EndUsingClosetDoor();
 
   // ---- shared helpers of the rows
   ActorContent* Content() const;

@@ -491,6 +491,18 @@ void Player_Interactions::UseBoltLockAction(const std::shared_ptr<PlayerAction>&
   StartWith(*this, action, S::UsingBoltLock, clip);
 }
 
+void Player_Interactions::EndUsingClosetDoor() {
+  Apartment_Manager* apartment = ApartmentOf(*this);
+  Manager* hub = HubOf(*this);
+  const Obj_Properties_Class* doorObject = activeAction ? DoorOf(*activeAction) : nullptr;
+  if (!IsPlayer() || !apartment || !hub || !doorObject || !Is(apartment->doorCloset, doorObject)) return;
+  const DoorState state = doorObject->doorProperties.doorState;
+  const Camera_Controller* cameras = hub->cameraController.get();
+  if ((state == DoorState::Closing || state == DoorState::Closed) && cameras && cameras->mainCam &&
+      cameras->currentCam == cameras->mainCam && RoomOf(playerProperties.get()) == L::Closet)
+    apartment->SetClosetCameraState(true);
+}
+
 void Player_Interactions::WaitForDoorToMoveAction(const std::shared_ptr<PlayerAction>& action) {
   SetActiveAction(action);
   activeActionInteraction.activePlayerAction = S::WaitForDoorToMove;

@@ -10,6 +10,8 @@
 
 #include "GoToFixture.h"
 #include "animation/Timeline_Manager.h"
+#include "camera/Camera_Controller.h"
+#include "engine/rendering/Camera.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/actorDialog.h"
 #include "world/DoorFixture.h"
@@ -378,6 +380,45 @@ TEST_F(DoorActionsTest, WaitingForABusyDoorByWhoWaits) {
   Frames(1);
   ASSERT_EQ(player.interactions->globalActions.size(), 1u);
   EXPECT_EQ(player.interactions->globalActions.front()->actionName, ActionID::SaySingleThoughtAction);
+}
+
+TEST_F(DoorActionsTest, ThePlayerShuttingTheClosetDoorFromInsideHandsOverToTheClosetCamera) {
+  layout.apartmentManager->doorCloset = door;
+  auto* cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
+  cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
+  engine::Camera* other = engine::GameObject::Create("Camera_Secondary")->AddComponent<engine::Camera>();
+  hub->cameraController = cameras;
+  const struct {
+    const char* name;
+    const apartment::Actor* who;
+    Hotspot_Properties* room;
+    Param request;
+    bool mainCamera;
+    bool closetCamera;
+  } cases[] = {
+      {"the player closing it from inside", &player, layout.closet, Param::Close, true, true},
+      {"from the living room", &player, layout.kitchen, Param::Close, true, false},
+      {"opening it", &player, layout.closet, Param::Open, true, false},
+      {"with another camera on", &player, layout.closet, Param::Close, false, false},
+      {"the wife", &wife, layout.closet, Param::Close, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout.apartmentManager->SetClosetCameraState(false);
+    Block().SetDoorState(c.request == Param::Close ? Param::Open : Param::Close, nullptr);
+    Settle();
+    cameras->currentCam = c.mainCamera ? cameras->mainCam.get() : other;
+    c.who->properties->currentHotspot = c.room->hotspot;
+    auto use = std::make_shared<PlayerAction>(ActionID::UseDoorAction, c.request, &door->transform());
+    c.who->interactions->SetActiveAction(use);
+    c.who->interactions->activeActionInteraction.activePlayerAction = S::UsingDoor;
+    c.who->interactions->activeActionInteraction.activeActionAnim =
+        c.request == Param::Close ? A::DoorCloseIn : A::DoorOpenIn;
+    Block().SetDoorState(c.request, nullptr);
+    c.who->interactions->TriggerAnimEvent(0);
+    EXPECT_EQ(StateOf(*c.who), S::Idle);
+    EXPECT_EQ(layout.apartmentManager->closetCameraState, c.closetCamera);
+  }
 }
 
 TEST_F(DoorActionsTest, ThePlayerInsideUsingTheKeyStartsTheEvening) {
