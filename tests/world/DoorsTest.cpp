@@ -114,6 +114,95 @@ TEST_F(DoorTest, AFastRequestStoresNoUserMarksNoSoundAndSendsNobodyAside) {
   EXPECT_TRUE(door.activeActorsDodgingDoor.empty()) << "the list ends with the move";
 }
 
+TEST_F(DoorTest, OnlyAFreeActorIsSentOutOfTheSwing) {
+  Actor wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife, {}, "Wife_UI");
+  Actor cop = MakeActor("ACTOR_COP", Manager::Actors::Cop, {3, 0, 3}, "Cop_UI");
+  DoorParts parts = Door();
+  Settle(parts.door);
+  auto content = std::make_shared<ActorContent>(Manager::Actors::Wife, "Wife.graphml");
+  wife.properties->currentActorContent = content.get();
+  content->playerInteractions = wife.interactions;
+  wife.properties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
+  wife.properties->isInsideApartment->state = true;
+  wife.root->SetPosition(parts.hinge->position() + Vector3(0.4f, 0, 0.3f));
+  auto& door = parts.door->doorProperties;
+  const struct {
+    const char* name;
+    bool held;
+    bool blocking;
+    size_t dodges;
+  } cases[] = {
+      {"held by the officer", true, false, 0},
+      {"blocking the officer", false, true, 0},
+      {"free", false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wife.interactions->currentLockParent = c.held ? cop.root : nullptr;
+    wife.interactions->currentBlockActionsActor = c.blocking ? cop.root : nullptr;
+    const bool closed = door.doorState == DoorState::Closed;
+    door.SetDoorState(closed ? PlayerActionParameter::Open : PlayerActionParameter::Close,
+                      closed ? DoorAnimation::OpenIn : DoorAnimation::CloseIn, nullptr);
+    Settle(parts.door);
+    EXPECT_EQ(wife.interactions->globalActions.size(), c.dodges) << "the whole move long";
+    wife.interactions->ClearActionQueue();
+  }
+}
+
+TEST_F(DoorTest, WithoutABoltLockTheDoorsLockOperationsSetItsFlags) {
+  DoorParts parts = Door();
+  auto& door = parts.door->doorProperties;
+  door.LockDoor(Mode::Default, nullptr);
+  EXPECT_TRUE(door.isLocked);
+  door.UnlockDoor(Mode::Default, nullptr);
+  EXPECT_FALSE(door.isLocked);
+  door.LockDoor(Mode::Remote, nullptr);
+  door.BreakDoor();
+  EXPECT_TRUE(door.isBroken);
+  EXPECT_FALSE(door.isLocked);
+}
+
+TEST_F(DoorTest, ADoorMissingItsPartsSaysWhichAndOneWithoutAnAnimatorStaysAsItIs) {
+  const struct {
+    const char* name;
+    bool fake;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"a real door",
+       false,
+       {"Door_Bedroom is missing a doorMoveTransform!", "Door_Bedroom is missing a doorCollider!",
+        "Door_Bedroom is missing a the door handle IK!", "Door_Bedroom is missing a triggerSideStep!",
+        "Door_Bedroom is missing a doorBaseCollider!", "Door_Bedroom is missing doorAnimator!"}},
+      {"a fake door asks for less",
+       true,
+       {"Door_Bedroom is missing a doorMoveTransform!", "Door_Bedroom is missing a doorCollider!",
+        "Door_Bedroom is missing a the door handle IK!"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DoorParts parts = doortest::MakeDoor({});
+    auto& door = parts.door->doorProperties;
+    door.isFakeDoor = c.fake;
+    door.doorMoveTransform = nullptr;
+    door.doorCollider = nullptr;
+    door.doorBaseCollider = nullptr;
+    door.handleExitIKLeftHand = nullptr;
+    door.triggerSideStepExit = nullptr;
+    std::vector<DoorState> raised;
+    door.DoorStateChanged.Subscribe([&](DoorState s) { raised.push_back(s); });
+    const size_t animated = hub->onAwakeAnimatedObjectList.size();
+    log.Clear();
+    parts.door->gameObject().SetActive(true);
+    parts.door->ActivateObject();
+    runtime->RunFrames(3);
+    for (const std::string& error : c.errors) EXPECT_TRUE(log.Contains(engine::LogLevel::Error, error)) << error;
+    EXPECT_EQ(door.triggersArray.size(), 2u);
+    EXPECT_EQ(hub->onAwakeAnimatedObjectList.size(), animated);
+    EXPECT_TRUE(raised.empty()) << "not put into its authored state";
+    EXPECT_FALSE(door.IsActorInsideDoorMoveArea(parts.hinge)) << "asked all the same";
+  }
+}
+
 TEST_F(DoorTest, ACancelSettlesTheLeafByItsAngle) {
   const struct {
     const char* name;
