@@ -25,7 +25,7 @@ using Anim = Obj_Properties_Class::ContainerAnimation;
 
 }  // namespace
 
-bool Lock::InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* manager) {
+bool Lock::InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* hub) {
   const std::string name = lockObject ? lockObject->gameObject().name() : std::string("BoltLock");
   if (lockObject) audioObjectEventPath = ToolsAudio::GetObjectEventPath(*lockObject);
   if (!objAnimator) engine::Debug::LogError("ERROR: DoorLock " + name + " is missing the objAnimator!");
@@ -45,7 +45,7 @@ bool Lock::InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* manager
   if (!objAnimator || !parentDoorProperties) return false;
   if (!objAnimator->runtimeAnimatorController() && !objAnimator->controllerName.empty())
     objAnimator->SetRuntimeAnimatorController(objAnimator->controllerName);
-  if (manager) manager->onAwakeAnimatedObjectList.push_back(&objAnimator->gameObject());
+  if (hub) hub->onAwakeAnimatedObjectList.push_back(&objAnimator->gameObject());
   parentDoorProperties->doorProperties.doorLockObject = lockObject;
   objAnimator->SetInteger("LockType", parentDoorProperties->doorProperties.usesKey ? 1 : 0);
   normalLockMesh->SetActive(true);

@@ -98,7 +98,7 @@ Obj_Properties_Class::doorPropertiesClass::doorPropertiesClass() : audioInstance
 
 // ---- set-up and reset
 
-void Door::InitializeDoor(Transform* door, Manager* manager) {
+void Door::InitializeDoor(Transform* door, Manager* hub) {
   idleOpenHashList.clear();
   idleCloseHashList.clear();
   for (std::string_view name : ObjectAnimatorPaths::DoorOpenIdles())
@@ -129,7 +129,7 @@ void Door::InitializeDoor(Transform* door, Manager* manager) {
   // The authored state is asked at once, whichever of the two wakes first.
   if (!doorAnimator->runtimeAnimatorController() && !doorAnimator->controllerName.empty())
     doorAnimator->SetRuntimeAnimatorController(doorAnimator->controllerName);
-  if (manager) manager->onAwakeAnimatedObjectList.push_back(&doorAnimator->gameObject());
+  if (hub) hub->onAwakeAnimatedObjectList.push_back(&doorAnimator->gameObject());
   if (doorLockObject && doorLockObject->boltLockProperties.objAnimator &&
       !doorLockObject->boltLockProperties.objAnimator->gameObject().GetComponent<Obj_Anim_Interactions>())
     LogMissing(door, " is missing objAnimatorInteractions!");
@@ -459,10 +459,10 @@ bool Door::IsPosInsideDoorSafeArea(const Vector3& position) const {
   return engine::Rect(x, z, width, height).Contains(Vector3(position.x, position.z, 0.0f), true);
 }
 
-void Door::UpdateActorsInDoorSafeArea(Manager* manager) {
+void Door::UpdateActorsInDoorSafeArea(Manager* hub) {
   idleActorsInDoorFrameArea.clear();
-  if (!manager) return;
-  for (const auto& actor : manager->allActiveSceneActors) {
+  if (!hub) return;
+  for (const auto& actor : hub->allActiveSceneActors) {
     const auto* properties = actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
     if (!properties || properties->currentPlayerState != PlayerStates::Standing) continue;
     if (IsPosInsideDoorSafeArea(properties->NavMeshPivotPosition())) idleActorsInDoorFrameArea.push_back(actor);

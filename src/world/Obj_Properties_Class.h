@@ -279,7 +279,7 @@ class Obj_Properties_Class : public engine::Component {
 
     doorPropertiesClass();
     // Set-up, once, by the object set-up: checks, animator, the authored state.
-    void InitializeDoor(engine::Transform* door, Manager* manager);
+    void InitializeDoor(engine::Transform* door, Manager* hub);
     // Loop reset: user, dodgers and breakage cleared; the state stays.
     void Reset();
     // Open or Close with the door kind's fast animation and no user.
@@ -315,7 +315,7 @@ class Obj_Properties_Class : public engine::Component {
     // In the leaf's swing, or in the doorway of an open sliding door.
     bool IsActorInsideDoorMoveArea(const engine::Transform* actor) const;
     bool IsPosInsideDoorSafeArea(const engine::Vector3& position) const;
-    void UpdateActorsInDoorSafeArea(Manager* manager);
+    void UpdateActorsInDoorSafeArea(Manager* hub);
     // Where an actor steps to out of the leaf's way, given the door's user.
     engine::Transform* GetClosestValidPosOutsideDoorMoveArea(engine::Transform* actor,
                                                              engine::Transform* doorUser) const;
@@ -342,7 +342,7 @@ class Obj_Properties_Class : public engine::Component {
     std::string audioObjectEventPath;
 
     // Set-up by the object set-up; false when the lock is left unattached.
-    bool InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* manager);
+    bool InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* hub);
     // Draws (true) or throws the bolt; the door's isLocked follows.
     void SetBoltLock(bool open, ObjectTriggerMode mode, SFX_Interactions* sfx);
     // Only while the door is Closing or Closed: Close with the bolt drawn, Open with it thrown.
