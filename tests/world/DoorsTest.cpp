@@ -45,6 +45,18 @@ class DoorTest : public ObjectTest {
       runtime->RunFrames(1);
     }
   }
+  // The wife inside the apartment, in the leaf's swing beside the hinge, with a story to queue into.
+  Actor WifeInTheSwing(const DoorParts& parts) {
+    Actor wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife, {}, "Wife_UI");
+    wifeContent = std::make_shared<ActorContent>(Manager::Actors::Wife, "Wife.graphml");
+    wife.properties->currentActorContent = wifeContent.get();
+    wifeContent->playerInteractions = wife.interactions;
+    wife.properties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
+    wife.properties->isInsideApartment->state = true;
+    wife.root->SetPosition(parts.hinge->position() + Vector3(0.4f, 0, 0.3f));
+    return wife;
+  }
+  std::shared_ptr<ActorContent> wifeContent;
   static void SetLeafAngle(const DoorParts& parts, float degrees) {
     parts.leaf->SetLocalEulerAngles({0, 0, degrees});
   }
@@ -81,16 +93,9 @@ TEST_F(DoorTest, ACloseOnAClosedDoorGoesThroughClosingAndSettlesWithTheDoorwayBl
 }
 
 TEST_F(DoorTest, AFastRequestStoresNoUserMarksNoSoundAndSendsNobodyAside) {
-  Actor wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife, {}, "Wife_UI");
   DoorParts parts = Door();
   Settle(parts.door);
-  auto content = std::make_shared<ActorContent>(Manager::Actors::Wife, "Wife.graphml");
-  wife.properties->currentActorContent = content.get();
-  content->playerInteractions = wife.interactions;
-  wife.properties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
-  wife.properties->isInsideApartment->state = true;
-  // In the leaf's swing, beside the hinge.
-  wife.root->SetPosition(parts.hinge->position() + Vector3(0.4f, 0, 0.3f));
+  Actor wife = WifeInTheSwing(parts);
   ASSERT_TRUE(parts.door->doorProperties.IsActorInsideDoorMoveArea(wife.root));
 
   auto& door = parts.door->doorProperties;
@@ -115,16 +120,10 @@ TEST_F(DoorTest, AFastRequestStoresNoUserMarksNoSoundAndSendsNobodyAside) {
 }
 
 TEST_F(DoorTest, OnlyAFreeActorIsSentOutOfTheSwing) {
-  Actor wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife, {}, "Wife_UI");
   Actor cop = MakeActor("ACTOR_COP", Manager::Actors::Cop, {3, 0, 3}, "Cop_UI");
   DoorParts parts = Door();
   Settle(parts.door);
-  auto content = std::make_shared<ActorContent>(Manager::Actors::Wife, "Wife.graphml");
-  wife.properties->currentActorContent = content.get();
-  content->playerInteractions = wife.interactions;
-  wife.properties->isInsideApartment = std::make_shared<ActorProperty>("isInsideApartment");
-  wife.properties->isInsideApartment->state = true;
-  wife.root->SetPosition(parts.hinge->position() + Vector3(0.4f, 0, 0.3f));
+  Actor wife = WifeInTheSwing(parts);
   auto& door = parts.door->doorProperties;
   const struct {
     const char* name;
