@@ -80,6 +80,15 @@ void Player_Interactions::QueueAtHead(ActionID kind, engine::Transform* target) 
   if (ActorContent* content = Content()) ToolsActions::AddAction(*content, kind, target, ActionAddType::Start);
 }
 
+engine::Transform* Player_Interactions::MarkerReachedOrWalkThere(const std::shared_ptr<PlayerAction>& action,
+                                                                engine::Transform* target) {
+  SetGoToMarkerForSelectedTarget(action, target);
+  engine::Transform* marker = goToMarker->goToTransform.get();
+  if (goToMarker->atDestination && marker) return marker;
+  QueueAtHead(ActionID::GoToAction, target);
+  return nullptr;
+}
+
 // ---- life cycle
 
 void Player_Interactions::Update() {

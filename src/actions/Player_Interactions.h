@@ -317,6 +317,9 @@ class Player_Interactions : public engine::Component {
   static Player_Interactions* Of(engine::Transform* actor);
   // Queues a kind with a target at the head of this actor's queue.
   void QueueAtHead(ActionID kind, engine::Transform* target);
+  // The go-to marker of that target once this actor stands on it; else the
+  // walk there goes in front and none is returned.
+  engine::Transform* MarkerReachedOrWalkThere(const std::shared_ptr<PlayerAction>& action, engine::Transform* target);
 
  private:
   // A cancel of this actor runs; another asked meanwhile returns at once.

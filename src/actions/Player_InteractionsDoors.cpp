@@ -318,12 +318,8 @@ void Player_Interactions::UseDoorAction(const std::shared_ptr<PlayerAction>& act
     return;
   }
   Transform* target = &doorObject->transform();
-  SetGoToMarkerForSelectedTarget(action, target);
-  Transform* marker = goToMarker->goToTransform.get();
-  if (!goToMarker->atDestination || !marker) {
-    QueueAtHead(ActionID::GoToAction, target);
-    return;
-  }
+  Transform* marker = MarkerReachedOrWalkThere(action, target);
+  if (!marker) return;
   Manager* hub = HubOf(*this);
   Apartment_Manager* apartment = ApartmentOf(*this);
   if (IsPlayer()) {
@@ -462,12 +458,8 @@ void Player_Interactions::UseBoltLockAction(const std::shared_ptr<PlayerAction>&
     return;
   }
   Transform* target = &lockObject->transform();
-  SetGoToMarkerForSelectedTarget(action, target);
-  Transform* marker = goToMarker->goToTransform.get();
-  if (!goToMarker->atDestination || !marker) {
-    QueueAtHead(ActionID::GoToAction, target);
-    return;
-  }
+  Transform* marker = MarkerReachedOrWalkThere(action, target);
+  if (!marker) return;
   if (IsPlayer() && Handcuffed(*this)) {
     RemoveFirstActionFromQueue();
     Think(*this, ActorLineID::actionCutHandcuffsFirst);

@@ -161,12 +161,8 @@ A SitDownOnSeat(Player_Interactions& e, Obj_Properties_Class& seat) {
 // Not yet on the marker: the walk goes first; on it but turned away: the
 // align. True when one was put in front.
 bool WalkOrAlignFirst(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, Transform* target) {
-  e.SetGoToMarkerForSelectedTarget(action, target);
-  Transform* marker = e.goToMarker->goToTransform.get();
-  if (!e.goToMarker->atDestination || !marker) {
-    e.QueueAtHead(ActionID::GoToAction, target);
-    return true;
-  }
+  Transform* marker = e.MarkerReachedOrWalkThere(action, target);
+  if (!marker) return true;
   if (!Aligned(e, marker)) {
     e.QueueAtHead(ActionID::AlignToTargetAction, marker);
     return true;
