@@ -438,6 +438,28 @@ TEST_F(DoorActionsTest, ThePlayerInsideUsingTheKeyStartsTheEvening) {
   EXPECT_EQ(timeline->currentSequence, TimelineSequences::None);
 }
 
+TEST_F(DoorActionsTest, ThePlayersKeyStartsWithItsIntroAndTheOthersTurnItAtOnce) {
+  const struct {
+    const char* name;
+    const apartment::Actor* who;
+    A clip;
+    int doorAnim;  // the door's "DoorAnim" as the key goes in
+  } cases[] = {
+      {"the player", &player, A::UseKeyDoorIntro, static_cast<int>(DoorAnimation::UseKeyIntro)},
+      {"the wife", &wife, A::UseKeyDoor, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    parts.animator->SetInteger("DoorAnim", 0);
+    QueueDoor(*c.who, ActionID::UseKeyLockAction, Param::None, &door->transform());
+    ASSERT_TRUE(RunUntil([&] { return StateOf(*c.who) == S::UsingKeyLock; }));
+    EXPECT_EQ(AnimOf(*c.who), c.clip);
+    EXPECT_EQ(parts.animator->GetInteger("DoorAnim"), c.doorAnim);
+    c.who->interactions->EndActiveAction();
+    c.who->interactions->ClearActionQueue();
+  }
+}
+
 TEST_F(DoorActionsTest, AClosedDoorAheadIsOpenedFirstFromWithinOneMetreTwentyFive) {
   const struct {
     float distance;

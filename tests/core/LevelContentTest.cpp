@@ -252,17 +252,21 @@ TEST_P(ApartmentScenes, EachPointTellsItsRoomAndTheRoomsJoinThroughTheirDoors) {
             DoorOf("Door_Bathroom")->doorProperties.triggerEntry->position());
 }
 
-// A door left open in one loop is shut again at the next, its doorway closed to walking.
+// A door left open in one loop is shut again at the next, its doorway closed to
+// walking; the bedroom door, shut in play, stands open again.
 TEST_P(ApartmentScenes, TheFrontDoorOpenedInPlayShutsTheHallwayOffAgainAtTheNextLoop) {
   Manager* hub = BootIntoLevel(GetParam());
   ASSERT_NE(hub, nullptr);
   const engine::Vector3 kitchen = Find("WAYPOINTS/waypointPlayerStart")->position();
   const engine::Vector3 hallway = Find("WAYPOINTS/hotspotOutside")->position();
   Obj_Properties_Class* door = DoorOf("Door_Front");
-  ASSERT_NE(door, nullptr);
+  Obj_Properties_Class* bedroom = DoorOf("Door_Bedroom");
+  ASSERT_TRUE(door && bedroom);
   hub->storyPlayer->SetEnabled(false);
   door->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
-  runtime->RunFrames(2);
+  bedroom->doorProperties.SetDoorState(PlayerActionParameter::Close, nullptr);
+  runtime->RunFrames(60);
+  ASSERT_EQ(bedroom->doorProperties.doorState, Obj_Properties_Class::DoorState::Closed);
   ASSERT_TRUE(PathComplete(kitchen, hallway));
 
   hub->worldInteractions->SetEnabled(false);
@@ -274,6 +278,7 @@ TEST_P(ApartmentScenes, TheFrontDoorOpenedInPlayShutsTheHallwayOffAgainAtTheNext
   runtime->RunFrames(60);
   EXPECT_EQ(door->doorProperties.doorState, Obj_Properties_Class::DoorState::Closed);
   EXPECT_FALSE(PathComplete(kitchen, hallway));
+  EXPECT_EQ(bedroom->doorProperties.doorState, Obj_Properties_Class::DoorState::Open);
 }
 
 // The bed lies between the two strips beside it, and each side of it is walked

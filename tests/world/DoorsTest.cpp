@@ -452,6 +452,17 @@ TEST_F(BoltLockTest, ABreakThrowsTheBoltOffUntilTheLoopResetPutsItBack) {
   EXPECT_EQ(parts.bolt->position(), parts.boltParent->position());
 }
 
+TEST_F(BoltLockTest, ALockMissingItsPartsSaysWhichAndFitsNoDoor) {
+  DoorParts door = Door();
+  log.Clear();
+  Obj_Properties_Class* lock = MakeObject("BoltLock_Bare", C::BoltLock);
+  Wake(lock);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ERROR: DoorLock BoltLock_Bare is missing the objAnimator!"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bolt Lock BoltLock_Bare is missing parentDoorProperties!"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bolt Lock BoltLock_Bare is missing meshes!"));
+  EXPECT_FALSE(door.door->doorProperties.doorLockObject);
+}
+
 TEST_F(BoltLockTest, ABreakEventOnADoorWithoutALockIsReported) {
   DoorParts door = Door();
   log.Clear();

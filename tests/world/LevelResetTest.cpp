@@ -125,6 +125,9 @@ TEST_F(ObjectTest, ActivationWakesTheObjectAndTheResetLeavesTheDoorsStateToTheSc
   door->doorProperties.isBroken = true;
   door->doorProperties.currentDoorUser = &door->transform();
   door->doorProperties.activeActorsDodgingDoor.push_back(&door->transform());
+  door->doorProperties.actorStartedDoorAnimation = true;
+  engine::GameObject& blocker = Child(&door->transform(), "ShadowBlocker", "Untagged")->gameObject();
+  door->doorProperties.customDoorShadowBlocker = &blocker;
   door->ResetObject();
   EXPECT_FALSE(door->basicProperties.isActive);
   // The scene's start state asks for the door's state again; the reset clears the loop's traces.
@@ -132,6 +135,8 @@ TEST_F(ObjectTest, ActivationWakesTheObjectAndTheResetLeavesTheDoorsStateToTheSc
   EXPECT_FALSE(door->doorProperties.isBroken);
   EXPECT_FALSE(door->doorProperties.currentDoorUser);
   EXPECT_TRUE(door->doorProperties.activeActorsDodgingDoor.empty());
+  EXPECT_FALSE(door->doorProperties.actorStartedDoorAnimation);
+  EXPECT_FALSE(blocker.activeSelf()) << "the shadow blocker is hidden";
   EXPECT_EQ(door->doorProperties.audioObjectEventPath, "event:/Sfx/Objects/Door/Door");
 }
 
