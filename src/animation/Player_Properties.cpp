@@ -259,4 +259,3 @@ void Player_Properties::SetEnterAnimHandcuffedTorsoState(const engine::AnimatorS
 
 void Player_Properties::SetExitAnimHandcuffedTorsoState(const engine::AnimatorStateInfo&) {}
 
-void Player_Properties::HitLockedDoor(Obj_Properties_Class* door) { lastHitLockedDoor = door; }

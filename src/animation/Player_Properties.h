@@ -116,10 +116,6 @@ class Player_Properties : public engine::Component {
   // The nav-mesh pivot's position, else the actor's own.
   engine::Vector3 NavMeshPivotPosition() const;
 
-  // The actor bumped into a locked door; the last one it did stays here.
-  void HitLockedDoor(Obj_Properties_Class* door);
-  engine::Ref<Obj_Properties_Class> lastHitLockedDoor;
-
   // ---- navigation and placement
   // How the actor takes part in the navigation mesh: walking agent, floor
   // obstacle or carving obstacle.

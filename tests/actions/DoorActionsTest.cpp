@@ -31,10 +31,10 @@ class DoorActionsTest : public GoToTest {
  protected:
   void SetUp() override {
     GoToTest::SetUp();
-    doortest::DoorSpec spec;
-    spec.name = "Door_Bedroom_Full";
-    spec.position = {3.1f, 0, -0.5f};
-    parts = doortest::MakeDoor(spec);
+    doortest::DoorShape shape;
+    shape.name = "Door_Bedroom_Full";
+    shape.position = {3.1f, 0, -0.5f};
+    parts = doortest::MakeDoor(shape);
     door = parts.door;
     door->gameObject().SetActive(true);
     door->ActivateObject();

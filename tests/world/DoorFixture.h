@@ -36,7 +36,7 @@ inline engine::Transform* Part(engine::Transform* parent, const std::string& nam
   return &object->transform();
 }
 
-struct DoorSpec {
+struct DoorShape {
   std::string name = "Door_Bedroom";
   engine::Vector3 position;
   float yaw = 0.0f;
@@ -46,21 +46,21 @@ struct DoorSpec {
 };
 
 // The door is left inactive: activate its object to set it up.
-inline DoorParts MakeDoor(const DoorSpec& spec) {
+inline DoorParts MakeDoor(const DoorShape& shape) {
   DoorParts parts;
-  engine::GameObject* object = engine::GameObject::Create(spec.name);
+  engine::GameObject* object = engine::GameObject::Create(shape.name);
   object->SetTag("Object");
   object->SetActive(false);
-  object->transform().SetPosition(spec.position);
-  object->transform().SetRotation(engine::Quaternion::Euler(0, spec.yaw, 0));
+  object->transform().SetPosition(shape.position);
+  object->transform().SetRotation(engine::Quaternion::Euler(0, shape.yaw, 0));
   object->AddComponent<engine::BoxCollider>();
   auto* door = object->AddComponent<Obj_Properties_Class>();
   door->objectClass = Obj_Properties_Class::objectClassList::Door;
   door->baseDescription.objectID = ObjectID::Door;
   auto& block = door->doorProperties;
-  block.location = spec.location;
-  block.doorState = spec.state;
-  block.isSlidingDoor = spec.sliding;
+  block.location = shape.location;
+  block.doorState = shape.state;
+  block.isSlidingDoor = shape.sliding;
   engine::Transform* root = &object->transform();
   Part(root, "SnapCenter", {0, 1, 0});
   door->basicProperties.textSnapCenter = Part(root, "TextSnap", {0, 1.5f, 0});

@@ -23,7 +23,7 @@ namespace worldobjects {
 namespace {
 
 using doortest::DoorParts;
-using doortest::DoorSpec;
+using doortest::DoorShape;
 using doortest::MakeDoor;
 using DoorState = Obj_Properties_Class::DoorState;
 using Mode = Obj_Properties_Class::ObjectTriggerMode;
@@ -31,8 +31,8 @@ using engine::Vector3;
 
 class DoorTest : public ObjectTest {
  protected:
-  DoorParts Door(DoorSpec spec = {}) {
-    DoorParts parts = MakeDoor(spec);
+  DoorParts Door(DoorShape shape = {}) {
+    DoorParts parts = MakeDoor(shape);
     parts.door->gameObject().SetActive(true);
     parts.door->ActivateObject();
     return parts;
@@ -219,9 +219,9 @@ TEST_F(DoorTest, ACancelSettlesTheLeafByItsAngle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DoorSpec spec;
-    spec.sliding = c.sliding;
-    DoorParts parts = Door(spec);
+    DoorShape shape;
+    shape.sliding = c.sliding;
+    DoorParts parts = Door(shape);
     Settle(parts.door);
     auto& door = parts.door->doorProperties;
     door.openAngleLimit = c.limit;
@@ -317,10 +317,10 @@ TEST_F(DoorTest, TheSafeAreaByTheDoorsYaw) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DoorSpec spec;
-    spec.yaw = c.yaw;
-    spec.sliding = c.sliding;
-    DoorParts parts = Door(spec);
+    DoorShape shape;
+    shape.yaw = c.yaw;
+    shape.sliding = c.sliding;
+    DoorParts parts = Door(shape);
     EXPECT_TRUE(parts.door->doorProperties.IsPosInsideDoorSafeArea(c.inside));
     EXPECT_FALSE(parts.door->doorProperties.IsPosInsideDoorSafeArea(c.outside));
     engine::Destroy(&parts.door->gameObject());
@@ -331,9 +331,9 @@ TEST_F(DoorTest, TheSafeAreaByTheDoorsYaw) {
 TEST_F(DoorTest, StandingActorsInAnOpenDoorwayAreListedEveryFrame) {
   Actor wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife, {0.05f, 0, 0.5f}, "Wife_UI");
   Actor player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player, {3, 0, 3}, "Player_UI");
-  DoorSpec spec;
-  spec.state = DoorState::Open;
-  DoorParts parts = Door(spec);
+  DoorShape shape;
+  shape.state = DoorState::Open;
+  DoorParts parts = Door(shape);
   Settle(parts.door);
   ASSERT_EQ(parts.door->doorProperties.doorState, DoorState::Open);
   runtime->RunFrames(1);
