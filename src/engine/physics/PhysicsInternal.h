@@ -79,6 +79,7 @@ struct ColliderProxy {
     std::uint64_t poseAt = 0;
     Vector3 readScale;
     const void* readRoot = nullptr;
+    bool changedForTriggers = false;  // listed in PhysicsWorldImpl::changedForTriggers
 };
 
 // True when `point` lies inside the collider's convex shape (convex meshes: never).
@@ -162,6 +163,22 @@ struct PhysicsWorldImpl {
 
     // Trigger pairs (trigger id, other id) overlapping after the last step.
     std::set<std::pair<std::uint64_t, std::uint64_t>> triggerPairs;
+    // Colliders whose overlaps may differ from the last trigger pass: moved,
+    // reshaped, switched on or off, relayered, made a trigger or not, put on
+    // another body. Pairs of two colliders that did none of it stand as they
+    // were, so colliders that nothing moves near cost no test.
+    std::vector<std::uint64_t> changedForTriggers;
+    bool allChangedForTriggers = true;  // the layer matrix changed
+    void ChangedForTriggers(ColliderProxy& p) {
+        if (p.changedForTriggers || allChangedForTriggers) return;
+        p.changedForTriggers = true;
+        changedForTriggers.push_back(p.id);
+        // Colliders made and destroyed between passes: all is tested again.
+        if (changedForTriggers.size() > 2 * byId.size() + 64) {
+            allChangedForTriggers = true;
+            changedForTriggers.clear();
+        }
+    }
 
     // full: also looks up attached bodies; movedBodiesOnly: after the step.
     void SyncColliders(bool full, bool movedBodiesOnly);

@@ -514,6 +514,7 @@ void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(layer1, layer2);
     set(layer2, layer1);
+    w.allChangedForTriggers = true;
     // Existing broadphase pairs were admitted under the old matrix.
     for (auto& [rb, p] : w.bodies) rb->settingsChanged_ = true;
     for (auto& [c, p] : w.colliders)

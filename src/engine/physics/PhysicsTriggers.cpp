@@ -40,6 +40,20 @@ struct TriggerContacts : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Triggers in the query world that did not change since the last pass,
+// whose boxes touch a box.
+struct StillTriggers : btBroadphaseAabbCallback {
+    const btCollisionObject& self;
+    std::vector<ColliderProxy*> found;
+    explicit StillTriggers(const btCollisionObject& o) : self(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        auto* p = static_cast<ColliderProxy*>(o->getUserPointer());
+        if (o != &self && p && p->active && p->trigger && p->inQuery && !p->changedForTriggers) found.push_back(p);
+        return true;
+    }
+};
+
 enum class Event { Enter, Stay, Exit };
 
 // Components that hear about a collider's triggers: its object's and, when the
@@ -73,13 +87,45 @@ void Send(Event e, Collider& to, Collider& other) {
 
 void PhysicsWorldImpl::DetectTriggers() {
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-    for (auto& [c, pp] : colliders) {
-        ColliderProxy& t = *pp;
-        if (!t.active || !t.trigger || !t.inQuery) continue;
+    auto testTrigger = [&](ColliderProxy& t) {
         TriggerContacts cb(*this, t);
         queryWorld->contactTest(&t.queryObject, cb);
         for (ColliderProxy* o : cb.found) now.emplace(std::min(t.id, o->id), std::max(t.id, o->id));
+    };
+    std::vector<ColliderProxy*> changed;
+    for (std::uint64_t id : changedForTriggers)
+        if (ColliderProxy* p = FindCollider(id)) changed.push_back(p);
+    changedForTriggers.clear();
+    if (allChangedForTriggers) {
+        for (auto& [c, pp] : colliders) {
+            pp->changedForTriggers = false;
+            if (pp->active && pp->trigger && pp->inQuery) testTrigger(*pp);
+        }
+    } else if (!changed.empty() || !triggerPairs.empty()) {
+        // Pairs of colliders that stood still stay as they were.
+        for (const auto& pr : triggerPairs) {
+            const ColliderProxy* a = FindCollider(pr.first);
+            const ColliderProxy* b = FindCollider(pr.second);
+            if (a && b && !a->changedForTriggers && !b->changedForTriggers) now.insert(pr);
+        }
+        for (ColliderProxy* x : changed) {
+            if (!x->active || !x->inQuery) continue;
+            if (x->trigger) testTrigger(*x);
+            // The triggers that stood still round it, with it as the other side.
+            btVector3 mn, mx;
+            x->queryObject.getCollisionShape()->getAabb(x->queryObject.getWorldTransform(), mn, mx);
+            StillTriggers near(x->queryObject);
+            queryBroadphase.aabbTest(mn, mx, near);
+            for (ColliderProxy* t : near.found) {
+                TriggerContacts cb(*this, *t);
+                if (!cb.needsCollision(x->queryObject.getBroadphaseHandle())) continue;
+                queryWorld->contactPairTest(&t->queryObject, &x->queryObject, cb);
+                if (!cb.found.empty()) now.emplace(std::min(t->id, x->id), std::max(t->id, x->id));
+            }
+        }
     }
+    allChangedForTriggers = false;
+    for (ColliderProxy* p : changed) p->changedForTriggers = false;
 
     struct Pending {
         Event event;

@@ -215,13 +215,18 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
         const bool active = c->isActiveAndEnabled();
         if (!active) {
-            if (p.active) RemoveCollider(p);
+            if (p.active) {
+                RemoveCollider(p);
+                ChangedForTriggers(p);
+            }
             continue;
         }
         const bool wasActive = p.active;
         p.active = true;
+        const int layer = c->gameObject().layer();
+        if (!wasActive || p.trigger != c->isTrigger || p.layer != layer) ChangedForTriggers(p);
         p.trigger = c->isTrigger;
-        p.layer = c->gameObject().layer();
+        p.layer = layer;
 
         // Nothing up the transform's chain moved since the pose was read: the
         // pose, scale and root read then still hold.
@@ -245,6 +250,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
                 DetachFromBody(p);
                 p.body = bp;
                 if (bp) bp->colliders.push_back(&p);
+                ChangedForTriggers(p);
             }
         }
 
@@ -262,6 +268,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             p.builtShape = s;
             p.builtScale = scale;
             rebuilt = true;
+            ChangedForTriggers(p);
             if (!p.shape) continue;
             p.shape->setUserPointer(&p);
             p.queryObject.setCollisionShape(p.shape.get());
@@ -277,7 +284,10 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             const Pose pose = ColliderPose(*c, s);
             moved = !p.hasPose || !(pose == p.pose);
             p.pose = pose;
-            if (moved) p.inverseRotation = Quaternion::Inverse(pose.rotation);
+            if (moved) {
+                p.inverseRotation = Quaternion::Inverse(pose.rotation);
+                ChangedForTriggers(p);
+            }
             p.hasPose = true;
             p.poseAt = Transform::changeCount();
             p.readScale = scale;
@@ -603,7 +613,10 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
     if (it == impl_->bodies.end()) return;
     impl_->RemoveBody(*it->second);
     for (auto& [c, cp] : impl_->colliders)
-        if (cp->body == it->second.get()) cp->body = nullptr;
+        if (cp->body == it->second.get()) {
+            cp->body = nullptr;
+            impl_->ChangedForTriggers(*cp);
+        }
     rb->proxy_ = nullptr;
     impl_->bodies.erase(it);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,91 @@ TEST_F(TriggerTest, ABodyDestroyedInsideLeavesWithoutAnExit) {
     const auto stays = zoneLog->Count('S');
     rt.RunFrames(2);
     EXPECT_EQ(zoneLog->Count('S'), stays);
+}
+
+// A ball standing inside a standing zone; then one change to either. The
+// world tests only what changed, so each change must reach the pair.
+struct StandingChange {
+    const char* name;
+    std::function<void(BoxCollider& zone, SphereCollider& ball)> change;
+    int exits;            // after the change
+    bool staysAfter;      // the pair still overlaps
+};
+
+class TriggerStandingTest : public TriggerTest, public ::testing::WithParamInterface<StandingChange> {};
+
+TEST_P(TriggerStandingTest, AChangeToEitherSideReachesThePair) {
+    Physics::IgnoreLayerCollision(kProps, kWall);
+    BoxCollider* zone = MakeZone({-2.0f, 0.5f, 0.0f});
+    auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
+    SphereCollider* ball = MakeBall({-2.35f, 0.5f, 0.0f}, 0.1f);
+    rt.RunFrames(3);
+    ASSERT_EQ(zoneLog->Count('E'), 1);
+    ASSERT_EQ(zoneLog->Count('S'), 2) << "a pair that nothing moves near is heard every step";
+    GetParam().change(*zone, *ball);
+    rt.RunFrames(3);
+    const int stays = zoneLog->Count('S');
+    rt.RunFrames(2);
+    EXPECT_EQ(zoneLog->Count('E'), 1);
+    EXPECT_EQ(zoneLog->Count('X'), GetParam().exits);
+    EXPECT_EQ(zoneLog->Count('S'), GetParam().staysAfter ? stays + 2 : stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TriggerStandingTest,
+    ::testing::Values(
+        StandingChange{"Nothing", [](BoxCollider&, SphereCollider&) {}, 0, true},
+        StandingChange{"BallMovesWithin", [](BoxCollider&, SphereCollider& b) { b.transform().SetPosition({-1.7f, 0.5f, 0.0f}); }, 0, true},
+        StandingChange{"BallLeaves", [](BoxCollider&, SphereCollider& b) { b.transform().SetPosition({-1.3f, 0.5f, 0.0f}); }, 1, false},
+        StandingChange{"ZoneMovesAway", [](BoxCollider& z, SphereCollider&) { z.transform().SetPosition({-1.0f, 0.5f, 0.0f}); }, 1, false},
+        StandingChange{"ZoneShrinksAway", [](BoxCollider& z, SphereCollider&) { z.SetSize({0.2f, 1.0f, 1.0f}); }, 1, false},
+        StandingChange{"ZoneCentreMovesAway", [](BoxCollider& z, SphereCollider&) { z.center = {0.8f, 0.0f, 0.0f}; }, 1, false},
+        StandingChange{"BallGrowsPastTheZone", [](BoxCollider&, SphereCollider& b) { b.SetRadius(2.0f); }, 0, true},
+        StandingChange{"BallOnAnIgnoredLayer", [](BoxCollider&, SphereCollider& b) { b.gameObject().SetLayer(kWall); }, 1, false},
+        StandingChange{"ZoneNoLongerATrigger", [](BoxCollider& z, SphereCollider&) { z.SetIsTrigger(false); }, 1, false},
+        StandingChange{"BallItselfATrigger", [](BoxCollider&, SphereCollider& b) { b.SetIsTrigger(true); }, 0, true},
+        StandingChange{"BodyTakenAway", [](BoxCollider&, SphereCollider& b) { Destroy(b.GetComponent<Rigidbody>()); }, 1, false},
+        StandingChange{"ZoneSwitchedOff", [](BoxCollider& z, SphereCollider&) { z.SetEnabled(false); }, 0, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TriggerTest, AZoneSwitchedBackOnAndABodyGivenToAStandingBallEnterAgain) {
+    BoxCollider* zone = MakeZone({-2.0f, 0.5f, 0.0f});
+    auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
+    SphereCollider* ball = MakeBall({-2.0f, 0.5f, 0.0f}, 0.25f, /*withBody=*/false);
+    rt.RunFrames(2);
+    EXPECT_EQ(zoneLog->Count('E'), 0);
+    ball->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    rt.RunFrames(2);
+    EXPECT_EQ(zoneLog->Count('E'), 1);
+    zone->SetEnabled(false);
+    rt.RunFrames(2);
+    zone->SetEnabled(true);
+    rt.RunFrames(2);
+    EXPECT_EQ(zoneLog->Count('E'), 2);
+    EXPECT_EQ(zoneLog->Count('X'), 0);
+}
+
+// A trigger carried by a body over colliders that never move (no body of
+// their own) enters and leaves each of them.
+TEST_F(TriggerTest, AMovingTriggerPassesOverStandingColliders) {
+    BoxCollider* zone = MakeZone({-4.0f, 0.5f, 0.0f});
+    zone->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
+    BoxCollider* crate = MakeBox("Crate", {-2.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}, kProps);
+    auto* crateLog = crate->gameObject().AddComponent<Recorder>();
+    rt.RunFrames(2);
+    for (int i = 0; i < 40; ++i) {  // x from -4 to 0: past the crate at -2.25..-1.75
+        zone->transform().SetPosition({-4.0f + 0.1f * static_cast<float>(i + 1), 0.5f, 0.0f});
+        rt.RunFrames(1);
+    }
+    EXPECT_EQ(crateLog->Count('E'), 1);
+    EXPECT_EQ(crateLog->Count('X'), 1);
+    EXPECT_TRUE(crateLog->Ordered());
+    for (auto& [k, other] : crateLog->log) EXPECT_EQ(other, zone);
+    // The walls' and floor's pairs too: the zone starts over the floor's top.
+    int crateEnters = 0;
+    for (auto& [k, other] : zoneLog->log) crateEnters += k == 'E' && other == crate;
+    EXPECT_EQ(crateEnters, 1);
 }
 
 // A listener that destroys the other object from inside the callback.
