@@ -74,6 +74,45 @@ struct ObstacleState {
     float still = 0.0f;
     bool carved = false;
     NavMeshCarve applied;
+
+    // The obstacle's position and shape as last read: they hold while its
+    // transform stands and its settings are the same, so an obstacle that
+    // nothing moves costs no trigonometry a frame.
+    struct Read {
+        bool valid = false;
+        std::uint64_t at = 0;
+        NavMeshObstacle::Shape shape = NavMeshObstacle::Shape::Box;
+        float center[3] = {}, size[3] = {}, radius = 0.0f, height = 0.0f;
+        Vector3 position;
+        NavMeshCarve carve;
+    } read;
+
+    const Vector3& Position(const NavMeshObstacle& o) { return Refresh(o).position; }
+    const NavMeshCarve& Carve(const NavMeshObstacle& o) { return Refresh(o).carve; }
+
+ private:
+    const Read& Refresh(const NavMeshObstacle& o) {
+        const Transform& t = o.transform();
+        const bool same = read.valid && t.WorldChangedAt() <= read.at && read.shape == o.shape &&
+                          read.center[0] == o.center.x && read.center[1] == o.center.y &&
+                          read.center[2] == o.center.z && read.size[0] == o.size.x && read.size[1] == o.size.y &&
+                          read.size[2] == o.size.z && read.radius == o.radius && read.height == o.height;
+        if (same) return read;
+        read.valid = true;
+        read.at = Transform::changeCount();
+        read.shape = o.shape;
+        read.center[0] = o.center.x;
+        read.center[1] = o.center.y;
+        read.center[2] = o.center.z;
+        read.size[0] = o.size.x;
+        read.size[1] = o.size.y;
+        read.size[2] = o.size.z;
+        read.radius = o.radius;
+        read.height = o.height;
+        read.position = t.position();
+        read.carve = CarveOf(o);
+        return read;
+    }
 };
 
 NavigationService::NavigationService() { g_service = this; }
@@ -179,7 +218,7 @@ void NavigationService::PlaceStandIns() {
             st->crowdIndex = -1;
             continue;
         }
-        const NavMeshCarve shape = CarveOf(*o);
+        const NavMeshCarve shape = st->Carve(*o);
         const float radius =
             shape.box ? std::sqrt(shape.halfExtents.x * shape.halfExtents.x + shape.halfExtents.z * shape.halfExtents.z)
                       : shape.radius;
@@ -267,7 +306,7 @@ void NavigationService::UpdateObstacles(float dt) {
     for (auto& [o, stPtr] : obstacles_) {
         ObstacleState& st = *stPtr;
         const bool want = o->isActiveAndEnabled() && o->carving;
-        const Vector3 pos = o->transform().position();
+        const Vector3 pos = st.Position(*o);
         bool moved = false;
         if (!st.hasAnchor || Vector3::Distance(pos, st.anchor) > o->carvingMoveThreshold) {
             moved = st.hasAnchor;
@@ -282,14 +321,14 @@ void NavigationService::UpdateObstacles(float dt) {
         if (want) {
             if (o->carveOnlyStationary) {
                 carve = st.still >= o->carvingTimeToStationary;
-                if (carve && (!st.carved || moved)) shape = CarveOf(*o);
+                if (carve && (!st.carved || moved)) shape = st.Carve(*o);
             } else {
                 carve = true;
-                if (!st.carved || moved) shape = CarveOf(*o);
+                if (!st.carved || moved) shape = st.Carve(*o);
             }
             // Resized or reshaped in place.
             if (carve && st.carved && !moved) {
-                const NavMeshCarve now = CarveOf(*o);
+                const NavMeshCarve& now = st.Carve(*o);
                 if (Vector3::Distance(now.center, st.applied.center) <= o->carvingMoveThreshold &&
                     !(now.halfExtents == st.applied.halfExtents && now.radius == st.applied.radius &&
                       now.height == st.applied.height && now.box == st.applied.box))

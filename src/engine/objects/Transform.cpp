@@ -203,10 +203,4 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-std::uint64_t Transform::WorldChangedAt() const {
-  std::uint64_t at = changedAt_;
-  for (const Transform* t = parent_; t; t = t->parent_) at = std::max(at, t->changedAt_);
-  return at;
-}
-
 }  // namespace engine

@@ -87,7 +87,11 @@ class Transform final : public Component {
   // one engine-wide count. A world pose read at tick `at` still holds while
   // `WorldChangedAt()` is not past it (this transform and every parent up).
   static std::uint64_t changeCount() { return changes_; }
-  std::uint64_t WorldChangedAt() const;
+  std::uint64_t WorldChangedAt() const {
+    std::uint64_t at = changedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) at = at > t->changedAt_ ? at : t->changedAt_;
+    return at;
+  }
 
  private:
   friend class GameObject;

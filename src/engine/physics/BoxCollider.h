@@ -13,6 +13,7 @@ public:
     void SetSize(const Vector3& s) { size = s; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
+    bool HasShape(const ColliderShape& s) const override;
 };
 
 }  // namespace engine

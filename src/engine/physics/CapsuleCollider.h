@@ -19,6 +19,7 @@ public:
     void SetDirection(int d) { direction = d; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
+    bool HasShape(const ColliderShape& s) const override;
 };
 
 }  // namespace engine

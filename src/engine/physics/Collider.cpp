@@ -198,4 +198,34 @@ ColliderShape MeshCollider::shape() const {
     return s;
 }
 
+bool Collider::HasShape(const ColliderShape& s) const { return shape() == s; }
+
+namespace {
+const ColliderShape kDefaultShape;  // what each kind's shape() leaves as it is
+}  // namespace
+
+bool BoxCollider::HasShape(const ColliderShape& s) const {
+    const ColliderShape& d = kDefaultShape;
+    return s.kind == ColliderShape::Kind::Box && s.center == center && s.size == size && s.radius == d.radius &&
+           s.height == d.height && s.direction == d.direction && s.mesh == nullptr && s.convex == d.convex;
+}
+
+bool SphereCollider::HasShape(const ColliderShape& s) const {
+    const ColliderShape& d = kDefaultShape;
+    return s.kind == ColliderShape::Kind::Sphere && s.center == center && s.radius == radius && s.size == d.size &&
+           s.height == d.height && s.direction == d.direction && s.mesh == nullptr && s.convex == d.convex;
+}
+
+bool CapsuleCollider::HasShape(const ColliderShape& s) const {
+    const ColliderShape& d = kDefaultShape;
+    return s.kind == ColliderShape::Kind::Capsule && s.center == center && s.radius == radius && s.height == height &&
+           s.direction == direction && s.size == d.size && s.mesh == nullptr && s.convex == d.convex;
+}
+
+bool MeshCollider::HasShape(const ColliderShape& s) const {
+    const ColliderShape& d = kDefaultShape;
+    return s.kind == ColliderShape::Kind::Mesh && s.mesh == sharedMesh && s.convex == convex && s.center == d.center &&
+           s.size == d.size && s.radius == d.radius && s.height == d.height && s.direction == d.direction;
+}
+
 }  // namespace engine

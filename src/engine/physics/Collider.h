@@ -67,6 +67,8 @@ public:
 
     // The shape in object space; the world rebuilds when it changes.
     virtual ColliderShape shape() const = 0;
+    // shape() == s, read in place: the world asks it of every collider every step.
+    virtual bool HasShape(const ColliderShape& s) const;
 
     void Awake() override;
     void OnEnable() override;

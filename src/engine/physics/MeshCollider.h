@@ -16,6 +16,7 @@ public:
     void SetConvex(bool c) { convex = c; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
+    bool HasShape(const ColliderShape& s) const override;
 };
 
 }  // namespace engine

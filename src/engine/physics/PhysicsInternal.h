@@ -20,8 +20,10 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Joint;
+class Transform;
 struct RigidbodyProxy;
 
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -41,6 +43,9 @@ struct Pose {
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    // Its object and transform, read every step without going through the collider.
+    const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     std::uint64_t id = 0;
 
     std::unique_ptr<btCollisionShape> shape;

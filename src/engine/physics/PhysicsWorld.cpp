@@ -223,14 +223,14 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         }
         const bool wasActive = p.active;
         p.active = true;
-        const int layer = c->gameObject().layer();
+        const int layer = p.object->layer();
         if (!wasActive || p.trigger != c->isTrigger || p.layer != layer) ChangedForTriggers(p);
         p.trigger = c->isTrigger;
         p.layer = layer;
 
         // Nothing up the transform's chain moved since the pose was read: the
         // pose, scale and root read then still hold.
-        const Transform& tr = c->transform();
+        const Transform& tr = *p.transform;
         const bool standing = p.hasPose && tr.WorldChangedAt() <= p.poseAt;
         // The body is looked up again when the hierarchy or the set of bodies changed.
         const Transform* parent = tr.parent();
@@ -254,10 +254,10 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             }
         }
 
-        const ColliderShape s = c->shape();
         const Vector3 scale = standing ? p.readScale : tr.lossyScale();
         bool rebuilt = false;
-        if (!p.built || !(p.builtShape == s) || !(p.builtScale == scale)) {
+        if (!p.built || !c->HasShape(p.builtShape) || !(p.builtScale == scale)) {
+            const ColliderShape s = c->shape();
             ReleaseBodiesUsing(p);
             if (p.inQuery) queryWorld->removeCollisionObject(&p.queryObject);
             if (p.inDynamicsStatic) dynWorld->removeCollisionObject(&p.staticObject);
@@ -281,7 +281,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         // A rebuilt shape may have a new centre.
         bool moved = false;
         if (!standing || rebuilt) {
-            const Pose pose = ColliderPose(*c, s);
+            const Pose pose = ColliderPose(*c, rebuilt ? p.builtShape : c->shape());
             moved = !p.hasPose || !(pose == p.pose);
             p.pose = pose;
             if (moved) {
@@ -580,6 +580,8 @@ void PhysicsWorld::Register(Collider* c) {
     if (slot) return;
     slot = std::make_unique<ColliderProxy>();
     slot->collider = c;
+    slot->object = &c->gameObject();
+    slot->transform = &c->transform();
     slot->id = impl_->nextId++;
     impl_->byId[slot->id] = slot.get();
     c->proxy_ = slot.get();

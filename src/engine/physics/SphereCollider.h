@@ -13,6 +13,7 @@ public:
     void SetRadius(float r) { radius = r; MarkShapeChanged(); }
 
     ColliderShape shape() const override;
+    bool HasShape(const ColliderShape& s) const override;
 };
 
 }  // namespace engine
