@@ -208,4 +208,40 @@ TEST_F(CarvingTest, StationaryCarvingWaitsUntilTheObstacleStopsMoving) {
     EXPECT_FALSE(NavMesh::SamplePosition({-3.0f, 0.0f, -2.0f}, hit, 0.2f, NavMesh::AllAreas));
 }
 
+// A carving door standing in the doorway or aside; then one change to it or
+// to what carries it. The service reads a standing obstacle once, so each
+// change must reach the cut.
+struct DoorChange {
+    const char* name;
+    bool inDoorway;
+    void (*change)(NavMeshObstacle& door, Transform& frame);
+    bool blocks;  // after the change
+};
+
+class CarvedDoorTest : public CarvingTest, public ::testing::WithParamInterface<DoorChange> {};
+
+TEST_P(CarvedDoorTest, AChangeToAStandingDoorReachesTheCut) {
+    NavMeshObstacle* door = DoorBlock(false);
+    if (!GetParam().inDoorway) door->transform().SetPosition({-3.0f, 1.0f, -2.0f});
+    Transform& frame = GameObject::Create("Frame")->transform();
+    door->transform().SetParent(&frame, true);
+    rt.RunFrames(3);
+    ASSERT_EQ(Status() != NavMeshPathStatus::PathComplete, GetParam().inDoorway);
+    GetParam().change(*door, frame);
+    rt.RunFrames(2);
+    EXPECT_EQ(Status() != NavMeshPathStatus::PathComplete, GetParam().blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CarvedDoorTest,
+    ::testing::Values(DoorChange{"Nothing", true, [](NavMeshObstacle&, Transform&) {}, true},
+                      DoorChange{"FrameMovesAway", true, [](NavMeshObstacle&, Transform& f) { f.SetPosition({0.0f, 0.0f, -2.5f}); }, false},
+                      DoorChange{"FrameShrinks", true, [](NavMeshObstacle&, Transform& f) { f.SetLocalScale({1.0f, 1.0f, 0.1f}); }, false},
+                      DoorChange{"GrownOverTheDoorway", false, [](NavMeshObstacle& d, Transform&) { d.size = {7.0f, 2.0f, 10.0f}; }, true},
+                      DoorChange{"MadeAWideCapsule", false, [](NavMeshObstacle& d, Transform&) {
+                          d.shape = NavMeshObstacle::Shape::Capsule;
+                          d.radius = 6.0f;
+                      }, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
