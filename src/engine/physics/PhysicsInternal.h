@@ -42,20 +42,39 @@ struct Pose {
 };
 
 struct ColliderProxy {
+    // What every step reads of every collider comes first, in a few cache
+    // lines; the Bullet objects, touched only on change, come last.
     Collider* collider = nullptr;
     // Its object and transform, read every step without going through the collider.
     const GameObject* object = nullptr;
     const Transform* transform = nullptr;
     std::uint64_t id = 0;
-
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleMesh> triangles;  // storage of a concave mesh shape
-    std::uint32_t builtVersion = 0;  // counts rebuilds
+    bool active = false;
+    bool trigger = false;
+    bool hasPose = false;
+    bool inQuery = false;
+    bool inDynamicsStatic = false;
     // A build was made of builtShape at builtScale (its shape may be null: a
     // mesh collider without a mesh is not built again until either changes).
     bool built = false;
+    bool changedForTriggers = false;  // listed in PhysicsWorldImpl::changedForTriggers
+    int layer = 0;
+    int staticLayer = -1;  // the layer the static copy was last given (its user index)
+    // The transform change count when the pose was read, with the scale and
+    // root read then: they hold while the transform and its parents stand.
+    std::uint64_t poseAt = 0;
+    Vector3 readScale;
+    const void* readRoot = nullptr;
+    RigidbodyProxy* body = nullptr;  // attached body (same object or a parent)
+    const void* searchedParent = nullptr;  // hierarchy when the body was looked up
+    const void* searchedRoot = nullptr;
+    std::uint64_t searchedBodies = 0;
+    std::unique_ptr<btCollisionShape> shape;
     ColliderShape builtShape;
     Vector3 builtScale;
+
+    std::unique_ptr<btTriangleMesh> triangles;  // storage of a concave mesh shape
+    std::uint32_t builtVersion = 0;  // counts rebuilds
     bool convex = true;  // false for triangle meshes
     // The built shape in its own frame, for inside tests.
     int kind = 0;  // ColliderShape::Kind
@@ -63,28 +82,11 @@ struct ColliderProxy {
     float radius = 0.0f;
     float halfSegment = 0.0f;
     int axis = 1;
-
-    btCollisionObject queryObject;
-    bool inQuery = false;
-    btCollisionObject staticObject;  // solid collider without a body, in the dynamics world
-    bool inDynamicsStatic = false;
-
-    RigidbodyProxy* body = nullptr;  // attached body (same object or a parent)
-    const void* searchedParent = nullptr;  // hierarchy when the body was looked up
-    const void* searchedRoot = nullptr;
-    std::uint64_t searchedBodies = 0;
-    bool active = false;
-    bool trigger = false;
-    int layer = 0;
     Pose pose;  // collider frame: object pose with the centre offset applied
     Quaternion inverseRotation;
-    bool hasPose = false;
-    // The transform change count when the pose was read, with the scale and
-    // root read then: they hold while the transform and its parents stand.
-    std::uint64_t poseAt = 0;
-    Vector3 readScale;
-    const void* readRoot = nullptr;
-    bool changedForTriggers = false;  // listed in PhysicsWorldImpl::changedForTriggers
+
+    btCollisionObject queryObject;
+    btCollisionObject staticObject;  // solid collider without a body, in the dynamics world
 };
 
 // True when `point` lies inside the collider's convex shape (convex meshes: never).

@@ -307,7 +307,10 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         }
 
         const bool wantStatic = !p.trigger && p.body == nullptr;
-        p.staticObject.setUserIndex(p.layer);
+        if (p.staticLayer != p.layer) {
+            p.staticObject.setUserIndex(p.layer);
+            p.staticLayer = p.layer;
+        }
         if (wantStatic && !p.inDynamicsStatic) {
             p.staticObject.setCollisionFlags(p.staticObject.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
             p.staticObject.setActivationState(ISLAND_SLEEPING);
