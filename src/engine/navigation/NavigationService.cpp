@@ -82,7 +82,8 @@ struct ObstacleState {
         bool valid = false;
         std::uint64_t at = 0;
         NavMeshObstacle::Shape shape = NavMeshObstacle::Shape::Box;
-        float center[3] = {}, size[3] = {}, radius = 0.0f, height = 0.0f;
+        Vector3 center, size;
+        float radius = 0.0f, height = 0.0f;
         Vector3 position;
         NavMeshCarve carve;
     } read;
@@ -91,22 +92,17 @@ struct ObstacleState {
     const NavMeshCarve& Carve(const NavMeshObstacle& o) { return Refresh(o).carve; }
 
  private:
+    static bool Exactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     const Read& Refresh(const NavMeshObstacle& o) {
         const Transform& t = o.transform();
-        const bool same = read.valid && t.WorldChangedAt() <= read.at && read.shape == o.shape &&
-                          read.center[0] == o.center.x && read.center[1] == o.center.y &&
-                          read.center[2] == o.center.z && read.size[0] == o.size.x && read.size[1] == o.size.y &&
-                          read.size[2] == o.size.z && read.radius == o.radius && read.height == o.height;
-        if (same) return read;
+        if (read.valid && t.WorldChangedAt() <= read.at && read.shape == o.shape && Exactly(read.center, o.center) &&
+            Exactly(read.size, o.size) && read.radius == o.radius && read.height == o.height)
+            return read;
         read.valid = true;
         read.at = Transform::changeCount();
         read.shape = o.shape;
-        read.center[0] = o.center.x;
-        read.center[1] = o.center.y;
-        read.center[2] = o.center.z;
-        read.size[0] = o.size.x;
-        read.size[1] = o.size.y;
-        read.size[2] = o.size.z;
+        read.center = o.center;
+        read.size = o.size;
         read.radius = o.radius;
         read.height = o.height;
         read.position = t.position();

@@ -208,6 +208,15 @@ TEST_F(CarvingTest, StationaryCarvingWaitsUntilTheObstacleStopsMoving) {
     EXPECT_FALSE(NavMesh::SamplePosition({-3.0f, 0.0f, -2.0f}, hit, 0.2f, NavMesh::AllAreas));
 }
 
+TEST_F(CarvingTest, AStationaryCutFallsWhereTheCentreWasMovedWhileWaiting) {
+    NavMeshObstacle* door = DoorBlock(true);
+    door->transform().SetPosition({-3.0f, 1.0f, -2.0f});
+    rt.RunFrames(6);
+    door->center = {3.0f, 0.0f, 4.0f};  // over the doorway
+    rt.RunFrames(40);
+    EXPECT_NE(Status(), NavMeshPathStatus::PathComplete);
+}
+
 // A carving door standing in the doorway or aside; then one change to it or
 // to what carries it. The service reads a standing obstacle once, so each
 // change must reach the cut.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -243,6 +244,51 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"Size", [](Transform&, Transform&, Transform&, BoxCollider& b) { b.size = {2, 2, 2}; }, -3.0f, 2.0f},
         MoveCase{"Nothing", [](Transform&, Transform&, Transform&, BoxCollider&) {}, -3.0f, 1.25f}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Every step the world asks each collider whether it still has the shape it
+// was built from; each kind must answer as comparing shape() would.
+TEST(ColliderShapeTest, EachKindKnowsItsOwnShapeAndEveryChangeToIt) {
+    Runtime rt{{}};
+    auto* box = GameObject::Create("Box")->AddComponent<BoxCollider>();
+    auto* sphere = GameObject::Create("Sphere")->AddComponent<SphereCollider>();
+    auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
+    auto* mesh = GameObject::Create("Mesh")->AddComponent<MeshCollider>();
+    auto triangle = std::make_shared<CollisionMesh>();
+    triangle->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    triangle->triangles = {0, 1, 2};
+    struct Case {
+        const char* name;
+        Collider* collider;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"box centre", box, [&] { box->SetCenter({1, 0, 0}); }},
+        {"box size", box, [&] { box->SetSize({2, 1, 1}); }},
+        {"sphere centre", sphere, [&] { sphere->SetCenter({0, 1, 0}); }},
+        {"sphere radius", sphere, [&] { sphere->SetRadius(2.0f); }},
+        {"capsule centre", capsule, [&] { capsule->SetCenter({0, 0, 1}); }},
+        {"capsule radius", capsule, [&] { capsule->SetRadius(0.25f); }},
+        {"capsule height", capsule, [&] { capsule->SetHeight(3.0f); }},
+        {"capsule direction", capsule, [&] { capsule->SetDirection(2); }},
+        {"mesh", mesh, [&] { mesh->SetSharedMesh(triangle); }},
+        {"mesh convex", mesh, [&] { mesh->SetConvex(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColliderShape before = c.collider->shape();
+        EXPECT_TRUE(c.collider->HasShape(before));
+        c.change();
+        EXPECT_FALSE(c.collider->HasShape(before));
+        EXPECT_TRUE(c.collider->HasShape(c.collider->shape()));
+    }
+    // The same numbers under another kind are another shape.
+    for (Collider* c : {static_cast<Collider*>(box), static_cast<Collider*>(sphere), static_cast<Collider*>(capsule),
+                        static_cast<Collider*>(mesh)}) {
+        ColliderShape other = c->shape();
+        other.kind = other.kind == ColliderShape::Kind::Box ? ColliderShape::Kind::Sphere : ColliderShape::Kind::Box;
+        EXPECT_FALSE(c->HasShape(other));
+    }
+}
 
 TEST_F(PhysicsQueryTest, SphereCastStopsWhereTheSphereTouches) {
     RaycastHit hit;

@@ -137,6 +137,7 @@ class TriggerStandingTest : public TriggerTest, public ::testing::WithParamInter
 
 TEST_P(TriggerStandingTest, AChangeToEitherSideReachesThePair) {
     Physics::IgnoreLayerCollision(kProps, kWall);
+    Physics::IgnoreLayerCollision(kWall, kFloor);
     BoxCollider* zone = MakeZone({-2.0f, 0.5f, 0.0f});
     auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
     SphereCollider* ball = MakeBall({-2.35f, 0.5f, 0.0f}, 0.1f);
@@ -144,7 +145,9 @@ TEST_P(TriggerStandingTest, AChangeToEitherSideReachesThePair) {
     ASSERT_EQ(zoneLog->Count('E'), 1);
     ASSERT_EQ(zoneLog->Count('S'), 2) << "a pair that nothing moves near is heard every step";
     GetParam().change(*zone, *ball);
-    rt.RunFrames(3);
+    rt.RunFrames(1);
+    EXPECT_EQ(zoneLog->Count('X'), GetParam().exits) << "heard at the first step after the change";
+    rt.RunFrames(2);
     const int stays = zoneLog->Count('S');
     rt.RunFrames(2);
     EXPECT_EQ(zoneLog->Count('E'), 1);
@@ -163,9 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         StandingChange{"ZoneCentreMovesAway", [](BoxCollider& z, SphereCollider&) { z.center = {0.8f, 0.0f, 0.0f}; }, 1, false},
         StandingChange{"BallGrowsPastTheZone", [](BoxCollider&, SphereCollider& b) { b.SetRadius(2.0f); }, 0, true},
         StandingChange{"BallOnAnIgnoredLayer", [](BoxCollider&, SphereCollider& b) { b.gameObject().SetLayer(kWall); }, 1, false},
+        StandingChange{"BothOnLayersThatIgnoreEachOther", [](BoxCollider& z, SphereCollider& b) {
+            z.gameObject().SetLayer(kWall);
+            b.gameObject().SetLayer(kFloor);
+        }, 1, false},
         StandingChange{"ZoneNoLongerATrigger", [](BoxCollider& z, SphereCollider&) { z.SetIsTrigger(false); }, 1, false},
         StandingChange{"BallItselfATrigger", [](BoxCollider&, SphereCollider& b) { b.SetIsTrigger(true); }, 0, true},
-        StandingChange{"BodyTakenAway", [](BoxCollider&, SphereCollider& b) { Destroy(b.GetComponent<Rigidbody>()); }, 1, false},
+        StandingChange{"BodyTakenAway", [](BoxCollider&, SphereCollider& b) { DestroyImmediate(b.GetComponent<Rigidbody>()); }, 1, false},
         StandingChange{"ZoneSwitchedOff", [](BoxCollider& z, SphereCollider&) { z.SetEnabled(false); }, 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
