@@ -121,6 +121,14 @@ std::vector<GeneratedFile> TemplateFiles() {
       {"Model_CopWife", 0, {"Head"}},
   };
   for (const ModelDef& m : models) files.push_back({std::string("Prefabs/Actors/") + m.name + ".json", TemplateText(Model(m))});
+  // Blood of each kind: the solver, its emitter on the first child.
+  const std::pair<const char*, double> bloods[] = {
+      {"Blood_Default", 40.0}, {"Blood_Pool", 20.0}, {"Blood_Spurt", 120.0}, {"Blood_Punch", 80.0}};
+  for (const auto& [name, rate] : bloods) {
+    Node blood(name);
+    blood.Comp("FluidSolver").Child(Node("Emitter").Comp("FluidEmitter", Json{{"emissionRate", rate}}));
+    files.push_back({std::string("Prefabs/Blood/") + name + ".json", TemplateText(blood)});
+  }
   // A floor's surface kind for the footstep sound is its dynamic friction, a whole number.
   const std::pair<const char*, double> materials[] = {{"Actor", 0.0}, {"Wood", 1.0}, {"Tiles", 2.0}, {"Carpet", 3.0}, {"Metal", 4.0}};
   for (const auto& [name, friction] : materials)

@@ -2,6 +2,8 @@
 
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
+#include "animation/IKController.h"
 #include "animation/Player_Properties.h"
 #include "animation/Ragdoll.h"
 #include "audio/AudioObjecType.h"
@@ -12,6 +14,9 @@
 #include "core/input/Input_Manager.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/GameObject.h"
+#include "narrative/DisplayDialogLine.h"
+#include "narrative/Dialog_Interactions.h"
+#include "narrative/TalkIDSet.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -22,12 +27,60 @@ Anim_Interactions::Anim_Interactions() {
                    [this](const engine::AnimationEvent& e) { TriggerAnimParameter(e.stringParameter); });
   OnAnimationEvent("TriggerRagdoll", [this](const engine::AnimationEvent&) { TriggerRagdoll(); });
   OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
+  OnAnimationEvent("FootstepAudio", [this](const engine::AnimationEvent& e) { FootstepAudio(e.intParameter); });
+  OnAnimationEvent("PlayActorEmotion",
+                   [this](const engine::AnimationEvent& e) { PlayActorEmotion(e.stringParameter); });
 }
 
 Player_Properties* Anim_Interactions::Body() { return gameObject().GetComponentInParent<Player_Properties>(); }
 
 void Anim_Interactions::AnimEvent(int index) {
-  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->TriggerAnimEvent(index);
+  auto* executor = gameObject().GetComponentInParent<Player_Interactions>();
+  if (!executor) return;
+  // The wife made to stop eating puts the spoon she holds back by her plate first.
+  Player_Properties* body = Body();
+  if (!animController_) animController_ = gameObject().GetComponentInParent<AnimController>();
+  const Manager* hub = body ? body->manager.get() : nullptr;
+  const Animation_Manager* states = hub ? hub->animationManager.get() : nullptr;
+  const auto* animator = GetComponent<engine::Animator>();
+  if (body && body->actor == Manager::Actors::Wife && animController_ && states && animator &&
+      animController_->actionAnimState == ActionAnimationState::ForcedToIdle &&
+      body->currentPlayerStateDetail == PlayerStateDetails::SittingDownTable &&
+      animator->GetCurrentAnimatorStateInfo(0).fullPathHash == states->eatingMeal_End_SpoonToTable) {
+    const Obj_Properties_Class* seat = executor->currentSitObject.get();
+    engine::Transform* slot = seat ? seat->sitProperties.spoonTrigger.get() : nullptr;
+    for (engine::Ref<Obj_Properties_Class>* hand : {&body->handRightSnappedObject, &body->handLeftSnappedObject}) {
+      Obj_Properties_Class* held = hand->get();
+      if (!held || !slot || held->baseDescription.objectID != ObjectID::Spoon) continue;
+      *hand = nullptr;
+      held->UpdatePickUpParent(slot);
+      break;
+    }
+  }
+  executor->TriggerAnimEvent(index);
+}
+
+void Anim_Interactions::FootstepAudio(int footstep) {
+  Player_Properties* body = Body();
+  IKController* ik = body ? body->ikController.get() : nullptr;
+  if (!ik || footstep < 0 || footstep > 3) return;
+  IKController::FootIKProperties& foot = footstep % 2 == 0 ? ik->leftFootIK : ik->rightFootIK;
+  foot.PlayFootStepAudio(footstep >= 2 ? 1 : 0);
+}
+
+void Anim_Interactions::PlayActorEmotion(const std::string& key) {
+  Player_Properties* body = Body();
+  if (!body) return;
+  const auto* executor = gameObject().GetComponentInParent<Player_Interactions>();
+  if (executor && body->actor == Manager::Actors::Cop &&
+      executor->activeActionInteraction.activePlayerAction == PlayerActions::PassingOut)
+    return;
+  if (const Dialog_Interactions* dialog = executor ? executor->dialogInteractions.get() : nullptr;
+      dialog && dialog->activeIntroDialogLine && dialog->activeDisplayDialogLine &&
+      dialog->activeDisplayDialogLine->isEnabled && dialog->activeDisplayDialogLine->usesAudio)
+    return;
+  const ActorLineID line = ToolsDialog::GetSharedActorLineIDFromString(body->actor, key, false);
+  if (line != ActorLineID::None) body->PlayActorEmotionLine(line);
 }
 
 void Anim_Interactions::FootCombination(int feetState) {

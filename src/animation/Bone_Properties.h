@@ -6,4 +6,8 @@ class Bone_Properties : public engine::Component {
  public:
   // The body part a bone belongs to.
   enum class BoneType { Head = 0, Neck = 1, Arm = 2, Leg = 3, Torso = 4, Back = 5, None = 6 };
+  struct BoneObject {
+    BoneType boneType = BoneType::None;
+  };
+  BoneObject thisBone;
 };

@@ -1,8 +1,13 @@
 #pragma once
 // An actor's inverse-kinematics control, enabled and disabled by the hub.
 #include <cstdint>
+#include <memory>
 
+#include "core/Manager.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+class AudioObject;
 
 class IKController : public engine::Component {
  public:
@@ -17,4 +22,15 @@ class IKController : public engine::Component {
 
   // A snapped actor's feet go straight to their idle pose instead of sliding there.
   void ForceFootIKToIdlePos();
+
+  // One foot: its bone and the actor's footsteps sound it plays.
+  struct FootIKProperties {
+    engine::Ref<engine::Transform> footBone;
+    std::shared_ptr<AudioObject> audioInstance;
+    Manager::Actors actor = Manager::Actors::None;
+    // 0 a walking step, 1 a slide, any other value neither; played at the foot.
+    void PlayFootStepAudio(int footstepType);
+  };
+  FootIKProperties leftFootIK;
+  FootIKProperties rightFootIK;
 };

@@ -7,6 +7,8 @@
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
 #include "animation/Ragdoll.h"
+#include "audio/AudioObjecType.h"
+#include "audio/ToolsAudio.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -78,8 +80,12 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
       agent->stoppingDistance = 0.001f;
     }
     currentAgentState = AgentState::Obstacle;
+    selectedPlayerExpression = currentPlayerExpression = PlayerExpression::None;
     actor = ActorFromObjectName(gameObject().name());
     UpdateActorNameString();
+    activeActorEmotionalState = std::make_shared<ActorEmotionalState>(actor);
+    if (!instancePlayerFootsteps)
+      instancePlayerFootsteps = ToolsAudio::CreateAudioEventInstance(ToolsAudio::eventFootsteps, AudioObjecType::Footsteps);
     SetupActorObjects();
     DefineInventorySlots();
     DefineOtherActors();
@@ -93,6 +99,8 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
   hitLockedDoor = nullptr;
   if (auto* interactions = gameObject().GetComponent<Player_Interactions>())
     interactions->InitializePlayerInteractions(loadType);
+  HideWoundOverlays();
+  playedEmotionLines.clear();
   if (loadType == SceneLoadType::SceneReset) {
     DestroyInstantiatedObjects();
     if (ragdoll) ragdoll->CancelRagdoll();

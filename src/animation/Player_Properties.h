@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "animation/AnimControllerTypes.h"
+#include "animation/Bone_Properties.h"
 #include "animation/DamageType.h"
 #include "animation/PlayerStates.h"
 #include "core/Manager.h"
@@ -12,7 +13,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "narrative/ActorEmotionalState.h"
+#include "narrative/ActorLineID.h"
 #include "narrative/ActorProperty.h"
+#include "narrative/DialogTypes.h"
+#include "world/BloodEmitter.h"
 #include "world/Floor_Reference.h"
 
 namespace engine {
@@ -26,9 +31,11 @@ class IKController;
 class Ragdoll;
 class Anim_Interactions;
 class Obj_Properties_Class;
+struct DisplayDialogLine;
 namespace engine {
 class NavMeshAgent;
 class PhysicMaterial;
+class SkinnedMeshRenderer;
 }  // namespace engine
 
 class Player_Properties : public engine::Component {
@@ -56,9 +63,67 @@ class Player_Properties : public engine::Component {
   // officer's change once the player knows knowsTomasIsKiller and
   // knowsAboutCop. A name line the table lacks keeps the current name.
   void UpdateActorNameString();
-  // Ends the emotion line the actor is speaking.
-  void StopActorEmotionLine() { isSpeakingEmotionLine = false; }
-  bool isSpeakingEmotionLine = false;
+  // ---- emotions (Player_PropertiesEmotion.cpp)
+  // The looping emotion the actor is in; made at the first set-up.
+  std::shared_ptr<ActorEmotionalState> activeActorEmotionalState;
+  // The emotion line on screen; none when silent.
+  std::shared_ptr<DisplayDialogLine> activeActorEmotionLine;
+  // The lines heard once per loop that were heard.
+  std::vector<ActorLineID> playedEmotionLines;
+  // Shows and voices step 1 of the sequence script of that identity at the
+  // head, as emotion text when that step is a text line.
+  void PlayActorEmotionLine(ActorLineID id);
+  // Ends the emotion line the actor is speaking, but a dead actor's own death line.
+  void StopActorEmotionLine();
+  // The emotion starts; tied to the story the actor is in, it ends with that story.
+  void StartActorEmotionalState(EmotionalState state, bool loopable, bool tiedToActiveStory);
+  // Ends the emotion when its story or its property moved on; otherwise keeps
+  // its line going while the actor says nothing else.
+  void UpdateCurrentEmotionalState();
+  // The talk mood the debug menu forces on the actor's lines (None: not forced).
+  TalkState forcedDebugTalkState = TalkState::None;
+
+  // ---- facial expression: one head blend shape at full weight
+  enum class PlayerExpression { None = 999, Blink = 0, Scared = 1, Angry = 2 };
+  PlayerExpression selectedPlayerExpression = PlayerExpression::None;
+  PlayerExpression currentPlayerExpression = PlayerExpression::None;
+  engine::Ref<engine::SkinnedMeshRenderer> headSkinnedMeshRenderer;
+  void UpdatePlayerExpression();
+
+  // ---- wounds and blood
+  enum class TextureState {
+    Default = 0,
+    Wife_Stabbed = 1,
+    Wife_ThroatSlit = 2,
+    Wife_Shot = 3,
+    Player_SuicideFail = 4,
+    Player_SuicideSuccess = 5,
+    Player_IsShot = 6,
+    Player_StabSelf = 7,
+    Player_ThroatSlit = 8,
+    Cop_ShotTorso = 9,
+    Cop_ShotHead = 10,
+    Cop_ShotLeg = 11,
+    Cop_ShotArm = 12,
+    Father_Shot = 13
+  };
+  // The wound overlays of the actor's model, found by name at the set-up.
+  engine::Ref<engine::GameObject> wifeShotInHead, wifeStabbedChest, wifeSlicedNeck;
+  engine::Ref<engine::GameObject> playerSuicideFail, playerSuicideHead, playerStabTorso, playerSliceNeck,
+      playerWifeBloodStains;
+  engine::Ref<engine::GameObject> copShotHead, copShotLeg_Left, copShotLeg_Right, copShotArm_Left, copShotArm_Right,
+      copShotTorso;
+  engine::Ref<engine::GameObject> fatherShotTorso;
+  // Every overlay of the actor hidden, then the one of the state shown.
+  void SetActorTexture(TextureState state);
+  // The wound of a shot where the actor was hit.
+  void SetIsShotTexture();
+  void HideWoundOverlays();
+  // Blood at the body part's target: one of a kind per part when checked, a
+  // new pool stopping the others.
+  void CreateBloodEmitter(Bone_Properties::BoneType boneType, BloodEmitterType emitterType, bool checkForDuplicates);
+  // The footsteps sound of the actor.
+  std::shared_ptr<AudioObject> instancePlayerFootsteps;
   // Clears the accumulated motion of the actor's cloth; actors without cloth
   // have nothing to clear.
   void ResetActorCloth() {}
@@ -223,6 +288,8 @@ class Player_Properties : public engine::Component {
   // Objects made for this actor; they go with a level reset.
   std::vector<engine::Ref<engine::GameObject>> instantiatedObjectsList;
   void SetupAvatarBones();
+  // The model's wound overlays of this actor and its head mesh.
+  void FindModelMeshes();
   // Triggers, markers, guide and model of a newly loaded actor.
   void SetupActorObjects();
   // One sight record per other actor of the scene.

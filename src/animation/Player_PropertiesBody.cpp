@@ -15,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -103,7 +104,48 @@ void Player_Properties::SetupActorObjects() {
       animator && hub && !hub->actorAnimatorController.empty() && !animator->runtimeAnimatorController())
     animator->SetRuntimeAnimatorController(hub->actorAnimatorController);
   if (auto* gun = FindInChildren(actorModel->transform(), "GunBone")) boneGunHolster = gun;
+  FindModelMeshes();
   SetupAvatarBones();
+}
+
+void Player_Properties::FindModelMeshes() {
+  engine::Transform& model = actorModel->transform();
+  auto find = [&model](engine::Ref<engine::GameObject>& field, const char* name) {
+    if (engine::Transform* found = FindInChildren(model, name)) field = &found->gameObject();
+  };
+  switch (actor) {
+    case Manager::Actors::Wife:
+      find(wifeShotInHead, "wifeShotInHead");
+      find(wifeStabbedChest, "wifeStabbedChest");
+      find(wifeSlicedNeck, "wifeSlicedNeck");
+      break;
+    case Manager::Actors::Player:
+      // The office's player wears no wounds; his arms show in the close-ups off screen too.
+      if (ToolsScenes::activeSceneType == SceneType::Office) {
+        if (engine::Transform* arms = FindInChildren(model, "Arms"))
+          if (auto* mesh = arms->gameObject().GetComponent<engine::SkinnedMeshRenderer>())
+            mesh->updateWhenOffscreen = true;
+        break;
+      }
+      find(playerSuicideFail, "playerSuicideFail");
+      find(playerSuicideHead, "playerSuicideHead");
+      find(playerStabTorso, "playerStabTorso");
+      find(playerSliceNeck, "playerSliceNeck");
+      find(playerWifeBloodStains, "playerWifeBloodStains");
+      break;
+    case Manager::Actors::Cop:
+      find(copShotHead, "copShotHead");
+      find(copShotLeg_Left, "copShotLeg_Left");
+      find(copShotLeg_Right, "copShotLeg_Right");
+      find(copShotArm_Left, "copShotArm_Left");
+      find(copShotArm_Right, "copShotArm_Right");
+      find(copShotTorso, "copShotTorso");
+      break;
+    case Manager::Actors::Father: find(fatherShotTorso, "fatherShotTorso"); break;
+    default: break;
+  }
+  if (engine::Transform* head = FindInChildren(model, "Head"))
+    if (auto* mesh = head->gameObject().GetComponent<engine::SkinnedMeshRenderer>()) headSkinnedMeshRenderer = mesh;
 }
 
 void Player_Properties::SetupAvatarBones() {
@@ -167,6 +209,12 @@ void Player_Properties::SetupAvatarBones() {
 
   ikController = model->GetComponent<IKController>();
   if (!ikController) ikController = model->AddComponent<IKController>();
+  for (auto [foot, footBone] : {std::pair{&ikController->leftFootIK, boneLeftFoot.get()},
+                                std::pair{&ikController->rightFootIK, boneRightFoot.get()}}) {
+    foot->footBone = footBone;
+    foot->audioInstance = instancePlayerFootsteps;
+    foot->actor = actor;
+  }
   if (!model->GetComponent<Anim_Interactions>()) model->AddComponent<Anim_Interactions>();
   ragdoll = model->GetComponent<Ragdoll>();
   if (!ragdoll) ragdoll = model->AddComponent<Ragdoll>();

@@ -7,6 +7,7 @@
 #include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
 #include "animation/Ragdoll.h"
+#include "audio/AudioObject.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -17,6 +18,7 @@
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace {
@@ -140,6 +142,13 @@ void Player_Properties::Update() {
     tasks->ManageExpireActorPropertyList(expiredActorPropertyList);
     tasks->ManageActorTriggerList(*currentActorContent, hub);
   }
+
+  // 3. Emotion, face, and the player's room tone following his room.
+  UpdateCurrentEmotionalState();
+  UpdatePlayerExpression();
+  if (actor == Manager::Actors::Player && currentRoomTone && currentHotspot)
+    currentRoomTone->eventInstance.setParameterByName("CurrentLocation",
+                                                      static_cast<float>(currentHotspot->location));
 
   Player_Interactions* executor = GetComponent<Player_Interactions>();
   const PlayerActions state = executor ? executor->activeActionInteraction.activePlayerAction : PlayerActions::Idle;

@@ -54,8 +54,8 @@
   X(doorObjectBusy, 43) \
   X(doorLocked, 44) \
   X(lockOnTheOtherSide, 45) \
-  X(ActorLine_046, 46) \
-  X(ActorLine_047, 47) \
+  X(happyWithPregancy, 46) \
+  X(reactCopBreakDoor, 47) \
   X(ActorLine_048, 48) \
   X(ActorLine_049, 49) \
   X(ActorLine_050, 50) \

@@ -201,8 +201,13 @@ void Dialog_Display::SetTalkAnimationTrigger(const DisplayDialogLine& line, Text
   if (auto* actions = actor->gameObject().GetComponent<Player_Interactions>())
     actions->activeActionInteraction.activeActionAnim = animation;
 
+  // The debug menu's forced mood beats a thought and the line's own mood.
   TalkState mood = TalkState::Neutral;
-  if (animation != A::TalkTo_CouchStressed && type != TextDisplayType::Thought && line.dialogLine)
+  if (animation == A::TalkTo_CouchStressed)
+    mood = TalkState::Neutral;
+  else if (properties && properties->forcedDebugTalkState != TalkState::None)
+    mood = properties->forcedDebugTalkState;
+  else if (type != TextDisplayType::Thought && line.dialogLine)
     mood = GetActorEmotionalState(*line.dialogLine);
   if (mood == TalkState::Stressed && animation == A::TalkTo_OnKnees) mood = TalkState::Neutral;
 

@@ -540,6 +540,12 @@ void Dialog_Interactions::PairedAnimationStep(const ScriptStep& step) {
         following = anim(500);
       }
     }
+    // The kiss after the news of the baby makes the owner glad aloud.
+    const Player_Properties* wife = hub ? hub->actorWifeProperties.get() : nullptr;
+    const ActorContent* wifeContent = wife ? wife->currentActorContent : nullptr;
+    if (hub && hub->storyWife && wifeContent && wifeContent->currentStory &&
+        wifeContent->currentStory == hub->storyWife->HappyWithPregnancyStory && playerProperties)
+      playerProperties->PlayActorEmotionLine(ActorLineID::happyWithPregancy);
   }
   // A mug is handed over with its own clips.
   if (handed && handed->usableType == Obj_Properties_Class::usableTypeList::Mug &&

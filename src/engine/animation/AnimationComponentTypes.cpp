@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/particles/Fluid.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -20,6 +21,12 @@ void RegisterAnimationComponentTypes() {
       .Operation("Stop", &PlayableDirector::Stop);
   registry.Register<ParticleSystem>("ParticleSystem").Field("playOnAwake", &ParticleSystem::playOnAwake);
   registry.Register<SignalReceiver>("SignalReceiver");
+  registry.Register<FluidSolver>("FluidSolver");
+  registry.Register<FluidEmitter>("FluidEmitter")
+      .Field("speed", &FluidEmitter::speed)
+      .Field("emissionRate", &FluidEmitter::emissionRate)
+      .Field("lifespan", &FluidEmitter::lifespan)
+      .Field("spread", &FluidEmitter::spread);
 }
 
 }  // namespace engine

@@ -371,6 +371,15 @@ void NavigationService::MoveAgents(float dt) {
         p.height = std::max(a->height, 0.01f);
         p.maxAcceleration = a->acceleration;
         p.maxSpeed = a->isStopped() || s.arrived ? 0.0f : a->speed;
+        // The crowd slows every agent down within two radii of its path's end
+        // by the share of that distance left; without auto-braking the agent
+        // keeps its speed to the end instead, never stepping past it.
+        if (!a->autoBraking && p.maxSpeed > 0.0f && dt > 0.0f && ag->ncorners > 0 &&
+            (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
+            const float slowDown = p.radius * 2.0f;
+            const float toEnd = dtVdist2D(ag->npos, &ag->cornerVerts[(ag->ncorners - 1) * 3]);
+            if (toEnd > 1e-4f && toEnd < slowDown) p.maxSpeed = std::min(a->speed, toEnd / dt) * slowDown / toEnd;
+        }
         p.collisionQueryRange = std::max(p.radius * 12.0f, 2.0f);
         p.pathOptimizationRange = p.radius * 30.0f;
         p.separationWeight = 0.0f;

@@ -64,4 +64,12 @@ Bounds MeshRenderer::bounds() const {
   return Renderer::bounds();
 }
 
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+  return index >= 0 && index < blendShapeCount() ? blendShapeWeights[static_cast<std::size_t>(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (index >= 0 && index < blendShapeCount()) blendShapeWeights[static_cast<std::size_t>(index)] = weight;
+}
+
 }  // namespace engine

@@ -66,6 +66,12 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> sharedMesh;
   bool updateWhenOffscreen = false;
+  // One weight (0 to 100) per blend shape of the mesh.
+  std::vector<float> blendShapeWeights;
+  int blendShapeCount() const { return static_cast<int>(blendShapeWeights.size()); }
+  // An index outside the shapes is ignored (0 read).
+  float GetBlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight);
 };
 
 }  // namespace engine

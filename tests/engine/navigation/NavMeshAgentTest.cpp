@@ -86,6 +86,34 @@ TEST_F(NavMeshAgentTest, AnAgentGivenAPathReachesItsEndWithinItsLimits) {
     EXPECT_GT(agent->transform().forward().magnitude(), 0.99f);
 }
 
+TEST_F(NavMeshAgentTest, WithoutAutoBrakingAnAgentKeepsItsSpeedToTheEndAndStopsThere) {
+    ASSERT_TRUE(baked);
+    const Vector3 goal{0.0f, 0.0f, 1.0f};
+    int arrival[2] = {0, 0};
+    float lastSpeed[2] = {0.0f, 0.0f};
+    for (const bool braking : {true, false}) {
+        NavMeshAgent* agent = MakeAgent(braking ? "Braking" : "Running", {-3.0f, 0.0f, 1.0f});
+        agent->acceleration = 100.0f;
+        agent->stoppingDistance = 0.01f;
+        agent->autoBraking = braking;
+        ASSERT_TRUE(agent->SetDestination(goal));
+        int frames = 0;
+        float speed = 0.0f;
+        for (; frames < 600 && agent->remainingDistance() > agent->stoppingDistance; ++frames) {
+            speed = agent->velocity().magnitude();
+            rt.RunFrames(1);
+        }
+        arrival[braking ? 0 : 1] = frames;
+        lastSpeed[braking ? 0 : 1] = speed;
+        rt.RunFrames(30);
+        EXPECT_LE(Vector3::Distance(agent->transform().position(), goal), 0.05f) << braking;
+        agent->gameObject().SetActive(false);
+    }
+    EXPECT_LT(arrival[1], arrival[0]) << "no slowing down before the end";
+    EXPECT_GT(lastSpeed[1], 1.5f) << "at speed on its last step";
+    EXPECT_LT(lastSpeed[0], 1.5f);
+}
+
 TEST_F(NavMeshAgentTest, SetDestinationPlansAndStopsAndResets) {
     NavMeshAgent* agent = MakeAgent("Walker", {-3.0f, 0.0f, -2.0f});
     ASSERT_TRUE(agent->SetDestination({-1.0f, 0.0f, -2.0f}));

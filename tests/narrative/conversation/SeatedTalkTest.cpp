@@ -4,6 +4,8 @@
 #include "animation/AnimController.h"
 #include "engine/math/Quaternion.h"
 #include "narrative/Dialog_Display.h"
+#include "narrative/DisplayDialogLine.h"
+#include "narrative/Story.h"
 #include "story/Story_Wife.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
@@ -255,6 +257,33 @@ TEST_F(SeatedHandOver, AKissFollowsWhereTheFollowerSits) {
     player.dialog->ExitDialog();
     StartConversation(player, wife);
     ++n;
+  }
+}
+
+TEST_F(SeatedHandOver, APassionateKissAfterTheBabyNewsMakesTheOwnerGladAloud) {
+  auto* display = engine::GameObject::Create("Canvas_Dialog")->AddComponent<Dialog_Display>();
+  display->manager = hub;
+  hub->dialogDisplay = display;
+  auto glad = std::make_shared<ScriptStepList>();
+  Dialog_Manager::AddStep(glad, "happyWithPregancy", 0.0f, hub->clonedAllSequencesScriptList);
+  Dialog_Manager::AddStep(glad, StepType::TextLine, Actor::Player, "Mmm.");
+  wifeStory->HappyWithPregnancyStory = std::make_shared<Story>();
+  auto other = std::make_shared<Story>();
+  int n = 0;
+  for (const auto& story : {other, wifeStory->HappyWithPregnancyStory}) {
+    wife.content->currentStory = story;
+    const std::string script = "kiss_" + std::to_string(n++);
+    auto steps = AddScript(script);
+    Dialog_Manager::AddStep(steps, StepType::PlayAnimOwner, A::KissPassionatelySet);
+    player.dialog->DoDialog(AddDialog("kissDialog", script), Mode::StartNewDialog);
+    Frames(1);
+    const auto& line = player.properties->activeActorEmotionLine;
+    const bool heard = line && line->isEnabled && line->dialogLine && line->dialogLine->parentScriptTitle == "happyWithPregancy";
+    EXPECT_EQ(heard, story == wifeStory->HappyWithPregnancyStory) << n;
+    player.dialog->currentState = States::Idle;
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
   }
 }
 

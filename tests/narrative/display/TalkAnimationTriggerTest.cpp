@@ -162,6 +162,17 @@ TEST_F(TalkAnimationTest, TriggerSetsMoodAndVariant) {
   }
 }
 
+TEST_F(TalkAnimationTest, TheDebugMenusForcedMoodBeatsAThoughtAndTheLinesMood) {
+  wifeBody->forcedDebugTalkState = TalkState::Angry;
+  Talk(PlayerStates::Standing, TextDisplayType::DialogLine, TalkState::Stressed, 3.f);
+  EXPECT_EQ(wifeAnim->GetInteger("talkState"), static_cast<int>(TalkState::Angry));
+  Talk(PlayerStates::OnTheFloor, TextDisplayType::Thought, TalkState::None, 3.f);
+  EXPECT_EQ(wifeAnim->GetInteger("talkState"), static_cast<int>(TalkState::Angry)) << "a thought too";
+  wifeBody->forcedDebugTalkState = TalkState::Stressed;
+  Talk(PlayerStates::OnKnees, TextDisplayType::DialogLine, TalkState::Angry, 3.f);
+  EXPECT_EQ(wifeAnim->GetInteger("talkState"), static_cast<int>(TalkState::Neutral)) << "no stress on the knees";
+}
+
 TEST_F(TalkAnimationTest, ThoughtWhileStandingTalksToSelf) {
   // Every variant of talking to oneself is Neutral; a thought drawn from any
   // other set would run through a different bag and leave this one full.
