@@ -144,8 +144,12 @@ void Player_Properties::FindModelMeshes() {
     case Manager::Actors::Father: find(fatherShotTorso, "fatherShotTorso"); break;
     default: break;
   }
-  if (engine::Transform* head = FindInChildren(model, "Head"))
-    if (auto* mesh = head->gameObject().GetComponent<engine::SkinnedMeshRenderer>()) headSkinnedMeshRenderer = mesh;
+  // The head mesh, not the head bone of the same name.
+  for (auto* mesh : actorModel->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    if (mesh->gameObject().name() == "Head") {
+      headSkinnedMeshRenderer = mesh;
+      break;
+    }
 }
 
 void Player_Properties::SetupAvatarBones() {

@@ -236,6 +236,7 @@ TEST_F(ActorEmotionTest, AWoundShowsItsOneOverlayTheOfficerTurnedWhenHandcuffedT
 
 TEST_F(ActorEmotionTest, TheModelsOverlaysAreFoundHiddenAtEveryStartAndTheHeadTakesTheExpressions) {
   engine::Transform* model = &wife.animator->transform();
+  engine::GameObject::Create("Head")->transform().SetParent(model, false);  // the bone
   for (const char* name : {"wifeShotInHead", "wifeStabbedChest", "copShotHead", "Head"}) {
     engine::GameObject* mesh = engine::GameObject::Create(name);
     mesh->transform().SetParent(model, false);
@@ -247,7 +248,6 @@ TEST_F(ActorEmotionTest, TheModelsOverlaysAreFoundHiddenAtEveryStartAndTheHeadTa
   EXPECT_TRUE(wife.body->wifeStabbedChest);
   EXPECT_FALSE(wife.body->copShotHead) << "another actor's wound";
   ASSERT_TRUE(wife.body->headSkinnedMeshRenderer);
-  EXPECT_EQ(&wife.body->headSkinnedMeshRenderer->gameObject().transform(), model->Find("Head"));
   wife.body->SetActorTexture(Player_Properties::TextureState::Wife_Shot);
   wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
   EXPECT_FALSE(wife.body->wifeShotInHead->activeSelf());

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "SoundSupport.h"
+#include "animation/IKController.h"
+#include "audio/AudioObject.h"
 #include "actions/Player_Interactions.h"
 #include "animation/Anim_Interactions.h"
 #include "animation/Player_Properties.h"
@@ -20,6 +23,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "narrative/ActorContent.h"
+#include "narrative/DialogLine.h"
+#include "narrative/DisplayDialogLine.h"
+#include "world/Hotspot.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Anim_Interactions.h"
 #include "world/Obj_CameraDisplay.h"
@@ -152,8 +158,29 @@ TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThem
     EXPECT_EQ(body->allOtherActors.size(), 2u);
   }
 
-  // The step runs in the game: damage reaching the maximum kills the wife.
+  // The models' wounds are found and hidden, the heads take the expressions,
+  // the feet sound the actor's footsteps.
   auto* wife = engine::GameObject::Find("ACTOR_WIFE")->GetComponent<Player_Properties>();
+  auto* player = engine::GameObject::Find("ACTOR_PLAYER")->GetComponent<Player_Properties>();
+  for (const auto& wound : {wife->wifeShotInHead, player->playerStabTorso})
+    ASSERT_TRUE(wound && !wound->activeSelf());
+  EXPECT_TRUE(wife->headSkinnedMeshRenderer);
+  ASSERT_TRUE(wife->instancePlayerFootsteps && wife->instancePlayerFootsteps->eventInstance.isValid());
+  EXPECT_EQ(wife->ikController->leftFootIK.audioInstance, wife->instancePlayerFootsteps);
+  EXPECT_EQ(wife->ikController->rightFootIK.footBone.get(), wife->boneRightFoot.get());
+
+  // A shot shows on her, her crying is heard, the player's room tone knows his room.
+  wife->SetIsShotTexture();
+  EXPECT_TRUE(wife->wifeShotInHead->activeSelf());
+  wife->StartActorEmotionalState(EmotionalState::Crying, true, false);
+  program->RunFrame();
+  ASSERT_TRUE(wife->activeActorEmotionLine && wife->activeActorEmotionLine->isEnabled);
+  EXPECT_EQ(wife->activeActorEmotionLine->dialogLine->parentScriptTitle, "actorWifeCrying");
+  ASSERT_TRUE(player->currentRoomTone && player->currentHotspot);
+  EXPECT_EQ(testsupport::Parameter(*player->currentRoomTone, "CurrentLocation"),
+            static_cast<float>(player->currentHotspot->location));
+
+  // The step runs in the game: damage reaching the maximum kills the wife.
   wife->damage = wife->maxDamage;
   ASSERT_TRUE(wife->currentActorContent && wife->currentActorContent->isActive);
   program->RunFrame();

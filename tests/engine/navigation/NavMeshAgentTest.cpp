@@ -105,8 +105,10 @@ TEST_F(NavMeshAgentTest, WithoutAutoBrakingAnAgentKeepsItsSpeedToTheEndAndStopsT
         }
         arrival[braking ? 0 : 1] = frames;
         lastSpeed[braking ? 0 : 1] = speed;
+        const Vector3 end = agent->transform().position();
         rt.RunFrames(30);
-        EXPECT_LE(Vector3::Distance(agent->transform().position(), goal), 0.05f) << braking;
+        EXPECT_LE(Vector3::Distance(agent->transform().position(), end), 0.02f) << braking << ": it stays";
+        EXPECT_LE(agent->remainingDistance(), 0.02f) << braking;
         agent->gameObject().SetActive(false);
     }
     EXPECT_LT(arrival[1], arrival[0]) << "no slowing down before the end";
