@@ -1,6 +1,7 @@
 #include "animation/Anim_Interactions.h"
 
 #include "actions/Player_Interactions.h"
+#include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
 #include "animation/Animation_Manager.h"
 #include "animation/IKController.h"
@@ -10,6 +11,7 @@
 #include "audio/OneShotEvent.h"
 #include "audio/SFX_Interactions.h"
 #include "audio/ToolsAudio.h"
+#include "audio/TrackID.h"
 #include "core/ToolsScenes.h"
 #include "core/input/Input_Manager.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +19,11 @@
 #include "narrative/DisplayDialogLine.h"
 #include "narrative/Dialog_Interactions.h"
 #include "narrative/TalkIDSet.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "story/Story_Player.h"
 #include "world/Apartment_Manager.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 
 Anim_Interactions::Anim_Interactions() {
@@ -27,6 +33,7 @@ Anim_Interactions::Anim_Interactions() {
                    [this](const engine::AnimationEvent& e) { TriggerAnimParameter(e.stringParameter); });
   OnAnimationEvent("TriggerRagdoll", [this](const engine::AnimationEvent&) { TriggerRagdoll(); });
   OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
+  OnAnimationEvent("PlayDoorSfx", [this](const engine::AnimationEvent& e) { PlayDoorSfx(e.intParameter); });
   OnAnimationEvent("FootstepAudio", [this](const engine::AnimationEvent& e) { FootstepAudio(e.intParameter); });
   OnAnimationEvent("PlayActorEmotion",
                    [this](const engine::AnimationEvent& e) { PlayActorEmotion(e.stringParameter); });
@@ -58,6 +65,28 @@ void Anim_Interactions::AnimEvent(int index) {
     }
   }
   executor->TriggerAnimEvent(index);
+}
+
+void Anim_Interactions::PlayDoorSfx(int track) {
+  const auto* executor = gameObject().GetComponentInParent<Player_Interactions>();
+  const engine::Transform* used = executor && executor->activeAction ? executor->activeAction->selectedObject.get() : nullptr;
+  Obj_Properties_Class* door = used ? used->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
+  if (!door || door->objectClass != Obj_Properties_Class::objectClassList::Door) return;
+  const Player_Properties* body = Body();
+  Manager* hub = body ? body->manager.get() : nullptr;
+  const Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr;
+  const TrackID sound = static_cast<TrackID>(track);
+  const bool breaking = sound == TrackID::DoorBreak;
+  engine::GameObject* source = breaking && player ? &player->gameObject() : &door->gameObject();
+  door->doorProperties.audioInstance =
+      SFX_Interactions::PlayObjectWorldEventInstance(door->doorProperties.audioObjectEventPath, sound, source);
+  if (!breaking || !player || !player->currentHotspot ||
+      player->currentHotspot->location != Manager::currentLocation::Kitchen)
+    return;
+  if (hub->knowledgeInteractions && hub->storyPlayer)
+    hub->knowledgeInteractions->GetKnowledge(hub->storyPlayer->sawCopBreakingIn);
+  if (player->currentActorContent)
+    ToolsActions::AddAction(*player->currentActorContent, ActionID::SayLineAction, ActorLineID::reactCopBreakDoor);
 }
 
 void Anim_Interactions::FootstepAudio(int footstep) {

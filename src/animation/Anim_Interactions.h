@@ -26,6 +26,9 @@ class Anim_Interactions : public engine::Component, public engine::AnimationEven
   // backwards, and in the apartment the front door's buzzer and knock stay
   // silent while that door is not closed (the knock still shakes the pad).
   void PlaySfx(const std::string& eventName);
+  // The sound track of the door the actor uses; a break sounds at the player,
+  // who, in the kitchen, sees the officer break in and says so.
+  void PlayDoorSfx(int track);
   // A step of the left (0, 2) or right (1, 3) foot; 2 and 3 slide.
   void FootstepAudio(int footstep);
   // The clip's emotion sound, an "Emotion_" key; silent while the actor's

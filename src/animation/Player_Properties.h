@@ -310,6 +310,10 @@ class Player_Properties : public engine::Component {
   // Rebuilt each frame, kept while the actor is out, dead or the world paused.
   void ActorsInSight();
   bool LineOfSightActor(const Player_Properties& other) const;
+  // The officer entering the apartment sees the actor using a door he sees
+  // open wider than this.
+  static constexpr float seenOpenDoorAngle = 10.0f;
+  bool SeenAtAnOpenDoor(const Player_Properties& other) const;
 
   // The identity an actor object's name stands for; None for another name.
   static Manager::Actors ActorFromObjectName(const std::string& objectName);

@@ -8,6 +8,9 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Story.h"
+#include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
@@ -78,6 +81,20 @@ bool Player_Properties::LineOfSightActor(const Player_Properties& other) const {
   return false;
 }
 
+bool Player_Properties::SeenAtAnOpenDoor(const Player_Properties& other) const {
+  // The officer coming in notices whoever works a door he sees standing open.
+  const Manager* hub = manager.get();
+  const Story_Cop* story = hub ? hub->storyCop.get() : nullptr;
+  if (actor != Manager::Actors::Cop || !story || !currentActorContent || !currentActorContent->currentStory ||
+      currentActorContent->currentStory != story->CopEntersApartmentStory)
+    return false;
+  for (const auto& door : hub->allDoorsList)
+    if (door && door->doorProperties.currentDoorUser.get() == &other.transform() &&
+        door->doorProperties.InternalGetCurrentDoorAngle() > seenOpenDoorAngle && LineOfSight(door.get()))
+      return true;
+  return false;
+}
+
 void Player_Properties::ActorsInSight() {
   const Manager* hub = manager.get();
   const bool paused = hub && hub->worldInteractions && hub->worldInteractions->worldIsPaused;
@@ -90,7 +107,7 @@ void Player_Properties::ActorsInSight() {
   for (const auto& entry : allOtherActors) {
     Player_Properties* other = entry.actor.get();
     if (!other || !other->gameObject().activeInHierarchy() || other->isInvisible->state) continue;
-    if (!LineOfSightActor(*other)) continue;
+    if (!LineOfSightActor(*other) && !SeenAtAnOpenDoor(*other)) continue;
     actorsInSight.push_back(&other->transform());
     const float distance = (other->transform().position() - here).sqrMagnitude();
     if (!closestActorInSight || distance < closest) {

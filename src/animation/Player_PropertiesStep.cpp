@@ -201,6 +201,20 @@ void Player_Properties::Update() {
 
   if (actorAgent) actorAgent->avoidancePriority = AgentPriorityManager();
 
+  // 11. A look through the peephole ends once its door no longer stands shut.
+  if (executor && executor->currentPlayerIdle == PlayerActionIdles::UsingStaticObject && executor->currentPlayerIdleObject) {
+    const auto* used = executor->currentPlayerIdleObject->gameObject().GetComponent<Obj_Properties_Class>();
+    const Obj_Properties_Class* door =
+        used && used->usableType == Obj_Properties_Class::usableTypeList::Peephole ? used->peepHoleProperties.parentDoorObject.get()
+                                                                                : nullptr;
+    const bool stopping =
+        !executor->globalActions.empty() && executor->globalActions.front()->actionName == ActionID::StopUseStaticObjectAction;
+    using DoorState = Obj_Properties_Class::DoorState;
+    if (door && door->doorProperties.doorState != DoorState::Closed &&
+        door->doorProperties.doorState != DoorState::ForceClosed && !stopping)
+      executor->CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
+  }
+
   // 12. An attack waits until the actor's action may be cut.
   if (currentAttackedResult != DamageType::None && executor) {
     const ActionID active = executor->activeAction ? executor->activeAction->actionName : ActionID::None;

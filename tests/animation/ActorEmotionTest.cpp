@@ -23,6 +23,11 @@
 #include "world/BloodEmitter.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
+#include "audio/TrackID.h"
+#include "engine/physics/BoxCollider.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Player.h"
 
 namespace animtest {
 namespace {
@@ -350,6 +355,129 @@ TEST_F(ActorEmotionTest, TheWifeMadeToStopEatingPutsTheSpoonDownBeforeTheClipsEv
     EXPECT_EQ(wife.body->handRightSnappedObject.get(), forced ? nullptr : spoon);
     EXPECT_EQ(spoonObject->transform().parent() == &slot->transform(), forced);
   }
+}
+
+// A door and its leaf (local z is the open angle), in the given state.
+Obj_Properties_Class* MakeDoor(const char* name, Obj_Properties_Class::DoorState state, float angle,
+                               const engine::Vector3& at) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->SetActive(false);  // kept as authored here
+  object->transform().SetPosition(at);
+  auto* door = object->AddComponent<Obj_Properties_Class>();
+  door->objectClass = Obj_Properties_Class::objectClassList::Door;
+  door->doorProperties.doorState = state;
+  engine::GameObject* frame = engine::GameObject::Create("DoorMove");
+  frame->transform().SetParent(&object->transform(), false);
+  engine::GameObject* leaf = engine::GameObject::Create("Leaf");
+  leaf->transform().SetParent(&frame->transform(), false);
+  leaf->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+  door->doorProperties.doorMoveTransform = &frame->transform();
+  return door;
+}
+
+TEST_F(ActorEmotionTest, ALookThroughThePeepholeEndsOnceItsDoorNoLongerStandsShut) {
+  using DoorState = Obj_Properties_Class::DoorState;
+  Obj_Properties_Class* door = MakeDoor("Door_Front", DoorState::Closed, 0.0f, {0, 0, 2});
+  engine::GameObject* peepholeObject = engine::GameObject::Create("DoorFront_Peephole");
+  auto* peephole = peepholeObject->AddComponent<Obj_Properties_Class>();
+  peephole->usableType = Obj_Properties_Class::usableTypeList::Peephole;
+  peephole->peepHoleProperties.parentDoorObject = door;
+  wife.content->playerInteractions = wife.actions;
+  wife.actions->currentPlayerIdle = PlayerActionIdles::UsingStaticObject;
+  wife.actions->currentPlayerIdleObject = &peepholeObject->transform();
+  auto stops = [&] {
+    int n = 0;
+    for (const auto& action : wife.actions->globalActions)
+      if (action && action->actionName == ActionID::StopUseStaticObjectAction) ++n;
+    return n;
+  };
+  for (const DoorState shut : {DoorState::Closed, DoorState::ForceClosed}) {
+    door->doorProperties.doorState = shut;
+    wife.body->Update();
+    EXPECT_EQ(stops(), 0);
+  }
+  door->doorProperties.doorState = DoorState::Opening;
+  wife.body->Update();
+  wife.body->Update();
+  ASSERT_EQ(stops(), 1) << "once";
+  EXPECT_EQ(wife.actions->globalActions.front()->actionName, ActionID::StopUseStaticObjectAction);
+
+  // Any other object in use stays in use.
+  wife.actions->globalActions.clear();
+  peephole->usableType = Obj_Properties_Class::usableTypeList::Painting;
+  wife.body->Update();
+  EXPECT_EQ(stops(), 0);
+}
+
+TEST_F(ActorEmotionTest, TheOfficerComingInSeesWhoeverWorksADoorHeSeesStandOpenWiderThanTenDegrees) {
+  using DoorState = Obj_Properties_Class::DoorState;
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  hub->storyCop = engine::GameObject::Find("ContentManager")->AddComponent<Story_Cop>();
+  cop.content->currentStory = hub->storyCop->CopEntersApartmentStory;
+  cop.body->DefineOtherActors();
+  wife.transform()->SetPosition({0, 0, 4});  // no bones: his rays find nothing of her
+  Obj_Properties_Class* door = MakeDoor("Door_Bedroom", DoorState::Opening, 30.0f, {0, 1.6f, 2});
+  hub->allDoorsList = {door};
+  auto seesHer = [&] {
+    cop.body->ActorsInSight();
+    return cop.body->closestActorInSight.get() == wife.transform();
+  };
+  EXPECT_FALSE(seesHer()) << "nobody uses the door";
+  door->doorProperties.currentDoorUser = wife.transform();
+  EXPECT_TRUE(seesHer());
+  door->doorProperties.doorMoveTransform->GetChild(0)->SetLocalEulerAngles({0, 0, 9.0f});
+  EXPECT_FALSE(seesHer()) << "barely open";
+  door->doorProperties.doorMoveTransform->GetChild(0)->SetLocalEulerAngles({0, 0, 30.0f});
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().SetPosition({0, 1.6f, 1});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 0.1f});
+  EXPECT_FALSE(seesHer()) << "a wall between him and the door";
+  engine::Destroy(wall);
+  Frames(1);
+  EXPECT_TRUE(seesHer());
+  cop.content->currentStory = std::make_shared<Story>();
+  EXPECT_FALSE(seesHer()) << "only as he comes in";
+}
+
+TEST_F(ActorEmotionTest, ADoorBrokenInWhileThePlayerIsInTheKitchenTellsHimAndHeSaysSo) {
+  using DoorState = Obj_Properties_Class::DoorState;
+  testsupport::ReadyAudio(*runtime);
+  ActorRig player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player);
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  hub->actorPlayerProperties = player.body;
+  player.content->playerInteractions = player.actions;
+  hub->storyPlayer = engine::GameObject::Find("ContentManager")->AddComponent<Story_Player>();
+  hub->storyPlayer->sawCopBreakingIn = std::make_shared<ActorKnowledge>("sawCopBreakingIn", false);
+  {
+    engine::LogCapture quiet;
+    hub->knowledgeInteractions = hub->gameObject().AddComponent<Knowledge_Interactions>();
+  }
+  Obj_Properties_Class* door = MakeDoor("Door_Front", DoorState::Opening, 30.0f, {0, 0, 2});
+  door->doorProperties.audioObjectEventPath = "event:/Sfx/Objects/Door/Door";
+  cop.actions->activeAction->selectedObject = &door->transform();
+  auto* relay = cop.animator->gameObject().GetComponent<Anim_Interactions>();
+  player.body->currentHotspot = std::make_shared<Hotspot>();
+  auto said = [&] {
+    for (const auto& action : player.actions->globalActions)
+      if (action && action->actionName == ActionID::SayLineAction) return true;
+    return false;
+  };
+
+  relay->PlayDoorSfx(static_cast<int>(TrackID::DoorOpen));
+  ASSERT_TRUE(door->doorProperties.audioInstance);
+  EXPECT_EQ(door->doorProperties.audioInstance->parentGameObject.get(), &door->gameObject());
+  player.body->currentHotspot->location = Manager::currentLocation::Bedroom;
+  relay->PlayDoorSfx(static_cast<int>(TrackID::DoorBreak));
+  EXPECT_EQ(door->doorProperties.audioInstance->parentGameObject.get(), player.object)
+      << "a break sounds at the player";
+  EXPECT_FALSE(hub->storyPlayer->sawCopBreakingIn->state);
+  EXPECT_FALSE(said());
+  player.body->currentHotspot->location = Manager::currentLocation::Kitchen;
+  relay->PlayDoorSfx(static_cast<int>(TrackID::DoorOpen));
+  EXPECT_FALSE(hub->storyPlayer->sawCopBreakingIn->state) << "an opening is no break";
+  relay->PlayDoorSfx(static_cast<int>(TrackID::DoorBreak));
+  EXPECT_TRUE(hub->storyPlayer->sawCopBreakingIn->state);
+  EXPECT_TRUE(said());
 }
 
 }  // namespace
