@@ -12,7 +12,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "actions/Object_Manager.h"
 #include "narrative/ActorTask.h"
+#include "narrative/DialogLine.h"
 #include "narrative/TaskEngineServices.h"
 #include "narrative/Task_Manager.h"
 #include "story/Story_Player.h"
@@ -554,6 +556,33 @@ TEST_F(ActorStepTest, TheStepDerivesThePostureFromTheSeat) {
   wife.body->Update();
   EXPECT_EQ(wife.body->currentPlayerState, PlayerStates::SittingDown);
   EXPECT_EQ(wife.body->currentPlayerStateDetail, PlayerStateDetails::SittingDownCouch);
+}
+
+TEST_F(ActorStepTest, TheNamesOfTheWifeAndTheOfficerFollowWhatThePlayerKnows) {
+  engine::GameObject* content = engine::GameObject::Find("ContentManager");
+  hub->objectManager = content->AddComponent<Object_Manager>();
+  hub->storyPlayer = content->AddComponent<Story_Player>();
+  hub->storyPlayer->knowsTomasIsKiller = std::make_shared<ActorKnowledge>("knowsTomasIsKiller", false);
+  hub->storyPlayer->knowsAboutCop = std::make_shared<ActorKnowledge>("knowsAboutCop", false);
+  for (const char* name : {"NamePlayer", "NameWife_01", "NameWife_02", "NameCop_01", "NameCop_02", "NameFather"}) {
+    auto line = std::make_shared<DialogLine>();
+    line->audioKeyName = std::string("ActorSingleLines/") + name;
+    line->en_US = std::string("the ") + name;
+    hub->objectManager->availableTextLines.push_back(line);
+  }
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  auto names = [&] {
+    wife.body->UpdateActorNameString();
+    cop.body->UpdateActorNameString();
+    return wife.body->actorName + ", " + cop.body->actorName;
+  };
+  EXPECT_EQ(names(), "the NameWife_01, the NameCop_01");
+  hub->storyPlayer->knowsTomasIsKiller->state = true;
+  EXPECT_EQ(names(), "the NameWife_02, the NameCop_01");
+  hub->storyPlayer->knowsAboutCop->state = true;
+  EXPECT_EQ(names(), "the NameWife_02, the NameCop_02");
+  ActorRig father = MakeActor("ACTOR_FATHER", Manager::Actors::Father);
+  EXPECT_EQ(father.body->actorName, "the NameFather");
 }
 
 }  // namespace
