@@ -42,7 +42,8 @@ class ActorEmotionTest : public AnimControlTest {
     hub->actorWife = wife.transform();
     AddSequence("actorWifeCrying", StepType::TextLineEmotion);
     AddSequence("reactBeingShotArm", StepType::TextLine);
-    AddSequence("stabSelf_01", StepType::TextLine);
+    for (const char* death : {"stabSelf_01", "stabSelf_02", "stabSelf_03", "stabSelf_04", "Suicide_Fail_End"})
+      AddSequence(death, StepType::TextLine);
     AddSequence("Emotion_Mira_Shot_Arm", StepType::TextLineEmotion);
   }
 
@@ -93,13 +94,20 @@ TEST_F(ActorEmotionTest, EmotionLinesShowStepOneAsTextOrSoundOncePerLoopWhereAsk
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GetDialogLineFromID(talkCopDead): ERROR: Script was not found!"));
   }
 
-  for (const bool dead : {false, true}) {
-    SCOPED_TRACE(dead ? "dead" : "alive");
-    wife.body->isDead->state = dead;
-    wife.body->PlayActorEmotionLine(ActorLineID::stabSelf_01);
-    wife.body->StopActorEmotionLine();
-    EXPECT_EQ(Speaking(*wife.body), dead ? "stabSelf_01" : "");
-  }
+  // A dead actor's own death line goes on to its end; any other line stops.
+  for (const ActorLineID id : {ActorLineID::stabSelf_01, ActorLineID::stabSelf_02, ActorLineID::stabSelf_03,
+                               ActorLineID::stabSelf_04, ActorLineID::Suicide_Fail_End, ActorLineID::actorWifeCrying})
+    for (const bool dead : {false, true}) {
+      const std::string title(ActorLineIDName(id));
+      SCOPED_TRACE(title + (dead ? " dead" : " alive"));
+      wife.body->isDead->state = dead;
+      wife.body->PlayActorEmotionLine(id);
+      wife.body->StopActorEmotionLine();
+      const bool lasts = dead && id != ActorLineID::actorWifeCrying;
+      EXPECT_EQ(Speaking(*wife.body), lasts ? title : "");
+      wife.body->isDead->state = false;
+      wife.body->StopActorEmotionLine();
+    }
 }
 
 TEST_F(ActorEmotionTest, AnEmotionGoesOnWhileTheActorSaysNothingElseAndEndsWithItsStoryOrProperty) {
@@ -253,6 +261,7 @@ TEST_F(ActorEmotionTest, TheModelsOverlaysAreFoundHiddenAtEveryStartAndTheHeadTa
   EXPECT_TRUE(wife.body->wifeStabbedChest);
   EXPECT_FALSE(wife.body->copShotHead) << "another actor's wound";
   ASSERT_TRUE(wife.body->headSkinnedMeshRenderer);
+  EXPECT_EQ(wife.body->headSkinnedMeshRenderer->gameObject().name(), "Head");
   wife.body->SetActorTexture(Player_Properties::TextureState::Wife_Shot);
   wife.body->InitializePlayerProperties(SceneLoadType::SceneReset);
   EXPECT_FALSE(wife.body->wifeShotInHead->activeSelf());
@@ -286,6 +295,7 @@ TEST_F(BloodTest, BloodIsNamedTimedOncePerPartWhenCheckedAndANewPoolStopsTheOthe
   EXPECT_EQ(spurt.maxEmitTime, 12.0f);
   EXPECT_EQ(spurt.targetBoneObj.get(), wife.body->bloodTarget_Torso.get());
   EXPECT_EQ(spurt.parentSolver->gameObject().name(), "BloodEmitter_Torso_Spurt_ACTOR_WIFE");
+  EXPECT_TRUE(spurt.bloodEmitter) << "the template's emitter";
   wife.body->CreateBloodEmitter(B::Torso, BloodEmitterType::Spurt, false);
   EXPECT_EQ(hub->activeBloodEmitterList.size(), 2u) << "unchecked";
 

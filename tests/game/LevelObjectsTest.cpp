@@ -162,9 +162,17 @@ TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThem
   // the feet sound the actor's footsteps.
   auto* wife = engine::GameObject::Find("ACTOR_WIFE")->GetComponent<Player_Properties>();
   auto* player = engine::GameObject::Find("ACTOR_PLAYER")->GetComponent<Player_Properties>();
-  for (const auto& wound : {wife->wifeShotInHead, player->playerStabTorso})
-    ASSERT_TRUE(wound && !wound->activeSelf());
-  EXPECT_TRUE(wife->headSkinnedMeshRenderer);
+  auto* cop = engine::GameObject::Find("ACTOR_COP")->GetComponent<Player_Properties>();
+  for (const auto* wound :
+       {&wife->wifeShotInHead, &wife->wifeStabbedChest, &wife->wifeSlicedNeck, &player->playerSuicideFail,
+        &player->playerSuicideHead, &player->playerStabTorso, &player->playerSliceNeck,
+        &player->playerWifeBloodStains, &cop->copShotHead, &cop->copShotLeg_Left, &cop->copShotLeg_Right,
+        &cop->copShotArm_Left, &cop->copShotArm_Right, &cop->copShotTorso})
+    ASSERT_TRUE(*wound && !(*wound)->activeSelf());
+  for (const Player_Properties* body : {wife, player, cop}) {
+    ASSERT_TRUE(body->headSkinnedMeshRenderer);
+    EXPECT_EQ(body->headSkinnedMeshRenderer->gameObject().name(), "Head");
+  }
   ASSERT_TRUE(wife->instancePlayerFootsteps && wife->instancePlayerFootsteps->eventInstance.isValid());
   EXPECT_EQ(wife->ikController->leftFootIK.audioInstance, wife->instancePlayerFootsteps);
   EXPECT_EQ(wife->ikController->rightFootIK.footBone.get(), wife->boneRightFoot.get());
