@@ -75,7 +75,10 @@ Node Model(const ModelDef& m) {
     Node n(mesh);
     n.Layer(m.layer).Comp("SkinnedMeshRenderer");
     const std::string name = mesh;
-    if (name != "Head" && name != "Arms" && name.find("Cloth") == std::string::npos) n.Inactive();
+    const bool cloth = name.find("Cloth") != std::string::npos;
+    // The tie, the coat's tail and the hair swing, lightly damped.
+    if (cloth) n.Comp("Cloth", Json{{"damping", 0.2}});
+    if (name != "Head" && name != "Arms" && !cloth) n.Inactive();
     meshes.Child(n);
   }
   model.Child(meshes);

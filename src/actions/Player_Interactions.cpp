@@ -450,10 +450,12 @@ void Player_Interactions::PauseActor(PauseType /*pauseType*/) {
   currentPlayerActionAtPausedState = activeActionInteraction.activePlayerAction;
   activeActionInteraction.activePlayerAction = PlayerActions::Paused;
   HoldBody(gameObject(), true);
+  if (playerProperties) playerProperties->SetActorClothPausedState(true);
 }
 
 void Player_Interactions::UnPauseActor() {
   HoldBody(gameObject(), false);
+  if (playerProperties) playerProperties->SetActorClothPausedState(false);
   if (activeActionInteraction.activePlayerAction != PlayerActions::InDialog)
     activeActionInteraction.activePlayerAction = currentPlayerActionAtPausedState;
   currentPlayerActionAtPausedState = PlayerActions::Idle;

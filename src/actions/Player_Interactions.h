@@ -167,6 +167,15 @@ class Player_Interactions : public engine::Component {
   // The animation-event relay of the actor's clips: the effect of the active
   // state's event of that index.
   void TriggerAnimEvent(int index);
+  // An event of an upper-body intro clip: the object that intro takes goes
+  // into the hand (the index is not used).
+  void TriggerIntroAnimEvent(int state);
+  // The shooter's fire event. Ends a block it holds and spends a bullet; the
+  // hit and its effect belong to the gun actions, not built yet.
+  void FireGunAnimEvent(const GunTarget& currentGunTarget, engine::Transform* currentGun);
+  // The clip's snap-to-root event: the object comes to rest on the go-to
+  // marker, put where the actor stands.
+  void SnapSelectedObjectToActorRoot(engine::Transform* selectedObject);
   // Told when a target match ends (completed or cancelled): the go-to, turn
   // or alignment that asked for it continues.
   void MatchTargetEnd(bool completeMatch);
@@ -175,7 +184,7 @@ class Player_Interactions : public engine::Component {
   // Unless the actor is in a dialogue: remembers its state, switches to
   // Paused, stops its agent and halts its animator and cloth.
   void PauseActor(PauseType pauseType);
-  // The agent and animator go on; outside a dialogue the remembered state
+  // The agent, animator and cloth go on; outside a dialogue the remembered state
   // comes back. The remembered state is then Idle.
   void UnPauseActor();
 

@@ -13,6 +13,7 @@
 #include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
 #include "core/ToolsScenes.h"
+#include "core/Utilities.h"
 #include "core/input/Input_Manager.h"
 #include "engine/animation/Animator.h"
 #include "engine/objects/GameObject.h"
@@ -28,6 +29,9 @@
 
 Anim_Interactions::Anim_Interactions() {
   OnAnimationEvent("AnimEvent", [this](const engine::AnimationEvent& e) { AnimEvent(e.intParameter); });
+  OnAnimationEvent("AnimEventIntro", [this](const engine::AnimationEvent& e) { AnimEventIntro(e.intParameter); });
+  OnAnimationEvent("FireGun", [this](const engine::AnimationEvent&) { FireGun(); });
+  OnAnimationEvent("SnapToActorRoot", [this](const engine::AnimationEvent&) { SnapToActorRoot(); });
   OnAnimationEvent("FootCombination", [this](const engine::AnimationEvent& e) { FootCombination(e.intParameter); });
   OnAnimationEvent("TriggerAnimParameter",
                    [this](const engine::AnimationEvent& e) { TriggerAnimParameter(e.stringParameter); });
@@ -65,6 +69,28 @@ void Anim_Interactions::AnimEvent(int index) {
     }
   }
   executor->TriggerAnimEvent(index);
+}
+
+void Anim_Interactions::AnimEventIntro(int index) {
+  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->TriggerIntroAnimEvent(index);
+}
+
+void Anim_Interactions::FireGun() {
+  auto* executor = gameObject().GetComponentInParent<Player_Interactions>();
+  if (!executor) return;
+  engine::Transform* gun = executor->activeAction->selectedObject.get();
+  if (!gun) {
+    Utilities::LogError("FireGun(): Missing selectedObject (revolver)!");
+    return;
+  }
+  const Player_Interactions::GunTarget aim = executor->currentGunTarget ? *executor->currentGunTarget
+                                                                         : Player_Interactions::GunTarget{};
+  executor->FireGunAnimEvent(aim, gun);
+}
+
+void Anim_Interactions::SnapToActorRoot() {
+  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>())
+    executor->SnapSelectedObjectToActorRoot(executor->activeAction->selectedObject.get());
 }
 
 void Anim_Interactions::PlayDoorSfx(int track) {

@@ -16,6 +16,12 @@ class Anim_Interactions : public engine::Component, public engine::AnimationEven
   Anim_Interactions();
   // The actor's executor takes the event of that index.
   void AnimEvent(int index);
+  // An event of an upper-body intro clip, for the executor.
+  void AnimEventIntro(int index);
+  // The fire event: the executor fires the active action's gun at its aim.
+  void FireGun();
+  // The active action's object is set down where the actor stands.
+  void SnapToActorRoot();
   // The clip sets the feet's pose on the actor and on the actor it holds locked.
   void FootCombination(int feetState);
   // The clip raises one boolean of the actor's animator.

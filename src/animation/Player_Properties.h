@@ -33,6 +33,7 @@ class Anim_Interactions;
 class Obj_Properties_Class;
 struct DisplayDialogLine;
 namespace engine {
+class Cloth;
 class NavMeshAgent;
 class PhysicMaterial;
 class SkinnedMeshRenderer;
@@ -124,9 +125,15 @@ class Player_Properties : public engine::Component {
   void CreateBloodEmitter(Bone_Properties::BoneType boneType, BloodEmitterType emitterType, bool checkForDuplicates);
   // The footsteps sound of the actor.
   std::shared_ptr<AudioObject> instancePlayerFootsteps;
-  // Clears the accumulated motion of the actor's cloth; actors without cloth
-  // have nothing to clear.
-  void ResetActorCloth() {}
+  // The cloth of the actor's model (the player's tie, the officer's coat, the
+  // wife's hair), found by name at the set-up; actors without one skip cloth.
+  bool usesCloth = false;
+  engine::Ref<engine::Cloth> actorClothComponent;
+  float actorClothInitialDamping = 0.0f;
+  // Clears the accumulated motion of the actor's cloth (after a teleport).
+  void ResetActorCloth();
+  // A paused cloth is held still; resumed, it swings with its own damping again.
+  void SetActorClothPausedState(bool paused);
 
   // ---- body
   // The model template instantiated under the root at the first set-up (its
@@ -174,6 +181,8 @@ class Player_Properties : public engine::Component {
   // What the actor holds in its hands goes back into its inventory.
   engine::Ref<Obj_Properties_Class> handRightSnappedObject;
   engine::Ref<Obj_Properties_Class> handLeftSnappedObject;
+  // The handcuffs the actor wears; they fall with its hands as a ragdoll.
+  engine::Ref<Obj_Properties_Class> currentHandcuffs;
   void PlaceItemInInventory();
   enum class InventoryUpdateType { Add = 0, Remove = 1 };
   // Adds the object to the inventory (once) or takes it out.

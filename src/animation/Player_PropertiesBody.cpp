@@ -13,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Renderer.h"
@@ -144,6 +145,15 @@ void Player_Properties::FindModelMeshes() {
     case Manager::Actors::Father: find(fatherShotTorso, "fatherShotTorso"); break;
     default: break;
   }
+  // The cloth the actor's model wears, when it has one.
+  const char* clothName = actor == Manager::Actors::Player ? "Tie_Cloth"
+                          : actor == Manager::Actors::Cop  ? "Cop_Final_Cloth"
+                          : actor == Manager::Actors::Wife ? "Wife_Hair_Cloth_Bottom"
+                                                           : nullptr;
+  engine::Transform* clothMesh = clothName ? FindInChildren(model, clothName) : nullptr;
+  actorClothComponent = clothMesh ? clothMesh->gameObject().GetComponent<engine::Cloth>() : nullptr;
+  usesCloth = actorClothComponent != nullptr;
+  if (usesCloth) actorClothInitialDamping = actorClothComponent->damping;
   // The head mesh, not the head bone of the same name.
   for (auto* mesh : actorModel->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
     if (mesh->gameObject().name() == "Head") {
@@ -273,4 +283,13 @@ void Player_Properties::DestroyInstantiatedObjects() {
     engine::Destroy(object.get());
   }
   instantiatedObjectsList.clear();
+}
+
+void Player_Properties::ResetActorCloth() {
+  if (usesCloth && actorClothComponent) actorClothComponent->ClearTransformMotion();
+}
+
+void Player_Properties::SetActorClothPausedState(bool paused) {
+  if (!usesCloth || !actorClothComponent) return;
+  actorClothComponent->damping = paused ? 1.0f : actorClothInitialDamping;
 }

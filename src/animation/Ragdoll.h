@@ -1,7 +1,8 @@
 #pragma once
 // An actor's body falling as physics: the bones' rigid bodies take over from
 // the animator, the actor's ground pivot follows the body once it lies down,
-// and the body freezes after a while so nothing drifts.
+// and the body freezes after a while so nothing drifts. Worn handcuffs fall
+// with the hands.
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -28,5 +29,6 @@ class Ragdoll : public engine::Component {
 
  private:
   void SetBonesPhysical(bool physical);
+  void JoinHandcuffsToHands(Player_Properties& body);
   void MovePivotToBody();
 };

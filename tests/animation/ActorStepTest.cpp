@@ -10,6 +10,9 @@
 #include "audio/OneShotEvent.h"
 #include "audio/ToolsAudio.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Cloth.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "actions/Object_Manager.h"
@@ -583,6 +586,121 @@ TEST_F(ActorStepTest, TheNamesOfTheWifeAndTheOfficerFollowWhatThePlayerKnows) {
   EXPECT_EQ(names(), "the NameWife_02, the NameCop_02");
   ActorRig father = MakeActor("ACTOR_FATHER", Manager::Actors::Father);
   EXPECT_EQ(father.body->actorName, "the NameFather");
+}
+
+TEST_F(ActorStepTest, TheModelsClothIsHeldStillWhilePausedAndForgetsATeleport) {
+  engine::GameObject* hair = engine::GameObject::Create("Wife_Hair_Cloth_Bottom");
+  hair->transform().SetParent(&wife.animator->transform(), false);
+  auto* cloth = hair->AddComponent<engine::Cloth>();
+  cloth->damping = 0.3f;
+  // The officer's cloth on her model is not hers.
+  engine::GameObject::Create("Cop_Final_Cloth")->transform().SetParent(&wife.animator->transform(), false);
+  wife.body->FindModelMeshes();
+  ASSERT_TRUE(wife.body->usesCloth);
+  EXPECT_EQ(wife.body->actorClothComponent.get(), cloth);
+  EXPECT_FLOAT_EQ(wife.body->actorClothInitialDamping, 0.3f);
+
+  wife.actions->PauseActor(PauseType::InGamePause);
+  EXPECT_FLOAT_EQ(cloth->damping, 1.0f);
+  wife.actions->UnPauseActor();
+  EXPECT_FLOAT_EQ(cloth->damping, 0.3f);
+
+  // Put somewhere else at once, the hair does not swing across the room.
+  wife.transform()->SetPosition({4, 0, 0});
+  wife.body->ResetActorCloth();
+  Frames(1);
+  EXPECT_EQ(cloth->motion(), engine::Vector3::zero);
+  wife.transform()->SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_NE(cloth->motion(), engine::Vector3::zero) << "a walk still swings it";
+
+  // Without cloth there is nothing to pause or clear.
+  ActorRig father = MakeActor("ACTOR_FATHER", Manager::Actors::Father);
+  EXPECT_FALSE(father.body->usesCloth);
+  father.actions->PauseActor(PauseType::MenuPause);
+  father.body->ResetActorCloth();
+  father.actions->UnPauseActor();
+}
+
+TEST_F(ActorStepTest, WornHandcuffsFallJoinedToBothHands) {
+  GiveBones(wife);
+  auto* leftHand = wife.body->boneLeftHand->gameObject().AddComponent<engine::Rigidbody>();
+  auto* rightHand = wife.body->boneRightHand->gameObject().AddComponent<engine::Rigidbody>();
+  engine::GameObject* cuffsObject = engine::GameObject::Create("Handcuffs");
+  cuffsObject->transform().SetParent(wife.body->boneSpine.get(), false);
+  auto* cuffs = cuffsObject->AddComponent<Obj_Properties_Class>();
+  auto* cuffsBody = cuffsObject->AddComponent<engine::Rigidbody>();
+  cuffsBody->SetIsKinematic(true);
+  cuffsBody->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+  wife.body->currentHandcuffs = cuffs;
+
+  auto joinedHands = [&] {
+    std::vector<engine::Rigidbody*> hands;
+    for (auto* joint : cuffsObject->GetComponents<engine::FixedJoint>()) hands.push_back(joint->connectedBody.get());
+    return hands;
+  };
+  for (int fall = 0; fall < 2; ++fall) {
+    wife.body->ragdoll->TriggerRagdollAction();
+    EXPECT_FALSE(cuffsBody->isKinematic) << fall;
+    EXPECT_EQ(cuffsBody->constraints, engine::RigidbodyConstraints::None) << fall;
+    EXPECT_FLOAT_EQ(cuffsBody->mass, 2.0f);
+    EXPECT_EQ(joinedHands(), (std::vector<engine::Rigidbody*>{leftHand, rightHand})) << "fall " << fall;
+    wife.body->ragdoll->CancelRagdoll();
+    EXPECT_TRUE(cuffsBody->isKinematic);
+    EXPECT_EQ(cuffsBody->constraints, engine::RigidbodyConstraints::FreezeAll) << "held on the body again";
+  }
+}
+
+TEST_F(ActorStepTest, TheModelsEventsReachTheIntroHandTheGunAndTheActorsRoot) {
+  GiveBones(wife);
+  auto* relay = wife.animator->gameObject().GetComponent<Anim_Interactions>();
+  hub->apartmentManager = engine::GameObject::Create("Apartment")->AddComponent<Apartment_Manager>();
+  auto* revolver = engine::GameObject::Create("Revolver")->AddComponent<Obj_Properties_Class>();
+  hub->apartmentManager->objRevolver = revolver;
+
+  // The nervous intro takes the revolver; another intro takes nothing.
+  wife.animator->SetInteger("PlayerIntroActionAnims",
+                            static_cast<int>(PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab));
+  relay->AnimEventIntro(0);
+  EXPECT_FALSE(wife.body->handRightSnappedObject);
+  wife.animator->SetInteger("PlayerIntroActionAnims", static_cast<int>(PlayerTorsoIntroActionAnims::Intro_SuicideNervous));
+  relay->AnimEventIntro(0);
+  EXPECT_EQ(wife.body->handRightSnappedObject.get(), revolver);
+  EXPECT_EQ(revolver->transform().parent(), wife.body->boneRightHand.get());
+
+  // The fire: no gun in the action is said; a gun spends a bullet, none below
+  // zero, and a block the shooter holds ends.
+  {
+    engine::LogCapture log;
+    relay->FireGun();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FireGun(): Missing selectedObject (revolver)!"));
+  }
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  wife.actions->currentBlockActionsActor = cop.transform();
+  cop.actions->currentBlockActionsBlocker = wife.transform();
+  wife.actions->activeAction->selectedObject = &revolver->transform();
+  revolver->gunVariables.currentBullets = 1;
+  relay->FireGun();
+  EXPECT_EQ(revolver->gunVariables.currentBullets, 0);
+  EXPECT_FALSE(wife.actions->currentBlockActionsActor);
+  EXPECT_FALSE(cop.actions->currentBlockActionsBlocker);
+  relay->FireGun();
+  EXPECT_EQ(revolver->gunVariables.currentBullets, 0) << "an empty gun";
+
+  // Set down at the actor's root: it stays on the marker where she stood.
+  auto* present = engine::GameObject::Create("Present")->AddComponent<Obj_Properties_Class>();
+  present->transform().SetParent(wife.body->boneLeftHand.get(), false);
+  present->transform().SetLocalPosition({0.2f, 0.1f, 0});
+  wife.transform()->SetPositionAndRotation({1, 0, 2}, engine::Quaternion::Euler(0, 90, 0));
+  wife.actions->activeAction->selectedObject = &present->transform();
+  relay->SnapToActorRoot();
+  engine::Transform* marker = wife.actions->goToMarker->goToTransform.get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(present->transform().parent(), marker);
+  EXPECT_EQ(marker->position(), engine::Vector3(1, 0, 2));
+  EXPECT_EQ(present->transform().localPosition(), engine::Vector3(0.2f, 0.1f, 0));
+  wife.transform()->SetPosition({-3, 0, 0});
+  EXPECT_EQ(present->transform().position(), marker->TransformPoint({0.2f, 0.1f, 0})) << "left behind";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/animation/HumanBodyBones.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -356,7 +357,9 @@ TEST_P(LevelActorModels, TheModelsBonesAreFoundAndShotOnTheActorsLayer) {
   EXPECT_TRUE(FindBelow(model->transform(), "GunBone")) << "the gun's bone";
   EXPECT_TRUE(model->transform().Find("Meshes/Head")) << "the expressions' mesh";
   if (*c.cloth) {
-    EXPECT_TRUE(model->transform().Find(std::string("Meshes/") + c.cloth)) << c.cloth;
+    engine::Transform* cloth = model->transform().Find(std::string("Meshes/") + c.cloth);
+    ASSERT_TRUE(cloth) << c.cloth;
+    EXPECT_TRUE(cloth->gameObject().GetComponent<engine::Cloth>()) << "it swings";
   }
   runtime->RunFrame();
 

@@ -15,6 +15,8 @@
 #include "animation/Player_Properties.h"
 #include "animation/Ragdoll.h"
 #include "core/Manager.h"
+#include "core/World_Interactions.h"
+#include "engine/physics/Cloth.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/particles/Fluid.h"
@@ -173,6 +175,19 @@ TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThem
     ASSERT_TRUE(body->headSkinnedMeshRenderer);
     EXPECT_EQ(body->headSkinnedMeshRenderer->gameObject().name(), "Head");
   }
+  // Each wears its cloth, held still while the world is paused.
+  const std::pair<const Player_Properties*, const char*> cloths[] = {
+      {wife, "Wife_Hair_Cloth_Bottom"}, {player, "Tie_Cloth"}, {cop, "Cop_Final_Cloth"}};
+  for (const auto& [body, cloth] : cloths) {
+    ASSERT_TRUE(body->usesCloth && body->actorClothComponent) << cloth;
+    EXPECT_EQ(body->actorClothComponent->gameObject().name(), cloth);
+  }
+  ASSERT_TRUE(hub->worldInteractions);
+  hub->worldInteractions->PauseWorld(PauseType::InGamePause);
+  EXPECT_FLOAT_EQ(wife->actorClothComponent->damping, 1.0f);
+  hub->worldInteractions->UnPauseWorld(PauseType::InGamePause);
+  EXPECT_FLOAT_EQ(wife->actorClothComponent->damping, wife->actorClothInitialDamping);
+  EXPECT_LT(wife->actorClothInitialDamping, 1.0f);
   ASSERT_TRUE(wife->instancePlayerFootsteps && wife->instancePlayerFootsteps->eventInstance.isValid());
   EXPECT_EQ(wife->ikController->leftFootIK.audioInstance, wife->instancePlayerFootsteps);
   EXPECT_EQ(wife->ikController->rightFootIK.footBone.get(), wife->boneRightFoot.get());

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsAssets.h"
@@ -79,6 +80,9 @@ void RegisterPhysicsComponentTypes() {
         .Field("highTwistLimit", &CharacterJoint::highTwistLimit)
         .Field("swing1Limit", &CharacterJoint::swing1Limit)
         .Field("swing2Limit", &CharacterJoint::swing2Limit);
+    registry.Register<Cloth>("Cloth")
+        .Field("damping", &Cloth::damping)
+        .Operation("ClearTransformMotion", &Cloth::ClearTransformMotion);
 }
 
 }  // namespace engine
