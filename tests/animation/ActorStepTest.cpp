@@ -646,6 +646,7 @@ TEST_F(ActorStepTest, WornHandcuffsFallJoinedToBothHands) {
     EXPECT_FLOAT_EQ(cuffsBody->mass, 2.0f);
     EXPECT_EQ(joinedHands(), (std::vector<engine::Rigidbody*>{leftHand, rightHand})) << "fall " << fall;
     wife.body->ragdoll->CancelRagdoll();
+    EXPECT_TRUE(leftHand->isKinematic && rightHand->isKinematic) << "animated again";
     EXPECT_TRUE(cuffsBody->isKinematic);
     EXPECT_EQ(cuffsBody->constraints, engine::RigidbodyConstraints::FreezeAll) << "held on the body again";
   }
@@ -656,17 +657,28 @@ TEST_F(ActorStepTest, TheModelsEventsReachTheIntroHandTheGunAndTheActorsRoot) {
   auto* relay = wife.animator->gameObject().GetComponent<Anim_Interactions>();
   hub->apartmentManager = engine::GameObject::Create("Apartment")->AddComponent<Apartment_Manager>();
   auto* revolver = engine::GameObject::Create("Revolver")->AddComponent<Obj_Properties_Class>();
+  auto* knife = engine::GameObject::Create("Knife")->AddComponent<Obj_Properties_Class>();
+  auto* copKnife = engine::GameObject::Create("KnifeCop")->AddComponent<Obj_Properties_Class>();
   hub->apartmentManager->objRevolver = revolver;
+  hub->apartmentManager->objKnife = knife;
+  wife.actions->activeAction->goToParentAction = std::make_shared<PlayerActionParent>();
+  wife.actions->activeAction->goToParentAction->selectedObject = &copKnife->transform();
 
-  // The nervous intro takes the revolver; another intro takes nothing.
-  wife.animator->SetInteger("PlayerIntroActionAnims",
-                            static_cast<int>(PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab));
-  relay->AnimEventIntro(0);
-  EXPECT_FALSE(wife.body->handRightSnappedObject);
-  wife.animator->SetInteger("PlayerIntroActionAnims", static_cast<int>(PlayerTorsoIntroActionAnims::Intro_SuicideNervous));
-  relay->AnimEventIntro(0);
-  EXPECT_EQ(wife.body->handRightSnappedObject.get(), revolver);
-  EXPECT_EQ(revolver->transform().parent(), wife.body->boneRightHand.get());
+  // Each intro takes its object into the right hand; another intro takes nothing.
+  using I = PlayerTorsoIntroActionAnims;
+  const std::pair<I, Obj_Properties_Class*> intros[] = {{I::Intro_TalkShoulderGrab, nullptr},
+                                                        {I::Intro_KnifeAttack_Player, copKnife},
+                                                        {I::Intro_KnifeAttackWife_Player, knife},
+                                                        {I::Intro_SuicideNervous, revolver}};
+  for (const auto& [intro, taken] : intros) {
+    wife.body->handRightSnappedObject = nullptr;
+    wife.animator->SetInteger("PlayerIntroActionAnims", static_cast<int>(intro));
+    relay->AnimEventIntro(0);
+    EXPECT_EQ(wife.body->handRightSnappedObject.get(), taken) << static_cast<int>(intro);
+    if (taken) {
+      EXPECT_EQ(taken->transform().parent(), wife.body->boneRightHand.get());
+    }
+  }
 
   // The fire: no gun in the action is said; a gun spends a bullet, none below
   // zero, and a block the shooter holds ends.
@@ -691,12 +703,19 @@ TEST_F(ActorStepTest, TheModelsEventsReachTheIntroHandTheGunAndTheActorsRoot) {
   auto* present = engine::GameObject::Create("Present")->AddComponent<Obj_Properties_Class>();
   present->transform().SetParent(wife.body->boneLeftHand.get(), false);
   present->transform().SetLocalPosition({0.2f, 0.1f, 0});
+  present->pickUpProperties.pickUpActionUser = wife.transform();
   wife.transform()->SetPositionAndRotation({1, 0, 2}, engine::Quaternion::Euler(0, 90, 0));
-  wife.actions->activeAction->selectedObject = &present->transform();
-  relay->SnapToActorRoot();
   engine::Transform* marker = wife.actions->goToMarker->goToTransform.get();
   ASSERT_NE(marker, nullptr);
+  engine::GameObject* notAnObject = engine::GameObject::Create("Bare");
+  wife.actions->activeAction->selectedObject = &notAnObject->transform();
+  relay->SnapToActorRoot();
+  EXPECT_EQ(notAnObject->transform().parent(), nullptr) << "only an object is set down";
+  EXPECT_NE(marker->position(), engine::Vector3(1, 0, 2));
+  wife.actions->activeAction->selectedObject = &present->transform();
+  relay->SnapToActorRoot();
   EXPECT_EQ(present->transform().parent(), marker);
+  EXPECT_FALSE(present->pickUpProperties.pickUpActionUser) << "no longer being picked up";
   EXPECT_EQ(marker->position(), engine::Vector3(1, 0, 2));
   EXPECT_EQ(present->transform().localPosition(), engine::Vector3(0.2f, 0.1f, 0));
   wife.transform()->SetPosition({-3, 0, 0});
