@@ -3,7 +3,12 @@
 // sequence scripts the game finds by line id and the first conversation.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "content_import/BuiltContent.h"
@@ -103,6 +108,32 @@ TEST_F(BundledContent, BuildsWithoutErrorsAndHoldsSequencesAndTheFirstConversati
       EXPECT_TRUE(FindScript(built.presetAllScriptsList, title)) << title;
   }
   EXPECT_TRUE(FindScript(built.presetAllScriptsList, "exitDialogWife"));
+}
+
+// The whole built records file of the bundled content, as a size and a hash
+// committed beside this test: any change to the bytes the build writes shows.
+// After an intended change to the content or the file, run this test with
+// GAME_UPDATE_GOLDEN=1 and commit the new fingerprint.
+TEST_F(BundledContent, WritesTheSameBuiltRecordsFile) {
+  const std::filesystem::path golden = GAME_SOURCE_DIR "/tests/content_import/BundledBuiltRecords.fingerprint";
+  engine::LogCapture capture;
+  ASSERT_TRUE(content_->BuildAllGameStaticContent(false));
+  BuiltContent built = content_->ToBuiltContent();
+  // The description holds the build's date.
+  built.buildDescription.clear();
+  const std::string text = BuiltContentFile::ToText(built);
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  std::ostringstream fingerprint;
+  fingerprint << text.size() << " " << std::hex << hash << "\n";
+  if (std::getenv("GAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << fingerprint.str();
+  const std::string expected = engine::Files::ReadText(golden).value_or("<missing " + golden.string() + ">");
+  if (fingerprint.str() != expected) {
+    const auto actual = std::filesystem::path(testing::TempDir()) / "BundledBuiltRecords-actual.json";
+    std::ofstream(actual, std::ios::binary) << text;
+    ADD_FAILURE() << "the built records differ from the committed fingerprint (" << expected
+                  << "); they are in " << actual;
+  }
 }
 
 }  // namespace
