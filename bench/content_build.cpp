@@ -70,13 +70,15 @@ const std::vector<std::string>& Flowcharts() {
   return Seconds(start);
 }
 
-// What the content build program does: the build, then the text of the built
-// records (the disk write after it is left out: it waits on the disk).
+// What the content build program does: the build of every language (so the
+// translated flowcharts the bare parse reads are read here too), then the
+// text of the built records (the disk write after it is left out: it waits
+// on the disk).
 [[gnu::noinline]] double WholeBuild(std::string* text) {
   engine::Runtime runtime({.contentDir = GAME_CONTENT_DIR});
   Content_Manager* content = Content_Manager::CreateContentManagerObject();
   const auto start = Clock::now();
-  if (!content->BuildAllGameStaticContent(false)) return -1.0;
+  if (!content->BuildAllGameStaticContent(true)) return -1.0;
   *text = BuiltContentFile::ToText(content->ToBuiltContent());
   return Seconds(start);
 }

@@ -117,7 +117,8 @@ TEST_F(BundledContent, BuildsWithoutErrorsAndHoldsSequencesAndTheFirstConversati
 TEST_F(BundledContent, WritesTheSameBuiltRecordsFile) {
   const std::filesystem::path golden = GAME_SOURCE_DIR "/tests/content_import/BundledBuiltRecords.fingerprint";
   engine::LogCapture capture;
-  ASSERT_TRUE(content_->BuildAllGameStaticContent(false));
+  // Every language, as the build program does by default.
+  ASSERT_TRUE(content_->BuildAllGameStaticContent(true));
   BuiltContent built = content_->ToBuiltContent();
   // The description holds the build's date.
   built.buildDescription.clear();
