@@ -185,7 +185,7 @@ std::string GraphImporter::FileNameOf(ScriptDialogFile kind) {
 void GraphImporter::CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,
                                                      const std::string& path, actorDialogList& dialogs,
                                                      ScriptList& scripts) {
-  std::unique_ptr<Graphml> document = Graphml::Load(path);
+  std::unique_ptr<Graphml> document = Graphml::Load(path, Graphml::Parts::Imported);
   if (!document) return;
   CreateAllDialogueFromGraphDocument(*document, kind, code, path, dialogs, scripts);
 }

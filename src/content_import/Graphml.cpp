@@ -162,6 +162,39 @@ SCHEMA(Graphml, (Children<Graphml, Key>{&Graphml::Key, N::G, "key"}),
 
 #undef SCHEMA
 
+// What the importers read of a document: the keys, the graph's nodes and
+// edges with their ids, ends and data, and the text of the node and edge
+// labels. The content build maps only these, so that it spends nothing on the
+// drawing's attributes; every member named here is read as in the whole model.
+template <class T>
+struct ImportSchema {
+  static constexpr auto members = std::make_tuple();
+};
+
+#define IMPORT_SCHEMA(Type, ...)                                                   \
+  template <>                                                                      \
+  struct ImportSchema<Type> {                                                      \
+    [[maybe_unused]] static constexpr auto members = std::make_tuple(__VA_ARGS__); \
+  };
+
+IMPORT_SCHEMA(NodeLabel, TextContent<NodeLabel>{&NodeLabel::Text})
+IMPORT_SCHEMA(ShapeNode, Ys(&ShapeNode::NodeLabel, "NodeLabel"))
+IMPORT_SCHEMA(GenericNode, Ys(&GenericNode::NodeLabel, "NodeLabel"))
+IMPORT_SCHEMA(EdgeLabel, TextContent<EdgeLabel>{&EdgeLabel::Text})
+IMPORT_SCHEMA(PolyLineEdge, Y(&PolyLineEdge::EdgeLabel, "EdgeLabel"))
+IMPORT_SCHEMA(Data, A(&Data::Key, "key"), TextContent<Data>{&Data::Text}, Y(&Data::ShapeNode, "ShapeNode"),
+              Y(&Data::GenericNode, "GenericNode"), Y(&Data::PolyLineEdge, "PolyLineEdge"))
+IMPORT_SCHEMA(Key, A(&Key::AttrName, "attr.name"), A(&Key::Id, "id"), A(&Key::YfilesType, "yfiles.type"))
+IMPORT_SCHEMA(Node, (Children<Node, Data>{&Node::Data, N::G, "data"}), A(&Node::Id, "id"))
+IMPORT_SCHEMA(Edge, (Children<Edge, Data>{&Edge::Data, N::G, "data"}), A(&Edge::Id, "id"),
+              A(&Edge::Source, "source"), A(&Edge::Target, "target"))
+IMPORT_SCHEMA(Graph, (Children<Graph, Node>{&Graph::Node, N::G, "node"}),
+              (Children<Graph, Edge>{&Graph::Edge, N::G, "edge"}))
+IMPORT_SCHEMA(Graphml, (Children<Graphml, Key>{&Graphml::Key, N::G, "key"}),
+              (Child<Graphml, Graph>{&Graphml::Graph, N::G, "graph"}))
+
+#undef IMPORT_SCHEMA
+
 // ---- namespaces in scope while reading ---------------------------------------------------
 
 std::string_view View(const char* s) { return s ? std::string_view(s) : std::string_view(); }
@@ -230,7 +263,7 @@ class Scope {
 
 // ---- reading ------------------------------------------------------------------------------
 
-template <class T>
+template <template <class> class S, class T>
 void ReadElement(pugi::xml_node element, T& out, Scope& scope);
 
 void AppendText(pugi::xml_node element, OptText& out) {
@@ -252,23 +285,23 @@ bool TakeAttribute(const M&, C&, std::string_view, std::string_view, pugi::xml_a
   return false;
 }
 
-template <class C, class T>
+template <template <class> class S, class C, class T>
 bool TakeChild(const Child<C, T>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope& scope) {
   if (!SameName(m.name, local) || m.uri != uri) return false;
   auto item = std::make_unique<T>();
-  ReadElement(e, *item, scope);
+  ReadElement<S>(e, *item, scope);
   (out.*m.field) = std::move(item);
   return true;
 }
-template <class C, class T>
+template <template <class> class S, class C, class T>
 bool TakeChild(const Children<C, T>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope& scope) {
   if (!SameName(m.name, local) || m.uri != uri) return false;
-  ReadElement(e, (out.*m.field).emplace_back(), scope);
+  ReadElement<S>(e, (out.*m.field).emplace_back(), scope);
   return true;
 }
-template <class C>
+template <template <class> class S, class C>
 bool TakeChild(const ChildText<C>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope&) {
   if (!SameName(m.name, local) || m.uri != uri) return false;
@@ -277,7 +310,7 @@ bool TakeChild(const ChildText<C>& m, C& out, std::string_view uri, std::string_
   (out.*m.field) = text ? std::move(text) : OptText(std::string());
   return true;
 }
-template <class C, class M>
+template <template <class> class S, class C, class M>
 bool TakeChild(const M&, C&, std::string_view, std::string_view, pugi::xml_node, Scope&) {
   return false;
 }
@@ -291,24 +324,60 @@ void TakeText(const TextContent<C>& m, C& out, std::string_view value) {
 template <class C, class M>
 void TakeText(const M&, C&, std::string_view) {}
 
-template <class T>
+// The local name of a child element member; empty for the other members.
+template <class M>
+constexpr std::string_view ChildName(const M&) {
+  return {};
+}
+template <class C, class T>
+constexpr std::string_view ChildName(const Child<C, T>& m) {
+  return m.name;
+}
+template <class C, class T>
+constexpr std::string_view ChildName(const Children<C, T>& m) {
+  return m.name;
+}
+template <class C>
+constexpr std::string_view ChildName(const ChildText<C>& m) {
+  return m.name;
+}
+
+template <class M>
+constexpr bool IsAttr(const M&) {
+  return false;
+}
+template <class C>
+constexpr bool IsAttr(const Attr<C>&) {
+  return true;
+}
+
+template <template <class> class S, class T>
 void ReadElement(pugi::xml_node element, T& out, Scope& scope) {
-  constexpr auto& members = Schema<T>::members;
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    // Named, not bound: clang 14 cannot capture structured bindings.
-    const auto name = scope.AttributeName(a);
-    const auto& uri = name.first;
-    const auto& local = name.second;
-    std::apply([&](const auto&... m) { (TakeAttribute(m, out, uri, local, a) || ...); }, members);
+  constexpr auto& members = S<T>::members;
+  constexpr bool hasAttributes = std::apply([](const auto&... m) { return (IsAttr(m) || ...); }, members);
+  if constexpr (hasAttributes) {
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      // Named, not bound: clang 14 cannot capture structured bindings.
+      const auto name = scope.AttributeName(a);
+      const auto& uri = name.first;
+      const auto& local = name.second;
+      std::apply([&](const auto&... m) { (TakeAttribute(m, out, uri, local, a) || ...); }, members);
+    }
   }
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
     const pugi::xml_node_type type = c.type();
     if (type == pugi::node_element) {
+      // A child whose local name no member has is skipped before its
+      // declarations are looked at: whatever its namespace, nothing takes it.
+      const std::string_view childLocal = Split(c.name()).local;
+      const bool named =
+          std::apply([&](const auto&... m) { return (SameName(ChildName(m), childLocal) || ...); }, members);
+      if (!named || childLocal.empty()) continue;
       const std::size_t mark = scope.Push(c);
       const auto name = scope.ElementName(c);
       const auto& uri = name.first;
       const auto& local = name.second;
-      std::apply([&](const auto&... m) { (TakeChild(m, out, uri, local, c, scope) || ...); }, members);
+      std::apply([&](const auto&... m) { (TakeChild<S>(m, out, uri, local, c, scope) || ...); }, members);
       scope.Pop(mark);
     } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
       const std::string_view value = View(c.value());
@@ -398,9 +467,12 @@ std::string Position(std::string_view text, std::ptrdiff_t offset) {
 
 }  // namespace
 
-std::unique_ptr<Graphml> Graphml::LoadFromText(std::string_view text, std::string* error) {
-  pugi::xml_document doc;
-  const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+namespace {
+
+// The parsed document's root into the model; `text` is the document's for
+// the error's position.
+std::unique_ptr<Graphml> Map(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                             std::string_view text, std::string* error, Graphml::Parts parts) {
   if (!result) {
     if (error) *error = std::string(result.description()) + " at " + Position(text, result.offset);
     return nullptr;
@@ -415,11 +487,22 @@ std::unique_ptr<Graphml> Graphml::LoadFromText(std::string_view text, std::strin
     return nullptr;
   }
   auto graphml = std::make_unique<Graphml>();
-  ReadElement(root, *graphml, scope);
+  if (parts == Graphml::Parts::Whole)
+    ReadElement<Schema>(root, *graphml, scope);
+  else
+    ReadElement<ImportSchema>(root, *graphml, scope);
   return graphml;
 }
 
-std::unique_ptr<Graphml> Graphml::LoadPath(const std::filesystem::path& path) {
+}  // namespace
+
+std::unique_ptr<Graphml> Graphml::LoadFromText(std::string_view text, std::string* error, Parts parts) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+  return Map(doc, result, text, error, parts);
+}
+
+std::unique_ptr<Graphml> Graphml::LoadPath(const std::filesystem::path& path, Parts parts) {
   if (!engine::Files::IsFile(path)) return nullptr;
   std::string error;
   std::optional<std::string> text = engine::Files::ReadText(path, &error);
@@ -427,13 +510,18 @@ std::unique_ptr<Graphml> Graphml::LoadPath(const std::filesystem::path& path) {
     ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": could not be read: " + error);
     return nullptr;
   }
-  std::unique_ptr<Graphml> graphml = LoadFromText(*text, &error);
+  // Parsed where it was read, without a copy. The parse changes the bytes,
+  // so a document that does not parse is read again to place the error.
+  pugi::xml_document doc;
+  const pugi::xml_parse_result result = doc.load_buffer_inplace(text->data(), text->size());
+  if (!result) text = engine::Files::ReadText(path, &error);
+  std::unique_ptr<Graphml> graphml = text ? Map(doc, result, *text, &error, parts) : nullptr;
   if (!graphml) ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": " + error);
   return graphml;
 }
 
-std::unique_ptr<Graphml> Graphml::Load(const std::string& fileName) {
-  return LoadPath(std::filesystem::path(Content_Manager::flowchartsFolderPath) / fileName);
+std::unique_ptr<Graphml> Graphml::Load(const std::string& fileName, Parts parts) {
+  return LoadPath(std::filesystem::path(Content_Manager::flowchartsFolderPath) / fileName, parts);
 }
 
 std::string Graphml::SaveToText() const {

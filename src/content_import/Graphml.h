@@ -196,15 +196,21 @@ class Graphml {
   GraphmlElements::Element<GraphmlElements::Data> Data;
   GraphmlElements::OptText Xmlns, Java, Sys, X, Xsi, Y, Yed, SchemaLocation;
 
+  // What a load maps: the whole model, or only what the importers read (the
+  // keys, the nodes' and edges' ids, ends and data, and the labels' text;
+  // every other member stays empty).
+  enum class Parts { Whole, Imported };
+
   // Reads a file below Content_Manager::flowchartsFolderPath. A missing file
   // gives null quietly; a file that cannot be read or mapped gives null and an
   // import error naming the file, the parser's message and the line and
   // column.
-  static std::unique_ptr<Graphml> Load(const std::string& fileName);
+  static std::unique_ptr<Graphml> Load(const std::string& fileName, Parts parts = Parts::Whole);
   // The same for a full path.
-  static std::unique_ptr<Graphml> LoadPath(const std::filesystem::path& path);
+  static std::unique_ptr<Graphml> LoadPath(const std::filesystem::path& path, Parts parts = Parts::Whole);
   // Maps a document held in memory; null with the reason in `error`.
-  static std::unique_ptr<Graphml> LoadFromText(std::string_view text, std::string* error = nullptr);
+  static std::unique_ptr<Graphml> LoadFromText(std::string_view text, std::string* error = nullptr,
+                                               Parts parts = Parts::Whole);
 
   // Writes the document to the path, replacing the file as a whole.
   bool Save(const std::filesystem::path& path, std::string* error = nullptr) const;

@@ -40,7 +40,7 @@ void TaskImporter::ResetLists() {
 
 void TaskImporter::CreateActorStoryFromGraphMLFile(const std::string& fileName, ActorContent& actorContent) {
   ResetLists();
-  std::unique_ptr<Graphml> document = Graphml::Load(fileName);
+  std::unique_ptr<Graphml> document = Graphml::Load(fileName, Graphml::Parts::Imported);
   if (document) CreateActorStoryFromGraphDocument(*document, fileName, actorContent);
   ToolsImporter::EndOfGraphImport("Import STORY " + fileName + ": No errors found!");
 }

@@ -402,7 +402,7 @@ GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::strin
 
 std::optional<GraphDocumentRecords> ReadGraphFile(const std::string& fileName, ScriptDialogFile dialogFile,
                                                   AvailableLanguagesAbbreviation language) {
-  std::unique_ptr<Graphml> document = Graphml::Load(fileName);
+  std::unique_ptr<Graphml> document = Graphml::Load(fileName, Graphml::Parts::Imported);
   if (!document) return std::nullopt;
   return ReadGraphDocument(*document, fileName, dialogFile, language);
 }
