@@ -74,12 +74,16 @@ const std::vector<std::string>& Flowcharts() {
 // translated flowcharts the bare parse reads are read here too), then the
 // text of the built records (the disk write after it is left out: it waits
 // on the disk).
-[[gnu::noinline]] double WholeBuild(std::string* text) {
+// `writing` receives the time of the text alone.
+[[gnu::noinline]] double WholeBuild(std::string* text, double* writing = nullptr) {
   engine::Runtime runtime({.contentDir = GAME_CONTENT_DIR});
   Content_Manager* content = Content_Manager::CreateContentManagerObject();
   const auto start = Clock::now();
   if (!content->BuildAllGameStaticContent(true)) return -1.0;
-  *text = BuiltContentFile::ToText(content->ToBuiltContent());
+  const BuiltContent built = content->ToBuiltContent();
+  const auto write = Clock::now();
+  *text = BuiltContentFile::ToText(built);
+  if (writing) *writing = Seconds(write);
   return Seconds(start);
 }
 
@@ -120,9 +124,12 @@ void BM_ContentBuildAgainstBareParse(benchmark::State& state) {
   engine::LogCapture quiet;
   double bare = 0.0;
   double build = 0.0;
+  double writing = 0.0;
   for (auto _ : state) {
     bare += BareXmlParse();
-    const double took = WholeBuild(&text);
+    double wrote = 0.0;
+    const double took = WholeBuild(&text, &wrote);
+    writing += wrote;
     if (took < 0.0) {
       for (const std::string& e : quiet.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
       state.SkipWithError("the bundled content did not build");
@@ -133,6 +140,8 @@ void BM_ContentBuildAgainstBareParse(benchmark::State& state) {
     quiet.Clear();
   }
   Report(state, bare, build, "bare_parse_ms", "build_ms");
+  // The part of the build that writes the text.
+  state.counters["write_ms"] = benchmark::Counter(writing / static_cast<double>(state.iterations()) * 1e3);
 }
 BENCHMARK(BM_ContentBuildAgainstBareParse)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -226,10 +226,15 @@ bool Take(Reader& in, const SaveJsonPlace& place, T& out) {
 namespace BuiltRecordsJson {
 
 std::string ToText(const BuiltContent& content) {
+  // Room for a text as long as the last one, so that the text is not copied
+  // as it grows.
+  thread_local std::size_t lastSize = 0;
   std::string text;
+  text.reserve(lastSize + lastSize / 8);
   SaveJsonWriter writer(text);
   Put(writer, content);
   text += '\n';
+  lastSize = text.size();
   return text;
 }
 

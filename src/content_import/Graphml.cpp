@@ -298,7 +298,15 @@ template <template <class> class S, class C, class T>
 bool TakeChild(const Children<C, T>& m, C& out, std::string_view uri, std::string_view local, pugi::xml_node e,
                Scope& scope) {
   if (!SameName(m.name, local) || m.uri != uri) return false;
-  ReadElement<S>(e, (out.*m.field).emplace_back(), scope);
+  std::vector<T>& items = out.*m.field;
+  // Room for every sibling of the same name at the first one: a node's data
+  // and a graph's nodes are read without the list growing step by step.
+  if (items.empty()) {
+    std::size_t siblings = 0;
+    for (pugi::xml_node n = e; n; n = n.next_sibling(e.name())) ++siblings;
+    items.reserve(siblings);
+  }
+  ReadElement<S>(e, items.emplace_back(), scope);
   return true;
 }
 template <template <class> class S, class C>
