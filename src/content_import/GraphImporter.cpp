@@ -220,7 +220,7 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
     }
     holder.allAvailableNodes.push_back(std::move(*record));
   }
-  const std::vector<std::string> nodeIds = ToolsImporter::DocumentNodeIds(document);
+  const std::vector<std::string_view> nodeIds = ToolsImporter::DocumentNodeIds(document);
   const ToolsImporter::GraphNodeIndex nodeIndex(holder.allAvailableNodes);
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
     graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, nodeIndex, keys);

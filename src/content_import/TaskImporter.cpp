@@ -64,7 +64,7 @@ void TaskImporter::CreateActorStoryFromGraphDocument(const Graphml& document, co
       }
       allAvailableNodes.push_back(std::move(*record));
     }
-    const std::vector<std::string> nodeIds = ToolsImporter::DocumentNodeIds(document);
+    const std::vector<std::string_view> nodeIds = ToolsImporter::DocumentNodeIds(document);
     for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
       graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, allAvailableNodes, keys);
       if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;

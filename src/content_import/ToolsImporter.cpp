@@ -352,8 +352,8 @@ graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const Gr
   return ReadEdge(edge, keys, [&](int id) { return nodes.Find(id); });
 }
 
-std::vector<std::string> DocumentNodeIds(const Graphml& document) {
-  std::vector<std::string> ids;
+std::vector<std::string_view> DocumentNodeIds(const Graphml& document) {
+  std::vector<std::string_view> ids;
   if (!document.Graph) return ids;
   ids.reserve(document.Graph->Node.size());
   for (const GraphmlElements::Node& node : document.Graph->Node)
@@ -362,13 +362,13 @@ std::vector<std::string> DocumentNodeIds(const Graphml& document) {
   return ids;
 }
 
-bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string>& sortedNodeIds) {
+bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string_view>& sortedNodeIds) {
   // An end that is no id at all was reported by the edge reader.
   if (!ParseId(edge.Source) || !ParseId(edge.Target)) return false;
   bool found = true;
-  for (const std::optional<std::string>& end : {edge.Source, edge.Target}) {
-    if (std::binary_search(sortedNodeIds.begin(), sortedNodeIds.end(), *end)) continue;
-    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " links node \"" + *end +
+  for (const std::optional<std::string>* end : {&edge.Source, &edge.Target}) {
+    if (std::binary_search(sortedNodeIds.begin(), sortedNodeIds.end(), std::string_view(**end))) continue;
+    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " links node \"" + **end +
              "\", which the graph does not have; the edge is skipped");
     found = false;
   }
@@ -387,7 +387,7 @@ GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::strin
     if (std::optional<graphNodeData> record = DefineSelectedNodeData(node, records.keys, dialogFile, language))
       records.nodes.push_back(std::move(*record));
   const GraphNodeIndex index(records.nodes);
-  const std::vector<std::string> nodeIds = DocumentNodeIds(document);
+  const std::vector<std::string_view> nodeIds = DocumentNodeIds(document);
   records.edges.reserve(document.Graph->Edge.size());
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
     if (!ParseId(edge.Source) || !ParseId(edge.Target)) {

@@ -82,11 +82,12 @@ class GraphNodeIndex {
 graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const GraphNodeIndex& nodes,
                                      const GraphKeyTable& keys);
 
-// The ids of the document's nodes, for CheckEdgeEnds.
-std::vector<std::string> DocumentNodeIds(const Graphml& document);
+// The ids of the document's nodes, sorted, for CheckEdgeEnds; they are the
+// document's own text, valid while it is.
+std::vector<std::string_view> DocumentNodeIds(const Graphml& document);
 // False, with a finding naming the file, the edge and the missing id, when an
 // end of the edge is no node of the graph: the step it links would vanish.
-bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string>& sortedNodeIds);
+bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string_view>& sortedNodeIds);
 
 NodeType GetNodeTypeFromString(std::string_view text);
 StepType GetStepTypeFromString(std::string_view text);
