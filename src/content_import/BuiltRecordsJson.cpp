@@ -28,31 +28,54 @@ concept BuiltRecord = requires(const T* record) { BuiltRecordName(record); };
 
 // ---- writing --------------------------------------------------------------------------
 
+// The text written before each field of a record type: the brace or the
+// comma, then the quoted key and its colon, made once per type.
 template <class T>
-void Put(SaveJsonWriter& w, const T& value) {
+const std::vector<std::string>& KeyPrefixes() {
+  static const std::vector<std::string> prefixes = [] {
+    std::vector<std::string> list;
+    BuiltRecordFields(static_cast<const T*>(nullptr), [&](std::string_view name, auto) {
+      list.push_back((list.empty() ? "{\"" : ",\"") + std::string(name) + "\":");
+    });
+    return list;
+  }();
+  return prefixes;
+}
+
+// The structure is known from the field lists, so braces, commas and keys are
+// written here; the values are written by the save game's writer, which adds
+// nothing around a value written outside any object or list.
+template <class T>
+void Put(std::string& out, SaveJsonWriter& values, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
-    w.Bool(value);
+    values.Bool(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    w.String(value);
+    values.String(value);
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     static_assert(sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>, "unsigned 64-bit fields do not fit");
-    w.Int(static_cast<std::int64_t>(value));
+    values.Int(static_cast<std::int64_t>(value));
   } else if constexpr (std::is_floating_point_v<T>) {
-    w.Number(static_cast<double>(value));
+    values.Number(static_cast<double>(value));
   } else if constexpr (IsVector<T>::value) {
-    w.BeginArray();
-    for (const auto& item : value) Put(w, static_cast<const typename T::value_type&>(item));
-    w.EndArray();
+    out += '[';
+    bool first = true;
+    for (const auto& item : value) {
+      if (!first) out += ',';
+      first = false;
+      Put(out, values, static_cast<const typename T::value_type&>(item));
+    }
+    out += ']';
   } else if constexpr (IsShared<T>::value) {
-    if (value) Put(w, *value);
-    else w.Null();
+    if (value) Put(out, values, *value);
+    else values.Null();
   } else if constexpr (BuiltRecord<T>) {
-    w.BeginObject();
-    BuiltRecordFields(static_cast<const T*>(nullptr), [&](std::string_view name, auto member) {
-      w.Key(name);
-      Put(w, value.*member);
+    const std::vector<std::string>& prefixes = KeyPrefixes<T>();
+    std::size_t field = 0;
+    BuiltRecordFields(static_cast<const T*>(nullptr), [&](std::string_view, auto member) {
+      out += prefixes[field++];
+      Put(out, values, value.*member);
     });
-    w.EndObject();
+    out += prefixes.empty() ? "{}" : "}";
   } else {
     static_assert(sizeof(T) == 0, "no built-record codec for this type: give it BUILT_RECORD_FIELDS");
   }
@@ -231,8 +254,8 @@ std::string ToText(const BuiltContent& content) {
   thread_local std::size_t lastSize = 0;
   std::string text;
   text.reserve(lastSize + lastSize / 8);
-  SaveJsonWriter writer(text);
-  Put(writer, content);
+  SaveJsonWriter values(text);
+  Put(text, values, content);
   text += '\n';
   lastSize = text.size();
   return text;
