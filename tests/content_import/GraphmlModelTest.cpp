@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content_import/Content_Manager.h"
 #include "content_import/Graphml.h"
@@ -140,6 +142,73 @@ TEST(GraphmlModel, ElementsOutsideTheirNamespaceAreNotTaken) {
   ASSERT_TRUE(g) << error;
   ASSERT_EQ(g->Graph->Node.size(), 1u);
   EXPECT_FALSE(g->Graph->Node[0].Data[0].ShapeNode);
+}
+
+// What the importers read: the digest less the keys' defaults, plus the ids
+// of the edges and the data keys of every data element.
+std::string ImportDigest(const Graphml& g) {
+  std::string out;
+  for (const Key& key : g.Key)
+    out += "key " + key.Id.value_or("-") + " " + key.AttrName.value_or("-") + " " + key.YfilesType.value_or("-") + "\n";
+  if (!g.Graph) return out + "no graph\n";
+  auto data = [&](const std::vector<Data>& list) {
+    for (const Data& d : list) {
+      out += "  data " + d.Key.value_or("-") + " text=" + d.Text.value_or("-");
+      if (d.ShapeNode)
+        for (const NodeLabel& label : d.ShapeNode->NodeLabel) out += " shape[" + label.Text.value_or("-") + "]";
+      if (d.GenericNode)
+        for (const NodeLabel& label : d.GenericNode->NodeLabel) out += " generic[" + label.Text.value_or("-") + "]";
+      if (d.PolyLineEdge)
+        out += " line[" + (d.PolyLineEdge->EdgeLabel ? d.PolyLineEdge->EdgeLabel->Text.value_or("-") : "no label") + "]";
+      out += "\n";
+    }
+  };
+  for (const Node& node : g.Graph->Node) {
+    out += "node " + node.Id.value_or("-") + "\n";
+    data(node.Data);
+  }
+  for (const Edge& edge : g.Graph->Edge) {
+    out += "edge " + edge.Id.value_or("-") + " " + edge.Source.value_or("-") + "->" + edge.Target.value_or("-") + "\n";
+    data(edge.Data);
+  }
+  return out;
+}
+
+// The content build maps only what its importers read: that part is the same
+// as in the whole model, whatever the prefixes, declarations and skipped
+// elements around it.
+TEST(GraphmlModel, TheImportedPartsAreThoseOfTheWholeModel) {
+  std::vector<std::string> texts;
+  for (const char* name : {"yed_flowchart.graphml", "other_prefixes.graphml"})
+    texts.push_back(*engine::Files::ReadText(Fixture(name)));
+  texts.push_back(
+      "<g:graphml xmlns:g='http://graphml.graphdrawing.org/xmlns' xmlns:y='urn:other'>"
+      "<g:key id='d0' attr.name='NodeType' for='node'><g:default>x</g:default></g:key>"
+      "<g:graph><g:node id='n0'><g:data key='d0'>actorDialog<y:ShapeNode/></g:data>"
+      "<g:data key='d1' xmlns:y='http://www.yworks.com/xml/graphml'><y:ShapeNode><y:NodeLabel>one</y:NodeLabel>"
+      "<y:NodeLabel>two</y:NodeLabel></y:ShapeNode></g:data>"
+      "<data key='d2'>outside</data></g:node>"
+      "<node xmlns='http://graphml.graphdrawing.org/xmlns' id='n1'><data key='d1'>"
+      "<GenericNode xmlns='http://www.yworks.com/xml/graphml'><NodeLabel>a<![CDATA[b]]>c</NodeLabel></GenericNode>"
+      "</data></node>"
+      "<g:edge id='e0' source='n0' target='n1'><g:data key='d3'><y:PolyLineEdge/></g:data>"
+      "<g:data key='d3' xmlns:y='http://www.yworks.com/xml/graphml'><y:PolyLineEdge><y:EdgeLabel>TRUE</y:EdgeLabel>"
+      "</y:PolyLineEdge></g:data></g:edge>"
+      "<g:edge id='e1' source='n1' target='n0'><g:data key='d3' xmlns:q='http://www.yworks.com/xml/graphml'>"
+      "<q:PolyLineEdge/></g:data></g:edge></g:graph></g:graphml>");
+  for (const std::string& text : texts) {
+    std::string error;
+    std::unique_ptr<Graphml> whole = Graphml::LoadFromText(text, &error);
+    ASSERT_TRUE(whole) << error;
+    std::unique_ptr<Graphml> imported = Graphml::LoadFromText(text, &error, Graphml::Parts::Imported);
+    ASSERT_TRUE(imported) << error;
+    EXPECT_EQ(ImportDigest(*imported), ImportDigest(*whole));
+    EXPECT_NE(ImportDigest(*whole).find("node "), std::string::npos) << "the document has nodes to compare";
+  }
+  // The drawing is left out.
+  std::unique_ptr<Graphml> imported = Graphml::LoadFromText(texts[0], nullptr, Graphml::Parts::Imported);
+  ASSERT_TRUE(imported && imported->Graph);
+  EXPECT_FALSE(imported->Graph->Node[0].Data.back().ShapeNode->Geometry);
 }
 
 TEST(GraphmlModel, EncodingFollowsTheDeclarationAndByteOrderMark) {

@@ -1,5 +1,8 @@
-// The graph files: the GraphML model, the node and edge reading, and both
-// graph imports (dialogue flowcharts and story graphs) on the same document.
+// The graph files: the GraphML model (whole, and the parts the content build
+// maps, which must read the same records), the node and edge reading, and
+// both graph imports (dialogue flowcharts and story graphs) on the same document.
+#include <cstdlib>
+
 #include "FuzzSupport.h"
 #include "content_import/GraphImporter.h"
 #include "content_import/Graphml.h"
@@ -13,10 +16,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Runtime();
   fuzz::QuietLog quiet;
   fuzz::FreshImportLog();
-  std::unique_ptr<Graphml> document = Graphml::LoadFromText(fuzz::Text(data, size));
+  std::unique_ptr<Graphml> whole = Graphml::LoadFromText(fuzz::Text(data, size));
+  // The content build maps only what the importers read: it must read the
+  // same records as the whole model gives.
+  std::unique_ptr<Graphml> document = Graphml::LoadFromText(fuzz::Text(data, size), nullptr, Graphml::Parts::Imported);
+  if (!whole != !document) std::abort();
   if (!document) return 0;
-  ToolsImporter::ReadGraphDocument(*document, "fuzz.graphml", ScriptDialogFile::DialogWife,
-                                   AvailableLanguagesAbbreviation::en_US);
+  const GraphDocumentRecords fromWhole = ToolsImporter::ReadGraphDocument(
+      *whole, "fuzz.graphml", ScriptDialogFile::DialogWife, AvailableLanguagesAbbreviation::en_US);
+  const GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(
+      *document, "fuzz.graphml", ScriptDialogFile::DialogWife, AvailableLanguagesAbbreviation::en_US);
+  if (records.nodes.size() != fromWhole.nodes.size() || records.edges.size() != fromWhole.edges.size() ||
+      records.keys != fromWhole.keys)
+    std::abort();
+  for (std::size_t i = 0; i < records.nodes.size(); ++i) {
+    const graphNodeData& a = records.nodes[i];
+    const graphNodeData& b = fromWhole.nodes[i];
+    if (a.id != b.id || a.nodeText != b.nodeText || a.nodeType != b.nodeType || a.stepType != b.stepType ||
+        a.isDebug != b.isDebug || a.priority != b.priority)
+      std::abort();
+  }
+  for (std::size_t i = 0; i < records.edges.size(); ++i)
+    if (records.edges[i].name != fromWhole.edges[i].name || records.edges[i].label != fromWhole.edges[i].label)
+      std::abort();
 
   static engine::GameObject* object = [] {
     engine::GameObject* made = engine::GameObject::Create("Content_Manager");
