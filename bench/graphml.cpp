@@ -1,7 +1,9 @@
 // Reading a large flowchart: the model mapping and the node and edge reading
 // against a bare parse of the same text, the two measured one after the other
 // in every iteration on the same warm heap (the counters give both and their
-// ratio). Goal: the whole read within three times the bare parse.
+// ratio). The read maps the parts the importers read, as the content build
+// does; the whole model's mapping (the editing tools') is shown beside.
+// Goal: the whole read within three times the bare parse.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -109,7 +111,7 @@ void BM_MapAndReadRecords(benchmark::State& state) {
   std::size_t nodes = 0;
   AgainstBareParse(state, [&](const std::string& text) {
     const auto start = Clock::now();
-    std::unique_ptr<Graphml> document = Graphml::LoadFromText(text);
+    std::unique_ptr<Graphml> document = Graphml::LoadFromText(text, nullptr, Graphml::Parts::Imported);
     GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(*document, "Bench.graphml",
                                                                     ScriptDialogFile::None,
                                                                     AvailableLanguagesAbbreviation::en_US);
@@ -130,6 +132,16 @@ void BM_MapOnly(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MapOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MapImportedPartsOnly(benchmark::State& state) {
+  AgainstBareParse(state, [](const std::string& text) {
+    const auto start = Clock::now();
+    std::unique_ptr<Graphml> document = Graphml::LoadFromText(text, nullptr, Graphml::Parts::Imported);
+    benchmark::DoNotOptimize(document.get());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  });
+}
+BENCHMARK(BM_MapImportedPartsOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "content_import/Content_Manager.h"
@@ -375,12 +376,15 @@ void ReadElement(pugi::xml_node element, T& out, Scope& scope) {
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
     const pugi::xml_node_type type = c.type();
     if (type == pugi::node_element) {
-      // A child whose local name no member has is skipped before its
-      // declarations are looked at: whatever its namespace, nothing takes it.
-      const std::string_view childLocal = Split(c.name()).local;
-      const bool named =
-          std::apply([&](const auto&... m) { return (SameName(ChildName(m), childLocal) || ...); }, members);
-      if (!named || childLocal.empty()) continue;
+      // In the imported parts, a child whose local name no member has is
+      // skipped before its declarations are looked at: whatever its
+      // namespace, nothing takes it. (The whole model names nearly every child.)
+      if constexpr (!std::is_same_v<S<T>, Schema<T>>) {
+        const std::string_view childLocal = Split(c.name()).local;
+        const bool named =
+            std::apply([&](const auto&... m) { return (SameName(ChildName(m), childLocal) || ...); }, members);
+        if (!named || childLocal.empty()) continue;
+      }
       const std::size_t mark = scope.Push(c);
       const auto name = scope.ElementName(c);
       const auto& uri = name.first;
