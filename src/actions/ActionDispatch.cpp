@@ -22,6 +22,8 @@ void AddStarterRows(Tables& tables) {
   AddPostureRows(tables);
   AddFacingRows(tables);
   AddDoorRows(tables);
+  AddContainerRows(tables);
+  AddPickUpRows(tables);
 }
 
 }  // namespace ActionDispatch

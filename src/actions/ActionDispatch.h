@@ -53,6 +53,10 @@ void AddPostureRows(Tables& tables);
 void AddFacingRows(Tables& tables);
 // Doors and locks: their starters, waits and clip events.
 void AddDoorRows(Tables& tables);
+// Containers: unlocking, opening and their clip events.
+void AddContainerRows(Tables& tables);
+// Picking up, dropping, observing, describing and using a carried object.
+void AddPickUpRows(Tables& tables);
 void AddUpdateRows(Tables& tables);
 void AddUndoRows(Tables& tables);
 

@@ -474,4 +474,3 @@ void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
 
 void Player_Interactions::EndAnimationConversation(const std::string& /*dialogName*/) { EndDialog(false); }
 
-void Player_Interactions::EndDescribePickUpObjectAction() { EndDialog(false); }

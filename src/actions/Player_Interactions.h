@@ -319,6 +319,37 @@ class Player_Interactions : public engine::Component {
   // The player shutting himself in the closet hands over to its camera.
   void EndUsingClosetDoor();
 
+  // ---- containers (starters of UnlockContainerAction, UseContainerAction)
+  void UnlockContainerAction(const std::shared_ptr<PlayerAction>& action);
+  void UseContainerAction(const std::shared_ptr<PlayerAction>& action);
+  // The actor's "containerID" for that container's clips, then the action trigger.
+  void SetContainerIDAnim(engine::Transform* selectedObject);
+  // The player's tap while unlocking: the unlock gives up.
+  void CancelUnlockContainer();
+  // Leaves the container of the idle task: an opening caught early plays
+  // backwards, else the container closes.
+  void StopUsingContainer();
+
+  // ---- carried objects (starters of PickUpObjectAction, DropObjectAction,
+  // ObservePickUpObjectAction, StopObservePickUpObjectAction,
+  // DescribePickUpObjectAction, UsePickUpObjectAction)
+  void PickUpObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void DropObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void ObservePickUpObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void StopObservePickUpObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void DescribePickUpObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void UsePickUpObjectAction(const std::shared_ptr<PlayerAction>& action);
+  // Into this actor's inventory without animation.
+  void PickUpObjectImmediately(engine::Transform* selectedObject);
+  // The drop clip's event: the carried object lands.
+  void DropObjectImmediately();
+  // The pick-up clip's event: the object goes to the right hand.
+  void SnapSelectedObjectToHand();
+  void SnapSelectedObjectToActorRoot(engine::Transform* selectedObject);
+  void StopObservingPhone();
+  void StopObservePickUpObjectEnd();
+  void PlaceCursorOverObject(Obj_Properties_Class* objectProperties);
+
   // ---- shared helpers of the rows
   ActorContent* Content() const;
   bool IsPlayer() const;

@@ -285,14 +285,20 @@ void Player_Interactions::CancelActivePlayerActionIdle(IdleTaskCancelType select
   const bool lineUp = selectedCancelType == IdleTaskCancelType::LineUp;
   switch (currentPlayerIdle) {
     case PlayerActionIdles::Idle: return;
-    case PlayerActionIdles::UsingContainer:
-      if (lineUp) {
+    case PlayerActionIdles::UsingContainer: {
+      Manager* hub = manager ? manager.get() : Manager::FindHub();
+      const Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
+      const bool openingUnderMainCam = activeActionInteraction.activePlayerAction == PlayerActions::OpeningContainer &&
+                                       cameras && cameras->mainCam && cameras->currentCam == cameras->mainCam;
+      if (lineUp && !openingUnderMainCam) {
         if (ActorContent* content = Content())
           ToolsActions::AddAction(*content, ActionID::UseContainerAction, PlayerActionParameter::Exit, object,
                                   ActionAddType::Start);
         return;
       }
-      break;
+      // Stopped now; the stop ends the idle task itself.
+      return StopUsingContainer();
+    }
     case PlayerActionIdles::SearchingActor:
       if (lineUp) return QueueAtHead(ActionID::StopSearchActorAction, object);
       break;

@@ -259,15 +259,6 @@ void DroppingUpdate(Player_Interactions& e) {
   if (BackAtIdle(e)) e.DropObjectEnd();
 }
 
-void UnlockUpdate(Player_Interactions& e) {
-  if (!BackAtIdle(e)) return;
-  if (e.activeActionInteraction.activePlayerAction == S::UnlockContainer) {
-    e.currentPlayerIdle = PlayerActionIdles::UsingContainer;
-    e.currentPlayerIdleObject = e.activeAction->selectedObject;
-  }
-  e.EndActiveAction();
-}
-
 void GunUpdate(Player_Interactions& e) {
   if (!BackAtIdle(e)) return;
   if (e.activeActionInteraction.activePlayerAction == S::StopUseGun) e.UseGunExit();
@@ -383,8 +374,6 @@ void AddUpdateRows(Tables& t) {
   t.UpdateOf(S::HandcuffReleasing) = HandcuffReleaseUpdate;
   t.UpdateOf(S::IsBeingHandcuffReleased) = HandcuffReleaseUpdate;
   t.UpdateOf(S::WaitForActor) = WaitForActorUpdate;
-  t.UpdateOf(S::UnlockContainer) = UnlockUpdate;
-  t.UpdateOf(S::CancelUnlockContainer) = UnlockUpdate;
   t.UpdateOf(S::IsLockingActor) = LockingUpdate;
   t.UpdateOf(S::IsBeingLocked) = LockedUpdate;
   t.UpdateOf(S::PlayingAudio) = PlayAudioUpdate;

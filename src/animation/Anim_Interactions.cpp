@@ -41,6 +41,27 @@ Anim_Interactions::Anim_Interactions() {
   OnAnimationEvent("FootstepAudio", [this](const engine::AnimationEvent& e) { FootstepAudio(e.intParameter); });
   OnAnimationEvent("PlayActorEmotion",
                    [this](const engine::AnimationEvent& e) { PlayActorEmotion(e.stringParameter); });
+  OnAnimationEvent("SnapToHand", [this](const engine::AnimationEvent&) { SnapToHand(); });
+  OnAnimationEvent("PlaceInInventory", [this](const engine::AnimationEvent&) { PlaceInInventory(); });
+  OnAnimationEvent("DropObject", [this](const engine::AnimationEvent&) { DropObject(); });
+  OnAnimationEvent("SnapToActorRoot", [this](const engine::AnimationEvent&) { SnapToActorRoot(); });
+}
+
+void Anim_Interactions::SnapToHand() {
+  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->SnapSelectedObjectToHand();
+}
+
+void Anim_Interactions::PlaceInInventory() {
+  if (Player_Properties* body = Body()) body->PlaceItemInInventory();
+}
+
+void Anim_Interactions::DropObject() {
+  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>()) executor->DropObjectImmediately();
+}
+
+void Anim_Interactions::SnapToActorRoot() {
+  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>())
+    executor->SnapSelectedObjectToActorRoot(executor->activeAction->selectedObject.get());
 }
 
 Player_Properties* Anim_Interactions::Body() { return gameObject().GetComponentInParent<Player_Properties>(); }

@@ -40,6 +40,12 @@ class Anim_Interactions : public engine::Component, public engine::AnimationEven
   // The clip's emotion sound, an "Emotion_" key; silent while the actor's
   // voiced intro line runs and while the officer passes out.
   void PlayActorEmotion(const std::string& key);
+  // A pick-up's clip: the object reaches the right hand, then the inventory.
+  void SnapToHand();
+  void PlaceInInventory();
+  // A drop's clip: the carried object lands.
+  void DropObject();
+  void SnapToActorRoot();
   void OnAnimatorMove() override;
 
  private:

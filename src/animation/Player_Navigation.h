@@ -16,6 +16,8 @@ class Player_Navigation : public engine::Component {
   // The object being dragged and where its drag began.
   engine::Ref<engine::Transform> dragSelectedObject;
   engine::Vector3 dragStartPosition;
+  // Where the pointer hovers in the world (a drop on an actor takes the slot nearest it).
+  engine::Vector3 hoverPosition;
 
   // Puts a dragged object back where the drag began.
   void DragSelectedObjectResetPosition();

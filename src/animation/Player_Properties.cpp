@@ -114,7 +114,8 @@ void Player_Properties::InitializePlayerProperties(SceneLoadType loadType) {
 }
 
 void Player_Properties::PlaceItemInInventory() {
-  // The hands let go; the inventory slots take the object with the pick-ups.
+  // What the hands still hold goes into the inventory; the hands let go.
+  ToolsActors::PlaceHandSnappedObjectsInInventoryImmediately(&transform());
   handRightSnappedObject = nullptr;
   handLeftSnappedObject = nullptr;
 }

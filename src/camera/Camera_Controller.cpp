@@ -37,6 +37,13 @@ void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {
   currentCam = camera;
 }
 
+void Camera_Controller::EnableSelectedCam(engine::Camera* camera) {
+  if (!camera) return;
+  // A detail camera left behind stops drawing too.
+  if (currentCam && currentCam.get() != camera) currentCam->SetEnabled(false);
+  SwitchToSelectedCamImmediately(camera);
+}
+
 void Camera_Controller::TurnOffAllCameras() {
   for (engine::Camera* camera : {mainCam.get(), searchActorCam.get(), secondaryCam.get()})
     if (camera) camera->SetEnabled(false);

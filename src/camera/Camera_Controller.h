@@ -30,6 +30,8 @@ class Camera_Controller : public engine::Component {
   void InitializeCameraController();
   // Cuts to the camera at once: it draws, the other game cameras do not.
   void SwitchToSelectedCamImmediately(engine::Camera* camera);
+  // The camera becomes the one drawing: a detail camera, or the main one back.
+  void EnableSelectedCam(engine::Camera* camera);
   // For the main camera the ceiling goes on the static layer.
   void UpdateCeilingGeometry(engine::Camera* camera);
   // The main, search, close-up and menu cameras stop drawing.

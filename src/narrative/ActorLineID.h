@@ -56,8 +56,8 @@
   X(lockOnTheOtherSide, 45) \
   X(happyWithPregancy, 46) \
   X(reactCopBreakDoor, 47) \
-  X(ActorLine_048, 48) \
-  X(ActorLine_049, 49) \
+  X(useVentilation_Locked, 48) \
+  X(fullObject, 49) \
   X(ActorLine_050, 50) \
   X(ActorLine_051, 51) \
   X(ActorLine_052, 52) \

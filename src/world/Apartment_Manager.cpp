@@ -26,3 +26,7 @@ void Apartment_Manager::SetRainState(RainState state) {
   rainMotionStopped = false;
   currentRainState = state;
 }
+
+void Apartment_Manager::ManageTutorialDisplayUpdate() {
+  // The prompts come with the interface's tutorial texts; until then no prompt shows.
+}

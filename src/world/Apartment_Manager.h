@@ -86,6 +86,10 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<Obj_Properties_Class> doorNeighborRight;
   // Pick-ups.
   engine::Ref<Obj_Properties_Class> objKeyBox;
+  // The tutorial's step of taking the key box.
+  bool tutorial_pickedUpKeys = false;
+  // Shows the tutorial prompt of the step reached.
+  void ManageTutorialDisplayUpdate();
   engine::Ref<Obj_Properties_Class> objHouseKeys;
   engine::Ref<Obj_Properties_Class> objHouseKeysMira;
   engine::Ref<Obj_Properties_Class> objPocketWatch;

@@ -1,6 +1,8 @@
 #pragma once
 // The inventory screen: bound to the hub once, redrawn from the actors'
 // inventories at every level set-up.
+#include <vector>
+
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "ui/PointerEventsController.h"
@@ -10,6 +12,10 @@ class Camera;
 }
 class GUI_InventorySlot;
 class Manager;
+class Obj_Properties_Class;
+namespace engine {
+class Transform;
+}
 
 class Inventory_Manager : public engine::Component {
  public:
@@ -39,9 +45,25 @@ class Inventory_Manager : public engine::Component {
   void HandleSlotSelect(GUI_InventorySlot* slot);
   engine::Ref<Manager> manager;
 
+  // Binds the hub and builds the slot rows of the player, the wife and the officer.
   void InitializeInventoryManager(Manager* hub);
   // Shown only while a level other than the office is in play, outside a
-  // set-up, the main menu and cutscenes.
+  // set-up, the main menu and cutscenes; the player's items and the searched
+  // actor's are listed again from their inventories, in slot order.
   void RefreshInventoryCanvasDisplay();
   bool inventoryCanvasIsBeingDisplayed = false;
+
+  // The inventory slots of each row, by name.
+  std::vector<engine::Ref<engine::Transform>> playerSlotRow;
+  std::vector<engine::Ref<engine::Transform>> wifeSlotRow;
+  std::vector<engine::Ref<engine::Transform>> copSlotRow;
+  // What the panels list: the player's items, and those of the actor searched.
+  std::vector<engine::Ref<Obj_Properties_Class>> playerItems;
+  std::vector<engine::Ref<Obj_Properties_Class>> searchedActorItems;
+  engine::Ref<engine::Transform> searchedActor;
+  // The item taken last, marked as new until another is.
+  engine::Ref<Obj_Properties_Class> newInventoryItem;
+  void HighlightNewInventoryItem(Obj_Properties_Class* item);
+  // The player's items move into the first slots by name, keeping their order.
+  void OrderPlayerInventoryItems();
 };

@@ -8,6 +8,8 @@
 #include "audio/OneShotEvent.h"
 #include "audio/SFX_Interactions.h"
 #include "audio/ToolsAudio.h"
+#include "audio/TrackID.h"
+#include "audio/ObjectType.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "core/input/Input_Manager.h"
@@ -18,6 +20,7 @@
 Obj_Anim_Interactions::Obj_Anim_Interactions() {
   OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
   OnAnimationEvent("ContainerClosed", [this](const engine::AnimationEvent&) { ContainerClosed(); });
+  OnAnimationEvent("RemoveFromWorld", [this](const engine::AnimationEvent&) { RemoveFromWorld(); });
   OnAnimationEvent("BreakLock", [this](const engine::AnimationEvent&) { BreakLock(); });
 }
 
@@ -36,15 +39,25 @@ void Obj_Anim_Interactions::PlaySfx(std::string_view oneShotEventName) {
 
 void Obj_Anim_Interactions::ContainerClosed() {
   if (!parentObjProperties) return;
-  const auto& block = parentObjProperties->containerProperties;
+  auto& block = parentObjProperties->containerProperties;
   const engine::Transform* user = block.currentUser.get();
   const auto* executor = user ? user->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  // A user opening it again meanwhile keeps the contents in sight.
   if (executor && executor->activeActionInteraction.activePlayerAction == PlayerActions::OpeningContainer) return;
-  if (!block.hideContentsWhenClosed) return;
-  for (const auto& child : block.currentChildren) {
-    auto* content = child ? child->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
-    if (content && content->pickUpProperties.meshParent) content->pickUpProperties.meshParent->SetActive(false);
-  }
+  block.SetContainerContentsState(false);
+}
+
+void Obj_Anim_Interactions::RemoveFromWorld() {
+  if (!parentObjProperties) return;
+  const auto& children = parentObjProperties->containerProperties.currentChildren;
+  if (children.empty() || !children.front()) return;
+  auto* flushed = children.front()->gameObject().GetComponent<Obj_Properties_Class>();
+  if (!flushed) return;
+  auto& pickUp = flushed->pickUpProperties;
+  pickUp.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(
+      pickUp.audioObjectEventPath, TrackID::InventoryHighlight, ObjectType::Flushed,
+      parentObjProperties->transform().position());
+  flushed->RemoveObjectFromWorld(false);
 }
 
 void Obj_Anim_Interactions::BreakLock() {

@@ -22,6 +22,8 @@ class Obj_Anim_Interactions : public engine::Component, public engine::Animation
   // The contents of a container that hides them are hidden, unless its user is
   // still opening it.
   void ContainerClosed();
+  // The toilet's flush: its first object plays its flushed sound and leaves play.
+  void RemoveFromWorld();
   // A door being forced: the controller shakes and the door's bolt lock breaks.
   void BreakLock();
 };

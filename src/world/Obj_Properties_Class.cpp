@@ -103,6 +103,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
       }
       break;
     case objectClassList::Container: {
+      containerProperties.manager = manager;
       registerAnimator(containerProperties.objAnimator.get());
       for (std::size_t i = 0; i < transform().childCount(); ++i) SetupContainerTriggers(transform().GetChild(i));
       if (containerProperties.totalSlotsList.empty() && containerProperties.customSlotList.empty())
@@ -112,6 +113,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
             basicProperties.objSnapCenter ? &basicProperties.objSnapCenter->gameObject() : nullptr;
         containerProperties.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
       }
+      containerProperties.GenerateIdleStatesList();
       break;
     }
     case objectClassList::PickUp: {
@@ -274,6 +276,7 @@ void Obj_Properties_Class::FirstEnable() {
 void Obj_Properties_Class::Update() {
   if (!basicProperties.isActive) return;
   if (objectClass == objectClassList::Sit) sitProperties.SitAnimationUpdate(World_Interactions::worldDeltaTime);
+  if (objectClass == objectClassList::Container) ContainerUpdate(World_Interactions::worldDeltaTime);
   if (objectClass == objectClassList::Door) {
     const DoorState state = doorProperties.doorState;
     if (state == DoorState::Opening || state == DoorState::Closing) {
@@ -472,30 +475,4 @@ void Obj_Properties_Class::switchPropertiesClass::Reset() {
 void Obj_Properties_Class::peepHolePropertiesClass::SetPeepholeDisplay(bool high) {
   if (peepHoleHigh) peepHoleHigh->SetActive(high);
   if (peepHoleLow) peepHoleLow->SetActive(!high);
-}
-
-void Obj_Properties_Class::containerPropertiesClass::ResetContainer(const ObjBaseDescription& description) {
-  isOpen = false;
-  currentUser = nullptr;
-  if (description.objectID == ObjectID::VentilationGrid) {
-    isLocked = true;
-    isOpenable = true;
-  }
-  if (objAnimator) {
-    objAnimator->SetInteger("ContainerAnimation", 30);
-    objAnimator->SetTrigger("DoAction");
-  }
-}
-
-void Obj_Properties_Class::containerPropertiesClass::CloseContainerReversed(bool, SFX_Interactions*, float) {
-  // The opening runs backwards at its normal speed; its reverse exit at the
-  // start lands in the closed idle. The closing sound and the speed ramp come
-  // with the container's own opening and closing.
-  isOpen = false;
-  currentUser = nullptr;
-  if (objAnimator) objAnimator->SetFloat("MotionSpeed", -1.0f);
-}
-
-void Obj_Properties_Class::containerPropertiesClass::RefreshReflectionProbe() {
-  if (reflectionProbe) reflectionProbe->RenderStaticReflectionProbe();
 }

@@ -157,6 +157,9 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Transform> currentUser;
     engine::Ref<engine::Animator> objAnimator;
     engine::Ref<engine::Transform> currentAnimationUser;
+    // The rest states, open and closed, by full-path hash.
+    std::vector<int32_t> allIdleStates;
+    engine::Ref<Manager> manager;
     bool isOpenable = false;
     bool isOpen = false;
     bool hideContentsWhenClosed = false;
@@ -174,14 +177,42 @@ class Obj_Properties_Class : public engine::Component {
     std::string audioObjectEventPath;
     bool lightInBathroomVent = false;
     engine::Ref<RefProbe_Manager> reflectionProbe;
+    // The speed ramp of a reversed close: speed units per second of world time.
+    bool useReverseAnimSpeed = false;
+    float reverseAnimSpeedMultiplier = 1.0f;
+    float startAnimSpeed = 0.0f;
+    float targetAnimSpeed = 0.0f;
 
+    // The user opens it; its animator follows the user's clip.
+    void OpenContainer(engine::Transform* user, Obj_Properties_Class* containerObject, SFX_Interactions* sfxInteractions);
+    void CloseContainer(bool isRestarting, SFX_Interactions* sfxInteractions);
+    // An interrupted opening closes by playing backwards to where it began.
+    void CloseContainerReversed(bool isRestarting, SFX_Interactions* sfxInteractions, float multiplier);
+    void CloseContainerInternal(bool isRestarting, SFX_Interactions* sfxInteractions, bool reversed, float multiplier);
+    // Shows or hides what lies inside; every object inside re-applies its render rules.
+    void SetContainerContentsState(bool shown);
+    // The grid opens for good this loop.
+    void OpenVentilationGrid();
     // Not open; the ventilation grid locked and openable again; an animated
     // container snaps shut.
     void ResetContainer(const ObjBaseDescription& description);
+    void ResetReverseAnimSpeed();
+    void SetReverseAnimTrigger(float multiplier);
+    void ReverseAnimSpeedUpdate(float worldDeltaTime);
+    // The current state plays at the user's clip time while the user opens or closes it.
+    void ContainerAnimationUpdate();
+    // On strictly between 3 and 90 degrees of the door's yaw.
+    void FridgeInteriorLightUpdate();
     // The probe renders the new inside.
     void RefreshReflectionProbe();
-    // An interrupted opening closes by playing backwards to where it began.
-    void CloseContainerReversed(bool isRestarting, SFX_Interactions* sfxInteractions, float multiplier);
+    // On only while the container has a user.
+    void RefreshInteriorLight(bool state);
+    void GenerateIdleStatesList();
+    bool IsIdleState(int32_t hash) const;
+
+   private:
+    // The interior light was last set to this (the fridge's light switches once per change).
+    int interiorLightState_ = -1;
   };
   struct pickUpPropertiesClass {
     bool canZoomInObject = false;
@@ -610,6 +641,11 @@ class Obj_Properties_Class : public engine::Component {
   void AlignUsingBoneHandSnapOffset();
   void SetAndPlayPickUpObjectAudio(engine::Transform* previousParentContainer, PickUpParent previousParentType,
                                    engine::Transform* newParentDropSlot);
+
+  // ---- containers
+  // The per-frame step: the fridge's light, the vent's light and the watch,
+  // the speed ramp and the following of the user.
+  void ContainerUpdate(float worldDeltaTime);
 
   // ---- doors
   // Standing or walking actors in the swing of this door's moving leaf step aside.

@@ -14,6 +14,8 @@ class Phone_Interactions : public engine::Component {
   engine::Ref<Manager> manager;
   engine::Ref<engine::Transform> actorPlayer;
   std::vector<std::string> displayedMessages;
+  // The screen gives light (in a vent it lights what lies beside it).
+  bool isScreenOn = false;
 
   // Binds the phone to the hub and the player; clears the messages shown.
   void InitializePhoneInteractions();

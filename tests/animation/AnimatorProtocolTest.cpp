@@ -347,7 +347,10 @@ TEST_F(ProtocolTest, ATableSeatAndAnOpenableUnlockedContainerGoBackWithTheActor)
     fridge->containerProperties.objAnimator->SetFloat("MotionSpeed", 1.0f);
     wife.control->SetReverserAnimTrigger(S::OpeningContainer);
     EXPECT_EQ(!fridge->containerProperties.isOpen, c.closes);
-    EXPECT_FLOAT_EQ(fridge->containerProperties.objAnimator->GetFloat("MotionSpeed"), c.closes ? -1.0f : 1.0f);
+    // It ramps from its speed down to minus that speed.
+    EXPECT_EQ(fridge->containerProperties.useReverseAnimSpeed, c.closes);
+    if (c.closes) EXPECT_FLOAT_EQ(fridge->containerProperties.targetAnimSpeed, -1.0f);
+    fridge->containerProperties.useReverseAnimSpeed = false;
   }
 }
 
