@@ -1,5 +1,7 @@
 #include "world/Apartment_Manager.h"
 
+#include "core/save/NewSaveGameFile.h"
+
 #include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
@@ -10,6 +12,22 @@ void Apartment_Manager::Awake() {
 }
 
 void Apartment_Manager::SetApartmentInitialState() {
+  // What lies about the apartment goes back into its holders' first free slots.
+  const auto place = [](const engine::Ref<Obj_Properties_Class>& object, const engine::Ref<Obj_Properties_Class>& holder) {
+    if (object && holder) object->UpdatePickUpParent(holder.get());
+  };
+  place(objPhoneWife, objClothesCloset);
+  for (const auto* item : {&objFakeCandle01, &objFakeCandle02, &objSpoonMira, &objSpoonTomas}) place(*item, objKitchenTable);
+  place(objMugMira, objCoffeeTable);
+  place(objMugTomas, ObjCounterOven);
+  place(objKnife, ObjCounterOven);
+  place(objPocketWatch, objVent_Bathroom);
+  for (const auto* item : {&objPaperClipping, &objBowlMira, &objBowlTomas}) place(*item, objFridge);
+  place(objPresent, objDrawer);
+  place(objSleepingPills, objCabinet);
+  const NewSaveGameFile* save = Manager::currentSaveGame.get();
+  if (!(save && save->gotInsideApartment)) place(objKeyBox, objPlantVase);
+
   ToolsObject::SetDoorsStartState({doorBathroom.get(), doorFront.get(), doorCloset.get(), doorElevator.get()},
                                   doorBedroom.get());
   // The candles start unlit and in place.

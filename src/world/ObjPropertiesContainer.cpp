@@ -10,6 +10,7 @@
 #include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/Knowledge_Interactions.h"
@@ -170,12 +171,17 @@ void Container::ContainerAnimationUpdate() {
     return;
   }
   if (state != PlayerActions::OpeningContainer && state != PlayerActions::ClosingContainer) return;
+  // A transition under way (to the close) is left to run.
+  if (objAnimator->IsInTransition(0)) return;
   const engine::AnimatorStateInfo current = objAnimator->GetCurrentAnimatorStateInfo(0);
   if (IsIdleState(current.fullPathHash)) return;
   const AnimController* control = executor->animController.get();
   const engine::Animator* userAnimator = control ? control->anim.get() : nullptr;
-  if (!userAnimator) return;
-  objAnimator->Play(current.fullPathHash, 0, userAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+  // Only the user's action clip leads; before it begins the container runs on.
+  if (!userAnimator || control->actionAnimState != ActionAnimationState::StartAction) return;
+  const engine::AnimatorStateInfo userState = userAnimator->IsInTransition(0) ? userAnimator->GetNextAnimatorStateInfo(0)
+                                                                              : userAnimator->GetCurrentAnimatorStateInfo(0);
+  objAnimator->Play(current.fullPathHash, 0, userState.normalizedTime);
 }
 
 void Container::FridgeInteriorLightUpdate() {

@@ -349,7 +349,9 @@ TEST_F(ProtocolTest, ATableSeatAndAnOpenableUnlockedContainerGoBackWithTheActor)
     EXPECT_EQ(!fridge->containerProperties.isOpen, c.closes);
     // It ramps from its speed down to minus that speed.
     EXPECT_EQ(fridge->containerProperties.useReverseAnimSpeed, c.closes);
-    if (c.closes) EXPECT_FLOAT_EQ(fridge->containerProperties.targetAnimSpeed, -1.0f);
+    if (c.closes) {
+      EXPECT_FLOAT_EQ(fridge->containerProperties.targetAnimSpeed, -1.0f);
+    }
     fridge->containerProperties.useReverseAnimSpeed = false;
   }
 }

@@ -346,9 +346,14 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   const auto objectsBefore = Names(hub->allObjectsList);
   const auto pickUpsBefore = Names(hub->allPickUpObjectsList);
 
-  // Every pick-up left the world at the level start; the rest of the level knows its rooms.
+  // Every pick-up left the world at the level start and the start state put the
+  // apartment's back in their holders; the rest of the level knows its rooms.
   Obj_Properties_Class* mug = engine::GameObject::Find("Mug_Tomas")->GetComponent<Obj_Properties_Class>();
-  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::DropSurface);
+  engine::Transform* counterSlot = mug->pickUpProperties.objParentSlot.get();
+  ASSERT_NE(counterSlot, nullptr);
+  Obj_Properties_Class* babyClothes = engine::GameObject::Find("BabyClothes")->GetComponent<Obj_Properties_Class>();
+  EXPECT_EQ(babyClothes->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
   Obj_Properties_Class* couch = engine::GameObject::Find("Couch")->GetComponent<Obj_Properties_Class>();
   ASSERT_TRUE(couch->basicProperties.currentHotspot);
   EXPECT_EQ(couch->basicProperties.currentHotspot->location, Manager::currentLocation::Kitchen);
@@ -375,9 +380,9 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   EXPECT_EQ(Names(hub->allPickUpObjectsList), pickUpsBefore);
 
   EXPECT_TRUE(hub->actorPlayerProperties->currentInventory.empty());
-  EXPECT_EQ(mug->transform().parent(), nullptr);
-  EXPECT_EQ(mug->transform().position(), Obj_Properties_Class::kRemovedPosition);
-  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::RemovedFromWorld);
+  EXPECT_EQ(mug->transform().parent(), counterSlot) << "back on the counter";
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::DropSurface);
+  EXPECT_EQ(babyClothes->transform().position(), Obj_Properties_Class::kRemovedPosition);
   EXPECT_FLOAT_EQ(hub->allLightControllerList.front()->intensity, 1.5f);
   EXPECT_EQ(hub->storyWife->lastInitialization(), SceneLoadType::SceneReset);
   EXPECT_EQ(hub->storyPlayer->lastInitialization(), SceneLoadType::SceneReset);
