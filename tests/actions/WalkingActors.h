@@ -25,7 +25,8 @@ inline constexpr const char* kController = R"({
                  {"name": "doActionTorso", "type": "Trigger"}, {"name": "doReturnToIdleTorso", "type": "Trigger"},
                  {"name": "flatDirection", "type": "Float"}, {"name": "turnDirection", "type": "Float"},
                  {"name": "Direction", "type": "Float"}, {"name": "remainingDistance", "type": "Float"},
-                 {"name": "MotionSpeed", "type": "Float"}, {"name": "targetID", "type": "Int"}],
+                 {"name": "MotionSpeed", "type": "Float"}, {"name": "targetID", "type": "Int"},
+                 {"name": "containerID", "type": "Int"}],
   "clips": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Action", "length": 1.0}],
   "layers": [{"name": "Base Layer", "defaultState": "Idle",
     "states": [
