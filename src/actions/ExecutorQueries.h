@@ -19,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
+#include "narrative/DialogLine.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -72,6 +73,12 @@ inline ActionID ServedKind(const PlayerAction& action) {
       action.goToParentAction)
     return action.goToParentAction->actionName;
   return action.actionName;
+}
+
+// The object's name in the active language, else its scene name.
+inline std::string LocalName(const Obj_Properties_Class& object) {
+  return object.baseDescription.objName ? object.baseDescription.objName->GetActiveLanguageLineFromGamePrefs(false)
+                                        : object.gameObject().name();
 }
 
 inline std::string F4(const engine::Vector3& v) {

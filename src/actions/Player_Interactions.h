@@ -264,6 +264,9 @@ class Player_Interactions : public engine::Component {
                                  const engine::NavMeshPath& selectedPath);
   bool GoToReactionToBusyObjects(const std::shared_ptr<PlayerAction>& selectedGoToAction,
                                  engine::Transform* selectedObject, float currentRemainingDistance);
+  // A seat or a static object still taken once its marker was set again.
+  void ReactToBusySitObject(engine::Transform* selectedObject);
+  void ReactToBusyStaticObject(const std::shared_ptr<PlayerAction>& selectedAction, engine::Transform* selectedObject);
   bool GoToReactionToActorsInPath(const std::shared_ptr<PlayerAction>& selectedAction,
                                   const engine::NavMeshPath& selectedPath);
   bool TalkToReactionToBusyActor(const std::shared_ptr<PlayerAction>& selectedAction);

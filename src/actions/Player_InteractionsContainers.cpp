@@ -46,11 +46,6 @@ bool AlignedWithin5(Player_Interactions& e, const Transform* marker) {
   return angle > -5.0f && angle < 5.0f;
 }
 
-std::string LocalName(const Obj_Properties_Class& object) {
-  return object.baseDescription.objName ? object.baseDescription.objName->GetActiveLanguageLineFromGamePrefs(false)
-                                        : object.gameObject().name();
-}
-
 std::string AnimStateText(const Player_Interactions& e) {
   return e.animController ? e.animController->DebugAnimState(0) : std::string();
 }

@@ -1,8 +1,8 @@
 // What a walk meets on its way: closed doors, busy objects, actors in a door
 // frame, a talk partner who is busy; and the block of an actor walked up to.
-// Doors in the way are answered here; the other reactions come with the
-// container and talk actions, and until then nothing else is in the way and
-// nobody is blocked.
+// Doors in the way are answered here, busy objects beside; the other
+// reactions come with the talk actions, and until then nobody else is in the
+// way and nobody is blocked.
 #include "actions/ExecutorQueries.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
@@ -101,12 +101,6 @@ bool Player_Interactions::GoToReactToConnectionDoor(const std::shared_ptr<Player
       return true;
     default: return false;
   }
-}
-
-bool Player_Interactions::GoToReactionToBusyObjects(const std::shared_ptr<PlayerAction>& /*selectedGoToAction*/,
-                                                    engine::Transform* /*selectedObject*/,
-                                                    float /*currentRemainingDistance*/) {
-  return false;
 }
 
 bool Player_Interactions::GoToReactionToActorsInPath(const std::shared_ptr<PlayerAction>& /*selectedAction*/,

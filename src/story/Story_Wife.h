@@ -36,6 +36,8 @@ class Story_Wife : public engine::Component {
   std::shared_ptr<ActorProperty> waitingToMakeLove;
   // The glass of water she was handed.
   engine::Ref<Obj_Properties_Class> selectedGlassWaterObj;
+  // What she waits for: a busy object, a busy chair, the player.
+  engine::Ref<engine::Transform> currrentWaitObject;
   // The door she found busy and where she stood to wait for it; her stories react.
   engine::Ref<engine::Transform> currentBusyDoorTrigger;
   engine::Ref<Obj_Properties_Class> currentBusyDoorProperties;

@@ -457,6 +457,8 @@ TEST_F(DoorActionsTest, ThePlayersKeyStartsWithItsIntroAndTheOthersTurnItAtOnce)
     EXPECT_EQ(parts.animator->GetInteger("DoorAnim"), c.doorAnim);
     c.who->interactions->EndActiveAction();
     c.who->interactions->ClearActionQueue();
+    // Off the door's stand point: an actor standing there makes the door busy for the next.
+    Place(*c.who, {0, 0, 1.5f});
   }
 }
 

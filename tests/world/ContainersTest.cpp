@@ -172,6 +172,8 @@ TEST_F(ContainersTest, TheWatchInAVentLitByAPhonesScreenOrACandleIsFoundOnce) {
     const char* name;
     bool phone;
   } cases[] = {{"a candle", false}, {"a phone's screen", true}};
+  ActorKnowledgeList facts;
+  hub->storyPlayer->BuildActorKnowledge(facts);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     hub->storyPlayer->foundTheWatch->state = false;
