@@ -1,0 +1,224 @@
+// Picking up and putting down in the small apartment: a shelf and a drawer
+// with a mug, the actors with two inventory slots each, standing at the
+// shelf's stand point.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GoToFixture.h"
+#include "narrative/ActorLineID.h"
+
+namespace gototest {
+namespace {
+
+using Parent = Obj_Properties_Class::PickUpParent;
+using worldobjects::C;
+using worldobjects::U;
+
+class CarriedObjectsTest : public GoToTest {
+ protected:
+  void SetUp() override {
+    GoToTest::SetUp();
+    for (apartment::Actor* actor : {&player, &wife, &cop}) actor->properties->DefineActorHotspot();
+    for (const auto& [actor, row] : {std::pair{&player, "Player_UI"}, std::pair{&wife, "Wife_UI"}}) {
+      Transform* parent = Child(nullptr, row, "Untagged", {0, -10, 0});
+      for (const char* slot : {"Slot_01", "Slot_02"}) Child(parent, slot, "Slot_Actor");
+      actor->properties->DefineInventorySlots();
+      actor->properties->boneRightHand = Child(actor->root, "Hand_R", "Bone", {0.3f, 1, 0.2f});
+    }
+    shelf = Holder("Shelf", C::DropSurface, ObjectID::DropSurface, {1, 0, 1});
+    mug = Wake(MakePickUp("Mug", U::Mug, ObjectID::Mug));
+    mug->UpdatePickUpParent(shelf);
+    Stand(player, shelf);
+    log.Clear();
+  }
+  // Two slots on top, a stand point half a metre south facing it.
+  Obj_Properties_Class* Holder(const std::string& name, C kind, ObjectID id, const Vector3& at) {
+    Obj_Properties_Class* holder = MakeHolder(name, kind, id, 2, at);
+    holder->basicProperties.staticPivotList = {Child(&holder->transform(), "Pivot", "Trigger", {0, 0, -0.5f})};
+    holder->basicProperties.textSnapCenter = holder->transform().Find("SnapCenter");
+    return Wake(holder);
+  }
+  static void Stand(const apartment::Actor& actor, Obj_Properties_Class* at) {
+    const Vector3 spot = at->basicProperties.staticPivotList[0]->position();
+    Place(actor, spot);
+    actor.properties->actorAgent->Warp(spot);
+    Face(actor, 0);
+  }
+  std::shared_ptr<PlayerAction> PickUp(const apartment::Actor& actor, Obj_Properties_Class* object) {
+    return Queue(actor, ActionID::PickUpObjectAction, &object->transform());
+  }
+  static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
+
+  Obj_Properties_Class* shelf = nullptr;
+  Obj_Properties_Class* mug = nullptr;
+};
+
+TEST_F(CarriedObjectsTest, ThePlayerPicksTheMugUpThroughHisHandIntoHisInventory) {
+  PickUp(player, mug);
+  Frames(1);
+  ASSERT_EQ(StateOf(player), S::PickingObject);
+  EXPECT_EQ(AnimOf(player), A::PickUpObjectSurface) << "within half a metre of the pelvis";
+  EXPECT_EQ(mug->pickUpProperties.pickUpActionUser.get(), player.root);
+  EXPECT_EQ(player.interactions->selectedDropSlot.get(), mug->pickUpProperties.objParentSlot.get());
+  player.interactions->SnapSelectedObjectToHand();
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Parent::ActorHand);
+  EXPECT_EQ(player.properties->handRightSnappedObject.get(), mug);
+  player.properties->PlaceItemInInventory();
+  EXPECT_EQ(mug->pickUpProperties.currentParentType, Parent::ActorUI);
+  EXPECT_EQ(mug->pickUpProperties.objParentSlot->gameObject().name(), "Slot_01");
+  EXPECT_FALSE(player.properties->handRightSnappedObject);
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
+  EXPECT_FALSE(player.interactions->selectedDropSlot);
+  EXPECT_TRUE(shelf->dropSurfaceProperties.currentChildren.empty());
+  // Picking up what he carries does nothing.
+  PickUp(player, mug);
+  Frames(1);
+  EXPECT_TRUE(Queued(player).empty());
+  EXPECT_EQ(StateOf(player), S::Idle);
+}
+
+TEST_F(CarriedObjectsTest, PickUpsRefusedByWhoHoldsOrTakesThem) {
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    Kinds queued;
+  } cases[] = {
+      {"in a conscious actor's inventory",
+       [&] { mug->UpdatePickUpParent(wife.properties->totalPlayerUI_Slots.front().get()); }, {}},
+      {"another actor is picking it up", [&] { mug->pickUpProperties.pickUpActionUser = wife.root; }, {}},
+      {"not for the player: he thinks why",
+       [&] { mug->pickUpProperties.pickUpImpossibleForPlayer = true; }, {}},
+      {"in an unconscious actor's inventory: search her first",
+       [&] {
+         mug->UpdatePickUpParent(wife.properties->totalPlayerUI_Slots.front().get());
+         wife.properties->isUnconscious->state = true;
+       },
+       {ActionID::SearchActorAction, ActionID::PickUpObjectAction}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mug->UpdatePickUpParent(shelf);
+    mug->pickUpProperties.pickUpActionUser = nullptr;
+    mug->pickUpProperties.pickUpImpossibleForPlayer = false;
+    wife.properties->isUnconscious->state = false;
+    c.arrange();
+    PickUp(player, mug);
+    Frames(1);
+    EXPECT_EQ(Queued(player), c.queued);
+    EXPECT_NE(StateOf(player), S::PickingObject);
+    player.interactions->ClearActionQueue();
+  }
+}
+
+TEST_F(CarriedObjectsTest, FromAClosedDrawerTheDrawerOpensFirstFromTheOpenOneThePlayerTakesItAtOnce) {
+  Obj_Properties_Class* drawer = Holder("Drawer", C::Container, ObjectID::Drawer, {-1, 0, 1});
+  drawer->containerProperties.isOpenable = true;
+  mug->UpdatePickUpParent(drawer);
+  ASSERT_EQ(mug->pickUpProperties.currentParentType, Parent::Container);
+  Stand(player, drawer);
+  PickUp(player, mug);
+  Frames(1);
+  ASSERT_FALSE(Queued(player).empty());
+  EXPECT_EQ(Queued(player).front(), ActionID::UseContainerAction);
+  EXPECT_EQ(player.interactions->globalActions.front()->extraParameter, PlayerActionParameter::Enter);
+  ASSERT_TRUE(RunUntil([&] { return mug->pickUpProperties.currentParentType == Parent::ActorUI; }, 300));
+  EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingContainer);
+  EXPECT_NE(AnimOf(player), A::PickUpObjectSurface) << "no clip of its own";
+  // With the animations forced he plays the drawer's pick-up.
+  mug->UpdatePickUpParent(drawer);
+  player.interactions->forcePlayerAnimations = true;
+  PickUp(player, mug);
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::PickingObject; }, 60));
+  EXPECT_EQ(AnimOf(player), A::PickUpObjectSurface);
+}
+
+TEST_F(CarriedObjectsTest, ThePickUpClipByWhereTheActorIsAndHow) {
+  Obj_Properties_Class* fridge = Holder("Fridge", C::Container, ObjectID::Fridge, {-1, 0, 1});
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    A clip;
+  } cases[] = {
+      {"from the floor",
+       [&] {
+         Floor()->SetPosition(shelf->dropSurfaceProperties.totalSlotsList[0]->position());
+         mug->UpdatePickUpParent(Floor());
+       },
+       A::PickUpObjectFloor},
+      {"in the fridge",
+       [&] {
+         Stand(player, fridge);
+         player.interactions->currentPlayerIdle = PlayerActionIdles::UsingContainer;
+         player.interactions->currentPlayerIdleObject = &fridge->transform();
+         player.interactions->forcePlayerAnimations = true;
+         mug->UpdatePickUpParent(fridge);
+       },
+       A::PickUpFridge},
+      {"on the knees", [&] { player.properties->currentPlayerState = PlayerStates::OnKnees; }, A::PickUp_OnTheKnees},
+      {"handcuffed", [&] { player.properties->isHandcuffed->state = true; }, A::PickUpObjectHandcuffed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mug->UpdatePickUpParent(shelf);
+    Stand(player, shelf);
+    player.interactions->ResetPlayerActionIdle();
+    player.interactions->forcePlayerAnimations = false;
+    player.properties->isHandcuffed->state = false;
+    c.arrange();
+    auto action = std::make_shared<PlayerAction>(ActionID::PickUpObjectAction, PlayerActionParameter::None, &mug->transform());
+    player.interactions->globalActions = {action};
+    player.interactions->SetGoToMarkerForSelectedTarget(action, &mug->transform());
+    player.interactions->goToMarker->atDestination = true;
+    // Straight to the choice of the clip: at the marker, facing the mug.
+    player.interactions->selectedDropSlot = mug->pickUpProperties.objParentSlot;
+    player.interactions->activeAction = action;
+    player.interactions->PickUpObjectAction(action);
+    EXPECT_EQ(StateOf(player), S::PickingObject);
+    EXPECT_EQ(AnimOf(player), c.clip);
+    player.interactions->EndActiveAction();
+    player.interactions->ClearActionQueue();
+    player.properties->currentPlayerState = PlayerStates::Standing;
+  }
+}
+
+TEST_F(CarriedObjectsTest, DropsRefusedOrChosenBySlot) {
+  Obj_Properties_Class* knife = Wake(MakePickUp("Knife", U::Knife, ObjectID::Knife));
+  knife->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+  const auto drop = [&](Obj_Properties_Class* target, const Vector3& at) {
+    ToolsActions::AddAction(ContentOf(player), ActionID::DropObjectAction, &knife->transform(), &target->transform(), at);
+    Frames(1);
+  };
+  // Handcuffed: he says to cut them first.
+  player.properties->isHandcuffed->state = true;
+  drop(shelf, Vector3::zero);
+  EXPECT_EQ(Queued(player), Kinds{ActionID::SaySingleThoughtAction});
+  player.interactions->ClearActionQueue();
+  player.properties->isHandcuffed->state = false;
+  // The slot at the asked position; the mug's slot is taken.
+  Transform* second = shelf->dropSurfaceProperties.totalSlotsList[1].get();
+  drop(shelf, second->position());
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::DroppingObject; }, 200));
+  EXPECT_EQ(player.interactions->selectedDropSlot.get(), second);
+  player.interactions->DropObjectImmediately();
+  EXPECT_EQ(knife->pickUpProperties.objParentSlot.get(), second);
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
+  EXPECT_FALSE(player.interactions->selectedDropSlot);
+  // A full shelf: he says so.
+  knife->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+  Obj_Properties_Class* bowl = Wake(MakePickUp("Bowl", U::Plate, ObjectID::Bowl));
+  bowl->UpdatePickUpParent(shelf);
+  drop(shelf, Vector3::zero);
+  EXPECT_EQ(Queued(player), Kinds{ActionID::SaySingleThoughtAction});
+  player.interactions->ClearActionQueue();
+  // Onto his own body: into the free inventory slot nearest the pointer, at once.
+  knife->UpdatePickUpParent(player.properties->totalPlayerUI_Slots[1].get());
+  ToolsActions::AddAction(ContentOf(player), ActionID::DropObjectAction, &knife->transform(), player.root, Vector3::zero);
+  Frames(1);
+  EXPECT_EQ(knife->pickUpProperties.objParentSlot.get(), player.properties->totalPlayerUI_Slots[0].get());
+  EXPECT_TRUE(Queued(player).empty());
+}
+
+}  // namespace
+}  // namespace gototest
