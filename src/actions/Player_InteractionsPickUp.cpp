@@ -30,6 +30,8 @@
 #include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "world/ApartmentAlone_Manager.h"
 #include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
 #include "world/Inventory_Manager.h"
@@ -213,6 +215,30 @@ void ChoosePresentSlot(Player_Interactions& e, Obj_Properties_Class::TransformLi
   e.selectedDropSlot = hisChair ? slots[0] : slots[1];
 }
 
+bool BackAtIdle(Player_Interactions& e) { return e.animController && e.animController->IsEndActionAnimIdleState(); }
+
+// The start clip is over: the player has looked at the scene's pocket watch.
+void StartObserveUpdate(Player_Interactions& e) {
+  if (!BackAtIdle(e)) return;
+  Manager* hub = HubOf(e);
+  const Obj_Properties_Class* observed = ObjectOf(e.currentPlayerIdleObject.get());
+  const Obj_Properties_Class* watch = nullptr;
+  if (ToolsScenes::activeSceneType == SceneType::Apartment && hub && hub->apartmentManager)
+    watch = hub->apartmentManager->objPocketWatch.get();
+  else if (ToolsScenes::activeSceneType == SceneType::ApartmentAlone && hub && hub->apartmentAloneManager)
+    watch = hub->apartmentAloneManager->objPocketWatch.get();
+  if (e.IsPlayer() && watch && observed == watch && hub->storyPlayer && hub->storyPlayer->lookedAtPocketWatch &&
+      !hub->storyPlayer->lookedAtPocketWatch->state && hub->knowledgeInteractions)
+    hub->knowledgeInteractions->GetKnowledge(hub->storyPlayer->lookedAtPocketWatch);
+  e.EndActiveAction();
+}
+
+void StopObserveUpdate(Player_Interactions& e) {
+  if (!BackAtIdle(e)) return;
+  e.StopObservePickUpObjectEnd();
+  e.EndActiveAction();
+}
+
 void CompactPlayerInventory(Player_Interactions& e) {
   Manager* hub = HubOf(e);
   if (e.IsPlayer() && hub && hub->inventoryManager) hub->inventoryManager->OrderPlayerInventoryItems();
@@ -229,6 +255,8 @@ void AddPickUpRows(Tables& t) {
   t.StarterOf(ActionID::StopObservePickUpObjectAction) =
       MemberStarter<&Player_Interactions::StopObservePickUpObjectAction>;
   t.StarterOf(ActionID::DescribePickUpObjectAction) = MemberStarter<&Player_Interactions::DescribePickUpObjectAction>;
+  t.UpdateOf(S::StartObservePickUpObject) = StartObserveUpdate;
+  t.UpdateOf(S::StopObservePickUpObject) = StopObserveUpdate;
 }
 
 }  // namespace ActionDispatch
@@ -547,7 +575,8 @@ void Player_Interactions::StopObservePickUpObjectAction(const std::shared_ptr<Pl
 void Player_Interactions::StopObservingPhone() {
   Obj_Properties_Class* object = ObjectOf(currentPlayerIdleObject.get());
   if (!object || object->usableType != Use::Phone) return;
-  // The phone's own user and contact list belong to the phone's screen.
+  if (!activePhonecallPhone) object->phoneVariables.currentUser = nullptr;
+  if (Phone_Interactions* phone = object->phoneVariables.phoneInteractions.get()) phone->DisplayPhoneContactList(false);
 }
 
 void Player_Interactions::StopObservePickUpObjectEnd() {

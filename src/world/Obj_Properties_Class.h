@@ -482,6 +482,8 @@ class Obj_Properties_Class : public engine::Component {
   };
   struct phoneClass {
     engine::Ref<Phone_Interactions> phoneInteractions;
+    // The actor holding it to look at or to call.
+    engine::Ref<engine::Transform> currentUser;
     std::shared_ptr<AudioObject> audioInstance;
   };
   struct toiletFlushClass {

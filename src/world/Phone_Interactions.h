@@ -17,6 +17,9 @@ class Phone_Interactions : public engine::Component {
   // The screen gives light (in a vent it lights what lies beside it).
   bool isScreenOn = false;
 
+  // The screen's contact list shows or goes.
+  bool contactListIsShown = false;
+  void DisplayPhoneContactList(bool shown) { contactListIsShown = shown; }
   // Binds the phone to the hub and the player; clears the messages shown.
   void InitializePhoneInteractions();
 };

@@ -22,12 +22,8 @@ class BusyObjectsTest : public GoToTest {
   void SetUp() override {
     GoToTest::SetUp();
     for (apartment::Actor* actor : {&player, &wife, &cop}) actor->properties->DefineActorHotspot();
-    // Their inventories: two slots each.
-    for (const auto& [actor, row] : {std::pair{&player, "Player_UI"}, std::pair{&wife, "Wife_UI"}}) {
-      Transform* parent = Child(nullptr, row, "Untagged", {0, -10, 0});
-      for (const char* slot : {"Slot_01", "Slot_02"}) Child(parent, slot, "Slot_Actor");
-      actor->properties->DefineInventorySlots();
-    }
+    GiveInventory(player, "Player_UI");
+    GiveInventory(wife, "Wife_UI");
     log.Clear();
   }
   // An object with one stand point half a metre south of it, facing it.

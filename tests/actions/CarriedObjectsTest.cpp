@@ -3,6 +3,7 @@
 // shelf's stand point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,9 +23,7 @@ class CarriedObjectsTest : public GoToTest {
     GoToTest::SetUp();
     for (apartment::Actor* actor : {&player, &wife, &cop}) actor->properties->DefineActorHotspot();
     for (const auto& [actor, row] : {std::pair{&player, "Player_UI"}, std::pair{&wife, "Wife_UI"}}) {
-      Transform* parent = Child(nullptr, row, "Untagged", {0, -10, 0});
-      for (const char* slot : {"Slot_01", "Slot_02"}) Child(parent, slot, "Slot_Actor");
-      actor->properties->DefineInventorySlots();
+      GiveInventory(*actor, row);
       actor->properties->boneRightHand = Child(actor->root, "Hand_R", "Bone", {0.3f, 1, 0.2f});
     }
     shelf = Holder("Shelf", C::DropSurface, ObjectID::DropSurface, {1, 0, 1});
@@ -50,6 +49,11 @@ class CarriedObjectsTest : public GoToTest {
     return Queue(actor, ActionID::PickUpObjectAction, &object->transform());
   }
   static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
+  static std::shared_ptr<PlayerAction> DropRequest(Obj_Properties_Class* carried, Obj_Properties_Class* onto) {
+    auto action = std::make_shared<PlayerAction>(ActionID::DropObjectAction, PlayerActionParameter::None, &carried->transform());
+    action->secondaryObject = &onto->transform();
+    return action;
+  }
 
   Obj_Properties_Class* shelf = nullptr;
   Obj_Properties_Class* mug = nullptr;
@@ -156,6 +160,20 @@ TEST_F(CarriedObjectsTest, ThePickUpClipByWhereTheActorIsAndHow) {
          mug->UpdatePickUpParent(fridge);
        },
        A::PickUpFridge},
+      {"from the standing wife's hand",
+       [&] {
+         Stand(wife, shelf);
+         Place(wife, {0.8f, 0, 1.3f});
+         mug->UpdatePickUpParent(wife.properties->boneRightHand.get());
+       },
+       A::PickUpObjectFloor},
+      {"from the hand of the wife lying down",
+       [&] {
+         Place(wife, {0.8f, 0, 1.3f});
+         mug->UpdatePickUpParent(wife.properties->boneRightHand.get());
+         wife.properties->currentPlayerState = PlayerStates::LayingDown;
+       },
+       A::PickUpObjectSurface},
       {"on the knees", [&] { player.properties->currentPlayerState = PlayerStates::OnKnees; }, A::PickUp_OnTheKnees},
       {"handcuffed", [&] { player.properties->isHandcuffed->state = true; }, A::PickUpObjectHandcuffed},
   };
@@ -169,9 +187,13 @@ TEST_F(CarriedObjectsTest, ThePickUpClipByWhereTheActorIsAndHow) {
     c.arrange();
     auto action = std::make_shared<PlayerAction>(ActionID::PickUpObjectAction, PlayerActionParameter::None, &mug->transform());
     player.interactions->globalActions = {action};
-    player.interactions->SetGoToMarkerForSelectedTarget(action, &mug->transform());
-    player.interactions->goToMarker->atDestination = true;
     // Straight to the choice of the clip: at the marker, facing the mug.
+    player.interactions->SetGoToMarkerForSelectedTarget(action, &mug->transform());
+    const Vector3 spot = Marker(player)->position();
+    Place(player, spot);
+    player.properties->actorAgent->Warp(spot);
+    const Vector3 to = mug->transform().position() - spot;
+    Face(player, std::atan2(to.x, to.z) * 57.29578f);
     player.interactions->selectedDropSlot = mug->pickUpProperties.objParentSlot;
     player.interactions->activeAction = action;
     player.interactions->PickUpObjectAction(action);
@@ -180,6 +202,7 @@ TEST_F(CarriedObjectsTest, ThePickUpClipByWhereTheActorIsAndHow) {
     player.interactions->EndActiveAction();
     player.interactions->ClearActionQueue();
     player.properties->currentPlayerState = PlayerStates::Standing;
+    wife.properties->currentPlayerState = PlayerStates::Standing;
   }
 }
 
@@ -196,8 +219,27 @@ TEST_F(CarriedObjectsTest, DropsRefusedOrChosenBySlot) {
   EXPECT_EQ(Queued(player), Kinds{ActionID::SaySingleThoughtAction});
   player.interactions->ClearActionQueue();
   player.properties->isHandcuffed->state = false;
-  // The slot at the asked position; the mug's slot is taken.
+  // Two free slots: the one at the asked position, else the one nearest the pelvis.
+  mug->UpdatePickUpParent(wife.properties->totalPlayerUI_Slots.front().get());
+  Transform* first = shelf->dropSurfaceProperties.totalSlotsList[0].get();
   Transform* second = shelf->dropSurfaceProperties.totalSlotsList[1].get();
+  for (const Vector3& asked : {Vector3(9, 9, 9), Vector3::zero}) {
+    const bool kneeling = asked == Vector3::zero;
+    if (kneeling) {
+      // Kneeling by the wife.
+      player.interactions->currentOnKneesActor = wife.root;
+      player.properties->currentPlayerState = PlayerStates::OnKnees;
+    }
+    drop(shelf, asked);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::DroppingObject; }, 200));
+    EXPECT_EQ(player.interactions->selectedDropSlot.get(), first) << "nearest the pelvis";
+    EXPECT_EQ(AnimOf(player), kneeling ? A::Drop_OnTheKnees : A::DropObjectSurface);
+    player.properties->currentPlayerState = PlayerStates::Standing;
+    player.interactions->currentOnKneesActor = nullptr;
+    player.interactions->CancelActiveAction();
+    player.interactions->ClearActionQueue();
+    Stand(player, shelf);
+  }
   drop(shelf, second->position());
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::DroppingObject; }, 200));
   EXPECT_EQ(player.interactions->selectedDropSlot.get(), second);
@@ -208,6 +250,7 @@ TEST_F(CarriedObjectsTest, DropsRefusedOrChosenBySlot) {
   // A full shelf: he says so.
   knife->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
   Obj_Properties_Class* bowl = Wake(MakePickUp("Bowl", U::Plate, ObjectID::Bowl));
+  mug->UpdatePickUpParent(shelf);
   bowl->UpdatePickUpParent(shelf);
   drop(shelf, Vector3::zero);
   EXPECT_EQ(Queued(player), Kinds{ActionID::SaySingleThoughtAction});
@@ -218,6 +261,138 @@ TEST_F(CarriedObjectsTest, DropsRefusedOrChosenBySlot) {
   Frames(1);
   EXPECT_EQ(knife->pickUpProperties.objParentSlot.get(), player.properties->totalPlayerUI_Slots[0].get());
   EXPECT_TRUE(Queued(player).empty());
+  // With no free slot left he cannot: it says so and nothing starts.
+  bowl->UpdatePickUpParent(player.properties->totalPlayerUI_Slots[1].get());
+  log.Clear();
+  ToolsActions::AddAction(ContentOf(player), ActionID::DropObjectAction, &knife->transform(), player.root, Vector3::zero);
+  Frames(1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DropObjectAction(ACTOR_PLAYER): Actors should never be 'full'!)"));
+  EXPECT_EQ(Queued(player), Kinds{ActionID::DropObjectAction});
+}
+
+TEST_F(CarriedObjectsTest, TheKeysTakeTheirCloseUpModelWhileObservedAndTheStopFitsACall) {
+  Obj_Properties_Class* keys = Wake(MakePickUp("Keys_House", U::None, ObjectID::Keys));
+  auto& model = keys->keyVariables;
+  model.keyType = Obj_Properties_Class::keySetType::SpareEmbossed;
+  model.keySetSpareEmbossed = &Child(&keys->transform(), "Embossed", "Untagged")->gameObject();
+  model.keySetSpareEmbossedFirstPerson = &Child(&keys->transform(), "Embossed_FirstPerson", "Untagged")->gameObject();
+  model.SetKeyModelFirstPersonScale(false);
+  keys->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+  const struct {
+    const char* name;
+    bool onACall;
+    A stop;
+  } cases[] = {{"no call", false, A::StopObserveDefault}, {"during a call", true, A::StopObservePhone}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue(player, ActionID::ObservePickUpObjectAction, &keys->transform());
+    Frames(1);
+    ASSERT_EQ(StateOf(player), S::StartObservePickUpObject);
+    EXPECT_EQ(AnimOf(player), A::ObserveStanding);
+    EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::ObservePickUpObject);
+    EXPECT_TRUE(model.keySetSpareEmbossedFirstPerson->activeSelf());
+    EXPECT_FALSE(model.keySetSpareEmbossed->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
+    EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::ObservePickUpObject) << "the look outlives its clip";
+    player.interactions->activePhonecallPhone = c.onACall ? keys : nullptr;
+    // Anything else asked meanwhile puts the keys away first.
+    Tap(player, {-1, 0, 0});
+    Frames(2);
+    ASSERT_EQ(StateOf(player), S::StopObservePickUpObject);
+    EXPECT_EQ(AnimOf(player), c.stop);
+    ASSERT_TRUE(RunUntil([&] { return player.interactions->currentPlayerIdle == PlayerActionIdles::Idle; }, 200));
+    EXPECT_FALSE(model.keySetSpareEmbossedFirstPerson->activeSelf());
+    EXPECT_TRUE(model.keySetSpareEmbossed->activeSelf());
+    player.interactions->activePhonecallPhone = nullptr;
+    player.interactions->CancelActiveAction();
+    player.interactions->ClearActionQueue();
+    Stand(player, shelf);
+  }
+}
+
+TEST_F(CarriedObjectsTest, SeatedAtTheTableAPickUpFromAnotherSurfaceStandsUpWalksThenPicksUp) {
+  Obj_Properties_Class* table = Holder("Table_Dinner", C::DropSurface, ObjectID::DropSurface, {-1, 0, 1});
+  const struct {
+    const char* name;
+    Obj_Properties_Class::SitType seatType;
+    Kinds queued;
+  } cases[] = {
+      {"at the table", Obj_Properties_Class::SitType::Table,
+       {ActionID::StandUpAction, ActionID::GoToAction, ActionID::PickUpObjectAction}},
+      {"on a chair the rule leaves alone", Obj_Properties_Class::SitType::Chair, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Obj_Properties_Class* seat = Wake(MakeObject("Seat", C::Sit, U::None, ObjectID::Chair, {1, 0, 0.2f}));
+    seat->sitProperties.type = c.seatType;
+    seat->sitProperties.parentTable = &table->transform();
+    player.interactions->currentSitObject = seat;
+    player.properties->currentPlayerState = PlayerStates::SittingDown;
+    auto action = std::make_shared<PlayerAction>(ActionID::PickUpObjectAction, PlayerActionParameter::None, &mug->transform());
+    player.interactions->globalActions = {action};
+    player.interactions->SetGoToMarkerForSelectedTarget(action, &mug->transform());
+    player.interactions->goToMarker->atDestination = true;
+    player.interactions->PickUpObjectAction(action);
+    if (c.seatType == Obj_Properties_Class::SitType::Chair) {
+      EXPECT_EQ(StateOf(player), S::PickingObject) << "no stand-up; seated, he faces anything";
+      player.interactions->EndActiveAction();
+    } else {
+      EXPECT_EQ(Queued(player), c.queued);
+    }
+    player.interactions->ClearActionQueue();
+    player.interactions->currentSitObject = nullptr;
+    player.properties->currentPlayerState = PlayerStates::Standing;
+    engine::Destroy(&seat->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(CarriedObjectsTest, AClosedPresentAtTheDinnerTableTakesTheSlotOfThePairByTheChair) {
+  Obj_Properties_Class* table = Holder("Table_Dinner", C::DropSurface, ObjectID::DropSurface, {1, 0, 1.2f});
+  Obj_Properties_Class* present = Wake(MakePickUp("Present", U::Present, ObjectID::Present));
+  Obj_Properties_Class* hisChair = Wake(MakeObject("Chair_Tomas", C::Sit, U::None, ObjectID::Chair, {1, 0, 0.2f}));
+  Obj_Properties_Class* herChair = Wake(MakeObject("Chair_Mira", C::Sit, U::None, ObjectID::Chair, {1, 0, 0.2f}));
+  for (Obj_Properties_Class* chair : {hisChair, herChair}) {
+    chair->sitProperties.type = Obj_Properties_Class::SitType::Table;
+    chair->sitProperties.parentTable = &table->transform();
+  }
+  layout.apartmentManager->objChairTomas = hisChair;
+  const auto& slots = table->dropSurfaceProperties.totalSlotsList;
+  const struct {
+    const char* name;
+    Obj_Properties_Class* chair;
+    Transform* slot;
+  } cases[] = {{"from the player's chair the first by name", hisChair, slots[0].get()},
+               {"from another the second", herChair, slots[1].get()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    present->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+    player.interactions->currentSitObject = c.chair;
+    player.properties->currentPlayerState = PlayerStates::SittingDown;
+    auto action = DropRequest(present, table);
+    player.interactions->globalActions = {action};
+    player.interactions->SetGoToMarkerForSelectedTarget(action, &table->transform());
+    player.interactions->goToMarker->atDestination = true;
+    player.interactions->DropObjectAction(action);
+    ASSERT_EQ(StateOf(player), S::DroppingObject);
+    EXPECT_EQ(AnimOf(player), A::DropObjectDinnerTable_Present);
+    EXPECT_EQ(player.interactions->selectedDropSlot.get(), c.slot);
+    player.interactions->EndActiveAction();
+  }
+  // A third free slot: no pair to choose from, it says so.
+  Child(&table->transform(), "Table_Dinner_Slot_9", "Slot_Object", {0.4f, 1, 0});
+  table->dropSurfaceProperties.totalSlotsList.push_back(table->transform().Find("Table_Dinner_Slot_9"));
+  log.Clear();
+  auto action = DropRequest(present, table);
+  player.interactions->globalActions = {action};
+  player.interactions->SetGoToMarkerForSelectedTarget(action, &table->transform());
+  player.interactions->goToMarker->atDestination = true;
+  player.interactions->DropObjectAction(action);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "DropObjectAction()ERROR: Dropping CLOSED present at table but can't find 2 valid nodes)"));
+  player.interactions->EndActiveAction();
+  player.interactions->currentSitObject = nullptr;
+  player.properties->currentPlayerState = PlayerStates::Standing;
 }
 
 }  // namespace

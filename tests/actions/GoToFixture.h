@@ -112,6 +112,18 @@ class GoToTest : public apartment::ApartmentTest {
   }
   void Frames(int n) { runtime->RunFrames(n); }
 
+  // Two inventory slots in a row of that name ("Player_UI", "Wife_UI"), the actor's.
+  static void GiveInventory(const apartment::Actor& actor, const char* row) {
+    engine::GameObject* parent = engine::GameObject::Create(row);
+    parent->transform().SetPosition({0, -10, 0});
+    for (const char* name : {"Slot_01", "Slot_02"}) {
+      engine::GameObject* slot = engine::GameObject::Create(name);
+      slot->SetTag("Slot_Actor");
+      slot->transform().SetParent(&parent->transform(), false);
+    }
+    actor.properties->DefineInventorySlots();
+  }
+
   static void Face(const apartment::Actor& actor, float yaw) {
     actor.root->SetRotation(Quaternion::AngleAxis(yaw, Vector3::up));
   }

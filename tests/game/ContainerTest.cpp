@@ -22,17 +22,6 @@ using Parent = Obj_Properties_Class::PickUpParent;
 
 class ContainerProgramTest : public ProgramTest {
  protected:
-  Manager* BootIntoTheApartment() {
-    GameOptions options = Options();
-    options.replay = kBundledReplay;
-    Boot(options);
-    const bool in = RunUntil([] {
-      const Manager* hub = Manager::FindHub();
-      engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
-      return hub && hub->actorPlayerProperties && hub->apartmentManager && (!boot || !boot->isLoaded());
-    });
-    return in ? Manager::FindHub() : nullptr;
-  }
   bool QueueRuns(Player_Interactions& executor, const std::function<bool()>& also = [] { return true; }) {
     return RunUntil([&] {
       return also() && executor.globalActions.empty() &&

@@ -37,22 +37,7 @@
 namespace programtest {
 namespace {
 
-bool InTheApartment() {
-  engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
-  return (!boot || !boot->isLoaded()) && ToolsScenes::activeSceneType == SceneType::Apartment;
-}
-
-class ApartmentStart : public ProgramTest {
- protected:
-  // The bundled replay's game, run until the apartment is the level; its hub.
-  Manager* BootIntoTheApartment() {
-    GameOptions options = Options();
-    options.replay = kBundledReplay;
-    Boot(options);
-    if (!RunUntil(InTheApartment)) return nullptr;
-    return Manager::FindHub();
-  }
-};
+using ApartmentStart = ProgramTest;
 
 TEST_F(ApartmentStart, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkersAndPosters) {
   Manager* hub = BootIntoTheApartment();

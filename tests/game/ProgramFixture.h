@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "GameProgram.h"
+#include "core/Manager.h"
+#include "core/ToolsScenes.h"
 #include "core/boot/BootFixture.h"
+#include "engine/scene/SceneManager.h"
 
 namespace programtest {
 
@@ -41,6 +44,21 @@ class ProgramTest : public ::testing::Test {
       if (!program->RunFrame()) return false;
     }
     return done();
+  }
+
+  // The bundled replay's game, run until the apartment is the level with its
+  // player and its manager; its hub, or none.
+  Manager* BootIntoTheApartment() {
+    GameOptions options = Options();
+    options.replay = kBundledReplay;
+    Boot(options);
+    const bool in = RunUntil([] {
+      const Manager* hub = Manager::FindHub();
+      engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
+      return hub && hub->actorPlayerProperties && hub->apartmentManager && (!boot || !boot->isLoaded()) &&
+             ToolsScenes::activeSceneType == SceneType::Apartment;
+    });
+    return in ? Manager::FindHub() : nullptr;
   }
 
   enginetest::TempFolder data;

@@ -18,21 +18,7 @@
 namespace programtest {
 namespace {
 
-class WalkProgramTest : public ProgramTest {
- protected:
-  // Booted past the gate into the apartment.
-  Manager* BootIntoTheApartment() {
-    GameOptions options = Options();
-    options.replay = kBundledReplay;
-    Boot(options);
-    const bool in = RunUntil([] {
-      const Manager* hub = Manager::FindHub();
-      engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
-      return hub && hub->actorPlayerProperties && hub->apartmentManager && (!boot || !boot->isLoaded());
-    });
-    return in ? Manager::FindHub() : nullptr;
-  }
-};
+using WalkProgramTest = ProgramTest;
 
 TEST_F(WalkProgramTest, AFloorTapWalksThePlayerToTheSpot) {
   Manager* hub = BootIntoTheApartment();

@@ -165,6 +165,14 @@ TEST_F(ContainersTest, TheFridgeLightIsOnStrictlyBetweenThreeAndNinetyDegreesOfI
     block.FridgeInteriorLightUpdate();
     EXPECT_EQ(block.interiorLights->activeSelf(), c.on);
   }
+  // Asked on, the light comes only while someone uses the fridge.
+  block.RefreshInteriorLight(true);
+  EXPECT_FALSE(block.interiorLights->activeSelf());
+  block.currentUser = player.root;
+  block.RefreshInteriorLight(true);
+  EXPECT_TRUE(block.interiorLights->activeSelf());
+  block.RefreshInteriorLight(false);
+  EXPECT_FALSE(block.interiorLights->activeSelf());
 }
 
 TEST_F(ContainersTest, TheWatchInAVentLitByAPhonesScreenOrACandleIsFoundOnce) {
