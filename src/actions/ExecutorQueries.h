@@ -19,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
+#include "narrative/ActorContent.h"
 #include "narrative/DialogLine.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
@@ -73,6 +74,27 @@ inline ActionID ServedKind(const PlayerAction& action) {
       action.goToParentAction)
     return action.goToParentAction->actionName;
   return action.actionName;
+}
+
+// The action becomes active with the state and the animation, and the base
+// layer's action trigger fires.
+inline void StartWith(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, PlayerActions state,
+                      PlayerActionAnims anim) {
+  e.SetActiveAction(action);
+  e.activeActionInteraction.activePlayerAction = state;
+  e.activeActionInteraction.activeActionAnim = anim;
+  if (e.animController)
+    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+}
+
+// No story task runs: the actor's current task is its idle task.
+inline bool IdleTaskRuns(const Player_Interactions& e) {
+  const ActorContent* content = e.Content();
+  return content && content->currentTask == content->IdleTask;
+}
+
+inline bool Handcuffed(const Player_Interactions& e) {
+  return e.playerProperties && e.playerProperties->isHandcuffed && e.playerProperties->isHandcuffed->state;
 }
 
 // The object's name in the active language, else its scene name.

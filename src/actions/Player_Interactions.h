@@ -348,7 +348,6 @@ class Player_Interactions : public engine::Component {
   void DropObjectImmediately();
   // The pick-up clip's event: the object goes to the right hand.
   void SnapSelectedObjectToHand();
-  void SnapSelectedObjectToActorRoot(engine::Transform* selectedObject);
   void StopObservingPhone();
   void StopObservePickUpObjectEnd();
   void PlaceCursorOverObject(Obj_Properties_Class* objectProperties);

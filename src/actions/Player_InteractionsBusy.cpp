@@ -27,11 +27,6 @@ using Parent = Obj_Properties_Class::PickUpParent;
 using DoorState = Obj_Properties_Class::DoorState;
 using engine::Transform;
 
-bool IdleTaskRuns(const Player_Interactions& e) {
-  const ActorContent* content = e.Content();
-  return content && content->currentTask == content->IdleTask;
-}
-
 // Another actor on its way to use this door: its go-to serves the door use,
 // its clip is matched and it stands near its marker.
 bool OtherWalksToUseDoor(const Player_Interactions& e, const Obj_Properties_Class& door) {

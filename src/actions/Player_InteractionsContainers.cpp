@@ -156,9 +156,11 @@ void Player_Interactions::UseContainerAction(const std::shared_ptr<PlayerAction>
   Transform* marker = MarkerReachedOrWalkThere(action, &container->transform());
   if (!marker) return;
   ActorContent* content = Content();
-  if (playerProperties && playerProperties->isHandcuffed && playerProperties->isHandcuffed->state) {
+  if (Handcuffed(*this)) {
     RemoveFirstActionFromQueue();
-    if (content) ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::actionCutHandcuffsFirst);
+    if (content)
+      ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::actionCutHandcuffsFirst,
+                              ActionAddType::Start);
     return;
   }
   if (!AlignedWithin5(*this, marker)) {

@@ -53,22 +53,6 @@ bool AlignedTo(Player_Interactions& e, const Transform* marker, float n) {
   return marker && Within(ToolsObject::GetFlatAlignAngle(&e.transform(), marker), n);
 }
 
-void StartWith(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, S state, A anim) {
-  e.SetActiveAction(action);
-  e.activeActionInteraction.activePlayerAction = state;
-  e.activeActionInteraction.activeActionAnim = anim;
-  if (e.animController)
-    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
-}
-
-bool IdleTaskRuns(const Player_Interactions& e) {
-  const ActorContent* content = e.Content();
-  return content && content->currentTask == content->IdleTask;
-}
-
-bool Handcuffed(const Player_Interactions& e) {
-  return e.playerProperties && e.playerProperties->isHandcuffed && e.playerProperties->isHandcuffed->state;
-}
 
 bool InsideApartment(const Player_Properties* properties) {
   return properties && properties->isInsideApartment && properties->isInsideApartment->state;

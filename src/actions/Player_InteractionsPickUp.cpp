@@ -56,16 +56,6 @@ bool State(const std::shared_ptr<Record>& record) {
   return record && record->state;
 }
 
-bool Handcuffed(const Player_Interactions& e) { return e.playerProperties && State(e.playerProperties->isHandcuffed); }
-
-void StartWith(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, S state, A anim) {
-  e.SetActiveAction(action);
-  e.activeActionInteraction.activePlayerAction = state;
-  e.activeActionInteraction.activeActionAnim = anim;
-  if (e.animController)
-    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
-}
-
 void Think(Player_Interactions& e, ActorLineID line) {
   if (ActorContent* content = e.Content())
     ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, line, ActionAddType::Start);
@@ -471,11 +461,7 @@ void Player_Interactions::PickUpObjectImmediately(Transform* selectedObject) {
 }
 
 void Player_Interactions::SnapSelectedObjectToHand() {
-  Obj_Properties_Class* object = ObjectOf(activeAction->selectedObject.get());
-  Transform* hand = playerProperties ? playerProperties->boneRightHand.get() : nullptr;
-  if (!object || !hand) return;
-  object->UpdatePickUpParent(hand);
-  playerProperties->handRightSnappedObject = object;
+  ToolsActors::SnapItemToHand(ObjectOf(activeAction->selectedObject.get()), &transform());
 }
 
 void Player_Interactions::DropObjectImmediately() {
@@ -500,15 +486,6 @@ void Player_Interactions::DropObjectImmediately() {
   } else if (IsCharacter(target)) {
     object->UpdatePickUpParent(ToolsActors::GetFreeActorSlot(target, Vector3::zero));
   }
-}
-
-void Player_Interactions::SnapSelectedObjectToActorRoot(Transform* selectedObject) {
-  Obj_Properties_Class* object = ObjectOf(selectedObject);
-  Transform* marker = goToMarker->goToTransform.get();
-  if (!object || !marker) return;
-  object->transform().SetParent(&transform(), true);
-  marker->SetPositionAndRotation(transform().position(), transform().rotation());
-  object->UpdatePickUpParent(marker);
 }
 
 // ---- looking at a carried object

@@ -44,7 +44,6 @@ Anim_Interactions::Anim_Interactions() {
   OnAnimationEvent("SnapToHand", [this](const engine::AnimationEvent&) { SnapToHand(); });
   OnAnimationEvent("PlaceInInventory", [this](const engine::AnimationEvent&) { PlaceInInventory(); });
   OnAnimationEvent("DropObject", [this](const engine::AnimationEvent&) { DropObject(); });
-  OnAnimationEvent("SnapToActorRoot", [this](const engine::AnimationEvent&) { SnapToActorRoot(); });
 }
 
 void Anim_Interactions::SnapToHand() {
@@ -107,11 +106,6 @@ void Anim_Interactions::FireGun() {
   const Player_Interactions::GunTarget aim = executor->currentGunTarget ? *executor->currentGunTarget
                                                                          : Player_Interactions::GunTarget{};
   executor->FireGunAnimEvent(aim, gun);
-}
-
-void Anim_Interactions::SnapToActorRoot() {
-  if (auto* executor = gameObject().GetComponentInParent<Player_Interactions>())
-    executor->SnapSelectedObjectToActorRoot(executor->activeAction->selectedObject.get());
 }
 
 void Anim_Interactions::PlayDoorSfx(int track) {

@@ -45,7 +45,6 @@ class Anim_Interactions : public engine::Component, public engine::AnimationEven
   void PlaceInInventory();
   // A drop's clip: the carried object lands.
   void DropObject();
-  void SnapToActorRoot();
   void OnAnimatorMove() override;
 
  private:
