@@ -205,6 +205,67 @@ void ChoosePresentSlot(Player_Interactions& e, Obj_Properties_Class::TransformLi
   e.selectedDropSlot = hisChair ? slots[0] : slots[1];
 }
 
+// The slot nearest the actor's pelvis (straight, squared), or none.
+Transform* SlotNearestPelvis(const Player_Interactions& e, const Obj_Properties_Class::TransformList& slots) {
+  const Transform* pelvis = e.playerProperties ? e.playerProperties->bonePelvis.get() : nullptr;
+  const Vector3 from = pelvis ? pelvis->position() : e.transform().position();
+  Transform* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& slot : slots) {
+    if (!slot) continue;
+    const float d = (slot->position() - from).sqrMagnitude();
+    if (!nearest || d < best) {
+      nearest = slot.get();
+      best = d;
+    }
+  }
+  return nearest;
+}
+
+// The hand that held the object lets go of it.
+void LetGo(Player_Interactions& e, const Obj_Properties_Class* object) {
+  Player_Properties* body = e.playerProperties.get();
+  if (!body || !object) return;
+  if (body->handRightSnappedObject.get() == object) body->handRightSnappedObject = nullptr;
+  else if (body->handLeftSnappedObject.get() == object) body->handLeftSnappedObject = nullptr;
+}
+
+// The wife on the couch puts the glass of water she was handed on the coffee table.
+void PutGlassOnCoffeeTable(Player_Interactions& e) {
+  Manager* hub = HubOf(e);
+  const Apartment_Manager* apartment = ApartmentOf(e);
+  Obj_Properties_Class* glass = hub && hub->storyWife ? hub->storyWife->selectedGlassWaterObj.get() : nullptr;
+  if (!glass || !apartment || !apartment->objCoffeeTable) {
+    Utilities::LogError("DropObjectImmediately(" + e.gameObject().name() +
+                        "): no glass of water or no coffee table to put it on!");
+    return;
+  }
+  Transform* slot = SlotNearestPelvis(e, ToolsObject::GetAvailableSlotList(glass, apartment->objCoffeeTable.get()));
+  if (!slot) {
+    // Nothing is lost: she keeps the glass.
+    Utilities::LogError("DropObjectImmediately(" + e.gameObject().name() + "): " + glass->gameObject().name() +
+                        " finds no free slot on " + apartment->objCoffeeTable->gameObject().name() + "!");
+    return;
+  }
+  e.selectedDropSlot = slot;
+  LetGo(e, glass);
+  glass->UpdatePickUpParent(slot);
+}
+
+// Standing where the observe clip cannot play: off the walkable mesh or on another actor.
+bool StandingSpotUnusable(Player_Interactions& e) {
+  const Transform* spot = e.playerProperties ? e.playerProperties->triggerStanding.get() : nullptr;
+  if (!spot) return false;
+  if (!ToolsActors::IsPosInsideNavMesh(spot->position())) return true;
+  const Manager* hub = HubOf(e);
+  return hub && ToolsActors::FindActorsAtSelectedPos(&e.transform(), hub->allActiveSceneActors, spot->position());
+}
+
+bool PlayerHiddenInCloset(Player_Interactions& e) {
+  const Manager* hub = HubOf(e);
+  return e.IsPlayer() && hub && hub->storyPlayer && State(hub->storyPlayer->hiddenInCloset);
+}
+
 bool BackAtIdle(Player_Interactions& e) { return e.animController && e.animController->IsEndActionAnimIdleState(); }
 
 // The start clip is over: the player has looked at the scene's pocket watch.
@@ -386,19 +447,7 @@ void Player_Interactions::DropObjectAction(const std::shared_ptr<PlayerAction>& 
     if (action->selectedPosition != Vector3::zero)
       for (const auto& slot : slots)
         if (slot && slot->position() == action->selectedPosition) chosen = slot.get();
-    if (!chosen) {
-      const Transform* pelvis = playerProperties ? playerProperties->bonePelvis.get() : nullptr;
-      const Vector3 from = pelvis ? pelvis->position() : transform().position();
-      float best = 0.0f;
-      for (const auto& slot : slots) {
-        if (!slot) continue;
-        const float d = (slot->position() - from).sqrMagnitude();
-        if (!chosen || d < best) {
-          chosen = slot.get();
-          best = d;
-        }
-      }
-    }
+    if (!chosen) chosen = SlotNearestPelvis(*this, slots);
     selectedDropSlot = chosen;
     if (!forcePlayerAnimations && IsPlayer() && currentPlayerIdle == PlayerActionIdles::UsingContainer &&
         currentPlayerIdleObject.get() == target) {
@@ -465,19 +514,23 @@ void Player_Interactions::SnapSelectedObjectToHand() {
 }
 
 void Player_Interactions::DropObjectImmediately() {
-  const ActionID kind = activeAction->actionName;
-  Obj_Properties_Class* object = ObjectOf(activeAction->selectedObject.get());
-  const int anim = static_cast<int>(activeActionInteraction.activeActionAnim);
-  if (kind == ActionID::UseInteractionAction) {
-    if (object && selectedDropSlot && (anim == 371 || anim == 372 || anim == 376 || anim == 377 || anim == 411))
-      object->UpdatePickUpParent(selectedDropSlot.get());
+  const ActionID kind = activeAction ? activeAction->actionName : ActionID::None;
+  Obj_Properties_Class* object = activeAction ? ObjectOf(activeAction->selectedObject.get()) : nullptr;
+  const A anim = activeActionInteraction.activeActionAnim;
+  const int animValue = static_cast<int>(anim);
+  if (kind == ActionID::UseInteractionAction &&
+      (animValue == 371 || animValue == 372 || animValue == 376 || animValue == 377 || animValue == 411)) {
+    if (object && selectedDropSlot) object->UpdatePickUpParent(selectedDropSlot.get());
     return;
   }
-  if (kind != ActionID::DropObjectAction || !object) return;
-  if (playerProperties) {
-    if (playerProperties->handRightSnappedObject.get() == object) playerProperties->handRightSnappedObject = nullptr;
-    else if (playerProperties->handLeftSnappedObject.get() == object) playerProperties->handLeftSnappedObject = nullptr;
+  if (kind != ActionID::DropObjectAction) {
+    if (playerProperties && playerProperties->actor == Manager::Actors::Wife &&
+        activeActionInteraction.activePlayerAction == S::InDialog && anim == A::GetMug_DrinkWater_CouchLeft)
+      PutGlassOnCoffeeTable(*this);
+    return;
   }
+  if (!object) return;
+  LetGo(*this, object);
   Transform* target = activeAction->secondaryObject.get();
   if (!target) return;
   if (target == goToMarker->goToTransform.get() || target->gameObject().CompareTag("Object")) {
@@ -513,6 +566,21 @@ void Player_Interactions::ObservePickUpObjectAction(const std::shared_ptr<Player
       (present && (seatType == Sit::Chair || seatType == Sit::Couch))) {
     QueueAtHead(ActionID::StandUpAction, &transform());
     return;
+  }
+  // Where the clip cannot play, first turn towards a free spot; with none, or
+  // facing it already, or not on his feet to turn, the look starts where he is.
+  // The spot is kept on the action: he turns once, never chasing the next one.
+  const bool turnedAlready = action->selectedPosition != Vector3::zero;
+  if (!turnedAlready && !Seated(*this) && !PlayerHiddenInCloset(*this) && StandingSpotUnusable(*this)) {
+    const Vector3 from = playerProperties->triggerStanding->position();
+    const auto free = ToolsActors::GetClosestFacingPos(
+        &transform(), ToolsActors::GetActorClosestValidFloorPositions(&transform(), from));
+    if (free && OnFeet(playerProperties->currentPlayerState) && !IsFacingTarget(*free, 5.0f, -5.0f)) {
+      action->selectedPosition = *free;
+      if (ActorContent* content = Content())
+        ToolsActions::AddAction(*content, ActionID::LookAtPositionAction, *free, ActionAddType::Start);
+      return;
+    }
   }
   currentPlayerIdle = PlayerActionIdles::ObservePickUpObject;
   currentPlayerIdleObject = &object->transform();

@@ -5,7 +5,9 @@
 
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
+#include "audio/AudioObjecType.h"
 #include "audio/AudioObject.h"
+#include "audio/OneShotEvent.h"
 #include "audio/SFX_Interactions.h"
 #include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
@@ -118,6 +120,11 @@ void Container::SetContainerContentsState(bool shown) {
     auto* object = child ? child->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
     if (object) object->UpdatePickUpObjectRenderProperties();
   }
+}
+
+std::shared_ptr<AudioObject> Container::PlayOneShot(OneShotEvent sound, engine::GameObject* at) const {
+  if (playOneShot) return playOneShot(sound, at, AudioObjecType::SfxWorld);
+  return SFX_Interactions::PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld);
 }
 
 void Container::ResetContainer(const ObjBaseDescription& description) {

@@ -34,6 +34,11 @@ void Obj_Anim_Interactions::PlaySfx(std::string_view oneShotEventName) {
   const OneShotEvent sound = ToolsAudio::GetOneShotEventFromString(oneShotEventName);
   if (sound == OneShotEvent::None) return;
   engine::GameObject* object = parentObjProperties ? &parentObjProperties->gameObject() : &gameObject();
+  // A container's clips play through its own one-shot player.
+  if (parentObjProperties && parentObjProperties->objectClass == Obj_Properties_Class::objectClassList::Container) {
+    parentObjProperties->containerProperties.PlayOneShot(sound, object);
+    return;
+  }
   SFX_Interactions::PlayOneShotWorldEventInstance(sound, object, AudioObjecType::SfxWorld);
 }
 

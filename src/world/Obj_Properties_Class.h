@@ -6,6 +6,7 @@
 // start state at every level start. Behaviour per kind is a switch in these
 // operations; the blocks are plain records.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class Transform;
 struct AnimatorStateInfo;
 }  // namespace engine
 class AudioObject;
+enum class AudioObjecType;
+enum class OneShotEvent : int;
 class Candle_Flicker;
 class Clock_Manager;
 class DialogLine;
@@ -175,6 +178,10 @@ class Obj_Properties_Class : public engine::Component {
     std::shared_ptr<AudioObject> audioInstance;
     engine::Ref<engine::GameObject> audioParent;
     std::string audioObjectEventPath;
+    // Optional: plays the container's one-shot sounds in place of the audio layer.
+    using PlayOneShotWorldObjectEventInstance =
+        std::function<std::shared_ptr<AudioObject>(OneShotEvent, engine::GameObject*, AudioObjecType)>;
+    PlayOneShotWorldObjectEventInstance playOneShot;
     bool lightInBathroomVent = false;
     engine::Ref<RefProbe_Manager> reflectionProbe;
     // The speed ramp of a reversed close: speed units per second of world time.
@@ -191,6 +198,8 @@ class Obj_Properties_Class : public engine::Component {
     void CloseContainerInternal(bool isRestarting, SFX_Interactions* sfxInteractions, bool reversed, float multiplier);
     // Shows or hides what lies inside; every object inside re-applies its render rules.
     void SetContainerContentsState(bool shown);
+    // A one-shot of the container's own clips, on that object, through its player when it has one.
+    std::shared_ptr<AudioObject> PlayOneShot(OneShotEvent sound, engine::GameObject* at) const;
     // The grid opens for good this loop.
     void OpenVentilationGrid();
     // Not open; the ventilation grid locked and openable again; an animated

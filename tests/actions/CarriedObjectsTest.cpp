@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GoToFixture.h"
+#include "actions/ToolsActors.h"
 #include "narrative/ActorLineID.h"
 
 namespace gototest {
@@ -393,6 +394,111 @@ TEST_F(CarriedObjectsTest, AClosedPresentAtTheDinnerTableTakesTheSlotOfThePairBy
   player.interactions->EndActiveAction();
   player.interactions->currentSitObject = nullptr;
   player.properties->currentPlayerState = PlayerStates::Standing;
+}
+
+TEST_F(CarriedObjectsTest, ObservingWhereTheClipCannotPlayTurnsTowardsAFreeSpotFirstElseStartsWhereHeStands) {
+  mug->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+  player.properties->triggerStanding = Child(player.root, "Trigger_Standing", "Untagged", Vector3::zero);
+  const Vector3 byTheWall(2.8f, 0, 0);  // the walkable floor ends at 2.75
+  Obj_Properties_Class* chair = Wake(MakeObject("Chair", C::Sit, U::None, ObjectID::Chair, byTheWall));
+  chair->sitProperties.type = Obj_Properties_Class::SitType::Chair;
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    bool turnsFirst;
+  } cases[] = {
+      {"on the floor with nobody on his spot", [] {}, false},
+      {"off the mesh by the wall, facing it", [&] {
+         Place(player, byTheWall);
+         Face(player, 90);
+       }, true},
+      {"the wife stands on his spot", [&] { Place(wife, player.root->position()); }, true},
+      {"off the mesh but seated", [&] {
+         Place(player, byTheWall);
+         player.interactions->currentSitObject = chair;
+         player.properties->currentPlayerState = PlayerStates::SittingDown;
+       }, false},
+      {"the player hidden in the closet", [&] {
+         Place(player, byTheWall);
+         storyPlayer->hiddenInCloset->state = true;
+       }, false},
+      {"no free spot anywhere near: where he stands", [&] { Place(player, {20, 0, 20}); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stand(player, shelf);
+    Place(wife, {-2, 0, -2});
+    c.arrange();
+    log.Clear();
+    Queue(player, ActionID::ObservePickUpObjectAction, &mug->transform());
+    Frames(1);
+    if (c.turnsFirst) {
+      EXPECT_EQ(Queued(player), (Kinds{ActionID::LookAtPositionAction, ActionID::ObservePickUpObjectAction}));
+      const Vector3 spot = player.interactions->globalActions.front()->selectedPosition;
+      EXPECT_TRUE(ToolsActors::IsPosInsideNavMesh(spot));
+      ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::StartObservePickUpObject; }, 300))
+          << "after the turn it starts where he stands";
+      EXPECT_TRUE(player.interactions->IsFacingTarget(spot, 5.0f, -5.0f));
+    } else {
+      EXPECT_EQ(StateOf(player), S::StartObservePickUpObject);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Repeating the same action!"));
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
+    player.interactions->ResetPlayerActionIdle();
+    player.interactions->ClearActionQueue();
+    player.interactions->currentSitObject = nullptr;
+    player.properties->currentPlayerState = PlayerStates::Standing;
+    storyPlayer->hiddenInCloset->state = false;
+  }
+}
+
+TEST_F(CarriedObjectsTest, TheWifeOnTheCouchPutsTheGlassSheWasHandedOnTheCoffeeTableSlotNearestHer) {
+  Obj_Properties_Class* table = Holder("Static_CoffeTable", C::DropSurface, ObjectID::DropSurface, {1, 0, 1.5f});
+  layout.apartmentManager->objCoffeeTable = table;
+  Obj_Properties_Class* glass = Wake(MakePickUp("Glass_Water", U::Mug, ObjectID::Mug));
+  Obj_Properties_Class* bowl = Wake(MakePickUp("Bowl", U::Plate, ObjectID::Bowl));
+  Transform* nearer = table->dropSurfaceProperties.totalSlotsList[1].get();
+  const struct {
+    const char* name;
+    apartment::Actor* who;
+    A clip;
+    bool tableFull;
+    bool putDown;
+  } cases[] = {
+      {"the wife drinking on the couch's left", &wife, A::GetMug_DrinkWater_CouchLeft, false, true},
+      {"a full coffee table: she keeps it", &wife, A::GetMug_DrinkWater_CouchLeft, true, false},
+      {"on the couch's right she keeps it", &wife, A::GetMug_DrinkWater_CouchRight, false, false},
+      {"the player in that clip", &player, A::GetMug_DrinkWater_CouchLeft, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mug->UpdatePickUpParent(c.tableFull ? table->dropSurfaceProperties.totalSlotsList[0].get() : shelf->dropSurfaceProperties.totalSlotsList[0].get());
+    bowl->UpdatePickUpParent(c.tableFull ? nearer : shelf->dropSurfaceProperties.totalSlotsList[1].get());
+    Place(*c.who, {1.5f, 0, 1.5f});
+    ToolsActors::SnapItemToHand(glass, 0, c.who->root);
+    ASSERT_EQ(c.who->properties->handRightSnappedObject.get(), glass);
+    storyWife->selectedGlassWaterObj = glass;
+    c.who->interactions->selectedDropSlot = nullptr;
+    c.who->interactions->activeAction = nullptr;  // the talk holds her
+    c.who->interactions->activeActionInteraction.activePlayerAction = S::InDialog;
+    c.who->interactions->activeActionInteraction.activeActionAnim = c.clip;
+    log.Clear();
+    c.who->interactions->DropObjectImmediately();
+    if (c.putDown) {
+      EXPECT_EQ(glass->pickUpProperties.objParentSlot.get(), nearer);
+      EXPECT_EQ(glass->pickUpProperties.currentParentType, Parent::DropSurface);
+      EXPECT_EQ(c.who->interactions->selectedDropSlot.get(), nearer);
+      EXPECT_FALSE(c.who->properties->handRightSnappedObject) << "her hand let go of it";
+    } else {
+      EXPECT_EQ(glass->pickUpProperties.currentParentType, Parent::ActorHand);
+      EXPECT_EQ(c.who->properties->handRightSnappedObject.get(), glass);
+    }
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "DropObjectImmediately(ACTOR_WIFE): Glass_Water finds no free slot on Static_CoffeTable!"),
+              c.tableFull);
+    c.who->interactions->activeActionInteraction.activePlayerAction = S::Idle;
+    c.who->interactions->activeActionInteraction.activeActionAnim = A::None;
+    c.who->properties->PlaceItemInInventory();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "ObjectFixture.h"
 #include "SoundSupport.h"
 #include "audio/AudioObject.h"
+#include "audio/AudioObjecType.h"
 #include "audio/ObjectType.h"
+#include "audio/OneShotEvent.h"
 #include "audio/TrackID.h"
 #include "core/World_Interactions.h"
 #include "engine/animation/Animator.h"
@@ -236,6 +238,30 @@ TEST_F(ContainersTest, TheFlushTakesTheToiletsFirstObjectOutOfPlayAndAnEmptyToil
   ASSERT_TRUE(watch->pickUpProperties.audioInstance) << "its flushed sound";
   EXPECT_EQ(testsupport::Parameter(*watch->pickUpProperties.audioInstance, "ObjectType"),
             static_cast<float>(ObjectType::Flushed));
+}
+
+TEST_F(ContainersTest, AContainersClipSoundsPlayThroughItsOwnOneShotPlayerWhenItHasOne) {
+  Obj_Properties_Class* vent = MakeContainer(ObjectID::VentilationGrid);
+  auto* events = vent->gameObject().GetComponent<Obj_Anim_Interactions>();
+  std::vector<std::pair<OneShotEvent, engine::GameObject*>> played;
+  vent->containerProperties.playOneShot = [&](OneShotEvent sound, engine::GameObject* at, AudioObjecType type) {
+    EXPECT_EQ(type, AudioObjecType::SfxWorld);
+    played.emplace_back(sound, at);
+    return std::shared_ptr<AudioObject>();
+  };
+  engine::AnimationEvent event;
+  event.functionName = "PlaySfx";
+  event.stringParameter = "VentRemove_Tap";
+  ASSERT_TRUE(events->ReceiveAnimationEvent(event));
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].first, OneShotEvent::VentRemove_Tap);
+  EXPECT_EQ(played[0].second, &vent->gameObject()) << "on the container itself";
+  events->PlaySfx("NoSuchSound");
+  EXPECT_EQ(played.size(), 1u) << "an unknown name reaches no player";
+  // Without one of its own the audio layer plays it, as for any object.
+  vent->containerProperties.playOneShot = nullptr;
+  events->PlaySfx("VentRemove_Tap");
+  EXPECT_EQ(played.size(), 1u);
 }
 
 }  // namespace
