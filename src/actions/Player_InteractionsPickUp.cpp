@@ -205,21 +205,11 @@ void ChoosePresentSlot(Player_Interactions& e, Obj_Properties_Class::TransformLi
   e.selectedDropSlot = hisChair ? slots[0] : slots[1];
 }
 
-// The slot nearest the actor's pelvis (straight, squared), or none.
+// The slot nearest the actor's pelvis (straight), or none.
 Transform* SlotNearestPelvis(const Player_Interactions& e, const Obj_Properties_Class::TransformList& slots) {
+  if (slots.empty()) return nullptr;
   const Transform* pelvis = e.playerProperties ? e.playerProperties->bonePelvis.get() : nullptr;
-  const Vector3 from = pelvis ? pelvis->position() : e.transform().position();
-  Transform* nearest = nullptr;
-  float best = 0.0f;
-  for (const auto& slot : slots) {
-    if (!slot) continue;
-    const float d = (slot->position() - from).sqrMagnitude();
-    if (!nearest || d < best) {
-      nearest = slot.get();
-      best = d;
-    }
-  }
-  return nearest;
+  return ToolsObject::GetClosestTransform(pelvis ? pelvis->position() : e.transform().position(), slots);
 }
 
 // The hand that held the object lets go of it.
@@ -517,9 +507,11 @@ void Player_Interactions::DropObjectImmediately() {
   const ActionID kind = activeAction ? activeAction->actionName : ActionID::None;
   Obj_Properties_Class* object = activeAction ? ObjectOf(activeAction->selectedObject.get()) : nullptr;
   const A anim = activeActionInteraction.activeActionAnim;
-  const int animValue = static_cast<int>(anim);
-  if (kind == ActionID::UseInteractionAction &&
-      (animValue == 371 || animValue == 372 || animValue == 376 || animValue == 377 || animValue == 411)) {
+  const bool useClipPutsDown = anim == A::DrinkWater_SitTable_DropSurface || anim == A::DrinkWater_SitTable_Inventory ||
+                               anim == A::DrinkWater_Sit_CouchLeft_DropSideTable ||
+                               anim == A::DrinkWater_Sit_CouchLeft_PickDropSideTable ||
+                               anim == A::FillMug_Drink_DropOnSurface;
+  if (kind == ActionID::UseInteractionAction && useClipPutsDown) {
     if (object && selectedDropSlot) object->UpdatePickUpParent(selectedDropSlot.get());
     return;
   }

@@ -458,26 +458,36 @@ TEST_F(CarriedObjectsTest, TheWifeOnTheCouchPutsTheGlassSheWasHandedOnTheCoffeeT
   Obj_Properties_Class* glass = Wake(MakePickUp("Glass_Water", U::Mug, ObjectID::Mug));
   Obj_Properties_Class* bowl = Wake(MakePickUp("Bowl", U::Plate, ObjectID::Bowl));
   Transform* nearer = table->dropSurfaceProperties.totalSlotsList[1].get();
+  wife.properties->boneLeftHand = Child(wife.root, "Hand_L", "Bone", {-0.3f, 1, 0.2f});
   const struct {
     const char* name;
     apartment::Actor* who;
     A clip;
+    int hand;  // 0 right, 1 left
     bool tableFull;
+    bool selected;  // the story knows which glass she was handed
     bool putDown;
+    const char* error;
   } cases[] = {
-      {"the wife drinking on the couch's left", &wife, A::GetMug_DrinkWater_CouchLeft, false, true},
-      {"a full coffee table: she keeps it", &wife, A::GetMug_DrinkWater_CouchLeft, true, false},
-      {"on the couch's right she keeps it", &wife, A::GetMug_DrinkWater_CouchRight, false, false},
-      {"the player in that clip", &player, A::GetMug_DrinkWater_CouchLeft, false, false},
+      {"the wife drinking on the couch's left", &wife, A::GetMug_DrinkWater_CouchLeft, 0, false, true, true, nullptr},
+      {"the glass in her left hand", &wife, A::GetMug_DrinkWater_CouchLeft, 1, false, true, true, nullptr},
+      {"a full coffee table: she keeps it", &wife, A::GetMug_DrinkWater_CouchLeft, 0, true, true, false,
+       "DropObjectImmediately(ACTOR_WIFE): Glass_Water finds no free slot on Static_CoffeTable!"},
+      {"no glass known to her story", &wife, A::GetMug_DrinkWater_CouchLeft, 0, false, false, false,
+       "DropObjectImmediately(ACTOR_WIFE): no glass of water or no coffee table to put it on!"},
+      {"on the couch's right she keeps it", &wife, A::GetMug_DrinkWater_CouchRight, 0, false, true, false, nullptr},
+      {"the player in that clip", &player, A::GetMug_DrinkWater_CouchLeft, 0, false, true, false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    mug->UpdatePickUpParent(c.tableFull ? table->dropSurfaceProperties.totalSlotsList[0].get() : shelf->dropSurfaceProperties.totalSlotsList[0].get());
+    mug->UpdatePickUpParent(c.tableFull ? table->dropSurfaceProperties.totalSlotsList[0].get()
+                                        : shelf->dropSurfaceProperties.totalSlotsList[0].get());
     bowl->UpdatePickUpParent(c.tableFull ? nearer : shelf->dropSurfaceProperties.totalSlotsList[1].get());
     Place(*c.who, {1.5f, 0, 1.5f});
-    ToolsActors::SnapItemToHand(glass, 0, c.who->root);
-    ASSERT_EQ(c.who->properties->handRightSnappedObject.get(), glass);
-    storyWife->selectedGlassWaterObj = glass;
+    ToolsActors::SnapItemToHand(glass, c.hand, c.who->root);
+    auto& hand = c.hand == 0 ? c.who->properties->handRightSnappedObject : c.who->properties->handLeftSnappedObject;
+    ASSERT_EQ(hand.get(), glass);
+    storyWife->selectedGlassWaterObj = c.selected ? glass : nullptr;
     c.who->interactions->selectedDropSlot = nullptr;
     c.who->interactions->activeAction = nullptr;  // the talk holds her
     c.who->interactions->activeActionInteraction.activePlayerAction = S::InDialog;
@@ -488,17 +498,43 @@ TEST_F(CarriedObjectsTest, TheWifeOnTheCouchPutsTheGlassSheWasHandedOnTheCoffeeT
       EXPECT_EQ(glass->pickUpProperties.objParentSlot.get(), nearer);
       EXPECT_EQ(glass->pickUpProperties.currentParentType, Parent::DropSurface);
       EXPECT_EQ(c.who->interactions->selectedDropSlot.get(), nearer);
-      EXPECT_FALSE(c.who->properties->handRightSnappedObject) << "her hand let go of it";
+      EXPECT_FALSE(hand) << "her hand let go of it";
     } else {
       EXPECT_EQ(glass->pickUpProperties.currentParentType, Parent::ActorHand);
-      EXPECT_EQ(c.who->properties->handRightSnappedObject.get(), glass);
+      EXPECT_EQ(hand.get(), glass);
     }
-    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "DropObjectImmediately(ACTOR_WIFE): Glass_Water finds no free slot on Static_CoffeTable!"),
-              c.tableFull);
+    if (c.error) EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+    else EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "DropObjectImmediately("));
     c.who->interactions->activeActionInteraction.activePlayerAction = S::Idle;
     c.who->interactions->activeActionInteraction.activeActionAnim = A::None;
     c.who->properties->PlaceItemInInventory();
   }
+}
+
+TEST_F(CarriedObjectsTest, AUseClipThatPutsTheObjectDownDropsItIntoTheChosenSlotAndNoOtherClipDoes) {
+  Transform* slot = shelf->dropSurfaceProperties.totalSlotsList[1].get();
+  const struct {
+    A clip;
+    bool putDown;
+  } cases[] = {{A::DrinkWater_SitTable_DropSurface, true},
+               {A::DrinkWater_SitTable_Inventory, true},
+               {A::DrinkWater_Sit_CouchLeft_DropSideTable, true},
+               {A::DrinkWater_Sit_CouchLeft_PickDropSideTable, true},
+               {A::FillMug_Drink_DropOnSurface, true},
+               {A::DrinkWater_SitChair, false},
+               {A::FillMug, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.clip));
+    mug->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+    auto use = std::make_shared<PlayerAction>(ActionID::UseInteractionAction, PlayerActionParameter::None, &mug->transform());
+    player.interactions->activeAction = use;
+    player.interactions->activeActionInteraction.activeActionAnim = c.clip;
+    player.interactions->selectedDropSlot = slot;
+    player.interactions->DropObjectImmediately();
+    EXPECT_EQ(mug->pickUpProperties.objParentSlot.get() == slot, c.putDown);
+  }
+  player.interactions->activeAction = nullptr;
+  player.interactions->selectedDropSlot = nullptr;
 }
 
 }  // namespace
