@@ -244,8 +244,10 @@ TEST_F(CarriedObjectsTest, DropsRefusedOrChosenBySlot) {
   drop(shelf, second->position());
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::DroppingObject; }, 200));
   EXPECT_EQ(player.interactions->selectedDropSlot.get(), second);
+  ToolsActors::SnapItemToHand(knife, 0, player.root);
   player.interactions->DropObjectImmediately();
   EXPECT_EQ(knife->pickUpProperties.objParentSlot.get(), second);
+  EXPECT_FALSE(player.properties->handRightSnappedObject) << "his hand let go of it at once";
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
   EXPECT_FALSE(player.interactions->selectedDropSlot);
   // A full shelf: he says so.
