@@ -51,6 +51,8 @@ void AddStarterRows(Tables& tables);
 void AddGoToRows(Tables& tables);
 void AddPostureRows(Tables& tables);
 void AddFacingRows(Tables& tables);
+// Talks, lines and thoughts.
+void AddTalkRows(Tables& tables);
 // Doors and locks: their starters, waits and clip events.
 void AddDoorRows(Tables& tables);
 // Containers: unlocking, opening and their clip events.

@@ -460,17 +460,3 @@ void Player_Interactions::UnPauseActor() {
     activeActionInteraction.activePlayerAction = currentPlayerActionAtPausedState;
   currentPlayerActionAtPausedState = PlayerActions::Idle;
 }
-
-// ---- conversations
-
-void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
-  lastDialogWasInterrupted = dialogWasinterrupted;
-  if (activeActionInteraction.activePlayerAction == PlayerActions::InDialog)
-    activeActionInteraction.activePlayerAction = PlayerActions::Idle;
-  activeAction->Clear();
-  currentConversation.reset();
-  currentDialogPartner = nullptr;
-}
-
-void Player_Interactions::EndAnimationConversation(const std::string& /*dialogName*/) { EndDialog(false); }
-

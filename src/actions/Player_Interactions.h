@@ -200,6 +200,7 @@ class Player_Interactions : public engine::Component {
   // ---- blocking and locks
   // Ends this actor's block of currentBlockActionsActor; with cancel its actions are cancelled.
   void EndBlockActorActions(bool cancelBlockedActorActions);
+  void EndBlockActorActions() { EndBlockActorActions(false); }
   // Run on the blocked actor: the blocker is cleared, its queue comes back.
   void EndBlockedActorState(engine::Transform* blockingActor, bool cancelActions);
   void StopLockActorAction(bool lockWasInterrupted);
@@ -209,10 +210,22 @@ class Player_Interactions : public engine::Component {
   void DropObjectEnd();
   void UseGunExit();
 
-  // ---- conversations
-  // The actor's part in a conversation ends: back to no action.
+  // ---- conversations (starters of TalkToAction, SayLineAction, SaySingleThoughtAction)
+  void TalkToAction(const std::shared_ptr<PlayerAction>& action);
+  void SayLineAction(const std::shared_ptr<PlayerAction>& action);
+  void SaySingleThoughtAction(const std::shared_ptr<PlayerAction>& action);
+  // The conversation opens with the target as joiner (the type is not used).
+  void StartDialogAction(const std::shared_ptr<PlayerAction>& newAction);
+  void JoinDialogAction();
+  // The actor's part in a conversation ends; the story, stored task or
+  // interrupted talk it leads to is handed on.
   void EndDialog(bool dialogWasinterrupted);
+  void ReactToInterruptedInteraction(engine::Transform* otherActor);
   void EndAnimationConversation(const std::string& dialogName);
+  void SayLineActionEnd();
+  void StopSayLineAction();
+  void StopSaySingleThought();
+  void SkipSaySingleThought();
   void EndDescribePickUpObjectAction();
   // How the last conversation part ended (false while none has).
   bool lastDialogWasInterrupted = false;
@@ -274,8 +287,17 @@ class Player_Interactions : public engine::Component {
   // another room, else the one whose doorway holds the path's end; none.
   Obj_Properties_Class* GetConnectionDoorInPath(const engine::NavMeshPath& selectedPath);
   bool GoToReactToConnectionDoor(const std::shared_ptr<PlayerAction>& selectedAction, Obj_Properties_Class* selectedDoor);
-  // This actor takes the target's queue over while it acts on it.
+  // This actor takes the target's queue over while it acts on it; a target
+  // another actor already blocks is refused.
   void BeginBlockActorActions(const std::shared_ptr<PlayerAction>& currentAction, engine::Transform* selectedBlockActor);
+  void BlockActorActions(const std::shared_ptr<PlayerAction>& currentGoToAction, engine::Transform* selectedBlockActor);
+  // Run on the blocked actor: its queue (the active action at its head) is
+  // frozen; the player's is simply cleared.
+  void StartBlockedActorState(engine::Transform* blockingActor);
+  // The greeting over the head as the talker arrives.
+  void SayDefaultDialogIntroLine(const std::shared_ptr<actorDialog>& selectedDialog);
+  // The dialogue's active script plays an animation (or is one of the animated scripts).
+  bool IsAnimatedDialog(const std::shared_ptr<actorDialog>& dialog) const;
 
   // ---- posture (starters of StandUpInteraction … SitDownMakeLoveStartAction)
   void StandUpInteraction(const std::shared_ptr<PlayerAction>& action);

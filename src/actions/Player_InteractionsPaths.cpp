@@ -112,5 +112,3 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
   return false;
 }
 
-void Player_Interactions::BeginBlockActorActions(const std::shared_ptr<PlayerAction>& /*currentAction*/,
-                                                 engine::Transform* /*selectedBlockActor*/) {}

@@ -564,6 +564,10 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Transform> leftHand;
     engine::Ref<engine::Transform> rightHand;
   };
+  // The phone in a call: who holds it.
+  struct phonePropertiesClass {
+    engine::Ref<engine::Transform> currentUser;
+  };
 
   // ---- fields
   engine::Ref<Manager> manager;
@@ -585,6 +589,7 @@ class Obj_Properties_Class : public engine::Component {
   switchPropertiesClass switchProperties;
   peepHolePropertiesClass peepHoleProperties;
   audioPropertiesClass audioProperties;
+  phonePropertiesClass phoneProperties;
   buttonPropertiesClass buttonProperties;
   knifeVariablesClass knifeVariables;
   gunVariablesClass gunVariables;
