@@ -178,14 +178,13 @@ void Player_Interactions::StartDialogAction(const std::shared_ptr<PlayerAction>&
   if (!toCopWife && joiner->activeActionInteraction.activePlayerAction == S::InDialog && joiner->currentConversation) {
     const std::shared_ptr<ActorConversation> old = joiner->currentConversation;
     const bool secondIsCopWife = hub && old->dialogActors.size() > 1 && old->dialogActors[1].get() == hub->actorCopWife.get();
-    if (!secondIsCopWife) {
-      if (old->selectedDialog) ++old->selectedDialog->interruptedTotal;
-      joiner->interruptedConversation = old;
-    }
+    if (!secondIsCopWife && old->selectedDialog) ++old->selectedDialog->interruptedTotal;
     if (Dialog_Interactions* running = old->currentDialogInteractions.get()) {
       running->endOfDialog = true;
       running->ExitDialog();
     }
+    // Stored after the exit, whose own end must not resume it at once.
+    if (!secondIsCopWife) joiner->interruptedConversation = old;
   }
 
   // A gift's script plays its gift animation from the start again.

@@ -1,0 +1,297 @@
+// The talk road: a tap on an actor across the room walks up to her, blocks
+// her, greets her, faces her and opens the conversation; its end hands on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GoToFixture.h"
+#include "debug/GUI_Debug.h"
+#include "engine/core/Log.h"
+#include "narrative/ActorConversation.h"
+#include "narrative/DialogLine.h"
+#include "narrative/Dialog_Interactions.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/Script.h"
+#include "narrative/actorDialog.h"
+
+namespace gototest {
+namespace {
+
+class TalkTest : public GoToTest {
+ protected:
+  void SetUp() override {
+    GoToTest::SetUp();
+    engine::GameObject* content = engine::GameObject::Find("ContentManager");
+    registry = content->AddComponent<Dialog_Manager>();
+    hub->dialogManager = registry;
+    hub->guiDebug = debug = hub->gameObject().AddComponent<GUI_Debug>();
+    for (apartment::Actor* actor : {&player, &wife, &cop}) {
+      actor->interactions->dialogInteractions = actor->root->gameObject().AddComponent<Dialog_Interactions>();
+      actor->interactions->manager = hub;
+    }
+  }
+
+  // A dialogue whose script greets with the talker's line, then her answer.
+  std::shared_ptr<actorDialog> AddTalk(const std::string& name, Manager::Actors talker, const std::string& greeting) {
+    auto steps = std::make_shared<ScriptStepList>();
+    Dialog_Manager::AddStep(steps, name, 0.0f, hub->clonedAllScriptsList);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, talker, greeting);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Wife, "The answer");
+    auto node = std::make_shared<actorDialog>();
+    node->dialogName = name;
+    node->defaultScriptGroup = std::make_shared<ScriptGroup>();
+    node->defaultScriptGroup->scriptGroupName = name;
+    node->defaultScriptGroup->scriptNamesList = {name};
+    node->activeScriptGroup = node->defaultScriptGroup;
+    hub->clonedAllDialogList.push_back(node);
+    return node;
+  }
+
+  bool TimelineHas(const std::string& text) const {
+    for (const auto& entry : debug->dialogTimelineList)
+      if ((entry.displayLine ? entry.displayLine->en_US : entry.displayString) == text) return true;
+    return false;
+  }
+
+  // The talk at the end of the talker's queue.
+  std::shared_ptr<PlayerAction> Talk(const apartment::Actor& talker, const apartment::Actor& target,
+                                     const std::shared_ptr<actorDialog>& dialog) {
+    ToolsActions::AddAction(ContentOf(talker), ActionID::TalkToAction, target.root, dialog, ActionAddType::End);
+    return talker.interactions->globalActions.back();
+  }
+
+  // She is busy with one thing and has two more to do.
+  std::vector<std::shared_ptr<PlayerAction>> KeepBusy(const apartment::Actor& actor) {
+    ToolsActions::AddAction(ContentOf(actor), ActionID::WaitAction, 60.0f, ActionAddType::Start);
+    actor.interactions->SetActiveAction(actor.interactions->globalActions.front());
+    actor.interactions->activeActionInteraction.activePlayerAction = S::Waiting;
+    return {Queue(actor, ActionID::PickUpObjectAction, Floor()), Queue(actor, ActionID::UseStaticObjectAction, Floor())};
+  }
+
+  Dialog_Manager* registry = nullptr;
+  GUI_Debug* debug = nullptr;
+};
+
+TEST_F(TalkTest, ATalkAcrossTheRoomWalksBlocksGreetsFacesAndOpensTheConversationThenHerQueueComesBack) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  wife.properties->actorAgent->Warp(Vector3(0, 0, 2.0f));
+  const auto dialog = AddTalk("talkToWife", Manager::Actors::Player, "Hello there");
+  const auto herPlans = KeepBusy(wife);
+  const auto talk = Talk(player, wife, dialog);
+
+  Frames(1);
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::TalkToAction}));
+
+  // Within reach she is blocked: her queue frozen with what she was doing at its head.
+  ASSERT_TRUE(RunUntil([&] { return wife.interactions->currentBlockActionsBlocker.get() == player.root; }));
+  EXPECT_EQ(player.interactions->currentBlockActionsActor.get(), wife.root);
+  EXPECT_LE(FlatDistance(player.pivot->position(), wife.pivot->position()), 1.35f + 0.6f);
+  const PlayerActionList& frozen = wife.interactions->blockedGlobalActions;
+  ASSERT_EQ(KindsOf(frozen),
+            (Kinds{ActionID::WaitAction, ActionID::PickUpObjectAction, ActionID::UseStaticObjectAction}));
+  EXPECT_EQ(frozen[1], herPlans[0]);
+  EXPECT_EQ(frozen[2], herPlans[1]);
+  EXPECT_NE(StateOf(wife), S::Waiting) << "the wait was cancelled";
+  EXPECT_TRUE(TimelineHas("Hello there")) << "he greets her as he arrives";
+  const Kinds queued = KindsOf(wife.interactions->globalActions);
+  const ActionID looking = queued.empty() ? wife.interactions->activeAction->actionName : queued.front();
+  EXPECT_TRUE(looking == ActionID::LookAtPositionAction || looking == ActionID::LookAtTargetAction)
+      << "she turns to him: " << ActionIDName(looking);
+
+  // Arrived: they face each other, then the conversation opens.
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::InDialog; }));
+  EXPECT_EQ(StateOf(wife), S::InDialog);
+  ASSERT_TRUE(player.interactions->currentConversation);
+  EXPECT_EQ(player.interactions->currentConversation, wife.interactions->currentConversation);
+  EXPECT_EQ(player.interactions->currentConversation->selectedDialog, dialog);
+  EXPECT_EQ(player.interactions->currentDialogPartner.get(), wife.root);
+  EXPECT_EQ(wife.interactions->currentDialogPartner.get(), player.root);
+  EXPECT_EQ(player.interactions->activeAction, talk);
+  EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+  EXPECT_FALSE(wife.interactions->currentBlockActionsBlocker);
+  EXPECT_TRUE(wife.interactions->blockedGlobalActions.empty());
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions),
+            (Kinds{ActionID::WaitAction, ActionID::PickUpObjectAction, ActionID::UseStaticObjectAction}));
+  EXPECT_EQ(wife.interactions->globalActions[1], herPlans[0]);
+
+  // The end: a stored task is resumed's request is handed back, both are free.
+  ContentOf(player).dialogAssignedTaskType = TaskType::ResumeStoredTask;
+  player.interactions->dialogInteractions->ExitDialog(false);
+  EXPECT_EQ(StateOf(player), S::Idle);
+  EXPECT_EQ(StateOf(wife), S::Idle);
+  EXPECT_FALSE(player.interactions->currentConversation);
+  EXPECT_FALSE(wife.interactions->currentConversation);
+  EXPECT_FALSE(player.interactions->currentDialogPartner);
+  EXPECT_EQ(ContentOf(player).dialogAssignedTaskType, TaskType::None);
+  EXPECT_EQ(ContentOf(player).dialogAssignedTask, ContentOf(player).IdleTask);
+}
+
+TEST_F(TalkTest, AnAnimatedScriptOpensWithoutTheGreeting) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  wife.properties->actorAgent->Warp(Vector3(0, 0, 2.0f));
+  const auto dialog = AddTalk("talkAnimated", Manager::Actors::Player, "Hello there");
+  Dialog_Manager::AddStep(hub->clonedAllScriptsList.back()->scriptStepsList, StepType::PlayAnimOwner,
+                          PlayerActionAnims::GiveObjectSuccess);
+  Talk(player, wife, dialog);
+  ASSERT_TRUE(RunUntil([&] { return wife.interactions->currentBlockActionsBlocker.get() == player.root; }));
+  EXPECT_FALSE(TimelineHas("Hello there"));
+}
+
+TEST_F(TalkTest, ATalkToAnActorInAConversationInterruptsItAndSheResumesItAfterwards) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  Place(cop, Vector3(0.6f, 0, 2.0f));
+  wife.properties->actorAgent->Warp(Vector3(0, 0, 2.0f));
+  // She is talking to the officer (her conversation, he joined it).
+  const auto theirs = AddTalk("wifeAndCop", Manager::Actors::Wife, "Officer");
+  auto old = std::make_shared<ActorConversation>(wife.root, cop.root, theirs, wife.interactions->dialogInteractions.get());
+  for (apartment::Actor* a : {&wife, &cop}) {
+    a->interactions->currentConversation = old;
+    a->interactions->activeActionInteraction.activePlayerAction = S::InDialog;
+  }
+  wife.interactions->currentDialogPartner = cop.root;
+  cop.interactions->currentDialogPartner = wife.root;
+
+  auto ours = AddTalk("playerAndWife", Manager::Actors::Player, "Excuse me");
+  ToolsActions::AddAction(ContentOf(player), ActionID::TalkToAction, wife.root, ours, ActionAddType::End);
+  player.interactions->faceEachOtherComplete = true;
+  player.interactions->goToMarker->atDestination = true;
+  player.interactions->currentBlockActionsActor = wife.root;
+  wife.interactions->currentBlockActionsBlocker = player.root;
+  player.interactions->StartDialogAction(player.interactions->globalActions.front());
+
+  EXPECT_EQ(theirs->interruptedTotal, 1);
+  EXPECT_EQ(wife.interactions->interruptedConversation, old);
+  EXPECT_EQ(wife.interactions->currentConversation->selectedDialog, ours);
+  EXPECT_EQ(StateOf(wife), S::InDialog);
+
+  // When ours ends she goes back to the officer with their dialogue.
+  player.interactions->dialogInteractions->ExitDialog(false);
+  EXPECT_FALSE(wife.interactions->interruptedConversation);
+  ASSERT_FALSE(wife.interactions->globalActions.empty());
+  const auto& resume = wife.interactions->globalActions.back();
+  EXPECT_EQ(resume->actionName, ActionID::TalkToAction);
+  EXPECT_EQ(resume->selectedObject.get(), cop.root);
+  EXPECT_EQ(resume->selectedDialog, theirs);
+}
+
+TEST_F(TalkTest, AnInterruptedConversationWhoseSecondActorIsSelfIsDroppedWithAWarning) {
+  const auto theirs = AddTalk("selfTalk", Manager::Actors::Wife, "Hm");
+  wife.interactions->interruptedConversation =
+      std::make_shared<ActorConversation>(cop.root, wife.root, theirs, nullptr);
+  log.Clear();
+  wife.interactions->EndDialog(false);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "EndDialog(" + wife.root->gameObject().name() +
+                               ") The interruptedConversation: selfTalk dialogActors[1] (" +
+                               wife.root->gameObject().name() + ") is the same as SELF so won't resume it and will delete it!"));
+  EXPECT_FALSE(wife.interactions->interruptedConversation);
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
+}
+
+// ---- blocking as a pair
+
+TEST_F(TalkTest, ABlockedCharacterGetsBackExactlyItsQueueAndEndingAnUnbegunBlockOnlyLogs) {
+  const auto plans = KeepBusy(wife);
+  const auto walk = Queue(player, ActionID::GoToWaypointAction, Floor());
+  player.interactions->BeginBlockActorActions(walk, wife.root);
+  ASSERT_EQ(wife.interactions->currentBlockActionsBlocker.get(), player.root);
+  EXPECT_TRUE(wife.interactions->globalActions.empty() ||
+              wife.interactions->globalActions.front()->actionName == ActionID::LookAtTargetAction);
+
+  // A third actor cannot take her over.
+  log.Clear();
+  cop.interactions->BeginBlockActorActions(walk, wife.root);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BeginBlockActorActions(" + cop.root->gameObject().name() +
+                               " [GoToWaypointAction]): ERROR " + wife.root->gameObject().name() +
+                               " is already blocked by " + player.root->gameObject().name() + "!"));
+  EXPECT_FALSE(cop.interactions->currentBlockActionsActor);
+  EXPECT_EQ(wife.interactions->blockedGlobalActions.size(), 3u) << "her frozen queue is kept";
+
+  player.interactions->EndBlockActorActions();
+  EXPECT_FALSE(wife.interactions->currentBlockActionsBlocker);
+  EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions),
+            (Kinds{ActionID::WaitAction, ActionID::PickUpObjectAction, ActionID::UseStaticObjectAction}));
+  EXPECT_EQ(wife.interactions->globalActions[1], plans[0]);
+  EXPECT_EQ(wife.interactions->globalActions[2], plans[1]);
+
+  player.interactions->EndBlockActorActions();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ERROR no currentBlockActionsActor defined!"));
+}
+
+TEST_F(TalkTest, TheBlockedPlayerLosesHisQueue) {
+  Queue(player, ActionID::PickUpObjectAction, Floor());
+  const auto walk = Queue(wife, ActionID::GoToWaypointAction, Floor());
+  wife.interactions->BeginBlockActorActions(walk, player.root);
+  EXPECT_EQ(player.interactions->currentBlockActionsBlocker.get(), wife.root);
+  EXPECT_TRUE(player.interactions->blockedGlobalActions.empty());
+  for (const auto& queued : player.interactions->globalActions)
+    EXPECT_NE(queued->actionName, ActionID::PickUpObjectAction);
+  wife.interactions->EndBlockActorActions();
+  for (const auto& queued : player.interactions->globalActions)
+    EXPECT_NE(queued->actionName, ActionID::PickUpObjectAction) << "his taps queue anew";
+}
+
+// ---- lines and thoughts
+
+TEST_F(TalkTest, ALineWithoutALineIsDroppedAndAThoughtOfANonPlayerIsDropped) {
+  log.Clear();
+  ToolsActions::AddAction(ContentOf(player), ActionID::SayLineAction, std::shared_ptr<DialogLine>());
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SayLineAction() ERROR: newAction.dialogLine is NULL!! Skipping the action"));
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+
+  ToolsActions::AddAction(ContentOf(player), ActionID::SaySingleThoughtAction, std::shared_ptr<DialogLine>());
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SaySingleThoughtAction() ERROR: newAction.dialogLine is NULL!! Skipping the action"));
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+
+  auto line = std::make_shared<DialogLine>();
+  line->en_US = "A thought";
+  ToolsActions::AddAction(ContentOf(wife), ActionID::SaySingleThoughtAction, line);
+  wife.interactions->EvaluateSelectedAction(wife.interactions->globalActions.front());
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
+  EXPECT_EQ(StateOf(wife), S::Idle);
+}
+
+TEST_F(TalkTest, ALineToATargetNotFacedWithin45DegreesLooksFirst) {
+  Place(player, Vector3(0, 0, 0));
+  Place(wife, Vector3(0, 0, 2.0f));
+  auto line = std::make_shared<DialogLine>();
+  line->en_US = "Look";
+  const struct {
+    float yaw;
+    bool looksFirst;
+  } cases[] = {{0.0f, false}, {40.0f, false}, {50.0f, true}, {-50.0f, true}, {180.0f, true}};
+  for (const auto& c : cases) {
+    player.interactions->ClearGlobalActions();
+    player.interactions->EndActiveAction();
+    Face(player, c.yaw);
+    ToolsActions::AddAction(ContentOf(player), ActionID::SayLineAction, wife.root, line);
+    player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+    if (c.looksFirst) {
+      EXPECT_EQ(KindsOf(player.interactions->globalActions),
+                (Kinds{ActionID::LookAtTargetAction, ActionID::SayLineAction}))
+          << c.yaw;
+    } else {
+      EXPECT_EQ(StateOf(player), S::SayingLine) << c.yaw;
+      EXPECT_TRUE(TimelineHas("Look"));
+    }
+  }
+
+  // Said to himself: the error, then the line where he stands.
+  player.interactions->ClearGlobalActions();
+  player.interactions->EndActiveAction();
+  Face(player, 180.0f);
+  log.Clear();
+  ToolsActions::AddAction(ContentOf(player), ActionID::SayLineAction, player.root, line);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SayLineAction(" + player.root->gameObject().name() + ") Trying to say a line to self!"));
+  EXPECT_EQ(StateOf(player), S::SayingLine);
+}
+
+}  // namespace
+}  // namespace gototest
