@@ -108,7 +108,4 @@ bool Player_Interactions::GoToReactionToActorsInPath(const std::shared_ptr<Playe
   return false;
 }
 
-bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<PlayerAction>& /*selectedAction*/) {
-  return false;
-}
 

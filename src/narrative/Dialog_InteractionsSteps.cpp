@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Player_Interactions.h"
+#include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
@@ -706,8 +707,10 @@ void Dialog_Interactions::ExecuteLeaveConversationReply() {
     return;
   }
   if (ToolsScenes::activeSceneType == SceneType::Office) {
-    // The office leave is a talk action to the father, which the executor does not queue yet.
-    Utilities::LogError("ExecuteLeaveConversationReply() ERROR: the talk action to the father cannot be queued!");
+    // In the office the goodbye is a talk to the father.
+    Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr;
+    if (player && player->currentActorContent && hub->actorFather)
+      ToolsActions::AddAction(*player->currentActorContent, ActionID::TalkToAction, hub->actorFather.get(), goodbye);
     return;
   }
   DoDialog(goodbye, DialogMode::ExitDialog);

@@ -14,6 +14,9 @@
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Script.h"
 #include "narrative/actorDialog.h"
+#include "narrative/ActorLineID.h"
+#include "narrative/ToolsDialog.h"
+#include "core/ToolsScenes.h"
 
 namespace gototest {
 namespace {
@@ -291,6 +294,87 @@ TEST_F(TalkTest, ALineToATargetNotFacedWithin45DegreesLooksFirst) {
   player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SayLineAction(" + player.root->gameObject().name() + ") Trying to say a line to self!"));
   EXPECT_EQ(StateOf(player), S::SayingLine);
+}
+
+}  // namespace
+}  // namespace gototest
+
+namespace gototest {
+namespace {
+
+// ---- a partner who cannot answer
+
+TEST_F(TalkTest, ABusyCharacterGivesTheBusyReactionAndAnUnconsciousOneHerLineEachEndingTheBlock) {
+  const auto dialog = AddTalk("talkBusy", Manager::Actors::Player, "Hey");
+  const struct {
+    const char* name;
+    apartment::Actor* target;
+    bool busy, unconscious, dead, shot;
+    ActionID said;
+    ActorLineID line;
+  } cases[] = {
+      {"busy", &wife, true, false, false, false, ActionID::ReactionAction, ActorLineID::None},
+      {"wife unconscious", &wife, false, true, false, false, ActionID::SayLineAction, ActorLineID::talkWifeUnconscious},
+      {"wife shot dead", &wife, false, true, true, true, ActionID::SayLineAction, ActorLineID::wifeUnconsciousIsShot},
+      {"wife dead unhurt", &wife, false, true, true, false, ActionID::SayLineAction, ActorLineID::talkWifeUnconscious},
+      {"officer unconscious", &cop, false, true, false, false, ActionID::SayLineAction, ActorLineID::talkCopUnconscious},
+      {"officer dead", &cop, false, true, true, false, ActionID::SayLineAction, ActorLineID::talkCopDead},
+  };
+  for (ActorLineID id : {ActorLineID::talkWifeUnconscious, ActorLineID::wifeUnconsciousIsShot,
+                         ActorLineID::talkCopUnconscious, ActorLineID::talkCopDead}) {
+    auto steps = std::make_shared<ScriptStepList>();
+    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player_Properties& p = *c.target->properties;
+    p.isBusy->state = c.busy;
+    p.isUnconscious->state = c.unconscious;
+    p.isDead->state = c.dead;
+    p.isShot->state = c.shot;
+    player.interactions->ClearGlobalActions();
+    const auto talk = Talk(player, *c.target, dialog);
+    player.interactions->BeginBlockActorActions(talk, c.target->root);
+    ASSERT_TRUE(player.interactions->TalkToReactionToBusyActor(talk));
+    EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+    EXPECT_FALSE(c.target->interactions->currentBlockActionsBlocker);
+    ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{c.said}));
+    const auto& head = player.interactions->globalActions.front();
+    EXPECT_EQ(head->selectedObject.get(), c.target->root);
+    if (c.said == ActionID::ReactionAction) EXPECT_EQ(head->selectedActionAnim, A::Reaction_ActorBusy);
+    else {
+      ASSERT_TRUE(head->dialogLine);
+      EXPECT_EQ(head->dialogLine->en_US, ActorLineIDName(c.line));
+    }
+    p.isBusy->state = p.isUnconscious->state = p.isDead->state = p.isShot->state = false;
+  }
+  // Free to talk: the talk goes on.
+  const auto talk = Talk(player, wife, dialog);
+  EXPECT_FALSE(player.interactions->TalkToReactionToBusyActor(talk));
+}
+
+TEST_F(TalkTest, TheOfficerWaitsForABusyPlayer) {
+  const auto dialog = AddTalk("copTalk", Manager::Actors::Cop, "You");
+  player.properties->isBusy->state = true;
+  ToolsActions::AddAction(ContentOf(cop), ActionID::TalkToAction, player.root, dialog, ActionAddType::End);
+  const auto talk = cop.interactions->globalActions.back();
+  ASSERT_TRUE(cop.interactions->TalkToReactionToBusyActor(talk));
+  ASSERT_EQ(KindsOf(cop.interactions->globalActions), (Kinds{ActionID::WaitAction, ActionID::TalkToAction}));
+  EXPECT_EQ(cop.interactions->globalActions.front()->selectedTime, 1.0f);
+}
+
+TEST_F(TalkTest, LeavingInTheOfficeIsATalkToTheFatherWithTheGoodbye) {
+  const auto goodbye = AddTalk("defaultExitDialog", Manager::Actors::Player, "Bye");
+  registry->defaultExitDialog = goodbye;
+  Transform* father = apartment::Node(nullptr, "ACTOR_FATHER", Vector3(1, 0, 1), "Character");
+  hub->actorFather = father;
+  ToolsScenes::activeSceneType = SceneType::Office;
+  player.interactions->dialogInteractions->ExecuteLeaveConversationReply();
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+  EXPECT_EQ(player.interactions->globalActions.front()->selectedObject.get(), father);
+  EXPECT_EQ(player.interactions->globalActions.front()->selectedDialog, goodbye);
 }
 
 }  // namespace
