@@ -37,6 +37,7 @@ class Manager;
 class Obj_Properties_Class;
 class Player_Navigation;
 class Player_Properties;
+class Story_Wife;
 class Use_Interactions;
 
 using PlayerActionList = std::vector<std::shared_ptr<PlayerAction>>;
@@ -216,6 +217,9 @@ class Player_Interactions : public engine::Component {
   void SaySingleThoughtAction(const std::shared_ptr<PlayerAction>& action);
   // The conversation opens with the target as joiner (the type is not used).
   void StartDialogAction(const std::shared_ptr<PlayerAction>& newAction);
+  // A water gift the wife no longer needs becomes the failed gift, saying why.
+  bool WaterGiftBecameFailedGift(const std::shared_ptr<PlayerAction>& action, const Story_Wife& storyWife,
+                                 const Player_Properties& wife);
   void JoinDialogAction();
   // The actor's part in a conversation ends; the story, stored task or
   // interrupted talk it leads to is handed on.

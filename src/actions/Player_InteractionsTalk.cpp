@@ -1,6 +1,7 @@
 // Everything an actor says: a talk that opens a conversation (reached through
 // go-to and face-each-other), a spoken line, the player's silent thought, and
 // the end of a conversation that hands on to the task engine.
+#include <algorithm>
 #include <string>
 
 #include "actions/ActionDispatch.h"
@@ -29,6 +30,8 @@
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsKnowledge.h"
 #include "narrative/actorDialog.h"
+#include "narrative/ActorLineID.h"
+#include "story/Story_Wife.h"
 
 using namespace ExecutorQueries;
 using engine::Transform;
@@ -120,6 +123,17 @@ void Player_Interactions::TalkToAction(const std::shared_ptr<PlayerAction>& acti
   const bool toCopWife = hub && target == hub->actorCopWife.get();
   const std::string dialogName = action->selectedDialog ? action->selectedDialog->dialogName : std::string();
 
+  const bool toWife = targetProperties && targetProperties->actor == Manager::Actors::Wife;
+  Story_Wife* storyWife = hub ? hub->storyWife.get() : nullptr;
+  if (toWife && storyWife && dialogName == "wifeKissTomas" && storyWife->spokeWithTomas &&
+      storyWife->spokeWithTomas->state) {
+    RemoveFirstActionFromQueue();
+    return;
+  }
+  if (toWife && storyWife && (dialogName == "giveWaterWifeThirsty_grabGlassWater" || dialogName == "giveWaterWifeThirsty") &&
+      WaterGiftBecameFailedGift(action, *storyWife, *targetProperties))
+    return;
+
   if (IsPlayer() && targetProperties && targetProperties->actor == Manager::Actors::Cop &&
       targetProperties->currentPlayerState == PlayerStates::Standing && playerProperties &&
       playerProperties->currentPlayerState == PlayerStates::SittingDown) {
@@ -160,6 +174,39 @@ void Player_Interactions::TalkToAction(const std::shared_ptr<PlayerAction>& acti
     return;
   }
   QueueAtHead(ActionID::FaceEachOtherAction, target);
+}
+
+bool Player_Interactions::WaterGiftBecameFailedGift(const std::shared_ptr<PlayerAction>& action,
+                                                     const Story_Wife& storyWife, const Player_Properties& wife) {
+  ActorLineID reason = ActorLineID::None;
+  const Obj_Properties_Class* glass = storyWife.selectedGlassWaterObj.get();
+  const auto& inventory = wife.currentInventory;
+  if (storyWife.drankGlassOfWater && storyWife.drankGlassOfWater->state)
+    reason = ActorLineID::giveWifeMug_notThirsty;
+  else if (storyWife.GrabGlassWaterStory && storyWife.GrabGlassWaterStory->isStarted && glass &&
+           std::find(inventory.begin(), inventory.end(), glass) != inventory.end())
+    reason = ActorLineID::giveWifeMug_tooLate;
+  if (reason == ActorLineID::None) return false;
+
+  Manager* hub = HubOf(*this);
+  ActorContent* content = Content();
+  actorDialogList* dialogs = HubDialogLists::Dialogs(hub);
+  ScriptList* scripts = HubDialogLists::Scripts(hub);
+  const std::shared_ptr<actorDialog> failed =
+      dialogs ? ToolsDialog::GetActorDialogFromString("giveObjectWife_fail", *dialogs) : nullptr;
+  if (!failed || !scripts || !content) return false;
+  const auto& group = failed->defaultScriptGroup;
+  const std::shared_ptr<Script> script =
+      group && !group->scriptNamesList.empty() ? ToolsDialog::GetScriptFromTitle(group->scriptNamesList.front(), *scripts)
+                                               : nullptr;
+  // The failed gift says why, in its fourth step.
+  if (script && script->scriptStepsList->size() > 3 && (*script->scriptStepsList)[3])
+    (*script->scriptStepsList)[3]->dialogLine = ToolsDialog::GetDialogLineFromID(reason);
+  if (script) ToolsDialog::UpdateDialogActiveScript(*failed, *script);
+  RemoveFirstActionFromQueue();
+  ToolsActions::AddAction(*content, ActionID::TalkToAction, action->secondaryObject.get(), action->selectedObject.get(),
+                          failed);
+  return true;
 }
 
 void Player_Interactions::StartDialogAction(const std::shared_ptr<PlayerAction>& newAction) {

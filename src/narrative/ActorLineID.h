@@ -123,9 +123,9 @@
   X(ActorLine_112, 112) \
   X(ActorLine_113, 113) \
   X(ActorLine_114, 114) \
-  X(ActorLine_115, 115) \
+  X(giveWifeMug_tooLate, 115) \
   X(ActorLine_116, 116) \
-  X(ActorLine_117, 117) \
+  X(giveWifeMug_notThirsty, 117) \
   X(ActorLine_118, 118) \
   X(ActorLine_119, 119) \
   X(ActorLine_120, 120) \

@@ -379,3 +379,66 @@ TEST_F(TalkTest, LeavingInTheOfficeIsATalkToTheFatherWithTheGoodbye) {
 
 }  // namespace
 }  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, AWaterGiftBecomePointlessTurnsIntoTheFailedGiftOnceSayingWhy) {
+  auto sequence = std::make_shared<ScriptStepList>();
+  Dialog_Manager::AddStep(sequence, "giveWifeMug_notThirsty", 0.0f, hub->clonedAllSequencesScriptList);
+  Dialog_Manager::AddStep(sequence, StepType::TextLine, Manager::Actors::Wife, "Not thirsty");
+  const auto failed = AddTalk("giveObjectWife_fail", Manager::Actors::Player, "Here");
+  Dialog_Manager::AddStep(hub->clonedAllScriptsList.back()->scriptStepsList, StepType::TextLine,
+                          Manager::Actors::Wife, "placeholder");
+  const auto gift = AddTalk("giveWaterWifeThirsty", Manager::Actors::Player, "Water?");
+  storyWife->drankGlassOfWater->state = true;
+  Talk(player, wife, gift);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+  const auto& replaced = player.interactions->globalActions.front();
+  EXPECT_EQ(replaced->selectedDialog, failed);
+  EXPECT_EQ(replaced->selectedObject.get(), wife.root);
+  const auto& why = (*hub->clonedAllScriptsList[hub->clonedAllScriptsList.size() - 2]->scriptStepsList)[3]->dialogLine;
+  ASSERT_TRUE(why);
+  EXPECT_EQ(why->en_US, "Not thirsty");
+
+  // The failed gift itself goes on to the walk.
+  player.interactions->EvaluateSelectedAction(replaced);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::TalkToAction}));
+}
+
+TEST_F(TalkTest, ATargetGettingUpFromTheFloorIsForcedBackBeforeTheWalkAndTwiceAtTheDestination) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  const auto dialog = AddTalk("talkFloor", Manager::Actors::Player, "Up?");
+  wife.properties->currentPlayerState = PlayerStates::OnTheFloor;
+  wife.interactions->activeActionInteraction.activePlayerAction = S::StandingUp;
+  const auto talk = Talk(player, wife, dialog);
+  player.interactions->EvaluateSelectedAction(talk);
+  EXPECT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ForceBackOnFloorAction}));
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::TalkToAction}));
+
+  wife.interactions->ClearGlobalActions();
+  player.interactions->ClearGlobalActions();
+  player.interactions->goToMarker->atDestination = true;
+  const auto again = Talk(player, wife, dialog);
+  player.interactions->SetGoToMarkerForSelectedTarget(again, wife.root);
+  player.interactions->goToMarker->atDestination = true;
+  player.interactions->currentBlockActionsActor = wife.root;  // arrived and blocking her
+  wife.interactions->currentBlockActionsBlocker = player.root;
+  player.interactions->EvaluateSelectedAction(again);
+  EXPECT_EQ(KindsOf(wife.interactions->globalActions),
+            (Kinds{ActionID::ForceBackOnFloorAction, ActionID::ForceBackOnFloorAction}));
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+}
+
+TEST_F(TalkTest, TheSeatedPlayerStandsUpBeforeTalkingToTheStandingOfficer) {
+  const auto dialog = AddTalk("talkCop", Manager::Actors::Player, "Officer");
+  player.properties->currentPlayerState = PlayerStates::SittingDown;
+  const auto talk = Talk(player, cop, dialog);
+  player.interactions->EvaluateSelectedAction(talk);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::StandUpAction, ActionID::TalkToAction}));
+}
+
+}  // namespace
+}  // namespace gototest
