@@ -25,6 +25,7 @@ void AddStarterRows(Tables& tables) {
   AddContainerRows(tables);
   AddPickUpRows(tables);
   AddTalkRows(tables);
+  AddDodgeRows(tables);
 }
 
 }  // namespace ActionDispatch

@@ -53,6 +53,8 @@ void AddPostureRows(Tables& tables);
 void AddFacingRows(Tables& tables);
 // Talks, lines and thoughts.
 void AddTalkRows(Tables& tables);
+// Stepping aside.
+void AddDodgeRows(Tables& tables);
 // Doors and locks: their starters, waits and clip events.
 void AddDoorRows(Tables& tables);
 // Containers: unlocking, opening and their clip events.

@@ -110,6 +110,7 @@ void Player_Interactions::Update() {
       Utilities::LogError(gameObject().name() + " Z rotation is NOT zero!");
   }
 
+  MakeActorsDodge();
   if (!inForcedCrossFadeToIdle) UpdatePlayerActions();
 
   switch (currentPlayerIdle) {

@@ -337,6 +337,14 @@ class Player_Interactions : public engine::Component {
   // The waiting animation by posture and seat; None for none.
   PlayerActionAnims GetWaitAnimation(const PlayerAction& newAction);
 
+  // ---- dodging (starter of DodgeActorAction)
+  // May be told to step aside: standing idle, free, in the apartment.
+  bool IsAvailableToDodgeActor();
+  // Per frame, before the action update: a walker sends idle actors in its
+  // way aside, an idle actor steps away from one that will not move.
+  void MakeActorsDodge();
+  void DodgeActorAction(const std::shared_ptr<PlayerAction>& action);
+
   // ---- doors and locks (starters of DodgeDoorAction, WaitForDoorToMoveAction,
   // WaitForDoorAction, UseDoorAction, UseKeyLockAction, UseBoltLockAction)
   void DodgeDoorAction(const std::shared_ptr<PlayerAction>& action);
