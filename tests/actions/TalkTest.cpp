@@ -10,7 +10,10 @@
 #include "engine/core/Log.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/DialogLine.h"
+#include "narrative/Dialog_Display.h"
+#include "narrative/DisplayDialogLine.h"
 #include "narrative/Dialog_Interactions.h"
+#include "world/Obj_Properties_Class.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Script.h"
 #include "narrative/actorDialog.h"
@@ -438,6 +441,65 @@ TEST_F(TalkTest, TheSeatedPlayerStandsUpBeforeTalkingToTheStandingOfficer) {
   const auto talk = Talk(player, cop, dialog);
   player.interactions->EvaluateSelectedAction(talk);
   EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::StandUpAction, ActionID::TalkToAction}));
+}
+
+}  // namespace
+}  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, AThoughtShownHalfASecondOrLessCannotBeSkipped) {
+  hub->dialogDisplay = hub->gameObject().AddComponent<Dialog_Display>();
+  auto shown = std::make_shared<DisplayDialogLine>();
+  shown->isEnabled = true;
+  player.interactions->dialogInteractions->activeDisplayDialogLine = shown;
+  for (const float seconds : {0.2f, 0.5f}) {
+    shown->currentDisplayDuration = seconds;
+    player.interactions->SkipSaySingleThought();
+    EXPECT_TRUE(shown->isEnabled) << seconds;
+  }
+  shown->currentDisplayDuration = 0.51f;
+  player.interactions->SkipSaySingleThought();
+  EXPECT_FALSE(shown->isEnabled);
+}
+
+TEST_F(TalkTest, ARelayedLineEndsOnlyOnceTheRelayHoldsItNoMoreAndIsIdleOrTalking) {
+  auto line = std::make_shared<DialogLine>();
+  line->en_US = "Tell him";
+  // The player has the wife say it, looking at the officer.
+  ToolsActions::AddAction(ContentOf(player), ActionID::SayLineAction, wife.root, cop.root, line);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  ASSERT_EQ(StateOf(player), S::SayingLine);
+  EXPECT_EQ(player.interactions->currentSayLineActor.get(), wife.root);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::SayLineAction}));
+  EXPECT_EQ(wife.interactions->globalActions.front()->dialogLine, line);
+  EXPECT_EQ(wife.interactions->globalActions.front()->selectedObject.get(), cop.root);
+
+  const auto step = ActionDispatch::Rows().UpdateOf(S::SayingLine);
+  ASSERT_NE(step, nullptr);
+  step(*player.interactions);
+  EXPECT_EQ(StateOf(player), S::SayingLine) << "she still holds the line";
+  const auto held = wife.interactions->globalActions.front();
+  wife.interactions->ClearGlobalActions();
+  wife.interactions->activeActionInteraction.activePlayerAction = S::Waiting;
+  step(*player.interactions);
+  EXPECT_EQ(StateOf(player), S::SayingLine) << "she is busy";
+  wife.interactions->activeActionInteraction.activePlayerAction = S::InDialog;
+  step(*player.interactions);
+  EXPECT_EQ(StateOf(player), S::Idle);
+  EXPECT_FALSE(player.interactions->currentSayLineActor);
+}
+
+TEST_F(TalkTest, TheEndOfACallPutsThePhoneAwayAndQueuesTheHangUp) {
+  auto* phone = apartment::Node(nullptr, "Phone", Vector3(0, 0, 0), "Object")->gameObject().AddComponent<Obj_Properties_Class>();
+  phone->phoneProperties.currentUser = wife.root;
+  wife.interactions->activePhonecallPhone = phone;
+  wife.interactions->EndDialog(false);
+  EXPECT_FALSE(phone->phoneProperties.currentUser);
+  EXPECT_FALSE(wife.interactions->activePhonecallPhone);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ReactionAction}));
+  EXPECT_EQ(wife.interactions->globalActions.front()->selectedActionAnim, A::Reaction_EndPhoneCallSet);
 }
 
 }  // namespace
