@@ -91,6 +91,45 @@ bool UndoThought(Player_Interactions& e) {
   return true;
 }
 
+// An own line waits for the look at its target and the end of a walk; one
+// without a line is dropped. True when it may be said now.
+bool ReadyToSayOwnLine(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, float facingDegrees,
+                       const char* starter) {
+  Transform* target = action->selectedObject.get();
+  if (target && target != &e.transform() && !e.IsFacingTarget(target, facingDegrees, -facingDegrees)) {
+    e.QueueAtHead(ActionID::LookAtTargetAction, target);
+    return false;
+  }
+  if (e.activeActionInteraction.activePlayerAction == S::GoingTo) {
+    e.QueueAtHead(ActionID::StopGoToAction, nullptr);
+    return false;
+  }
+  if (!action->dialogLine) {
+    Utilities::LogError(std::string(starter) + "() ERROR: newAction.dialogLine is NULL!! Skipping the action");
+    e.RemoveFirstActionFromQueue();
+    return false;
+  }
+  return true;
+}
+
+// The line becomes the active action, goes to the timeline and over the head.
+void ShowOwnLine(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action, S state, TextDisplayType type,
+                 bool talkAnimation) {
+  e.SetActiveAction(action);
+  e.activeActionInteraction.activePlayerAction = state;
+  Manager* hub = HubOf(e);
+  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(action->dialogLine);
+  if (hub && hub->dialogDisplay && e.dialogInteractions)
+    e.dialogInteractions->activeDisplayDialogLine = hub->dialogDisplay->CreateDisplayDialogLine(
+        action->dialogLine, type, e.playerProperties ? e.playerProperties->boneHead.get() : nullptr, talkAnimation);
+}
+
+void EndShownLine(Player_Interactions& e) {
+  Manager* hub = HubOf(e);
+  if (hub && hub->dialogDisplay && e.dialogInteractions && e.dialogInteractions->activeDisplayDialogLine)
+    hub->dialogDisplay->EndDisplayDialogLine(e.dialogInteractions->activeDisplayDialogLine);
+}
+
 }  // namespace
 
 namespace ActionDispatch {
@@ -376,32 +415,14 @@ void Player_Interactions::SayLineAction(const std::shared_ptr<PlayerAction>& act
     return;
   }
   // Said to oneself, the line is said where the actor stands.
-  if (target && target != &transform() && !IsFacingTarget(target, 45.0f, -45.0f)) {
-    QueueAtHead(ActionID::LookAtTargetAction, target);
-    return;
-  }
-  if (goingTo) {
-    QueueAtHead(ActionID::StopGoToAction, nullptr);
-    return;
-  }
-  if (!action->dialogLine) {
-    Utilities::LogError("SayLineAction() ERROR: newAction.dialogLine is NULL!! Skipping the action");
-    RemoveFirstActionFromQueue();
-    return;
-  }
-  SetActiveAction(action);
-  activeActionInteraction.activePlayerAction = S::SayingLine;
+  if (!ReadyToSayOwnLine(*this, action, 45.0f, "SayLineAction")) return;
   Manager* hub = HubOf(*this);
-  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(action->dialogLine);
   const bool usesContainer = currentPlayerIdle == PlayerActionIdles::UsingContainer;
   const bool talkAnimation =
       !usesContainer && hub && hub->dialogManager &&
       ToolsAudio::GetAudioDialogLineLength(action->dialogLine->audioKeyName, hub->dialogManager->allDialogAudioLength) >=
           kTalkAnimationMinSeconds;
-  if (hub && hub->dialogDisplay && dialogInteractions)
-    dialogInteractions->activeDisplayDialogLine = hub->dialogDisplay->CreateDisplayDialogLine(
-        action->dialogLine, TextDisplayType::SingleLine, playerProperties ? playerProperties->boneHead.get() : nullptr,
-        talkAnimation);
+  ShowOwnLine(*this, action, S::SayingLine, TextDisplayType::SingleLine, talkAnimation);
 }
 
 void Player_Interactions::SayLineActionEnd() {
@@ -416,9 +437,7 @@ void Player_Interactions::StopSayLineAction() {
     currentSayLineActor = nullptr;
     return;
   }
-  Manager* hub = HubOf(*this);
-  if (hub && hub->dialogDisplay && dialogInteractions && dialogInteractions->activeDisplayDialogLine)
-    hub->dialogDisplay->EndDisplayDialogLine(dialogInteractions->activeDisplayDialogLine);
+  EndShownLine(*this);
 }
 
 void Player_Interactions::SaySingleThoughtAction(const std::shared_ptr<PlayerAction>& action) {
@@ -426,35 +445,11 @@ void Player_Interactions::SaySingleThoughtAction(const std::shared_ptr<PlayerAct
     RemoveFirstActionFromQueue();
     return;
   }
-  Transform* target = action->selectedObject.get();
-  if (target && target != &transform() && !IsFacingTarget(target, 30.0f, -30.0f)) {
-    QueueAtHead(ActionID::LookAtTargetAction, target);
-    return;
-  }
-  if (activeActionInteraction.activePlayerAction == S::GoingTo) {
-    QueueAtHead(ActionID::StopGoToAction, nullptr);
-    return;
-  }
-  if (!action->dialogLine) {
-    Utilities::LogError("SaySingleThoughtAction() ERROR: newAction.dialogLine is NULL!! Skipping the action");
-    RemoveFirstActionFromQueue();
-    return;
-  }
-  SetActiveAction(action);
-  activeActionInteraction.activePlayerAction = S::SayingSingleThought;
-  Manager* hub = HubOf(*this);
-  if (hub && hub->guiDebug) hub->guiDebug->AddDialogLineToDialogTimeline(action->dialogLine);
-  if (hub && hub->dialogDisplay && dialogInteractions)
-    dialogInteractions->activeDisplayDialogLine = hub->dialogDisplay->CreateDisplayDialogLine(
-        action->dialogLine, TextDisplayType::Thought, playerProperties ? playerProperties->boneHead.get() : nullptr,
-        false);
+  if (!ReadyToSayOwnLine(*this, action, 30.0f, "SaySingleThoughtAction")) return;
+  ShowOwnLine(*this, action, S::SayingSingleThought, TextDisplayType::Thought, false);
 }
 
-void Player_Interactions::StopSaySingleThought() {
-  Manager* hub = HubOf(*this);
-  if (hub && hub->dialogDisplay && dialogInteractions && dialogInteractions->activeDisplayDialogLine)
-    hub->dialogDisplay->EndDisplayDialogLine(dialogInteractions->activeDisplayDialogLine);
-}
+void Player_Interactions::StopSaySingleThought() { EndShownLine(*this); }
 
 void Player_Interactions::SkipSaySingleThought() {
   const DisplayDialogLine* shown = dialogInteractions ? dialogInteractions->activeDisplayDialogLine.get() : nullptr;
