@@ -61,9 +61,6 @@ void SayLineUpdate(Player_Interactions& e) {
   if (Player_Interactions* relay = Player_Interactions::Of(e.currentSayLineActor.get())) {
     for (const auto& queued : relay->globalActions)
       if (queued && queued->dialogLine && queued->dialogLine == e.activeAction->dialogLine) return;
-    if (relay->activeAction && relay->activeAction->dialogLine == e.activeAction->dialogLine &&
-        relay->activeAction->actionName == ActionID::SayLineAction)
-      return;
     const S state = relay->activeActionInteraction.activePlayerAction;
     if (state != S::Idle && state != S::InDialog) return;
   } else {
@@ -164,7 +161,8 @@ void Player_Interactions::TalkToAction(const std::shared_ptr<PlayerAction>& acti
 
   const bool toWife = targetProperties && targetProperties->actor == Manager::Actors::Wife;
   Story_Wife* storyWife = hub ? hub->storyWife.get() : nullptr;
-  if (toWife && storyWife && dialogName == "wifeKissTomas" && storyWife->spokeWithTomas &&
+  if (playerProperties && playerProperties->actor == Manager::Actors::Wife && storyWife &&
+      dialogName == "wifeKissTomas" && storyWife->spokeWithTomas &&
       storyWife->spokeWithTomas->state) {
     RemoveFirstActionFromQueue();
     return;

@@ -200,12 +200,15 @@ TEST_F(TalkTest, AnInterruptedConversationWhoseSecondActorIsSelfIsDroppedWithAWa
 // ---- blocking as a pair
 
 TEST_F(TalkTest, ABlockedCharacterGetsBackExactlyItsQueueAndEndingAnUnbegunBlockOnlyLogs) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));  // her back to him
   const auto plans = KeepBusy(wife);
   const auto walk = Queue(player, ActionID::GoToWaypointAction, Floor());
   player.interactions->BeginBlockActorActions(walk, wife.root);
   ASSERT_EQ(wife.interactions->currentBlockActionsBlocker.get(), player.root);
-  EXPECT_TRUE(wife.interactions->globalActions.empty() ||
-              wife.interactions->globalActions.front()->actionName == ActionID::LookAtTargetAction);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::LookAtTargetAction}));
+  wife.interactions->EvaluateSelectedAction(wife.interactions->globalActions.front());
+  ASSERT_EQ(StateOf(wife), S::LookingAtTarget) << "she turns to him";
 
   // A third actor cannot take her over.
   log.Clear();
@@ -219,6 +222,7 @@ TEST_F(TalkTest, ABlockedCharacterGetsBackExactlyItsQueueAndEndingAnUnbegunBlock
   player.interactions->EndBlockActorActions();
   EXPECT_FALSE(wife.interactions->currentBlockActionsBlocker);
   EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+  EXPECT_EQ(StateOf(wife), S::LookingAtTarget) << "a plain end lets her finish the turn";
   ASSERT_EQ(KindsOf(wife.interactions->globalActions),
             (Kinds{ActionID::WaitAction, ActionID::PickUpObjectAction, ActionID::UseStaticObjectAction}));
   EXPECT_EQ(wife.interactions->globalActions[1], plans[0]);
@@ -394,6 +398,13 @@ TEST_F(TalkTest, AWaterGiftBecomePointlessTurnsIntoTheFailedGiftOnceSayingWhy) {
   Dialog_Manager::AddStep(hub->clonedAllScriptsList.back()->scriptStepsList, StepType::TextLine,
                           Manager::Actors::Wife, "placeholder");
   const auto gift = AddTalk("giveWaterWifeThirsty", Manager::Actors::Player, "Water?");
+  // Still thirsty: the gift goes on to the walk.
+  Talk(player, wife, gift);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::TalkToAction}));
+  EXPECT_EQ(player.interactions->globalActions.back()->selectedDialog, gift);
+  player.interactions->ClearGlobalActions();
+
   storyWife->drankGlassOfWater->state = true;
   Talk(player, wife, gift);
   player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
@@ -500,6 +511,30 @@ TEST_F(TalkTest, TheEndOfACallPutsThePhoneAwayAndQueuesTheHangUp) {
   EXPECT_FALSE(wife.interactions->activePhonecallPhone);
   ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ReactionAction}));
   EXPECT_EQ(wife.interactions->globalActions.front()->selectedActionAnim, A::Reaction_EndPhoneCallSet);
+}
+
+}  // namespace
+}  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, ATalkAtAnActorAsLocationBlocksTheTargetAtOnceAndTheKissIsNotAskedTwice) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  Place(cop, Vector3(1.0f, 0, 2.0f));
+  const auto dialog = AddTalk("talkThere", Manager::Actors::Player, "There");
+  ToolsActions::AddAction(ContentOf(player), ActionID::TalkToAction, cop.root, wife.root, dialog);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_EQ(wife.interactions->currentBlockActionsBlocker.get(), player.root);
+
+  player.interactions->EndBlockActorActions();
+  player.interactions->ClearGlobalActions();
+  const auto kiss = AddTalk("wifeKissTomas", Manager::Actors::Wife, "Kiss");
+  storyWife->spokeWithTomas->state = true;
+  Talk(wife, player, kiss);
+  wife.interactions->EvaluateSelectedAction(wife.interactions->globalActions.front());
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
 }
 
 }  // namespace
