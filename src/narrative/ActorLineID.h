@@ -58,8 +58,8 @@
   X(reactCopBreakDoor, 47) \
   X(useVentilation_Locked, 48) \
   X(fullObject, 49) \
-  X(ActorLine_050, 50) \
-  X(ActorLine_051, 51) \
+  X(giveWifeMug_tooLate, 50) \
+  X(giveWifeMug_notThirsty, 51) \
   X(ActorLine_052, 52) \
   X(ActorLine_053, 53) \
   X(ActorLine_054, 54) \
@@ -123,9 +123,9 @@
   X(ActorLine_112, 112) \
   X(ActorLine_113, 113) \
   X(ActorLine_114, 114) \
-  X(giveWifeMug_tooLate, 115) \
+  X(ActorLine_115, 115) \
   X(ActorLine_116, 116) \
-  X(giveWifeMug_notThirsty, 117) \
+  X(ActorLine_117, 117) \
   X(ActorLine_118, 118) \
   X(ActorLine_119, 119) \
   X(ActorLine_120, 120) \
