@@ -19,6 +19,22 @@ namespace {
 
 bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
 
+// A dialogue with replies of which none can be asked any more.
+bool AllAsked(const actorDialog* dialog, const ActorKnowledgeList& knowledge, const actorDialogList& dialogs) {
+  return dialog && !ToolsDialog::GetChildActorDialogFromSelectedDialog(*dialog, dialogs).empty() &&
+         ToolsDialog::GetAvailableRepliesList(*dialog, knowledge, dialogs).empty();
+}
+
+bool NoMoreQuestions(const actorDialog& dialog, const ActorKnowledgeList& knowledge, const actorDialogList& dialogs) {
+  if (AllAsked(&dialog, knowledge, dialogs)) return true;
+  const std::string& name = dialog.dialogName;
+  if (name == "call911Valid")
+    return AllAsked(ToolsDialog::GetActorDialogFromString("call911_hasTopics", dialogs).get(), knowledge, dialogs);
+  if (name == "startDialogCopReply_isThreatened" || name == "startDialogCop" || name == "startDialogCop_ConfessToCop")
+    return AllAsked(ToolsDialog::GetActorDialogFromString("startDialogCop_Options", dialogs).get(), knowledge, dialogs);
+  return false;
+}
+
 }  // namespace
 
 bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<PlayerAction>& selectedAction) {
@@ -27,7 +43,9 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
   ActorContent* content = Content();
   Transform* target = selectedAction->selectedObject.get();
   const Player_Properties* partner = PropertiesOf(target);
-  if (!content || !partner || !playerProperties) return false;
+  // The officer's wife is only a voice on the phone: she has no body to be busy with.
+  const bool toCopWife = hub && target && target == hub->actorCopWife.get();
+  if (!content || !playerProperties || (!partner && !toCopWife)) return false;
   const auto endBlocking = [&] {
     if (currentBlockActionsActor) EndBlockActorActions(false);
     return true;
@@ -43,7 +61,7 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
     return endBlocking();
 
   const Manager::Actors self = playerProperties->actor;
-  if (Holds(partner->isUnconscious) && !Holds(partner->isStunned)) {
+  if (partner && Holds(partner->isUnconscious) && !Holds(partner->isStunned)) {
     if (IsPlayer()) {
       ActorLineID line = ActorLineID::talkCopUnconscious;
       if (partner->actor == Manager::Actors::Wife)
@@ -62,7 +80,21 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
   }
 
   if (IsPlayer()) {
-    if (Holds(partner->isBusy)) {
+    const actorDialogList& all = dialogs ? *dialogs : kNoDialogs;
+    if (dialog && NoMoreQuestions(*dialog, knowledge, all)) {
+      RemoveFirstActionFromQueue();
+      if (toCopWife)
+        ToolsActions::AddAction(*content, ActionID::TalkToAction, target,
+                                ToolsDialog::GetActorDialogFromString("call911Start", all), ActionAddType::Start);
+      else if (partner && partner->actor == Manager::Actors::Cop)
+        ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::noMoreQuestionsCop,
+                                ActionAddType::Start);
+      else
+        ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::noMoreQuestionsWife,
+                                ActionAddType::Start);
+      return endBlocking();
+    }
+    if (partner && Holds(partner->isBusy)) {
       RemoveFirstActionFromQueue();
       ToolsActions::AddAction(*content, ActionID::ReactionAction, target, PlayerActionAnims::Reaction_ActorBusy,
                               ActionAddType::Start);
@@ -70,7 +102,7 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
     }
     return false;
   }
-  if (self == Manager::Actors::Cop && partner->actor == Manager::Actors::Player && Holds(partner->isBusy)) {
+  if (partner && self == Manager::Actors::Cop && partner->actor == Manager::Actors::Player && Holds(partner->isBusy)) {
     ToolsActions::AddAction(*content, ActionID::WaitAction, 1.0f, ActionAddType::Start);
     return endBlocking();
   }

@@ -9,6 +9,7 @@
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "audio/ToolsAudioDialogLines.h"
+#include "audio/TrackID.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "debug/GUI_Debug.h"
@@ -361,9 +362,10 @@ void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
     }
   }
 
-  // The call is over: the phone is put away.
+  // The call is over: the phone hangs up and is put away.
   if (activePhonecallPhone) {
-    activePhonecallPhone->phoneProperties.currentUser = nullptr;
+    activePhonecallPhone->PlayPhoneSound(TrackID::PhoneHangup);
+    activePhonecallPhone->phoneVariables.currentUser = nullptr;
     activePhonecallPhone = nullptr;
     if (animController && animController->anim) animController->anim->SetBool("isUsingPhone", false);
     if (content)

@@ -60,8 +60,8 @@
   X(fullObject, 49) \
   X(giveWifeMug_tooLate, 50) \
   X(giveWifeMug_notThirsty, 51) \
-  X(ActorLine_052, 52) \
-  X(ActorLine_053, 53) \
+  X(noMoreQuestionsCop, 52) \
+  X(noMoreQuestionsWife, 53) \
   X(ActorLine_054, 54) \
   X(ActorLine_055, 55) \
   X(ActorLine_056, 56) \

@@ -159,6 +159,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
             LogPlain("ERROR: Bowl is missing swap meshes!");
           break;
         case usableTypeList::Phone:
+          phoneVariables.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
           if (phoneVariables.phoneInteractions) phoneVariables.phoneInteractions->InitializePhoneInteractions();
           break;
         case usableTypeList::Knife: knifeVariables.knifeTransform = &transform(); break;
@@ -227,6 +228,15 @@ void Obj_Properties_Class::SetupKindOnCreation() {
       break;
     default: break;
   }
+}
+
+void Obj_Properties_Class::PlayPhoneSound(TrackID track) {
+  phoneClass& phone = phoneVariables;
+  if (phone.audioObjectEventPath.empty()) phone.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
+  engine::GameObject* parent = phone.audioInstance && phone.audioInstance->parentGameObject
+                                   ? phone.audioInstance->parentGameObject.get()
+                                   : &gameObject();
+  phone.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(phone.audioObjectEventPath, track, parent);
 }
 
 void Obj_Properties_Class::SetupContainerTriggers(engine::Transform* child) {

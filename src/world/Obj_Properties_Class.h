@@ -494,6 +494,7 @@ class Obj_Properties_Class : public engine::Component {
     // The actor holding it to look at or to call.
     engine::Ref<engine::Transform> currentUser;
     std::shared_ptr<AudioObject> audioInstance;
+    std::string audioObjectEventPath;
   };
   struct toiletFlushClass {
     engine::Ref<Obj_Properties_Class> parentToilet;
@@ -564,11 +565,6 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Transform> leftHand;
     engine::Ref<engine::Transform> rightHand;
   };
-  // The phone in a call: who holds it.
-  struct phonePropertiesClass {
-    engine::Ref<engine::Transform> currentUser;
-  };
-
   // ---- fields
   engine::Ref<Manager> manager;
   engine::Ref<Player_Interactions> playerInteractions;
@@ -589,7 +585,6 @@ class Obj_Properties_Class : public engine::Component {
   switchPropertiesClass switchProperties;
   peepHolePropertiesClass peepHoleProperties;
   audioPropertiesClass audioProperties;
-  phonePropertiesClass phoneProperties;
   buttonPropertiesClass buttonProperties;
   knifeVariablesClass knifeVariables;
   gunVariablesClass gunVariables;
@@ -634,6 +629,8 @@ class Obj_Properties_Class : public engine::Component {
   // A child tagged "Slot_Object" becomes a slot of this container (reserved
   // when it carries a Slot_Custom).
   void SetupContainerTriggers(engine::Transform* child);
+  // One of the phone's sounds; it takes over the phone's sound and where it plays.
+  void PlayPhoneSound(TrackID track);
 
   // ---- pick-up parenting
   // The one road by which a pick-up changes parent: the slot's tag decides.

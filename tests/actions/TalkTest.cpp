@@ -6,6 +6,9 @@
 #include <string>
 
 #include "GoToFixture.h"
+#include "SoundSupport.h"
+#include "audio/AudioObject.h"
+#include "audio/TrackID.h"
 #include "debug/GUI_Debug.h"
 #include "engine/core/Log.h"
 #include "narrative/ActorConversation.h"
@@ -361,6 +364,71 @@ TEST_F(TalkTest, ABusyCharacterGivesTheBusyReactionAndAnUnconsciousOneHerLineEac
   EXPECT_FALSE(player.interactions->TalkToReactionToBusyActor(talk));
 }
 
+TEST_F(TalkTest, NoMoreQuestionsIsTheThoughtForTheOfficerOrAnyoneElseAndTheCallStartForHisWife) {
+  // A reply that can no longer be asked.
+  const auto asked = [&](const std::string& name) {
+    auto node = AddTalk(name, Manager::Actors::Player, "Asked");
+    node->neverAvailable = true;
+    return node;
+  };
+  const auto parent = [&](const std::string& name, const std::string& child) {
+    auto node = AddTalk(name, Manager::Actors::Player, "Ask");
+    node->childrenDialogNames = {child};
+    return node;
+  };
+  const auto allAsked = parent("askedAll", asked("askedOne")->dialogName);
+  parent("call911_hasTopics", asked("call911Topic")->dialogName);
+  parent("startDialogCop_Options", asked("copTopic")->dialogName);
+  const auto call = AddTalk("call911Valid", Manager::Actors::Player, "Hello");
+  const auto copGreeting = AddTalk("startDialogCop", Manager::Actors::Player, "Officer");
+  const auto callStart = AddTalk("call911Start", Manager::Actors::Player, "Nine one one");
+  const auto stillToAsk = parent("stillToAsk", AddTalk("openOne", Manager::Actors::Player, "Open")->dialogName);
+  for (ActorLineID id : {ActorLineID::noMoreQuestionsCop, ActorLineID::noMoreQuestionsWife}) {
+    auto steps = std::make_shared<ScriptStepList>();
+    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
+  }
+  Transform* copWife = apartment::Node(nullptr, "ACTOR_COPWIFE", Vector3(5, 0, 0), "Actor");
+  hub->actorCopWife = copWife;
+
+  const struct {
+    const char* name;
+    Transform* target;
+    std::shared_ptr<actorDialog> dialog;
+    ActionID said;
+    ActorLineID line;
+  } cases[] = {
+      {"the officer", cop.root, allAsked, ActionID::SaySingleThoughtAction, ActorLineID::noMoreQuestionsCop},
+      {"the wife", wife.root, allAsked, ActionID::SaySingleThoughtAction, ActorLineID::noMoreQuestionsWife},
+      {"the officer, his topics asked", cop.root, copGreeting, ActionID::SaySingleThoughtAction,
+       ActorLineID::noMoreQuestionsCop},
+      {"his wife, the call's topics asked", copWife, call, ActionID::TalkToAction, ActorLineID::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.interactions->ClearGlobalActions();
+    ToolsActions::AddAction(ContentOf(player), ActionID::TalkToAction, c.target, c.dialog, ActionAddType::End);
+    const auto talk = player.interactions->globalActions.back();
+    if (c.target != copWife) player.interactions->BeginBlockActorActions(talk, c.target);
+    ASSERT_TRUE(player.interactions->TalkToReactionToBusyActor(talk));
+    EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+    ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{c.said}));
+    const auto& head = player.interactions->globalActions.front();
+    if (c.said == ActionID::TalkToAction) {
+      EXPECT_EQ(head->selectedObject.get(), copWife);
+      EXPECT_EQ(head->selectedDialog, callStart);
+    } else {
+      ASSERT_TRUE(head->dialogLine);
+      EXPECT_EQ(head->dialogLine->en_US, ActorLineIDName(c.line));
+    }
+  }
+  // Something left to ask: the talk goes on.
+  player.interactions->ClearGlobalActions();
+  const auto talk = Talk(player, wife, stillToAsk);
+  EXPECT_FALSE(player.interactions->TalkToReactionToBusyActor(talk));
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+}
+
 TEST_F(TalkTest, TheOfficerWaitsForABusyPlayer) {
   const auto dialog = AddTalk("copTalk", Manager::Actors::Cop, "You");
   player.properties->isBusy->state = true;
@@ -502,12 +570,18 @@ TEST_F(TalkTest, ARelayedLineEndsOnlyOnceTheRelayHoldsItNoMoreAndIsIdleOrTalking
   EXPECT_FALSE(player.interactions->currentSayLineActor);
 }
 
-TEST_F(TalkTest, TheEndOfACallPutsThePhoneAwayAndQueuesTheHangUp) {
+TEST_F(TalkTest, TheEndOfACallHangsUpAndPutsThePhoneAway) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
   auto* phone = apartment::Node(nullptr, "Phone", Vector3(0, 0, 0), "Object")->gameObject().AddComponent<Obj_Properties_Class>();
-  phone->phoneProperties.currentUser = wife.root;
+  phone->objectClass = Obj_Properties_Class::objectClassList::PickUp;
+  phone->baseDescription.objectID = ObjectID::Phone;
+  phone->phoneVariables.currentUser = wife.root;
   wife.interactions->activePhonecallPhone = phone;
   wife.interactions->EndDialog(false);
-  EXPECT_FALSE(phone->phoneProperties.currentUser);
+  ASSERT_TRUE(phone->phoneVariables.audioInstance);
+  EXPECT_EQ(testsupport::Parameter(*phone->phoneVariables.audioInstance, "trackID"),
+            static_cast<float>(TrackID::PhoneHangup));
+  EXPECT_FALSE(phone->phoneVariables.currentUser);
   EXPECT_FALSE(wife.interactions->activePhonecallPhone);
   ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ReactionAction}));
   EXPECT_EQ(wife.interactions->globalActions.front()->selectedActionAnim, A::Reaction_EndPhoneCallSet);
