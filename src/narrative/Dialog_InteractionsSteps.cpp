@@ -69,17 +69,9 @@ engine::Transform* CoffeeTableSlotNearest(const Obj_Properties_Class* glass, con
   if (!glass || !apartment || !apartment->objCoffeeTable || !follower) return nullptr;
   const engine::Vector3 from =
       follower->bonePelvis ? follower->bonePelvis->position() : follower->transform().position();
-  engine::Transform* nearest = nullptr;
-  float best = 0.0f;
-  for (const auto& slot : ToolsObject::GetAvailableSlotList(glass, apartment->objCoffeeTable.get())) {
-    if (!slot) continue;
-    const float d = (slot->position() - from).sqrMagnitude();
-    if (!nearest || d < best) {
-      nearest = slot.get();
-      best = d;
-    }
-  }
-  return nearest;
+  const auto slots = ToolsObject::GetAvailableSlotList(glass, apartment->objCoffeeTable.get());
+  // A full table is an ordinary case here: no error for the empty list.
+  return slots.empty() ? nullptr : ToolsObject::GetClosestTransform(from, slots);
 }
 
 const ScriptStepList& StepsOf(const Script& script) {
