@@ -61,7 +61,6 @@ void Player_Interactions::MakeActorsDodge() {
   Manager* hub = HubOf(*this);
   ActorContent* content = Content();
   if (!hub || !content || !playerProperties || !animController) return;
-  const bool available = IsAvailableToDodgeActor();
 
   // A walker sends the idle actors in its way aside.
   const PlayerAction& active = *activeAction;
@@ -91,7 +90,7 @@ void Player_Interactions::MakeActorsDodge() {
   }
 
   // An idle actor steps away from one standing against it that will not move.
-  if (!available || playerProperties->actor == Manager::Actors::Cop) return;
+  if (playerProperties->actor == Manager::Actors::Cop || !IsAvailableToDodgeActor()) return;
   for (const auto& other : hub->allActiveSceneActors) {
     Player_Interactions* executor = Of(other.get());
     if (!executor || executor == this || !executor->playerProperties || !executor->animController) continue;
