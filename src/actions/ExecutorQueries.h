@@ -7,6 +7,7 @@
 
 #include "actions/PlayerAction.h"
 #include "actions/Player_Interactions.h"
+#include "actions/ToolsActions.h"
 #include "actions/ToolsActors.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
@@ -134,6 +135,12 @@ inline void RequestMatch(Player_Interactions& e, const engine::Vector3& position
   }
   ToolsActors::SnapActorToPointWithRotation(&e.transform(), position, rotation, true);
   e.MatchTargetEnd(true);
+}
+
+// The actor thinks the line over his head before anything else.
+inline void Think(Player_Interactions& e, ActorLineID line) {
+  if (ActorContent* content = e.Content())
+    ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, line, ActionAddType::Start);
 }
 
 }  // namespace ExecutorQueries

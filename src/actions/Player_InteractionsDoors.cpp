@@ -118,11 +118,6 @@ A LockedClip(Player_Interactions& e, const Obj_Properties_Class::doorPropertiesC
   return cuffed ? A::DoorLockedOut_Handcuffed : A::DoorLockedOut;
 }
 
-void Think(Player_Interactions& e, ActorLineID line) {
-  if (ActorContent* content = e.Content())
-    ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, line, ActionAddType::Start);
-}
-
 // ---- the rows
 
 void WaitForDoorUpdate(Player_Interactions& e) {

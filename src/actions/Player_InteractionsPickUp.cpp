@@ -56,11 +56,6 @@ bool State(const std::shared_ptr<Record>& record) {
   return record && record->state;
 }
 
-void Think(Player_Interactions& e, ActorLineID line) {
-  if (ActorContent* content = e.Content())
-    ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, line, ActionAddType::Start);
-}
-
 void Push(Player_Interactions& e, ActionID kind, Transform* target, PlayerActionParameter parameter) {
   if (ActorContent* content = e.Content())
     ToolsActions::AddAction(*content, kind, target, parameter, ActionAddType::Start);

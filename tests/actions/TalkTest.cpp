@@ -528,6 +528,15 @@ TEST_F(TalkTest, TheSeatedPlayerStandsUpBeforeTalkingToTheStandingOfficer) {
 namespace gototest {
 namespace {
 
+TEST_F(TalkTest, ThePlayersOwnThoughtIsShown) {
+  hub->dialogDisplay = hub->gameObject().AddComponent<Dialog_Display>();
+  auto line = std::make_shared<DialogLine>();
+  line->en_US = "A thought";
+  ToolsActions::AddAction(ContentOf(player), ActionID::SaySingleThoughtAction, line);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_EQ(StateOf(player), S::SayingSingleThought);
+}
+
 TEST_F(TalkTest, AThoughtShownHalfASecondOrLessCannotBeSkipped) {
   hub->dialogDisplay = hub->gameObject().AddComponent<Dialog_Display>();
   auto shown = std::make_shared<DisplayDialogLine>();
