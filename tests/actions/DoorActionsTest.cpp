@@ -333,6 +333,25 @@ TEST_F(DoorActionsTest, TheBoltActionAlignsWithinTwentyFiveDegreesAndTheBoltMove
   EXPECT_NE(StateOf(player), S::UsingBoltLock);
 }
 
+TEST_F(DoorActionsTest, ABrokenBoltIsNotThrownAndThePlayerSaysSo) {
+  Obj_Properties_Class* lock = MakeObject("BoltLock_Bedroom", C::BoltLock, U::None, ObjectID::None, {2.5f, 0, -0.2f});
+  Child(&lock->transform(), "SnapCenter", "Untagged", {0, 1, 0});
+  Transform* pivot = Child(&lock->transform(), "Pivot", "Trigger");
+  pivot->SetPosition({2.0f, 0, -0.5f});
+  lock->basicProperties.staticPivotList = {pivot};
+  lock->boltLockProperties.parentDoorProperties = door;
+  Wake(lock);
+  Block().isLocked = true;
+  lock->boltLockProperties.isBroken = true;
+  Place(player, pivot->position());
+  Face(player, 20);
+  QueueDoor(player, ActionID::UseBoltLockAction, Param::Open, &lock->transform());
+  Frames(1);
+  EXPECT_NE(StateOf(player), S::UsingBoltLock);
+  ASSERT_EQ(player.interactions->globalActions.size(), 1u);
+  EXPECT_EQ(player.interactions->globalActions.front()->actionName, ActionID::SaySingleThoughtAction);
+}
+
 TEST_F(DoorActionsTest, WaitingForABusyDoorByWhoWaits) {
   Block().currentDoorUser = cop.root;
   Place(wife, Block().triggerExit->position() + Vector3(-0.3f, 0, 0));
