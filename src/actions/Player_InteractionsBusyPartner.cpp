@@ -11,6 +11,9 @@
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/actorDialog.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Player.h"
+#include "story/Story_Wife.h"
 
 using namespace ExecutorQueries;
 using engine::Transform;
@@ -18,6 +21,27 @@ using engine::Transform;
 namespace {
 
 bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
+bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
+bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
+
+bool GettingUpFromFloor(Transform* actor) {
+  const Player_Interactions* executor = Player_Interactions::Of(actor);
+  const Player_Properties* properties = PropertiesOf(actor);
+  return executor && properties && executor->activeActionInteraction.activePlayerAction == PlayerActions::StandingUp &&
+         properties->currentPlayerState == PlayerStates::OnTheFloor;
+}
+
+// The player cannot answer the wife now: busy, on the phone, asleep or
+// falling asleep, waiting for the officer.
+bool PlayerUnavailableToWife(const Player_Properties& player, const Story_Player* story, const Story_Wife* wife,
+                             const ActorContent& wifeContent) {
+  if (Holds(player.isBusy)) return true;
+  if (!story) return false;
+  const bool herPhoneStory = wife && wife->ReactToTomasUsingPhoneStory &&
+                             wifeContent.currentStory == wife->ReactToTomasUsingPhoneStory;
+  if (Holds(story->onThePhone) && !herPhoneStory) return true;
+  return Holds(story->isSleeping) || Started(story->FallAsleepStory) || Started(story->WaitForCopStory);
+}
 
 // A dialogue with replies of which none can be asked any more.
 bool AllAsked(const actorDialog* dialog, const ActorKnowledgeList& knowledge, const actorDialogList& dialogs) {
@@ -61,6 +85,7 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
     return endBlocking();
 
   const Manager::Actors self = playerProperties->actor;
+  Story_Wife* storyWife = hub ? hub->storyWife.get() : nullptr;
   if (partner && Holds(partner->isUnconscious) && !Holds(partner->isStunned)) {
     if (IsPlayer()) {
       ActorLineID line = ActorLineID::talkCopUnconscious;
@@ -73,9 +98,25 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
         line = Holds(partner->isDead) ? ActorLineID::talkCopDead : ActorLineID::talkCopUnconscious;
       ClearGlobalActions();
       ToolsActions::AddAction(*content, ActionID::SayLineAction, target, line, ActionAddType::Start);
+    } else if (self == Manager::Actors::Wife && partner->actor == Manager::Actors::Player && storyWife &&
+               Started(storyWife->GoToSleepStory)) {
+      RemoveFirstActionFromQueue();
+      return true;
     } else if (self == Manager::Actors::Cop && partner->actor == Manager::Actors::Player) {
       ToolsActions::AddAction(*content, ActionID::WaitAction, 5.0f, ActionAddType::Start);
     }
+    return endBlocking();
+  }
+
+  // Getting up from the floor: only the officer who made his deal turns the
+  // talk into his busy reaction, once the talker has come to him.
+  if (partner && GettingUpFromFloor(target)) {
+    const Story_Cop* storyCop = hub ? hub->storyCop.get() : nullptr;
+    if (partner->actor != Manager::Actors::Cop || !storyCop || !Holds(storyCop->madeDealWithTomas)) return false;
+    RemoveFirstActionFromQueue();
+    ToolsActions::AddAction(*content, ActionID::ReactionAction, target, PlayerActionAnims::Reaction_ActorBusy,
+                            ActionAddType::Start);
+    QueueAtHead(ActionID::GoToWaypointAction, target);
     return endBlocking();
   }
 
@@ -98,6 +139,27 @@ bool Player_Interactions::TalkToReactionToBusyActor(const std::shared_ptr<Player
       RemoveFirstActionFromQueue();
       ToolsActions::AddAction(*content, ActionID::ReactionAction, target, PlayerActionAnims::Reaction_ActorBusy,
                               ActionAddType::Start);
+      return endBlocking();
+    }
+    return false;
+  }
+  if (partner && self == Manager::Actors::Wife) {
+    if (partner->actor == Manager::Actors::Player) {
+      if (!PlayerUnavailableToWife(*partner, hub ? hub->storyPlayer.get() : nullptr, storyWife, *content)) return false;
+      if (storyWife && Started(storyWife->GoToSleepStory)) {
+        RemoveFirstActionFromQueue();
+        return true;
+      }
+      // Her script waits for him to be free.
+      if (storyWife) storyWife->currrentWaitObject = target;
+      return endBlocking();
+    }
+    const Player_Interactions* other = Of(target);
+    const bool engaged = other && (other->activeActionInteraction.activePlayerAction == PlayerActions::InDialog ||
+                                   (other->currentBlockActionsBlocker &&
+                                    other->currentBlockActionsBlocker.get() != &transform()));
+    if (engaged && dialog && dialog->interruptedTotal > 0) {
+      ToolsActions::AddAction(*content, ActionID::WaitAction, 1.0f, ActionAddType::Start);
       return endBlocking();
     }
     return false;

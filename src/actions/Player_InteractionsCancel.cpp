@@ -361,8 +361,9 @@ void Player_Interactions::EndBlockActorActions(bool cancelBlockedActorActions) {
   blocked->EndBlockedActorState(&transform(), cancelBlockedActorActions);
 }
 
-void Player_Interactions::EndBlockedActorState(engine::Transform* /*blockingActor*/, bool cancelActions) {
-  if (!currentBlockActionsBlocker) {
+void Player_Interactions::EndBlockedActorState(engine::Transform* blockingActor, bool cancelActions) {
+  const bool hadBlocker = static_cast<bool>(currentBlockActionsBlocker);
+  if (!hadBlocker) {
     Manager* hub = manager ? manager.get() : Manager::FindHub();
     const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
     if (!(story && story->isRestarting && story->isRestarting->state))
@@ -376,6 +377,8 @@ void Player_Interactions::EndBlockedActorState(engine::Transform* /*blockingActo
     globalActions.insert(globalActions.end(), blockedGlobalActions.begin(), blockedGlobalActions.end());
     blockedGlobalActions.clear();
   }
+  // A cut-short encounter: she reacts to the one who left her.
+  if (hadBlocker && cancelActions) ReactToInterruptedInteraction(blockingActor);
 }
 
 void Player_Interactions::StopLockActorAction(bool lockWasInterrupted) {

@@ -9,6 +9,9 @@
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "narrative/ActorContent.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Player.h"
+#include "story/Story_Wife.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
 
@@ -28,6 +31,52 @@ float PivotDistance(const Player_Properties& a, const Player_Properties& b) {
 }
 
 bool IsGoTo(ActionID kind) { return kind == ActionID::GoToAction || kind == ActionID::GoToWaypointAction; }
+
+bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
+
+// Stories staged so closely that nobody steps aside during them.
+bool InStagedStory(const Player_Properties& actor, const Manager& hub) {
+  switch (actor.actor) {
+    case Manager::Actors::Wife:
+      if (const Story_Wife* s = hub.storyWife.get())
+        return Started(s->PrepareToDanceWithTomasStory) || Started(s->DanceWithTomasStory) ||
+               Started(s->GetInElevatorStory) || Started(s->ReturnToApartmentStory) || Started(s->ReasonWithCopStory);
+      return false;
+    case Manager::Actors::Cop:
+      if (const Story_Cop* s = hub.storyCop.get())
+        return Started(s->CatchMiraInCorridorStory) || Started(s->ReactToTomasShowingBabyClothesStory);
+      return false;
+    case Manager::Actors::Player:
+      if (const Story_Player* s = hub.storyPlayer.get())
+        return Started(s->KnifeAttackWifeStory) || Started(s->ShowBabyClothesCopRedeemedStory);
+      return false;
+    default: return false;
+  }
+}
+
+// The player stays clear of the wife getting up from the couch or a chair
+// to go somewhere: within this of him he steps aside, and stays out this far.
+constexpr float kWifeStandingUpReach = 0.5f;
+constexpr float kWifeStandingUpClearance = 0.6f;
+
+bool WifeStandingUpFromSeat(const Player_Interactions& wife) {
+  if (!wife.playerProperties || wife.playerProperties->actor != Manager::Actors::Wife) return false;
+  if (wife.activeActionInteraction.activePlayerAction != S::StandingUp) return false;
+  const Obj_Properties_Class* seat = wife.currentSitObject.get();
+  return seat && (seat->baseDescription.objectID == ObjectID::Couch || seat->baseDescription.objectID == ObjectID::Chair);
+}
+
+bool LeavesForSomewhere(const Player_Interactions& wife) {
+  for (const auto& queued : wife.globalActions)
+    if (queued && (IsGoTo(queued->actionName) || queued->actionName == ActionID::ReactionAction)) return true;
+  return false;
+}
+
+// The wife gives up waiting at a busy door when she has to step aside.
+void ReleaseBusyDoorWait(const Player_Interactions& executor, Manager& hub) {
+  if (executor.playerProperties && executor.playerProperties->actor == Manager::Actors::Wife && hub.storyWife)
+    hub.storyWife->ResetReactToBusyDoorTask();
+}
 
 }  // namespace
 
@@ -54,7 +103,9 @@ bool Player_Interactions::IsAvailableToDodgeActor() {
     const ActionID head = globalActions.front()->actionName;
     if (head == ActionID::DodgeDoorAction || head == ActionID::DodgeActorAction || IsGoTo(head)) return false;
   }
-  return playerProperties->isInsideApartment && playerProperties->isInsideApartment->state;
+  if (!(playerProperties->isInsideApartment && playerProperties->isInsideApartment->state)) return false;
+  const Manager* hub = HubOf(*this);
+  return !hub || !InStagedStory(*playerProperties, *hub);
 }
 
 void Player_Interactions::MakeActorsDodge() {
@@ -82,24 +133,38 @@ void Player_Interactions::MakeActorsDodge() {
     if (inTheWay.empty()) return;
     for (Player_Interactions* executor : inTheWay) {
       if (executor->playerProperties->actor == Manager::Actors::Cop) continue;
+      ReleaseBusyDoorWait(*executor, *hub);
       if (ActorContent* theirs = executor->Content())
         ToolsActions::AddAction(*theirs, ActionID::DodgeActorAction, &transform(), ActionAddType::QueueCurrentActive);
     }
-    if (stuck) ToolsActions::AddAction(*content, ActionID::StopGoToAction, ActionAddType::QueueCurrentActive);
+    if (stuck) {
+      ReleaseBusyDoorWait(*this, *hub);
+      ToolsActions::AddAction(*content, ActionID::StopGoToAction, ActionAddType::QueueCurrentActive);
+    }
     return;
   }
 
   // An idle actor steps away from one standing against it that will not move.
   if (playerProperties->actor == Manager::Actors::Cop || !IsAvailableToDodgeActor()) return;
+  Transform* taken = nullptr;
   for (const auto& other : hub->allActiveSceneActors) {
     Player_Interactions* executor = Of(other.get());
     if (!executor || executor == this || !executor->playerProperties || !executor->animController) continue;
     if (PivotDistance(*playerProperties, *executor->playerProperties) >= minimumAllowedActorDistance) continue;
     if (executor->playerProperties->currentPlayerState != PlayerStates::Standing) continue;
     if (executor->animController->velocity != Vector3::zero || executor->IsAvailableToDodgeActor()) continue;
-    ToolsActions::AddAction(*content, ActionID::DodgeActorAction, other.get(), ActionAddType::QueueCurrentActive);
-    return;
+    taken = other.get();
+    break;
   }
+  if (IsPlayer() && ToolsScenes::activeSceneType == SceneType::Apartment && taken != hub->actorWife.get()) {
+    const Player_Interactions* wife = Of(hub->actorWife.get());
+    if (wife && WifeStandingUpFromSeat(*wife) && LeavesForSomewhere(*wife) &&
+        PivotDistance(*playerProperties, *wife->playerProperties) <= kWifeStandingUpReach)
+      taken = hub->actorWife.get();
+  }
+  if (!taken) return;
+  ReleaseBusyDoorWait(*this, *hub);
+  ToolsActions::AddAction(*content, ActionID::DodgeActorAction, taken, ActionAddType::QueueCurrentActive);
 }
 
 void Player_Interactions::DodgeActorAction(const std::shared_ptr<PlayerAction>& action) {
@@ -107,7 +172,11 @@ void Player_Interactions::DodgeActorAction(const std::shared_ptr<PlayerAction>& 
   const Player_Properties* dodged = PropertiesOf(target);
   const std::string abort = "DodgeActorAction(" + (target ? target->gameObject().name() : std::string("null")) +
                             ") ABORTING ACTION: Could not find a valid dodge position!";
-  if (!dodged || !playerProperties || PivotDistance(*playerProperties, *dodged) > minimumAllowedActorDistance) {
+  const Player_Interactions* dodgedExecutor = Of(target);
+  const float clearance = IsPlayer() && dodgedExecutor && WifeStandingUpFromSeat(*dodgedExecutor)
+                              ? kWifeStandingUpClearance
+                              : minimumAllowedActorDistance;
+  if (!dodged || !playerProperties || PivotDistance(*playerProperties, *dodged) > clearance) {
     RemoveFirstActionFromQueue();
     return;
   }

@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "narrative/Dialog_Manager.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
+#include "world/Hotspot.h"
 #include "world/Inventory_Manager.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorConversation.h"
@@ -32,6 +34,7 @@
 #include "narrative/ToolsKnowledge.h"
 #include "narrative/actorDialog.h"
 #include "narrative/ActorLineID.h"
+#include "story/Story_Player.h"
 #include "story/Story_Wife.h"
 
 using namespace ExecutorQueries;
@@ -42,6 +45,8 @@ namespace {
 
 // A line shorter than this is said without the talk animation.
 constexpr float kTalkAnimationMinSeconds = 2.0f;
+// An interrupted actor facing the other within this reacts to him in front.
+constexpr float kReactInFrontDegrees = 90.0f;
 // A thought must have been on screen longer than this before a press skips it.
 constexpr float kThoughtSkipAfterSeconds = 0.5f;
 
@@ -258,6 +263,18 @@ void Player_Interactions::StartDialogAction(const std::shared_ptr<PlayerAction>&
     return;
   }
 
+  // The player asleep or waiting for the officer is asked to get up first.
+  if (joiner->IsPlayer() && hub && hub->storyPlayer) {
+    Story_Player& story = *hub->storyPlayer;
+    const bool asleep = story.FallAsleepStory && story.FallAsleepStory->isStarted;
+    const bool waiting = story.WaitForCopStory && story.WaitForCopStory->isStarted;
+    if (asleep || waiting) {
+      if (const auto& standUp = asleep ? story.wantsToWakeUp : story.stopWaitingForCop) standUp->state = true;
+      if (ActorContent* content = Content()) ToolsActions::AddAction(*content, ActionID::WaitAction, 1.0f, ActionAddType::Start);
+      return;
+    }
+  }
+
   // A talk to an actor already talking takes it out of that conversation,
   // which it resumes afterwards.
   if (!toCopWife && joiner->activeActionInteraction.activePlayerAction == S::InDialog && joiner->currentConversation) {
@@ -341,6 +358,8 @@ void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
   if (content) {
     if (content->dialogAssignedStory && !content->dialogAssignedStory->title.empty()) {
       const std::string title = content->dialogAssignedStory->title;
+      if (playerProperties && playerProperties->actor == Manager::Actors::Wife && hub && hub->storyWife)
+        hub->storyWife->ResetBusyTasks(content->dialogAssignedStory);
       if (hub && hub->taskManager) hub->taskManager->UpdateStory(*content, title, UpdateStoryType::Dialog);
       content->dialogAssignedStory.reset();
     } else if (content->dialogAssignedTaskType == TaskType::ResumeStoredTask) {
@@ -362,6 +381,18 @@ void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
     }
   }
 
+  // The wife's talk with the officer was cut short: hers is asked again.
+  Transform* partner = currentDialogPartner.get();
+  if (dialogWasinterrupted && content && hub && playerProperties && playerProperties->actor == Manager::Actors::Wife &&
+      partner && partner == hub->actorCop.get()) {
+    const auto& talk = currentConversation;
+    if (talk && !talk->dialogActors.empty() && talk->dialogActors[0].get() == &transform() && talk->selectedDialog) {
+      ++talk->selectedDialog->interruptedTotal;
+      ToolsActions::AddAction(*content, ActionID::TalkToAction, partner, talk->selectedDialog, ActionAddType::Start);
+    }
+    ReactToInterruptedInteraction(partner);
+  }
+
   // The call is over: the phone hangs up and is put away.
   if (activePhonecallPhone) {
     activePhonecallPhone->PlayPhoneSound(TrackID::PhoneHangup);
@@ -376,7 +407,33 @@ void Player_Interactions::EndDialog(bool dialogWasinterrupted) {
   currentConversation.reset();
 }
 
-void Player_Interactions::ReactToInterruptedInteraction(Transform* /*otherActor*/) {}
+void Player_Interactions::ReactToInterruptedInteraction(Transform* otherActor) {
+  Manager* hub = HubOf(*this);
+  ActorContent* content = Content();
+  if (!content || !otherActor || !playerProperties || ToolsScenes::activeSceneType != SceneType::Apartment) return;
+  if (playerProperties->currentPlayerState != PlayerStates::Standing) return;
+  if (playerProperties->currentHotspot && playerProperties->currentHotspot->location == Manager::currentLocation::Closet)
+    return;
+  if (hub && otherActor == hub->actorPlayer.get()) return;
+  const float angle = ToolsObject::GetFlatFacingAngle(&transform(), otherActor->position());
+  if (angle >= -kReactInFrontDegrees && angle <= kReactInFrontDegrees) {
+    ToolsActions::AddAction(*content, ActionID::ReactionAction, otherActor,
+                            PlayerActionAnims::Reaction_InterruptedBlockedActor_Set, ActionAddType::Start);
+    return;
+  }
+  // Behind her: she turns away only where the step forward is free floor.
+  const PlayerActionAnims release = ToolsActions::GetRandomAnimationFromSet(PlayerActionAnims::Reaction_ReleaseFromLocked_01);
+  const engine::Vector3 ahead =
+      playerProperties->NavMeshPivotPosition() +
+      transform().forward() * static_cast<float>(ToolsActors::agentRadiusDistance * 0.5);
+  static const ToolsActors::ActorList kNoActors;
+  const std::shared_ptr<Hotspot> room = ToolsObject::GetSelectedPosHotspot(ahead);
+  if (!ToolsActors::IsPosInsideNavMesh(ahead) ||
+      ToolsActors::FindActorsAtSelectedPos(&transform(), hub ? hub->allActiveSceneActors : kNoActors, ahead) ||
+      (room && room->location == Manager::currentLocation::Outside))
+    return;
+  ToolsActions::AddAction(*content, ActionID::ReactionAction, otherActor, release, ActionAddType::Start);
+}
 
 void Player_Interactions::EndAnimationConversation(const std::string& /*dialogName*/) {
   if (Player_Interactions* partner = Of(currentDialogPartner.get())) {

@@ -38,6 +38,9 @@ class Story_Player : public engine::Component {
   std::shared_ptr<ActorProperty> isRestarting;
   // Set while the player hides in the closet.
   std::shared_ptr<ActorProperty> hiddenInCloset;
+  // Set while he is on a call, and while he sleeps.
+  std::shared_ptr<ActorProperty> onThePhone;
+  std::shared_ptr<ActorProperty> isSleeping;
   // Set once the player found the spare key in the plant.
   std::shared_ptr<ActorProperty> tutorial_FoundKeys = std::make_shared<ActorProperty>("tutorial_FoundKeys");
 #define STORY_PLAYER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();

@@ -2,6 +2,7 @@
 
 #include "world/Obj_Properties_Class.h"
 
+#include "animation/Player_Properties.h"
 #include "core/Manager.h"
 
 StoryScriptRegistry& Story_Wife::GetStoryScriptRegistry() {
@@ -28,3 +29,43 @@ void Story_Wife::InitializeScript(SceneLoadType loadType) {
 }
 
 void Story_Wife::ResetSelectedGlassWater() { selectedGlassWaterObj = nullptr; }
+
+namespace {
+
+void Clear(const std::shared_ptr<ActorProperty>& property) {
+  if (property) property->state = false;
+}
+
+bool Same(const std::shared_ptr<Story>& a, const std::shared_ptr<Story>& b) {
+  return a == b || (a && b && !a->title.empty() && a->title == b->title);
+}
+
+}  // namespace
+
+void Story_Wife::ResetBusyTasks(const std::shared_ptr<Story>& newAssignedStory) {
+  if (!Same(newAssignedStory, ReactToBusyDoorStory)) ResetReactToBusyDoorTask();
+  if (!Same(newAssignedStory, WaitForObjectStory)) {
+    currrentWaitObject = nullptr;
+    Clear(objectIsBusy);
+  }
+  if (!Same(newAssignedStory, ReactToActorInPathStory)) ResetWaitForActorInPath();
+}
+
+void Story_Wife::ResetReactToBusyDoorTask() {
+  if (ReactToBusyDoorStory) ReactToBusyDoorStory->isStarted = false;
+  Clear(waitingForBusyDoor);
+  currentBusyDoorTrigger = nullptr;
+  currentBusyDoorProperties = nullptr;
+}
+
+void Story_Wife::ResetWaitForActorInPath() {
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Player_Properties* wife =
+      hub && hub->actorWife ? hub->actorWife->gameObject().GetComponent<Player_Properties>() : nullptr;
+  if (wife) {
+    wife->actorBlockingPath = nullptr;
+    wife->actorBlockingPathPosition = engine::Vector3::zero;
+  }
+  if (ReactToActorInPathStory) ReactToActorInPathStory->isStarted = false;
+  Clear(waitingForActorInPath);
+}

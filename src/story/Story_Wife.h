@@ -43,6 +43,11 @@ class Story_Wife : public engine::Component {
   engine::Ref<Obj_Properties_Class> currentBusyDoorProperties;
   // She gives the handed glass back up.
   void ResetSelectedGlassWater();
+  // Changing story, she lets go of her waits (busy door, busy object, someone
+  // in her path) that the new story is not itself the reaction to.
+  void ResetBusyTasks(const std::shared_ptr<Story>& newAssignedStory);
+  void ResetReactToBusyDoorTask();
+  void ResetWaitForActorInPath();
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();

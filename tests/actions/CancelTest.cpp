@@ -209,7 +209,10 @@ TEST_F(Cancelling, ABlockerLetsItsBlockedActorGoWithItsQueueBack) {
   cop.executor->CancelActiveAction();
   EXPECT_FALSE(cop.executor->currentBlockActionsActor);
   EXPECT_FALSE(wife.executor->currentBlockActionsBlocker);
-  EXPECT_EQ(wife.executor->globalActions, PlayerActionList{kept});
+  // Her queue comes back behind her reaction to the officer who left her.
+  ASSERT_EQ(wife.executor->globalActions.size(), 2u);
+  EXPECT_EQ(wife.executor->globalActions.front()->actionName, ActionID::ReactionAction);
+  EXPECT_EQ(wife.executor->globalActions.back(), kept);
   EXPECT_TRUE(wife.executor->blockedGlobalActions.empty());
 }
 

@@ -6,6 +6,8 @@
 
 #include "GoToFixture.h"
 #include "actions/ToolsActors.h"
+#include "world/Obj_Properties_Class.h"
+#include "world/ObjectID.h"
 #include "world/ToolsObject.h"
 
 namespace gototest {
@@ -91,6 +93,69 @@ TEST_F(DodgeTest, WithNoValidSpotTheDodgeIsDroppedAndSaysSo) {
   EXPECT_TRUE(wife.interactions->globalActions.empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DodgeActorAction(" + player.root->gameObject().name() +
                                                         ") ABORTING ACTION: Could not find a valid dodge position!"));
+}
+
+TEST_F(DodgeTest, NobodyStepsAsideDuringTheStoriesStagedClosely) {
+  const struct {
+    const char* name;
+    apartment::Actor* actor;
+    bool* story;
+  } cases[] = {{"the dance", &wife, &storyWife->DanceWithTomasStory->isStarted},
+               {"reasoning with the officer", &wife, &storyWife->ReasonWithCopStory->isStarted},
+               {"catching her in the corridor", &cop, &storyCop->CatchMiraInCorridorStory->isStarted},
+               {"the knife", &player, &storyPlayer->KnifeAttackWifeStory->isStarted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Idle(*c.actor, Vector3(1, 0, 1));
+    ASSERT_TRUE(c.actor->interactions->IsAvailableToDodgeActor());
+    *c.story = true;
+    EXPECT_FALSE(c.actor->interactions->IsAvailableToDodgeActor());
+    *c.story = false;
+  }
+}
+
+TEST_F(DodgeTest, ThePlayerStaysClearOfTheWifeGettingUpFromTheCouchToGoSomewhere) {
+  auto* couch = apartment::Node(nullptr, "Couch_Test", Vector3(3, 0, 3), "Object")
+                    ->gameObject()
+                    .AddComponent<Obj_Properties_Class>();
+  couch->baseDescription.objectID = ObjectID::Couch;
+  Place(cop, Vector3(-3, 0, 3));
+  const auto standingUp = [&](bool leaves) {
+    wife.interactions->ClearGlobalActions();
+    wife.interactions->currentSitObject = couch;
+    wife.interactions->activeActionInteraction.activePlayerAction = S::StandingUp;
+    wife.properties->currentPlayerState = PlayerStates::SittingDown;
+    if (leaves) Queue(wife, ActionID::GoToWaypointAction, Floor());
+  };
+  const struct {
+    float distance;
+    bool leaves;
+    bool dodges;
+  } cases[] = {{0.49f, true, true}, {0.52f, true, false}, {0.49f, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.distance << (c.leaves ? " leaving" : " staying"));
+    Idle(player, Vector3(0, 0, -1));
+    player.interactions->ClearGlobalActions();
+    Place(wife, Vector3(c.distance, 0, -1));
+    standingUp(c.leaves);
+    player.interactions->MakeActorsDodge();
+    const Kinds queued = KindsOf(player.interactions->globalActions);
+    EXPECT_EQ(!queued.empty() && queued.front() == ActionID::DodgeActorAction, c.dodges);
+  }
+
+  // He keeps 0.6 from her, where anyone else would be far enough at 0.48.
+  Idle(player, Vector3(0, 0, -1));
+  Place(wife, Vector3(0.55f, 0, -1));
+  standingUp(true);
+  player.interactions->ClearGlobalActions();
+  ToolsActions::AddAction(ContentOf(player), ActionID::DodgeActorAction, wife.root, ActionAddType::Start);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::DodgeActorAction}));
+  wife.interactions->activeActionInteraction.activePlayerAction = S::Idle;
+  player.interactions->ClearGlobalActions();
+  ToolsActions::AddAction(ContentOf(player), ActionID::DodgeActorAction, wife.root, ActionAddType::Start);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_TRUE(player.interactions->globalActions.empty());
 }
 
 }  // namespace

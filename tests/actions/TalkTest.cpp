@@ -622,3 +622,236 @@ TEST_F(TalkTest, ATalkAtAnActorAsLocationBlocksTheTargetAtOnceAndTheKissIsNotAsk
 
 }  // namespace
 }  // namespace gototest
+
+namespace gototest {
+namespace {
+
+// ---- partners that cannot answer yet, and cut-short conversations
+
+TEST_F(TalkTest, TheWifeWaitsForThePlayerWhileHeIsBusyOnThePhoneAsleepOrWaitingAndDropsItOnHerWayToBed) {
+  const auto dialog = AddTalk("wifeTalk", Manager::Actors::Wife, "Tomas");
+  storyPlayer->onThePhone = std::make_shared<ActorProperty>("onThePhone");
+  storyPlayer->isSleeping = std::make_shared<ActorProperty>("isSleeping");
+  const struct {
+    const char* name;
+    bool* flag;
+  } cases[] = {{"busy", &player.properties->isBusy->state},
+               {"on the phone", &storyPlayer->onThePhone->state},
+               {"asleep", &storyPlayer->isSleeping->state},
+               {"falling asleep", &storyPlayer->FallAsleepStory->isStarted},
+               {"waiting for the officer", &storyPlayer->WaitForCopStory->isStarted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    *c.flag = true;
+    wife.interactions->ClearGlobalActions();
+    const auto talk = Talk(wife, player, dialog);
+    wife.interactions->BeginBlockActorActions(talk, player.root);
+    ASSERT_TRUE(wife.interactions->TalkToReactionToBusyActor(talk));
+    EXPECT_EQ(storyWife->currrentWaitObject.get(), player.root);
+    EXPECT_FALSE(wife.interactions->currentBlockActionsActor);
+    EXPECT_FALSE(player.interactions->currentBlockActionsBlocker);
+    EXPECT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::TalkToAction})) << "the talk waits";
+    *c.flag = false;
+    storyWife->currrentWaitObject = nullptr;
+  }
+
+  // On the phone while her story is about that very call, she goes on.
+  storyPlayer->onThePhone->state = true;
+  ContentOf(wife).currentStory = storyWife->ReactToTomasUsingPhoneStory;
+  wife.interactions->ClearGlobalActions();
+  EXPECT_FALSE(wife.interactions->TalkToReactionToBusyActor(Talk(wife, player, dialog)));
+  storyPlayer->onThePhone->state = false;
+
+  // On her way to bed she lets it be.
+  player.properties->isBusy->state = true;
+  storyWife->GoToSleepStory->isStarted = true;
+  wife.interactions->ClearGlobalActions();
+  ASSERT_TRUE(wife.interactions->TalkToReactionToBusyActor(Talk(wife, player, dialog)));
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
+  EXPECT_FALSE(storyWife->currrentWaitObject);
+
+  // Nor does she talk to him lying unconscious.
+  player.properties->isBusy->state = false;
+  player.properties->isUnconscious->state = true;
+  ASSERT_TRUE(wife.interactions->TalkToReactionToBusyActor(Talk(wife, player, dialog)));
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
+}
+
+TEST_F(TalkTest, TheWifeWaitsASecondForAnEngagedActorOnlyOnceHerTalkWasInterrupted) {
+  const auto dialog = AddTalk("wifeToCop", Manager::Actors::Wife, "Officer");
+  const struct {
+    const char* name;
+    bool inDialog;
+    bool blockedByPlayer;
+    int interrupted;
+    bool waits;
+  } cases[] = {{"talking, interrupted before", true, false, 1, true},
+               {"blocked by the player, interrupted before", false, true, 2, true},
+               {"talking, never interrupted", true, false, 0, false},
+               {"free, interrupted before", false, false, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog->interruptedTotal = c.interrupted;
+    cop.interactions->activeActionInteraction.activePlayerAction = c.inDialog ? S::InDialog : S::Idle;
+    cop.interactions->currentBlockActionsBlocker = c.blockedByPlayer ? player.root : nullptr;
+    wife.interactions->ClearGlobalActions();
+    const auto talk = Talk(wife, cop, dialog);
+    EXPECT_EQ(wife.interactions->TalkToReactionToBusyActor(talk), c.waits);
+    if (c.waits) {
+      ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::WaitAction, ActionID::TalkToAction}));
+      EXPECT_EQ(wife.interactions->globalActions.front()->selectedTime, 1.0f);
+    } else {
+      EXPECT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+    }
+  }
+  cop.interactions->currentBlockActionsBlocker = nullptr;
+}
+
+TEST_F(TalkTest, TheOfficerGettingUpAfterHisDealIsBusyOnceApproachedAndAnyoneElseGettingUpIsTalkedTo) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(cop, Vector3(0, 0, 2.0f));
+  const auto dialog = AddTalk("toCopOnFloor", Manager::Actors::Player, "Get up");
+  cop.properties->currentPlayerState = PlayerStates::OnTheFloor;
+  cop.interactions->activeActionInteraction.activePlayerAction = S::StandingUp;
+  cop.properties->isBusy->state = true;  // even so, only the deal refuses
+
+  auto talk = Talk(player, cop, dialog);
+  EXPECT_FALSE(player.interactions->TalkToReactionToBusyActor(talk));
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::TalkToAction}));
+
+  storyCop->madeDealWithTomas->state = true;
+  player.interactions->BeginBlockActorActions(talk, cop.root);
+  ASSERT_TRUE(player.interactions->TalkToReactionToBusyActor(talk));
+  ASSERT_EQ(KindsOf(player.interactions->globalActions),
+            (Kinds{ActionID::GoToWaypointAction, ActionID::ReactionAction}));
+  EXPECT_EQ(player.interactions->globalActions[0]->selectedObject.get(), cop.root);
+  EXPECT_EQ(player.interactions->globalActions[1]->selectedObject.get(), cop.root);
+  EXPECT_EQ(player.interactions->globalActions[1]->selectedActionAnim, A::Reaction_ActorBusy);
+  EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+  EXPECT_FALSE(cop.interactions->currentBlockActionsBlocker);
+}
+
+TEST_F(TalkTest, ThePlayerAsleepOrWaitingForTheOfficerIsAskedToGetUpBeforeTheConversationOpens) {
+  const auto dialog = AddTalk("wakeUp", Manager::Actors::Wife, "Wake up");
+  storyPlayer->wantsToWakeUp = std::make_shared<ActorProperty>("wantsToWakeUp");
+  storyPlayer->stopWaitingForCop = std::make_shared<ActorProperty>("stopWaitingForCop");
+  const struct {
+    const char* name;
+    bool* story;
+    bool* standUp;
+  } cases[] = {{"falling asleep", &storyPlayer->FallAsleepStory->isStarted, &storyPlayer->wantsToWakeUp->state},
+               {"waiting for the officer", &storyPlayer->WaitForCopStory->isStarted,
+                &storyPlayer->stopWaitingForCop->state}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    *c.story = true;
+    wife.interactions->ClearGlobalActions();
+    const auto talk = Talk(wife, player, dialog);
+    wife.interactions->StartDialogAction(talk);
+    EXPECT_TRUE(*c.standUp);
+    ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::WaitAction, ActionID::TalkToAction}));
+    EXPECT_EQ(wife.interactions->globalActions.front()->selectedTime, 1.0f);
+    EXPECT_FALSE(wife.interactions->currentConversation);
+    EXPECT_NE(StateOf(player), S::InDialog);
+    *c.story = *c.standUp = false;
+  }
+  // Awake, it opens.
+  wife.interactions->ClearGlobalActions();
+  wife.interactions->StartDialogAction(Talk(wife, player, dialog));
+  EXPECT_EQ(StateOf(player), S::InDialog);
+}
+
+TEST_F(TalkTest, ThePlayerStandsUpWhenTheWifeComesForThePhoneTheWatchOrWhatToDoNow) {
+  const struct {
+    const char* dialog;
+    bool standsUp;
+  } cases[] = {{"askForPhone", true}, {"askForTheWatch", true}, {"whatDoWeDoNow", true}, {"justChatting", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const auto dialog = AddTalk(c.dialog, Manager::Actors::Wife, "Tomas");
+    wife.interactions->ClearGlobalActions();
+    Talk(wife, player, dialog);
+    ToolsActions::AddAction(ContentOf(wife), ActionID::GoToAction, player.root, ActionAddType::Start);
+    const auto walk = wife.interactions->globalActions.front();
+    ASSERT_TRUE(walk->goToParentAction);
+    wife.interactions->BeginBlockActorActions(walk, player.root);
+    const Kinds his = KindsOf(player.interactions->globalActions);
+    EXPECT_EQ(!his.empty() && his.front() == ActionID::StandUpInteraction, c.standsUp);
+    wife.interactions->EndBlockActorActions();
+    player.interactions->ClearGlobalActions();
+  }
+}
+
+TEST_F(TalkTest, TheWifesInterruptedTalkWithTheOfficerIsAskedAgainAndSheReactsToHim) {
+  Place(wife, Vector3(0, 0, 0));
+  Place(cop, Vector3(0, 0, 1.0f));
+  Place(player, Vector3(3.0f, 0, 0));
+  const auto theirs = AddTalk("wifeWithCop", Manager::Actors::Wife, "Officer");
+  const auto open = [&](Transform* owner, Transform* joiner) {
+    wife.interactions->ClearGlobalActions();
+    wife.interactions->currentConversation = std::make_shared<ActorConversation>(
+        owner, joiner, theirs, wife.interactions->dialogInteractions.get());
+    wife.interactions->currentDialogPartner = cop.root;
+  };
+
+  // Hers, cut short, facing him: she asks again and reacts to him.
+  Face(wife, 0.0f);
+  open(wife.root, cop.root);
+  wife.interactions->EndDialog(true);
+  EXPECT_EQ(theirs->interruptedTotal, 1);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ReactionAction, ActionID::TalkToAction}));
+  EXPECT_EQ(wife.interactions->globalActions[0]->selectedActionAnim, A::Reaction_InterruptedBlockedActor_Set);
+  EXPECT_EQ(wife.interactions->globalActions[0]->selectedObject.get(), cop.root);
+  EXPECT_EQ(wife.interactions->globalActions[1]->selectedObject.get(), cop.root);
+  EXPECT_EQ(wife.interactions->globalActions[1]->selectedDialog, theirs);
+  EXPECT_FALSE(wife.interactions->currentConversation);
+
+  // His, cut short, him behind her: no new talk; she turns away from him with a release.
+  Face(wife, 180.0f);
+  open(cop.root, wife.root);
+  wife.interactions->EndDialog(true);
+  EXPECT_EQ(theirs->interruptedTotal, 1);
+  ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::ReactionAction}));
+  const A release = wife.interactions->globalActions[0]->selectedActionAnim;
+  EXPECT_TRUE(release == A::Reaction_ReleaseFromLocked_01 || release == A::Reaction_ReleaseFromLocked_02)
+      << PlayerActionAnimsName(release);
+
+  // Ended as it should: nothing.
+  Face(wife, 0.0f);
+  open(wife.root, cop.root);
+  wife.interactions->EndDialog(false);
+  EXPECT_TRUE(wife.interactions->globalActions.empty());
+  EXPECT_EQ(theirs->interruptedTotal, 1);
+}
+
+TEST_F(TalkTest, ACancelledBlockMakesTheBlockedCharacterReactToTheOfficerButNotToThePlayer) {
+  Place(wife, Vector3(0, 0, 0));
+  Place(cop, Vector3(0, 0, 1.0f));
+  Place(player, Vector3(0, 0, 1.0f));
+  Face(wife, 0.0f);
+  const struct {
+    apartment::Actor* blocker;
+    bool reacts;
+  } cases[] = {{&cop, true}, {&player, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocker->root->gameObject().name());
+    wife.interactions->ClearGlobalActions();
+    wife.interactions->EndActiveAction();
+    const auto plans = Queue(wife, ActionID::UseStaticObjectAction, Floor());
+    const auto walk = Queue(*c.blocker, ActionID::GoToWaypointAction, Floor());
+    c.blocker->interactions->BeginBlockActorActions(walk, wife.root);
+    c.blocker->interactions->EndBlockActorActions(true);
+    const PlayerActionList& back = wife.interactions->globalActions;
+    ASSERT_EQ(back.size(), c.reacts ? 2u : 1u);
+    EXPECT_EQ(back.back(), plans) << "her plans come back behind the reaction";
+    if (c.reacts) {
+      EXPECT_EQ(back.front()->actionName, ActionID::ReactionAction);
+      EXPECT_EQ(back.front()->selectedActionAnim, A::Reaction_InterruptedBlockedActor_Set);
+      EXPECT_EQ(back.front()->selectedObject.get(), cop.root);
+    }
+    c.blocker->interactions->ClearGlobalActions();
+  }
+}
+
+}  // namespace
+}  // namespace gototest
