@@ -11,6 +11,7 @@
 #include "core/Utilities.h"
 #include "debug/GUI_Debug.h"
 #include "narrative/ActorContent.h"
+#include "narrative/ActorLineID.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/DisplayDialogLine.h"
 #include "narrative/Dialog_Display.h"
@@ -33,6 +34,18 @@ bool IsAnimatedTitle(const std::string& title) {
     const std::string_view name = AnimatedScriptsName(static_cast<AnimatedScripts>(i));
     if (name.empty()) return false;
     if (name == title) return true;
+  }
+}
+
+// What a talker says taking a conversation up again, by its part in it; the
+// father has none.
+ActorLineID ResumeLine(Manager::Actors self, bool owner) {
+  switch (self) {
+    case Manager::Actors::Player:
+      return owner ? ActorLineID::resumeDialogOwner_Player : ActorLineID::resumeDialogJoiner_Player;
+    case Manager::Actors::Cop: return owner ? ActorLineID::resumeDialogOwner_Cop : ActorLineID::resumeDialogJoiner_Cop;
+    case Manager::Actors::Wife: return owner ? ActorLineID::resumeDialogOwner_Wife : ActorLineID::resumeDialogJoiner_Wife;
+    default: return ActorLineID::None;
   }
 }
 
@@ -143,13 +156,8 @@ void Player_Interactions::SayDefaultDialogIntroLine(const std::shared_ptr<actorD
         !IsTextStep(*steps[position]))
       return;
     const bool owner = steps.size() > 1 && steps[1] && steps[1]->stepActor == self;
-    const char* role = owner ? "resumeDialogOwner_" : "resumeDialogJoiner_";
-    const char* who = self == Manager::Actors::Player ? "Player"
-                      : self == Manager::Actors::Cop  ? "Cop"
-                      : self == Manager::Actors::Wife ? "Wife"
-                                                      : nullptr;
-    const ScriptList* sequences = HubDialogLists::SequenceScripts(hub);
-    if (who && sequences) line = ToolsDialog::GetDialogLineFromID(std::string(role) + who, *sequences);
+    const ActorLineID resume = ResumeLine(self, owner);
+    if (resume != ActorLineID::None) line = ToolsDialog::GetDialogLineFromID(resume);
     if (!line) line = std::make_shared<DialogLine>();
   } else {
     if (steps.size() < 2 || !steps[1] || !IsTextStep(*steps[1]) || steps[1]->stepActor != self) return;

@@ -62,14 +62,14 @@
   X(giveWifeMug_notThirsty, 51) \
   X(noMoreQuestionsCop, 52) \
   X(noMoreQuestionsWife, 53) \
-  X(ActorLine_054, 54) \
-  X(ActorLine_055, 55) \
-  X(ActorLine_056, 56) \
+  X(resumeDialogOwner_Player, 54) \
+  X(resumeDialogOwner_Cop, 55) \
+  X(resumeDialogOwner_Wife, 56) \
   X(miraDeadSobbing, 57) \
   X(playerStressedBreathing, 58) \
-  X(ActorLine_059, 59) \
-  X(ActorLine_060, 60) \
-  X(ActorLine_061, 61) \
+  X(resumeDialogJoiner_Player, 59) \
+  X(resumeDialogJoiner_Cop, 60) \
+  X(resumeDialogJoiner_Wife, 61) \
   X(ActorLine_062, 62) \
   X(ActorLine_063, 63) \
   X(ActorLine_064, 64) \

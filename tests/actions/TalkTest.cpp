@@ -855,3 +855,37 @@ TEST_F(TalkTest, ACancelledBlockMakesTheBlockedCharacterReactToTheOfficerButNotT
 
 }  // namespace
 }  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, TakingAConversationUpAgainEachTalkerSaysTheResumeLineOfItsPart) {
+  for (ActorLineID id : {ActorLineID::resumeDialogOwner_Player, ActorLineID::resumeDialogOwner_Cop,
+                         ActorLineID::resumeDialogOwner_Wife, ActorLineID::resumeDialogJoiner_Player,
+                         ActorLineID::resumeDialogJoiner_Cop, ActorLineID::resumeDialogJoiner_Wife}) {
+    auto steps = std::make_shared<ScriptStepList>();
+    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
+  }
+  // The officer opened it, the wife answered; it stopped at its third line.
+  const auto dialog = AddTalk("resumed", Manager::Actors::Cop, "Where were we");
+  Dialog_Manager::AddStep(hub->clonedAllScriptsList.back()->scriptStepsList, StepType::TextLine,
+                          Manager::Actors::Cop, "Go on");
+  hub->clonedAllScriptsList.back()->scriptPosition = 3;
+  const struct {
+    apartment::Actor* talker;
+    ActorLineID line;
+  } cases[] = {{&cop, ActorLineID::resumeDialogOwner_Cop},
+               {&wife, ActorLineID::resumeDialogJoiner_Wife},
+               {&player, ActorLineID::resumeDialogJoiner_Player}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ActorLineIDName(c.line));
+    c.talker->interactions->SayDefaultDialogIntroLine(dialog);
+    const auto& said = c.talker->interactions->dialogInteractions->activeIntroDialogLine;
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->en_US, ActorLineIDName(c.line));
+  }
+}
+
+}  // namespace
+}  // namespace gototest
