@@ -25,6 +25,7 @@ void AddStarterRows(Tables& tables) {
   AddContainerRows(tables);
   AddPickUpRows(tables);
   AddTalkRows(tables);
+  AddDanceRows(tables);
   AddDodgeRows(tables);
 }
 

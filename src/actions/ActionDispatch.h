@@ -53,6 +53,7 @@ void AddPostureRows(Tables& tables);
 void AddFacingRows(Tables& tables);
 // Talks, lines and thoughts.
 void AddTalkRows(Tables& tables);
+void AddDanceRows(Tables& tables);
 // Stepping aside.
 void AddDodgeRows(Tables& tables);
 // Doors and locks: their starters, waits and clip events.

@@ -225,7 +225,14 @@ class Player_Interactions : public engine::Component {
   // interrupted talk it leads to is handed on.
   void EndDialog(bool dialogWasinterrupted);
   void ReactToInterruptedInteraction(engine::Transform* otherActor);
+  // A paired animation opens its conversation; the partner of a paired
+  // kind joins it.
+  void StartAnimationConversation(const std::shared_ptr<PlayerAction>& conversationAction,
+                                  const std::shared_ptr<actorDialog>& selectedDialog);
   void EndAnimationConversation(const std::string& dialogName);
+  // The dance (starter of DanceAction) and its stop on the partner.
+  void DanceAction(const std::shared_ptr<PlayerAction>& action);
+  void StopDancingAction();
   void SayLineActionEnd();
   void StopSayLineAction();
   void StopSaySingleThought();

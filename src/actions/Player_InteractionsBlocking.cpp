@@ -21,6 +21,8 @@
 #include "narrative/TalkIDSet.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/actorDialog.h"
+#include "story/Story_Cop.h"
+#include "story/Story_Wife.h"
 
 using namespace ExecutorQueries;
 using engine::Transform;
@@ -49,8 +51,50 @@ ActorLineID ResumeLine(Manager::Actors self, bool owner) {
   }
 }
 
+template <typename Record>
+bool Holds(const std::shared_ptr<Record>& record) {
+  return record && record->state;
+}
+bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
+
 bool IsTextStep(const ScriptStep& step) {
   return step.stepType == StepType::TextLine || step.stepType == StepType::TextLineEmotion;
+}
+
+// The upper-body intro the encounter opens with: the knife drawn on the
+// officer, or the officer's grab at the shoulder.
+void PlayBlockIntro(Player_Interactions& blocker, const PlayerActionParent* served, Player_Interactions& blocked) {
+  Manager* hub = HubOf(blocker);
+  const Player_Properties* self = blocker.playerProperties.get();
+  const Player_Properties* other = blocked.playerProperties.get();
+  if (!served || !hub || !self || !other || !blocker.animController) return;
+  // The knife drawn on the officer: both play the intro of the attack.
+  if (blocker.IsPlayer() && served->actionName == ActionID::KnifeAttackAction && other->actor == Manager::Actors::Cop) {
+    if (other->currentPlayerState == PlayerStates::Standing && !Holds(other->isUnconscious) &&
+        !Holds(other->isHandcuffed)) {
+      blocker.animController->StartTorsoUniqueAnimation(PlayerTorsoIntroActionAnims::Intro_KnifeAttack_Player);
+      if (blocked.animController)
+        blocked.animController->StartTorsoUniqueAnimation(PlayerTorsoIntroActionAnims::Intro_KnifeAttack_Cop);
+    }
+    return;
+  }
+  // The officer takes whoever he comes to question by the shoulder, until
+  // he has reason to trust them.
+  if (self->actor != Manager::Actors::Cop || served->actionName != ActionID::TalkToAction ||
+      blocker.IsAnimatedDialog(served->selectedDialog) || Holds(self->isHandcuffed))
+    return;
+  if (self->currentPlayerState != PlayerStates::Standing && self->currentPlayerState != PlayerStates::Moving) return;
+  if (other->currentPlayerState != PlayerStates::Standing || !self->currentHotspot ||
+      self->currentHotspot != other->currentHotspot)
+    return;
+  const Story_Cop* cop = hub->storyCop.get();
+  const Story_Wife* wife = hub->storyWife.get();
+  if (cop && (Holds(cop->copIsRedeemed) || Holds(cop->nadiaWillHelp) || Started(cop->MakeDealWithTomasStory) ||
+              Started(cop->ReactToMiraInnocenceStory) || Started(cop->BelieveMiraInnocenceStory)))
+    return;
+  if (wife && Holds(wife->tomasConfessedToWife)) return;
+  blocker.animController->StartTorsoUniqueAnimation(PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab,
+                                            other->boneIKTargetTopLeftShoulder_TalkGrab.get());
 }
 
 }  // namespace
@@ -120,7 +164,9 @@ void Player_Interactions::BlockActorActions(const std::shared_ptr<PlayerAction>&
         ToolsActions::AddAction(*blockedContent, ActionID::StandUpInteraction, ActionAddType::Start);
     }
   }
+  PlayBlockIntro(*this, parent.get(), *blocked);
 }
+
 
 void Player_Interactions::StartBlockedActorState(Transform* blockingActor) {
   currentBlockActionsBlocker = blockingActor;

@@ -152,6 +152,10 @@ bool UndoDroppingObject(Player_Interactions& e) {
 
 bool UndoDancing(Player_Interactions& e) {
   ForceIdle(e);
+  // Either dancer stopping stops the other.
+  Player_Interactions* partner = Player_Interactions::Of(e.activeAction->selectedObject.get());
+  if (partner && partner != &e && partner->activeAction->actionName == ActionID::DanceAction)
+    partner->StopDancingAction();
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "narrative/actorDialog.h"
 #include "narrative/ActorLineID.h"
 #include "narrative/ToolsDialog.h"
+#include "world/Hotspot.h"
 #include "core/ToolsScenes.h"
 
 namespace gototest {
@@ -885,6 +886,120 @@ TEST_F(TalkTest, TakingAConversationUpAgainEachTalkerSaysTheResumeLineOfItsPart)
     ASSERT_TRUE(said);
     EXPECT_EQ(said->en_US, ActorLineIDName(c.line));
   }
+}
+
+}  // namespace
+}  // namespace gototest
+
+namespace gototest {
+namespace {
+
+// ---- the dance
+
+TEST_F(TalkTest, TheDanceForcesThePartnerIntoThePairedClipAndCancellingEitherDancerStopsBoth) {
+  Place(player, Vector3(0, 0, -2.0f));
+  Place(wife, Vector3(0, 0, 2.0f));
+  wife.properties->actorAgent->Warp(Vector3(0, 0, 2.0f));
+  registry->tomasDoesNotDance = AddTalk("tomasDoesNotDance", Manager::Actors::Player, "I don't dance");
+  registry->miraMissedDancing = AddTalk("miraMissedDancing", Manager::Actors::Wife, "I missed this");
+  storyWife->readyToStartDancing = std::make_shared<ActorProperty>("readyToStartDancing");
+
+  const struct {
+    const char* name;
+    bool sheStarted;
+    apartment::Actor* cancelled;
+  } cases[] = {{"he refuses, she stops", false, &wife}, {"she missed it, he stops", true, &player}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    storyWife->tomasStartedTheDancing->state = c.sheStarted;
+    storyWife->readyToStartDancing->state = true;
+    const auto dance = Queue(player, ActionID::DanceAction, wife.root);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::DancingStart; }));
+    EXPECT_EQ(player.interactions->activeAction, dance);
+    EXPECT_EQ(StateOf(wife), S::DancingStartPartner);
+    EXPECT_EQ(wife.interactions->activeAction->actionName, ActionID::DanceAction);
+    EXPECT_EQ(wife.interactions->activeAction->selectedObject.get(), player.root);
+    EXPECT_EQ(wife.interactions->animController->activeAnimationPairActor.parentActor.get(), player.root);
+    EXPECT_FALSE(wife.interactions->currentBlockActionsBlocker);
+    const auto& talk = player.interactions->currentConversation;
+    ASSERT_TRUE(talk);
+    EXPECT_TRUE(talk->isAnimationConversation);
+    EXPECT_EQ(talk->selectedDialog, c.sheStarted ? registry->miraMissedDancing : registry->tomasDoesNotDance);
+    EXPECT_EQ(wife.interactions->currentConversation, talk);
+    EXPECT_EQ(wife.interactions->currentDialogPartner.get(), player.root);
+
+    c.cancelled->interactions->CancelActiveAction();
+    EXPECT_EQ(StateOf(player), S::Idle);
+    EXPECT_EQ(StateOf(wife), S::Idle);
+    EXPECT_FALSE(player.interactions->currentConversation);
+    EXPECT_FALSE(wife.interactions->currentConversation);
+    EXPECT_FALSE(storyWife->readyToStartDancing->state);
+    player.interactions->ClearGlobalActions();
+    wife.interactions->ClearGlobalActions();
+  }
+}
+
+TEST_F(TalkTest, AnAnimationConversationWithoutAnActionIsRefused) {
+  const auto dialog = AddTalk("pairedTalk", Manager::Actors::Player, "Hm");
+  log.Clear();
+  player.interactions->StartAnimationConversation(std::make_shared<PlayerAction>(), dialog);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "StartActionConversation() with dialog (pairedTalk) ERROR: no valid activeAction!"));
+  EXPECT_FALSE(player.interactions->currentConversation);
+
+  // A kind that is not paired opens it alone.
+  ToolsActions::AddAction(ContentOf(player), ActionID::UseSwitchAction, wife.root, ActionAddType::End);
+  player.interactions->StartAnimationConversation(player.interactions->globalActions.back(), dialog);
+  ASSERT_TRUE(player.interactions->currentConversation);
+  EXPECT_FALSE(player.interactions->currentDialogPartner);
+  EXPECT_FALSE(wife.interactions->currentConversation);
+}
+
+}  // namespace
+}  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, TheOfficerGrabsTheShoulderOfWhomHeComesToQuestionUntilHeTrustsAndTheKnifeDrawnOnHimOpensWithItsIntro) {
+  const auto dialog = AddTalk("questioning", Manager::Actors::Cop, "You");
+  auto room = std::make_shared<Hotspot>();
+  for (apartment::Actor* a : {&player, &wife, &cop}) a->properties->currentHotspot = room;
+  const auto approach = [&](apartment::Actor& blocker, apartment::Actor& target, ActionID kind,
+                            const std::shared_ptr<actorDialog>& talkDialog) {
+    blocker.interactions->ClearGlobalActions();
+    blocker.interactions->animController->activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::None;
+    target.interactions->animController->activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::None;
+    if (talkDialog) ToolsActions::AddAction(ContentOf(blocker), kind, target.root, talkDialog, ActionAddType::End);
+    else Queue(blocker, kind, target.root);
+    ToolsActions::AddAction(ContentOf(blocker), ActionID::GoToAction, target.root, ActionAddType::Start);
+    blocker.interactions->BeginBlockActorActions(blocker.interactions->globalActions.front(), target.root);
+    const PlayerTorsoIntroActionAnims played = blocker.interactions->animController->activeTorsoUniqueAnim;
+    blocker.interactions->EndBlockActorActions();
+    return played;
+  };
+  EXPECT_EQ(approach(cop, wife, ActionID::TalkToAction, dialog), PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab);
+  EXPECT_EQ(cop.interactions->animController->activeTorsoUniqueAnimIKTarget.get(),
+            wife.properties->boneIKTargetTopLeftShoulder_TalkGrab.get());
+  EXPECT_EQ(approach(cop, player, ActionID::TalkToAction, dialog), PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab);
+
+  // Not across rooms, nor once he trusts them.
+  wife.properties->currentHotspot = std::make_shared<Hotspot>();
+  EXPECT_EQ(approach(cop, wife, ActionID::TalkToAction, dialog), PlayerTorsoIntroActionAnims::None);
+  wife.properties->currentHotspot = room;
+  storyCop->copIsRedeemed->state = true;
+  EXPECT_EQ(approach(cop, wife, ActionID::TalkToAction, dialog), PlayerTorsoIntroActionAnims::None);
+  storyCop->copIsRedeemed->state = false;
+  storyWife->tomasConfessedToWife->state = true;
+  EXPECT_EQ(approach(cop, wife, ActionID::TalkToAction, dialog), PlayerTorsoIntroActionAnims::None);
+  storyWife->tomasConfessedToWife->state = false;
+
+  // The player with the knife: both play the attack's intro.
+  EXPECT_EQ(approach(player, cop, ActionID::KnifeAttackAction, nullptr), PlayerTorsoIntroActionAnims::Intro_KnifeAttack_Player);
+  EXPECT_EQ(cop.interactions->animController->activeTorsoUniqueAnim, PlayerTorsoIntroActionAnims::Intro_KnifeAttack_Cop);
+  cop.properties->isHandcuffed->state = true;
+  EXPECT_EQ(approach(player, cop, ActionID::KnifeAttackAction, nullptr), PlayerTorsoIntroActionAnims::None);
+  cop.properties->isHandcuffed->state = false;
 }
 
 }  // namespace
