@@ -33,6 +33,7 @@ struct actorDialog;
 class AnimController;
 class AudioObject;
 class Dialog_Interactions;
+class Floor_Reference;
 class Manager;
 class Obj_Properties_Class;
 class Player_Navigation;
@@ -351,6 +352,10 @@ class Player_Interactions : public engine::Component {
   // way aside, an idle actor steps away from one that will not move.
   void MakeActorsDodge();
   void DodgeActorAction(const std::shared_ptr<PlayerAction>& action);
+  // An actor lying or kneeling on the floor claims that floor reference, and
+  // sends the others standing in it out of its way.
+  void ActivateFloorReference(Floor_Reference* floorReference);
+  void RemoveActorsInFloorReferenceWay(engine::Transform* actorHandcuffing);
 
   // ---- doors and locks (starters of DodgeDoorAction, WaitForDoorToMoveAction,
   // WaitForDoorAction, UseDoorAction, UseKeyLockAction, UseBoltLockAction)

@@ -12,6 +12,9 @@
 #include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
+#include "world/Apartment_Manager.h"
+#include "world/Floor_Reference.h"
+#include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
 
@@ -176,12 +179,20 @@ void Player_Interactions::DodgeActorAction(const std::shared_ptr<PlayerAction>& 
   const float clearance = IsPlayer() && dodgedExecutor && WifeStandingUpFromSeat(*dodgedExecutor)
                               ? kWifeStandingUpClearance
                               : minimumAllowedActorDistance;
-  if (!dodged || !playerProperties || PivotDistance(*playerProperties, *dodged) > clearance) {
+  // Someone lying on a claimed floor spot is cleared by its whole shape.
+  const Floor_Reference* lyingOn = dodged && dodged->activeActorFloorRef && dodged->activeActorFloorRef->isCurrentlyActive
+                                       ? dodged->activeActorFloorRef.get()
+                                       : nullptr;
+  const bool needed = dodged && playerProperties &&
+                      (lyingOn ? lyingOn->IsActorInsideShape(&transform())
+                               : PivotDistance(*playerProperties, *dodged) <= clearance);
+  if (!needed) {
     RemoveFirstActionFromQueue();
     return;
   }
   const Vector3 own = playerProperties->NavMeshPivotPosition();
   std::optional<ToolsActors::PositionList> found = ToolsActors::GetActorClosestValidFloorPositions(&transform(), own);
+  if (found && lyingOn) found = lyingOn->GetValidPositionsOutsideShape(*found);
   if (!found || found->empty()) {
     RemoveFirstActionFromQueue();
     Utilities::LogError(abort);
@@ -217,4 +228,47 @@ void Player_Interactions::DodgeActorAction(const std::shared_ptr<PlayerAction>& 
   }
   waypoint->SetPosition(candidates[best]);
   QueueAtHead(ActionID::GoToAction, waypoint);
+}
+
+void Player_Interactions::ActivateFloorReference(Floor_Reference* floorReference) {
+  if (!floorReference || !playerProperties) return;
+  if (!floorReference->isElectrocutionRef) {
+    Manager* hub = HubOf(*this);
+    Floor_Reference_Manager* floors =
+        hub && hub->apartmentManager ? hub->apartmentManager->floorReferenceManager.get() : nullptr;
+    if (floors) {
+      floors->activeFloorReferences.push_back(floorReference);
+      if (floors->activeFloorReferences.size() > 2)
+        Utilities::LogError(
+            "ActivateFloorReference() ERROR: Activating a reference and we already have more than TWO "
+            "activeFloorReferences!");
+    }
+    // A handcuffed wife or player lying there is walked around.
+    const Manager::Actors actor = playerProperties->actor;
+    if (floorReference->referenceType == FloorRefType::Handcuffed &&
+        (actor == Manager::Actors::Wife || actor == Manager::Actors::Player))
+      floorReference->SetNavMeshCarvingState(true);
+  }
+  floorReference->isCurrentlyActive = true;
+  floorReference->showDisplayMesh = true;
+  playerProperties->activeActorFloorRef = floorReference;
+  playerProperties->SetNavMeshAgentState(Player_Properties::AgentState::Floor);
+}
+
+void Player_Interactions::RemoveActorsInFloorReferenceWay(Transform* actorHandcuffing) {
+  const Floor_Reference* floorReference = playerProperties ? playerProperties->activeActorFloorRef.get() : nullptr;
+  if (!floorReference) {
+    Utilities::LogError("RemoveActorsInFloorReferenceWay(" + gameObject().name() +
+                        "): But I dont have a floor reference!");
+    return;
+  }
+  Manager* hub = HubOf(*this);
+  if (!hub) return;
+  for (Transform* other : floorReference->GetActorsInsideShape(hub->allActiveSceneActors)) {
+    if (other == &transform() || other == actorHandcuffing) continue;
+    Player_Interactions* executor = Of(other);
+    if (!executor || !executor->IsAvailableToDodgeActor()) continue;
+    if (ActorContent* theirs = executor->Content())
+      ToolsActions::AddAction(*theirs, ActionID::DodgeActorAction, &transform(), ActionAddType::QueueCurrentActive);
+  }
 }

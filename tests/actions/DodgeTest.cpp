@@ -6,6 +6,9 @@
 
 #include "GoToFixture.h"
 #include "actions/ToolsActors.h"
+#include "world/Apartment_Manager.h"
+#include "world/Floor_Reference.h"
+#include "world/Floor_Reference_Manager.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ObjectID.h"
 #include "world/ToolsObject.h"
@@ -156,6 +159,56 @@ TEST_F(DodgeTest, ThePlayerStaysClearOfTheWifeGettingUpFromTheCouchToGoSomewhere
   ToolsActions::AddAction(ContentOf(player), ActionID::DodgeActorAction, wife.root, ActionAddType::Start);
   player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
   EXPECT_TRUE(player.interactions->globalActions.empty());
+}
+
+TEST_F(DodgeTest, AnActorLyingOnAFloorSpotClaimsItAndSendsTheOthersOutOfItsShape) {
+  engine::GameObject* managerObject = engine::GameObject::Create("FloorRefs_Test");
+  auto* floors = managerObject->AddComponent<Floor_Reference_Manager>();
+  hub->apartmentManager->floorReferenceManager = floors;
+  // A spot 0.8 by 1.6 round (0, 0, 1).
+  engine::GameObject* spotObject = engine::GameObject::Create("FloorRef_Test");
+  auto* spot = spotObject->AddComponent<Floor_Reference>();
+  spot->referenceType = FloorRefType::Handcuffed;
+  for (const Vector3& corner : {Vector3(-0.4f, 0, 0.2f), Vector3(-0.4f, 0, 1.8f), Vector3(0.4f, 0, 1.8f),
+                                Vector3(0.4f, 0, 0.2f)})
+    spot->shapeBoundTransformList.push_back(apartment::Node(&spotObject->transform(), "Corner", corner));
+
+  log.Clear();
+  wife.interactions->RemoveActorsInFloorReferenceWay(nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "RemoveActorsInFloorReferenceWay(" + wife.root->gameObject().name() +
+                                                        "): But I dont have a floor reference!"));
+
+  Place(wife, Vector3(0, 0, 1));
+  wife.interactions->ActivateFloorReference(spot);
+  EXPECT_EQ(wife.properties->activeActorFloorRef.get(), spot);
+  EXPECT_TRUE(spot->isCurrentlyActive);
+  EXPECT_EQ(wife.properties->currentAgentState, Player_Properties::AgentState::Floor);
+  ASSERT_EQ(floors->activeFloorReferences.size(), 1u);
+  EXPECT_EQ(floors->activeFloorReferences.front().get(), spot);
+
+  // He stands in it, the officer handcuffing her too: only he steps out.
+  Idle(player, Vector3(0.2f, 0, 1.6f));
+  Idle(cop, Vector3(-0.2f, 0, 1.4f));
+  wife.interactions->RemoveActorsInFloorReferenceWay(cop.root);
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::DodgeActorAction}));
+  EXPECT_EQ(player.interactions->globalActions.front()->selectedObject.get(), wife.root);
+  EXPECT_TRUE(cop.interactions->globalActions.empty());
+
+  // 0.6 from her pivot but inside the shape: he goes to a spot outside it.
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::GoToAction, ActionID::DodgeActorAction}));
+  const Vector3 out = player.properties->actorFloorWaypoint->position();
+  EXPECT_TRUE(std::fabs(out.x) > 0.4f || out.z < 0.2f || out.z > 1.8f) << out.x << ", " << out.z;
+
+  // Just outside the shape, though closer than 0.48 to her: far enough.
+  Place(player, Vector3(0.45f, 0, 1));
+  player.interactions->ClearGlobalActions();
+  ToolsActions::AddAction(ContentOf(player), ActionID::DodgeActorAction, wife.root, ActionAddType::Start);
+  player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+  EXPECT_TRUE(player.interactions->globalActions.empty());
+
+  wife.interactions->DisableActiveFloorReference();
+  EXPECT_TRUE(floors->activeFloorReferences.empty());
 }
 
 }  // namespace
