@@ -5,6 +5,8 @@
 #include "actions/ToolsActions.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
+#include "core/ToolsScenes.h"
+#include "narrative/Dialog_Interactions.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/actorDialog.h"
@@ -40,6 +42,31 @@ TEST_F(TalkProgramTest, ThePlayerTalksToTheWifeAndTheirConversationOpens) {
   EXPECT_EQ(executor->currentConversation, her->currentConversation);
   EXPECT_EQ(executor->currentConversation->selectedDialog, dialog);
   EXPECT_FALSE(her->currentBlockActionsBlocker) << "the block ends as the conversation opens";
+}
+
+TEST_F(TalkProgramTest, AfterALevelResetATalkReadsTheFreshCloneOfItsDialogue) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  const auto before = ToolsDialog::GetActorDialogFromString("startDialogWife", hub->clonedAllDialogList);
+  ASSERT_NE(before, nullptr);
+  before->interruptedTotal = 3;  // what the last loop did to it
+
+  hub->StartNewLevelSetup(SceneLoadType::SceneReset);
+  const auto fresh = ToolsDialog::GetActorDialogFromString("startDialogWife", hub->clonedAllDialogList);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, before) << "a new clone for the new loop";
+  EXPECT_EQ(fresh->interruptedTotal, 0);
+
+  Player_Properties* player = hub->actorPlayerProperties.get();
+  Player_Properties* wife = hub->actorWifeProperties.get();
+  auto* executor = player->gameObject().GetComponent<Player_Interactions>();
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::TalkToAction, &wife->transform(), fresh,
+                          ActionAddType::End);
+  ASSERT_TRUE(RunUntil([&] { return executor->activeActionInteraction.activePlayerAction == PlayerActions::InDialog; },
+                       900));
+  ASSERT_NE(executor->currentConversation, nullptr);
+  EXPECT_EQ(executor->currentConversation->selectedDialog, fresh);
+  EXPECT_EQ(executor->dialogInteractions->currentDialog, fresh) << "the runtime plays the fresh clone";
 }
 
 }  // namespace
