@@ -3,7 +3,9 @@
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
 #include "animation/Player_Properties.h"
+#include "core/Manager.h"
 #include "narrative/ActorContent.h"
+#include "story/Story_Wife.h"
 
 TaskEngineServices& TaskEngineServices::Game() {
   static TaskEngineServices game;
@@ -88,4 +90,9 @@ bool TaskEngineServices::SkipClearActionQueue(const ActorContent& actorContent) 
 
 void TaskEngineServices::ClearSkipClearActionQueue(ActorContent& actorContent) {
   if (actorContent.playerProperties) actorContent.playerProperties->skipClearActionQueue = false;
+}
+
+void TaskEngineServices::ResetBusyTasks(const std::shared_ptr<Story>& newAssignedStory) {
+  Manager* hub = Manager::FindHub();
+  if (hub && hub->storyWife) hub->storyWife->ResetBusyTasks(newAssignedStory);
 }

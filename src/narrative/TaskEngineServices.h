@@ -46,5 +46,5 @@ class TaskEngineServices {
   virtual void ClearSkipClearActionQueue(ActorContent& actorContent);
 
   // Story_Wife.ResetBusyTasks: the wife's waiting tasks let go when she changes story.
-  virtual void ResetBusyTasks(const std::shared_ptr<Story>&) {}
+  virtual void ResetBusyTasks(const std::shared_ptr<Story>& newAssignedStory);
 };

@@ -674,6 +674,12 @@ TEST_F(Posture, AWalkToAnActorInBedEndsWhereSheLiesOnlyWhileSheIsOutCold) {
     const Vector3 spot = player.interactions->GetSelectedActorGoToPos(walk, wife.root, true);
     EXPECT_EQ(spot, (out ? place.objPivot : place.goToActorPivot)->position()) << out;
   }
+  // Waiting for him in bed, he comes to the spot beside her the level marks.
+  wife.properties->isUnconscious->state = false;
+  wife.properties->currentPlayerStateDetail = PlayerStateDetails::LayingDownMakeLove;
+  Transform* beside = apartment::Node(nullptr, "Waypoint_MakeLove_Player", Vector3(3, 0, 1.5f));
+  hub->apartmentManager->waypointMakeLovePlayer = beside;
+  EXPECT_EQ(player.interactions->GetSelectedActorGoToPos(walk, wife.root, true), beside->position());
 }
 
 TEST_F(Posture, AWoundedOfficerToldToStandPassesOut) {

@@ -1004,3 +1004,36 @@ TEST_F(TalkTest, TheOfficerGrabsTheShoulderOfWhomHeComesToQuestionUntilHeTrustsA
 
 }  // namespace
 }  // namespace gototest
+
+namespace gototest {
+namespace {
+
+TEST_F(TalkTest, AStoryTheWifesDialogueAssignsReleasesTheWaitsItIsNotItselfTheReactionTo) {
+  storyWife->waitingForBusyDoor = std::make_shared<ActorProperty>("waitingForBusyDoor");
+  storyWife->objectIsBusy = std::make_shared<ActorProperty>("objectIsBusy");
+  storyWife->WaitForObjectStory->title = "WaitForObjectStory";
+  auto other = std::make_shared<Story>();
+  other->title = "SomethingElseStory";
+  for (const auto& assigned : {other, storyWife->WaitForObjectStory}) {
+    SCOPED_TRACE(assigned->title);
+    storyWife->currrentWaitObject = player.root;
+    storyWife->objectIsBusy->state = true;
+    storyWife->waitingForBusyDoor->state = true;
+    storyWife->ReactToBusyDoorStory->isStarted = true;
+    storyWife->currentBusyDoorTrigger = cop.root;
+    wife.properties->actorBlockingPath = player.root;
+    ContentOf(wife).dialogAssignedStory = assigned;
+    wife.interactions->EndDialog(false);
+    const bool waitsOn = assigned == storyWife->WaitForObjectStory;
+    EXPECT_EQ(storyWife->currrentWaitObject.get() == player.root, waitsOn);
+    EXPECT_EQ(storyWife->objectIsBusy->state, waitsOn);
+    EXPECT_FALSE(storyWife->waitingForBusyDoor->state);
+    EXPECT_FALSE(storyWife->ReactToBusyDoorStory->isStarted);
+    EXPECT_FALSE(storyWife->currentBusyDoorTrigger);
+    EXPECT_FALSE(wife.properties->actorBlockingPath);
+    EXPECT_FALSE(ContentOf(wife).dialogAssignedStory);
+  }
+}
+
+}  // namespace
+}  // namespace gototest
