@@ -58,6 +58,15 @@ class TalkTest : public GoToTest {
     return node;
   }
 
+  // Sequence scripts for these lines, each saying its own name.
+  void AddLines(std::initializer_list<ActorLineID> ids) {
+    for (ActorLineID id : ids) {
+      auto steps = std::make_shared<ScriptStepList>();
+      Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
+      Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
+    }
+  }
+
   bool TimelineHas(const std::string& text) const {
     for (const auto& entry : debug->dialogTimelineList)
       if ((entry.displayLine ? entry.displayLine->en_US : entry.displayString) == text) return true;
@@ -307,11 +316,6 @@ TEST_F(TalkTest, ALineToATargetNotFacedWithin45DegreesLooksFirst) {
   EXPECT_EQ(StateOf(player), S::SayingLine);
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 // ---- a partner who cannot answer
 
@@ -331,12 +335,8 @@ TEST_F(TalkTest, ABusyCharacterGivesTheBusyReactionAndAnUnconsciousOneHerLineEac
       {"officer unconscious", &cop, false, true, false, false, ActionID::SayLineAction, ActorLineID::talkCopUnconscious},
       {"officer dead", &cop, false, true, true, false, ActionID::SayLineAction, ActorLineID::talkCopDead},
   };
-  for (ActorLineID id : {ActorLineID::talkWifeUnconscious, ActorLineID::wifeUnconsciousIsShot,
-                         ActorLineID::talkCopUnconscious, ActorLineID::talkCopDead}) {
-    auto steps = std::make_shared<ScriptStepList>();
-    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
-    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
-  }
+  AddLines({ActorLineID::talkWifeUnconscious, ActorLineID::wifeUnconsciousIsShot,
+                         ActorLineID::talkCopUnconscious, ActorLineID::talkCopDead});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Player_Properties& p = *c.target->properties;
@@ -384,11 +384,7 @@ TEST_F(TalkTest, NoMoreQuestionsIsTheThoughtForTheOfficerOrAnyoneElseAndTheCallS
   const auto copGreeting = AddTalk("startDialogCop", Manager::Actors::Player, "Officer");
   const auto callStart = AddTalk("call911Start", Manager::Actors::Player, "Nine one one");
   const auto stillToAsk = parent("stillToAsk", AddTalk("openOne", Manager::Actors::Player, "Open")->dialogName);
-  for (ActorLineID id : {ActorLineID::noMoreQuestionsCop, ActorLineID::noMoreQuestionsWife}) {
-    auto steps = std::make_shared<ScriptStepList>();
-    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
-    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
-  }
+  AddLines({ActorLineID::noMoreQuestionsCop, ActorLineID::noMoreQuestionsWife});
   Transform* copWife = apartment::Node(nullptr, "ACTOR_COPWIFE", Vector3(5, 0, 0), "Actor");
   hub->actorCopWife = copWife;
 
@@ -453,11 +449,6 @@ TEST_F(TalkTest, LeavingInTheOfficeIsATalkToTheFatherWithTheGoodbye) {
   EXPECT_EQ(player.interactions->globalActions.front()->selectedDialog, goodbye);
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, AWaterGiftBecomePointlessTurnsIntoTheFailedGiftOnceSayingWhy) {
   auto sequence = std::make_shared<ScriptStepList>();
@@ -523,11 +514,6 @@ TEST_F(TalkTest, TheSeatedPlayerStandsUpBeforeTalkingToTheStandingOfficer) {
   EXPECT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::StandUpAction, ActionID::TalkToAction}));
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, ThePlayersOwnThoughtIsShown) {
   hub->dialogDisplay = hub->gameObject().AddComponent<Dialog_Display>();
@@ -597,11 +583,6 @@ TEST_F(TalkTest, TheEndOfACallHangsUpAndPutsThePhoneAway) {
   EXPECT_EQ(wife.interactions->globalActions.front()->selectedActionAnim, A::Reaction_EndPhoneCallSet);
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, ATalkAtAnActorAsLocationBlocksTheTargetAtOnceAndTheKissIsNotAskedTwice) {
   Place(player, Vector3(0, 0, -2.0f));
@@ -621,11 +602,6 @@ TEST_F(TalkTest, ATalkAtAnActorAsLocationBlocksTheTargetAtOnceAndTheKissIsNotAsk
   EXPECT_TRUE(wife.interactions->globalActions.empty());
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 // ---- partners that cannot answer yet, and cut-short conversations
 
@@ -854,20 +830,11 @@ TEST_F(TalkTest, ACancelledBlockMakesTheBlockedCharacterReactToTheOfficerButNotT
   }
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, TakingAConversationUpAgainEachTalkerSaysTheResumeLineOfItsPart) {
-  for (ActorLineID id : {ActorLineID::resumeDialogOwner_Player, ActorLineID::resumeDialogOwner_Cop,
+  AddLines({ActorLineID::resumeDialogOwner_Player, ActorLineID::resumeDialogOwner_Cop,
                          ActorLineID::resumeDialogOwner_Wife, ActorLineID::resumeDialogJoiner_Player,
-                         ActorLineID::resumeDialogJoiner_Cop, ActorLineID::resumeDialogJoiner_Wife}) {
-    auto steps = std::make_shared<ScriptStepList>();
-    Dialog_Manager::AddStep(steps, std::string(ActorLineIDName(id)), 0.0f, hub->clonedAllSequencesScriptList);
-    Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, std::string(ActorLineIDName(id)));
-  }
+                         ActorLineID::resumeDialogJoiner_Cop, ActorLineID::resumeDialogJoiner_Wife});
   // The officer opened it, the wife answered; it stopped at its third line.
   const auto dialog = AddTalk("resumed", Manager::Actors::Cop, "Where were we");
   Dialog_Manager::AddStep(hub->clonedAllScriptsList.back()->scriptStepsList, StepType::TextLine,
@@ -888,11 +855,6 @@ TEST_F(TalkTest, TakingAConversationUpAgainEachTalkerSaysTheResumeLineOfItsPart)
   }
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 // ---- the dance
 
@@ -955,11 +917,6 @@ TEST_F(TalkTest, AnAnimationConversationWithoutAnActionIsRefused) {
   EXPECT_FALSE(wife.interactions->currentConversation);
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, TheOfficerGrabsTheShoulderOfWhomHeComesToQuestionUntilHeTrustsAndTheKnifeDrawnOnHimOpensWithItsIntro) {
   const auto dialog = AddTalk("questioning", Manager::Actors::Cop, "You");
@@ -1002,11 +959,6 @@ TEST_F(TalkTest, TheOfficerGrabsTheShoulderOfWhomHeComesToQuestionUntilHeTrustsA
   cop.properties->isHandcuffed->state = false;
 }
 
-}  // namespace
-}  // namespace gototest
-
-namespace gototest {
-namespace {
 
 TEST_F(TalkTest, AStoryTheWifesDialogueAssignsReleasesTheWaitsItIsNotItselfTheReactionTo) {
   storyWife->waitingForBusyDoor = std::make_shared<ActorProperty>("waitingForBusyDoor");
