@@ -15,6 +15,7 @@
 #include "debug/GUI_Debug.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/rendering/DebugLines.h"
 #include "narrative/Dialog_Manager.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
@@ -430,8 +431,10 @@ void Player_Interactions::ReactToInterruptedInteraction(Transform* otherActor) {
   const std::shared_ptr<Hotspot> room = ToolsObject::GetSelectedPosHotspot(ahead);
   if (!ToolsActors::IsPosInsideNavMesh(ahead) ||
       ToolsActors::FindActorsAtSelectedPos(&transform(), hub ? hub->allActiveSceneActors : kNoActors, ahead) ||
-      (room && room->location == Manager::currentLocation::Outside))
+      (room && room->location == Manager::currentLocation::Outside)) {
+    engine::Debug::DrawLine(playerProperties->NavMeshPivotPosition(), ahead, engine::Color::red, 5.0f);
     return;
+  }
   ToolsActions::AddAction(*content, ActionID::ReactionAction, otherActor, release, ActionAddType::Start);
 }
 

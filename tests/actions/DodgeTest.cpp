@@ -6,6 +6,7 @@
 
 #include "GoToFixture.h"
 #include "actions/ToolsActors.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference.h"
 #include "world/Floor_Reference_Manager.h"
@@ -58,8 +59,12 @@ TEST_F(DodgeTest, TheSpotIsFreeNotAheadOfTheWalkerAndFarthestFromHim) {
   Walking(Vector3(0, 0, -1));
   Place(cop, Vector3(-2, 0, 2));
   Idle(wife, Vector3(0, 0, -0.6f));  // straight ahead of him
+  storyWife->currentBusyDoorTrigger = cop.root;  // she was waiting for a door
+  storyWife->ReactToBusyDoorStory->isStarted = true;
   player.interactions->MakeActorsDodge();
   ASSERT_EQ(KindsOf(wife.interactions->globalActions), (Kinds{ActionID::DodgeActorAction}));
+  EXPECT_FALSE(storyWife->currentBusyDoorTrigger) << "stepping aside, she gives up the wait";
+  EXPECT_FALSE(storyWife->ReactToBusyDoorStory->isStarted);
   const auto candidates = ToolsActors::GetActorClosestValidFloorPositions(wife.root, wife.pivot->position());
   ASSERT_TRUE(candidates && candidates->size() > 1);
   wife.interactions->EvaluateSelectedAction(wife.interactions->globalActions.front());
@@ -172,6 +177,14 @@ TEST_F(DodgeTest, AnActorLyingOnAFloorSpotClaimsItAndSendsTheOthersOutOfItsShape
   for (const Vector3& corner : {Vector3(-0.4f, 0, 0.2f), Vector3(-0.4f, 0, 1.8f), Vector3(0.4f, 0, 1.8f),
                                 Vector3(0.4f, 0, 0.2f)})
     spot->shapeBoundTransformList.push_back(apartment::Node(&spotObject->transform(), "Corner", corner));
+  const auto carving = [](Floor_Reference& ref) {
+    auto* carve = apartment::Node(&ref.transform(), "Carve", Vector3(0, 0, 1))->gameObject().AddComponent<engine::NavMeshObstacle>();
+    carve->carving = true;
+    carve->SetEnabled(false);
+    ref.navmeshCarve = carve;
+    return carve;
+  };
+  engine::NavMeshObstacle* carve = carving(*spot);
 
   log.Clear();
   wife.interactions->RemoveActorsInFloorReferenceWay(nullptr);
@@ -183,6 +196,7 @@ TEST_F(DodgeTest, AnActorLyingOnAFloorSpotClaimsItAndSendsTheOthersOutOfItsShape
   EXPECT_EQ(wife.properties->activeActorFloorRef.get(), spot);
   EXPECT_TRUE(spot->isCurrentlyActive);
   EXPECT_EQ(wife.properties->currentAgentState, Player_Properties::AgentState::Floor);
+  EXPECT_TRUE(carve->enabled()) << "the others walk round her lying handcuffed";
   ASSERT_EQ(floors->activeFloorReferences.size(), 1u);
   EXPECT_EQ(floors->activeFloorReferences.front().get(), spot);
 
@@ -209,6 +223,15 @@ TEST_F(DodgeTest, AnActorLyingOnAFloorSpotClaimsItAndSendsTheOthersOutOfItsShape
 
   wife.interactions->DisableActiveFloorReference();
   EXPECT_TRUE(floors->activeFloorReferences.empty());
+
+  // The officer lying handcuffed is not walked round.
+  engine::GameObject* hisObject = engine::GameObject::Create("FloorRef_Cop");
+  auto* his = hisObject->AddComponent<Floor_Reference>();
+  his->referenceType = FloorRefType::Handcuffed;
+  engine::NavMeshObstacle* hisCarve = carving(*his);
+  cop.interactions->ActivateFloorReference(his);
+  EXPECT_TRUE(his->isCurrentlyActive);
+  EXPECT_FALSE(hisCarve->enabled());
 }
 
 }  // namespace
