@@ -6,6 +6,7 @@
 #include "animation/Animation_Manager.h"
 #include "animation/AnimatorStateBehaviours.h"
 #include "animation/IKController.h"
+#include "animation/PlayerActorExtras.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
 #include "animation/Timeline_Manager.h"
@@ -21,6 +22,11 @@ void RegisterAnimationComponents() {
   registry.Register<Anim_Interactions>("Anim_Interactions");
   registry.Register<IKController>("IKController");
   registry.Register<Player_Navigation>("Player_Navigation");
+  registry.Register<Player_Actions>("Player_Actions");
+  registry.Register<Player_DestinationMarker>("Player_DestinationMarker")
+      .Field("rotationIsValid", &Player_DestinationMarker::rotationIsValid);
+  registry.Register<Player_InputRecorder>("Player_InputRecorder");
+  registry.Register<SlowmoToggler>("SlowmoToggler");
   registry.Register<Player_Properties>("Player_Properties")
       .Field("actorName", &Player_Properties::actorName)
       .Field("actorModelPrefab", &Player_Properties::actorModelPrefab)

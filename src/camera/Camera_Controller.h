@@ -22,6 +22,8 @@ class Camera_Controller : public engine::Component {
   engine::Ref<engine::Camera> inventoryCam;
   // The game camera drawing the scene now.
   engine::Ref<engine::Camera> currentCam;
+  // The close-up camera in use, when one is.
+  engine::Ref<engine::Camera> activeSecondaryCamRef;
   engine::Ref<Manager> manager;
   engine::Ref<engine::Transform> actorPlayer;
 

@@ -56,6 +56,11 @@ class GUI_Debug : public engine::Component {
     bool isEnabled = false;
   };
 
+  // The on-screen debug pages; while one shows the player's pointer rests.
+  bool showDebugUI = false;
+  bool showDialogDebugUI = false;
+  bool showLogMarkerDebugUI = false;
+
   // While on, the engine runs at the debug time scale.
   DebugOption enableDebugTimeScale;
   float debugTimeScaleFast = 15.0f;

@@ -9,4 +9,8 @@ class GUI_Object : public engine::Component {
 
   // Binds the captions and the cursor to the player.
   void InitializeGUIObject();
+  // Every frame the pointer logic runs, and at a pointer release: the
+  // cursor and the captions follow them once they exist.
+  void TriggerUpdates() {}
+  void TriggerUpAction() {}
 };

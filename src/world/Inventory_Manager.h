@@ -39,6 +39,11 @@ class Inventory_Manager : public engine::Component {
   bool IsFullyOpenOrDraggingItem() const { return isFullyOpen || isDraggingItem; }
 
   engine::Ref<engine::Camera> cameraInventory;
+  // The pointer is inside the inventory's area.
+  bool inputOverInventoryArea = false;
+  // Run by the player's pointer each frame it takes input; the slots' own
+  // pointer handling comes with the inventory screen.
+  void UpdateInventoryManager() {}
   engine::Ref<GUI_InventorySlot> selectedSlot;
   // A slot holding an object becomes the selected one and takes the gamepad
   // cursor; an empty slot changes nothing.

@@ -197,14 +197,14 @@ TEST_F(PauseTest, TheCanvasMenuPutsADraggedObjectBack) {
   engine::GameObject* mug = engine::GameObject::Create("Mug");
   navigation->dragStartPosition = {1, 2, 3};
   mug->transform().SetPosition({5, 5, 5});
-  navigation->dragSelectedObject = &mug->transform();
+  navigation->draggedSelectedObject = &mug->transform();
   navigation->mouseButtonDown = true;
-  navigation->hoverObject = mug;
+  navigation->hoverObject = &mug->transform();
   world->PauseForCanvasMenu();
   EXPECT_TRUE(world->inMenuPaused);
   EXPECT_EQ(mug->transform().position(), (engine::Vector3{1, 2, 3}));
   EXPECT_FALSE(navigation->mouseButtonDown);
-  navigation->hoverObject = mug;
+  navigation->hoverObject = &mug->transform();
   world->UnPauseForCanvasMenu();
   EXPECT_FALSE(world->worldIsPaused);
   EXPECT_EQ(navigation->hoverObject, nullptr);
