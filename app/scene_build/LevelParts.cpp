@@ -240,7 +240,9 @@ Node Actor(const ActorDef& a) {
   n.Tag("Character").Layer(a.layer).At(a.at).Yaw(a.yaw);
   n.Comp("Player_Properties", props);
   if (!a.active) return n;
-  if (a.player) n.Comp("Player_Navigation");
+  if (a.player) {
+    n.Comp("Player_Navigation").Comp("Player_Actions").Comp("Player_DestinationMarker").Comp("Player_InputRecorder");
+  }
   n.Comp("Player_Interactions").Comp("Dialog_Interactions").Comp("AnimController");
   // The agent the motion steps walk by.
   n.Comp("NavMeshAgent", Json{{"speed", 1.2}, {"stoppingDistance", 0.001}, {"radius", 0.24}, {"height", 1.8}});
