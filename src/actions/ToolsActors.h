@@ -74,9 +74,10 @@ engine::Vector3 GetClosestValidNavMeshPos(const engine::Vector3& selectedAgentPo
 bool CheckAgentValidPath(const Player_Properties& selectedAgentProperties, const engine::Vector3& selectedPosition);
 // The reachable floor spot for a tap or a scripted walk to a point; a spot
 // that fell into another room than the tapped apartment room gives that
-// room's door entry instead. The zero vector when there is none.
+// room's door entry instead. The zero vector when there is none. The
+// pointer's hover asks every frame and has the failures go unreported.
 engine::Vector3 GetValidFloorPosFromPoint(Manager* manager, const Player_Properties& selectedAgentProperties,
-                                          const engine::Vector3& selectedPos);
+                                          const engine::Vector3& selectedPos, bool reportFailures = true);
 // Free standing spots on a circle round the point, in sampling order; with
 // every spot taken by a standing actor, the one farthest from the first
 // occupant; none when no spot is valid.

@@ -203,22 +203,24 @@ bool CheckAgentValidPath(const Player_Properties& selectedAgentProperties, const
 }
 
 engine::Vector3 GetValidFloorPosFromPoint(Manager* manager, const Player_Properties& selectedAgentProperties,
-                                          const engine::Vector3& selectedPos) {
+                                          const engine::Vector3& selectedPos, bool reportFailures) {
   const engine::Vector3 agentFloorPos =
       GetClosestValidNavMeshPos(selectedAgentProperties.NavMeshPivotPosition(), selectedPos);
   const std::string pivotName = PivotName(selectedAgentProperties);
   engine::Vector3 sample;
   if (!Sample(Flat(selectedPos), 1.5f, kWalkableMask, sample)) {
     engine::Debug::DrawLine(agentFloorPos, selectedPos, engine::Color::red, 3.0f);
-    Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName +
-                        ") Could not find valid pos (actorNavMeshPivot is incorrectly placed, it MUST be on the navmesh!)");
+    if (reportFailures)
+      Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName +
+                          ") Could not find valid pos (actorNavMeshPivot is incorrectly placed, it MUST be on the navmesh!)");
     return engine::Vector3::zero;
   }
   if (!CheckAgentValidPath(selectedAgentProperties, sample)) {
     engine::Debug::DrawLine(agentFloorPos, sample, engine::Color::red, 3.0f);
-    Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName +
-                        ") Could not find path! (Usually it means the selectedPos is on a isolated navmesh island, "
-                        "check your Non-Walkable geo!");
+    if (reportFailures)
+      Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName +
+                          ") Could not find path! (Usually it means the selectedPos is on a isolated navmesh island, "
+                          "check your Non-Walkable geo!");
     return engine::Vector3::zero;
   }
   engine::Debug::DrawLine(agentFloorPos, sample, engine::Color::green, 3.0f);
@@ -226,8 +228,9 @@ engine::Vector3 GetValidFloorPosFromPoint(Manager* manager, const Player_Propert
   if (!IsInsideApartment(tappedRoom) || RoomOf(sample) == tappedRoom) return sample;
   const Obj_Properties_Class* door = DoorOfRoom(SceneDoors(manager), tappedRoom);
   if (!door || !door->doorProperties.triggerEntry) {
-    Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName + ") The door of the " + LocationName(tappedRoom) +
-                        " or its entry trigger is missing!");
+    if (reportFailures)
+      Utilities::LogError("GetValidFloorPosFromPoint(" + pivotName + ") The door of the " + LocationName(tappedRoom) +
+                          " or its entry trigger is missing!");
     return sample;
   }
   return door->doorProperties.triggerEntry->position();

@@ -203,7 +203,7 @@ void Player_Navigation::InterpretHit(const engine::RaycastHit& rayHit) {
     SetHover(hitObject, collider, rayHit.point);
   }
   if (hoverCollider && hoverCollider->gameObject().CompareTag("Floor") && playerProperties)
-    hoverPosition = ToolsActors::GetValidFloorPosFromPoint(Hub(), *playerProperties, hoverPosition);
+    hoverPosition = ToolsActors::GetValidFloorPosFromPoint(Hub(), *playerProperties, hoverPosition, false);
 }
 
 void Player_Navigation::TouchAssist(const engine::Ray& ray, int mask, engine::Camera& camera) {

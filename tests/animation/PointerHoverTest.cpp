@@ -3,6 +3,7 @@
 // the gamepad cursor's snap.
 #include "PointerFixture.h"
 #include "actions/ToolsActors.h"
+#include "world/ApartmentLayout.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Transform.h"
 
@@ -97,11 +98,23 @@ TEST_F(HoverTest, TheTapPickWinsOnlyForTheFourSmallObjects) {
 }
 
 TEST_F(HoverTest, AFloorHitHoversTheValidFloorSpotOfThePoint) {
-  engine::GameObject* floor = Box("Floor", "Floor", 0, 0, {6, 0.1f, 6});
-  const engine::Vector3 hitPoint{1.5f, 0.1f, -1.0f};
-  EXPECT_EQ(HoverAt(hitPoint), &floor->transform());
-  const engine::Vector3 valid = ToolsActors::GetValidFloorPosFromPoint(hub, *player.properties, hitPoint);
+  ASSERT_TRUE(apartment::BakeFloors());
+  engine::GameObject* kitchen = Box("KitchenFloor", "Floor", 0, 0, {6, 0.1f, 6});
+  const engine::Vector3 reachable{1.5f, 0.1f, -1.0f};
+  EXPECT_EQ(HoverAt(reachable), &kitchen->transform());
+  const engine::Vector3 valid = ToolsActors::GetValidFloorPosFromPoint(hub, *player.properties, reachable);
   EXPECT_NEAR((nav->hoverPosition - valid).magnitude(), 0.0f, 1e-3f);
+  EXPECT_NEAR(nav->hoverPosition.x, 1.5f, 0.1f);
+
+  // The island nobody reaches: only a tap's look-up reports it.
+  Box("IslandFloor", "Floor", 11.5f, 11.5f, {3, 0.1f, 3});
+  const engine::Vector3 island{11.5f, 0.1f, 11.5f};
+  engine::LogCapture log;
+  HoverAt(island);
+  EXPECT_EQ(nav->hoverPosition, engine::Vector3::zero);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  ToolsActors::GetValidFloorPosFromPoint(hub, *player.properties, island);
+  EXPECT_FALSE(log.Errors().empty());
 }
 
 TEST_F(HoverTest, TheRayMaskFollowsWhatThePlayerChooses) {
