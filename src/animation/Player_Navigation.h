@@ -159,6 +159,8 @@ class Player_Navigation : public engine::Component {
   bool GamePadSnapping(const engine::Ray& ray, int mask, const engine::Camera& camera);
   void TouchAssist(const engine::Ray& ray, int mask, engine::Camera& camera);
   void ReleaseWithInputOff();
+  // The hover becomes the selection of a held press.
+  void SelectHover();
   void SetHover(engine::Transform* object, engine::Collider* collider, const engine::Vector3& position);
   void ClearHover();
 };

@@ -38,6 +38,14 @@ bool Player_Navigation::IsOwnInventoryItem(const engine::Transform* object) cons
          item->pickUpProperties.currentParentType == Obj::PickUpParent::ActorUI;
 }
 
+void Player_Navigation::SelectHover() {
+  selectedObject = hoverObject;
+  selectedCollider = hoverCollider;
+  selectedLocation = hoverLocation;
+  selectedPosition = hoverPosition;
+  mouseButtonDown = true;
+}
+
 void Player_Navigation::PlayerInputUpdate() {
   if (!Input_Manager::inputPlayerAction || !playerInteractions) return;
   const Input_Manager::InputKey& key = *Input_Manager::inputPlayerAction;
@@ -57,11 +65,7 @@ void Player_Navigation::PlayerInputUpdate() {
     if (lastClickTimeDifference > minPressInterval && !mouseButtonDown) {
       accepted = true;
       if (hoverObject) {
-        selectedObject = hoverObject;
-        selectedCollider = hoverCollider;
-        selectedLocation = hoverLocation;
-        selectedPosition = hoverPosition;
-        mouseButtonDown = true;
+        SelectHover();
         getMouseButtonDownTime = now;
       } else if (inApartment && hub && hub->objPeephole &&
                  executor.currentPlayerIdle == PlayerActionIdles::UsingStaticObject &&
@@ -133,13 +137,7 @@ void Player_Navigation::PlayerInputUpdate() {
         SetHover(tapObject.get(), tapCollider.get(), tapPosition);
         hoverLocation = tapLocation;
       }
-      if (isTouchHovering && hoverObject) {
-        selectedObject = hoverObject;
-        selectedCollider = hoverCollider;
-        selectedLocation = hoverLocation;
-        selectedPosition = hoverPosition;
-        mouseButtonDown = true;
-      }
+      if (isTouchHovering && hoverObject) SelectHover();
       isTouchHovering = false;
       tapObject = nullptr;
       tapCollider = nullptr;

@@ -290,3 +290,18 @@ TEST_F(GamePadSnapTest, NoSnapWithASelectionOrInTheMenusMode) {
 
 }  // namespace
 }  // namespace pointertest
+
+namespace pointertest {
+namespace {
+
+TEST_F(PointerTest, OnlyTheSwitchPlatformSnapsTheGamepadCursorInTheInventory) {
+  EXPECT_FALSE(nav->GamePadCursorSnappingInventory);
+  const Manager::ActivePlatform before = Manager::activePlatform;
+  Manager::activePlatform = Manager::ActivePlatform::NintendoSwitch;
+  auto* onSwitch = wife.object->AddComponent<Player_Navigation>();
+  Manager::activePlatform = before;
+  EXPECT_TRUE(onSwitch->GamePadCursorSnappingInventory);
+}
+
+}  // namespace
+}  // namespace pointertest

@@ -187,6 +187,12 @@ TEST_F(CorrectionTest, TheBathroomVentFromTheMainCameraIsTheCabinet) {
   apartment->objVent_Bathroom = vent;
   apartment->objCabinet = cabinet;
   EXPECT_EQ(HoverOver(vent), &cabinet->transform());
+  engine::GameObject* closeUp = engine::GameObject::Create("CameraSecondary");
+  closeUp->transform().SetPosition({0, 10, 0});
+  closeUp->transform().SetLocalEulerAngles({90, 0, 0});
+  cameras->secondaryCam = closeUp->AddComponent<engine::Camera>();
+  cameras->currentCam = cameras->secondaryCam;
+  EXPECT_EQ(HoverOver(vent), &vent->transform()) << "the close-up shows the vent itself";
 }
 
 TEST_F(CorrectionTest, AnItemInAContainerHoversAsItOnlyWhileItOpensOrCloses) {
