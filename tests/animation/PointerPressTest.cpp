@@ -289,6 +289,22 @@ TEST_F(ReleaseTest, TheKnifeAttackGoesOnWhileItIsTheActiveAction) {
   EXPECT_FALSE(storyPlayer->knifeAttackWifeGiveUp->state);
 }
 
+TEST_F(ReleaseTest, AReleaseStopsHisLineAndEndsADescriptionOfAnotherObject) {
+  InputOff();
+  player.executor->activeActionInteraction.activePlayerAction = PlayerActions::SayingLine;
+  player.executor->currentSayLineActor = wife.transform();
+  Release();
+  EXPECT_EQ(player.executor->currentSayLineActor.get(), nullptr);
+
+  Start(player, ActionID::DescribePickUpObjectAction, PlayerActions::DescribePickUpObject, &crate->transform());
+  Queue(player, ActionID::GoToAction);
+  Release();
+  EXPECT_EQ(player.executor->globalActions.size(), 1u) << "released on the object described: the line is skipped";
+  PointAt({6, 0, -6});
+  Release();
+  EXPECT_TRUE(player.executor->globalActions.empty()) << "released elsewhere: he stops";
+}
+
 class DinnerReleaseTest : public ReleaseTest {
  protected:
   void SetUp() override {
