@@ -1,7 +1,11 @@
 // What the pointer hovers: the ray's hit read by its collider's tag, the
 // layers it sees, the inventory under a touch, the touch assist's pick and
 // the gamepad cursor's snap.
+#include <string>
+
 #include "PointerFixture.h"
+#include "SoundSupport.h"
+#include "engine/audio/AudioSystem.h"
 #include "actions/ToolsActors.h"
 #include "world/ApartmentLayout.h"
 #include "engine/core/Log.h"
@@ -301,6 +305,53 @@ TEST_F(PointerTest, OnlyTheSwitchPlatformSnapsTheGamepadCursorInTheInventory) {
   auto* onSwitch = wife.object->AddComponent<Player_Navigation>();
   Manager::activePlatform = before;
   EXPECT_TRUE(onSwitch->GamePadCursorSnappingInventory);
+}
+
+}  // namespace
+}  // namespace pointertest
+
+namespace pointertest {
+namespace {
+
+class CursorTickTest : public HoverTest {
+ protected:
+  void SetUp() override {
+    HoverTest::SetUp();
+    audio = &testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Cursor.json");
+  }
+  int Ticks() const {
+    int ticks = 0;
+    for (const auto& instance : audio->Instances()) {
+      std::string path;
+      engine::audio::EventDescription description;
+      instance.getDescription(&description);
+      description.getPath(&path);
+      if (path == "event:/Sfx/UI/Cursor") ++ticks;
+    }
+    return ticks;
+  }
+  int TicksOver(Obj* object) {
+    PointAt(object->transform().position() + engine::Vector3{0, 0.2f, 0});
+    PointerFrame();
+    return Ticks();
+  }
+  engine::audio::AudioSystem* audio = nullptr;
+};
+
+TEST_F(CursorTickTest, ATouchTicksWhenItMovesOntoAUsableObject) {
+  Obj* radio = Object("Radio", 2, 0, Obj::objectClassList::Static, Obj::usableTypeList::Audio);
+  Obj* phone = Object("Phone", 4, 0, Obj::objectClassList::Static, Obj::usableTypeList::Phone);
+  Obj* mug = Object("Mug", 6, 0, Obj::objectClassList::PickUp);
+  EXPECT_EQ(TicksOver(radio), 0) << "a radio is not among the kinds";
+  EXPECT_EQ(TicksOver(phone), 1);
+  EXPECT_EQ(TicksOver(phone), 1) << "only when the hover changes";
+  mug->pickUpProperties.currentParentType = Obj::PickUpParent::ActorHand;
+  EXPECT_EQ(TicksOver(mug), 1) << "not in a hand";
+  mug->pickUpProperties.currentParentType = Obj::PickUpParent::Floor;
+  EXPECT_EQ(TicksOver(phone), 2);
+  EXPECT_EQ(TicksOver(mug), 3);
+  Input_Manager::currentInputMode = Input_Manager::InputMode::Keyboard;
+  EXPECT_EQ(TicksOver(phone), 3) << "by mouse no tick";
 }
 
 }  // namespace
