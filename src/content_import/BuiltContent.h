@@ -34,10 +34,11 @@ struct BuiltContent {
   DialogLineList availableTextLines;
   ObjectIDCombinationsList availableObjectCombinations;
   std::vector<BuiltActorContent> allActorsContent;
+  BuiltPhoneContent phoneContent;
 };
 BUILT_RECORD_FIELDS(BuiltContent, buildDescription, presetAllDialogList, presetAllSequencesList, presetAllScriptsList,
                     presetAllSequencesScriptList, allDialogAudioLength, availableTextLines, availableObjectCombinations,
-                    allActorsContent)
+                    allActorsContent, phoneContent)
 
 namespace BuiltContentFile {
 

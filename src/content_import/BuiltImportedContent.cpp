@@ -101,6 +101,51 @@ std::shared_ptr<ActorContent> FromBuiltActorContent(const BuiltActorContent& bui
   return content;
 }
 
+namespace {
+
+std::vector<BuiltTextMessage> BuiltMessages(const Phone_Manager::TextMessageList& messages) {
+  std::vector<BuiltTextMessage> list;
+  for (const auto& message : messages) {
+    if (!message) continue;
+    list.push_back({message->messageID, message->sender ? message->sender->contactID : TextLineID::None,
+                    message->date, message->isRead});
+  }
+  return list;
+}
+
+Phone_Manager::TextMessageList SharedMessages(const std::vector<BuiltTextMessage>& built, const Phone_Manager& phones) {
+  Phone_Manager::TextMessageList list;
+  for (const BuiltTextMessage& message : built) {
+    auto shared = std::make_shared<Phone_Manager::TextMessage>();
+    shared->messageID = message.messageID;
+    shared->message = message.messageID;
+    shared->sender = phones.FindContact(message.senderID);
+    shared->date = message.date;
+    shared->isRead = message.isRead;
+    list.push_back(std::move(shared));
+  }
+  return list;
+}
+
+}  // namespace
+
+BuiltPhoneContent ToBuiltPhoneContent(const Phone_Manager& phones) {
+  BuiltPhoneContent built;
+  for (const auto& contact : phones.currentContactList)
+    if (contact) built.contacts.push_back(*contact);
+  built.copMessages = BuiltMessages(phones.copPhone.textMessageList);
+  built.wifeMessages = BuiltMessages(phones.wifePhone.textMessageList);
+  return built;
+}
+
+void ApplyBuiltPhoneContent(const BuiltPhoneContent& built, Phone_Manager& phones) {
+  phones.currentContactList.clear();
+  for (const Phone_Manager::Contact& contact : built.contacts)
+    phones.currentContactList.push_back(std::make_shared<Phone_Manager::Contact>(contact));
+  phones.copPhone.textMessageList = SharedMessages(built.copMessages, phones);
+  phones.wifePhone.textMessageList = SharedMessages(built.wifeMessages, phones);
+}
+
 namespace ImportedContent {
 
 DialogLineList* TextLineTable(engine::GameObject& object) { return &Objects(object).availableTextLines; }
@@ -122,6 +167,7 @@ void Collect(engine::GameObject& object, BuiltContent& content) {
   content.allDialogAudioLength = *AudioLengthTable(object);
   content.availableTextLines = *TextLineTable(object);
   content.availableObjectCombinations = *CombinationTable(object);
+  if (const Phone_Manager* phones = object.GetComponent<Phone_Manager>()) content.phoneContent = ToBuiltPhoneContent(*phones);
 }
 
 void Apply(const BuiltContent& content, engine::GameObject& object) {
@@ -133,6 +179,7 @@ void Apply(const BuiltContent& content, engine::GameObject& object) {
   *AudioLengthTable(object) = content.allDialogAudioLength;
   *TextLineTable(object) = content.availableTextLines;
   *CombinationTable(object) = content.availableObjectCombinations;
+  if (Phone_Manager* phones = object.GetComponent<Phone_Manager>()) ApplyBuiltPhoneContent(content.phoneContent, *phones);
 }
 
 }  // namespace ImportedContent

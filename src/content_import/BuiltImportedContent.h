@@ -12,6 +12,7 @@
 #include "content_import/ObjectCombinations.h"
 #include "narrative/ActorContent.h"
 #include "narrative/Script.h"
+#include "world/Phone_Manager.h"
 
 namespace engine {
 class GameObject;
@@ -52,6 +53,21 @@ struct BuiltActorContent {
   std::vector<StoryTrigger> globalTriggerList;
 };
 
+// The phones' contents; a message names its sender by contact id, shared
+// again with the contact when read.
+struct BuiltTextMessage {
+  TextLineID messageID = TextLineID::None;
+  TextLineID senderID = TextLineID::None;
+  TextLineID date = TextLineID::None;
+  bool isRead = true;
+};
+
+struct BuiltPhoneContent {
+  std::vector<Phone_Manager::Contact> contacts;
+  std::vector<BuiltTextMessage> copMessages;
+  std::vector<BuiltTextMessage> wifeMessages;
+};
+
 BUILT_RECORD_FIELDS(StoryStep, contentName, content, nextStoryStepId, nextStoryStepContent, nextStoryStepName,
                     parentStoryName, id, actorPropertyName, actorKnowledgeActor, isActorKnowledge, trueType, trueName,
                     trueNameId, falseType, falseName, falseNameId)
@@ -64,16 +80,23 @@ BUILT_RECORD_FIELDS(BuiltActorProperty, name, total, defaultTotal)
 BUILT_RECORD_FIELDS(BuiltActorContent, actor, filename, storyList, storyStepList, taskList, storyActorPropertyList,
                     globalTriggerList)
 BUILT_RECORD_FIELDS(DialogLineLength, name, length)
+BUILT_RECORD_FIELDS(Phone_Manager::Contact, contactID, displayPhoneName, displayContactName, phoneNumber)
+BUILT_RECORD_FIELDS(BuiltTextMessage, messageID, senderID, date, isRead)
+BUILT_RECORD_FIELDS(BuiltPhoneContent, contacts, copMessages, wifeMessages)
 BUILT_RECORD_FIELDS(ObjectIDLine, objectName, selectedObject, combinationType, objectState, selectedLine)
 BUILT_RECORD_FIELDS(ObjectIDCombinations, objectName, selectedObject, objectState, combinationLines)
 
 BuiltActorContent ToBuiltActorContent(const ActorContent& content);
 // A new record with the actor's static content; story scripts bind it later.
 std::shared_ptr<ActorContent> FromBuiltActorContent(const BuiltActorContent& built);
+BuiltPhoneContent ToBuiltPhoneContent(const Phone_Manager& phones);
+// Replaces the phones' contacts and messages; a message whose sender is no
+// contact keeps no sender.
+void ApplyBuiltPhoneContent(const BuiltPhoneContent& built, Phone_Manager& phones);
 
 namespace ImportedContent {
 
-// From the object's Knowledge_Manager, Dialog_Manager and line tables.
+// From the object's Knowledge_Manager, Dialog_Manager, Phone_Manager and line tables.
 void Collect(engine::GameObject& contentManagerObject, BuiltContent& content);
 // Back into them; a component the object lacks gets nothing.
 void Apply(const BuiltContent& content, engine::GameObject& contentManagerObject);

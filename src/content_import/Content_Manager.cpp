@@ -19,6 +19,7 @@
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
 #include "story/Story_World.h"
+#include "world/Phone_Manager.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -182,9 +183,9 @@ void Content_Manager::SetBuildDescription() {
   buildDescription = revision + "." + date;
 }
 
-void Content_Manager::BuildNonImportedContent(engine::GameObject&) {
-  // The phone's contacts and messages are built here once the phone content
-  // component offers its builder.
+void Content_Manager::BuildNonImportedContent(engine::GameObject& object) {
+  // After the line tables: the contacts' numbers are texts of their lines.
+  ComponentOf<Phone_Manager>(object).BuildTextMessages();
 }
 
 void Content_Manager::CheckForErrors(const ReferenceSources& sources) { ContentReferences::CheckAll(sources); }
@@ -219,6 +220,7 @@ void Content_Manager::AddContentBuildComponents(engine::GameObject& object) {
   ComponentOf<Knowledge_Manager>(object);
   ComponentOf<Dialog_Manager>(object);
   ComponentOf<Object_Manager>(object);
+  ComponentOf<Phone_Manager>(object);
   ComponentOf<Story_Wife>(object);
   ComponentOf<Story_Cop>(object);
   ComponentOf<Story_Father>(object);

@@ -144,6 +144,7 @@ class Dialog_Interactions : public engine::Component, public DialogReplyOwner {
 
  private:
   void TextLineStep(const ScriptStep& step, Manager::Actors stepActorId, engine::Transform* stepActor);
+  void PhoneSoundStep(const ScriptStep& step);
   void SoundStep(const ScriptStep& step, engine::Transform* stepActor);
   void PairedAnimationStep(const ScriptStep& step);
   void StartAnimatedScript();

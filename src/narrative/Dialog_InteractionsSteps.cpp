@@ -380,11 +380,7 @@ void Dialog_Interactions::TextLineStep(const ScriptStep& step, Manager::Actors s
 
 void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform* stepActor) {
   if (step.stepActor == Manager::Actors::Phone) {
-    // The phone's tracks are not part of this build yet: the step is reported
-    // and the script goes on without waiting.
-    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
-                        std::string(StepTypeName(step.stepType)) + " " + step.selectedAudioName +
-                        " ERROR: phone sounds cannot play yet!");
+    PhoneSoundStep(step);
     return;
   }
   // A character's sound plays at its head.
@@ -392,6 +388,30 @@ void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform* s
   engine::Transform* source = speaker && speaker->boneHead ? speaker->boneHead.get() : stepActor;
   currentAudioInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
       ToolsAudio::GetOneShotEventFromString(step.selectedAudioName), &source->gameObject(), AudioObjecType::ActorLine);
+  if (step.stepType == StepType::PlayAudio) currentState = DialogStates::ShowAudioClip;
+}
+
+void Dialog_Interactions::PhoneSoundStep(const ScriptStep& step) {
+  const TrackID track = ToolsAudio::GetTrackIDFromString(step.selectedAudioName);
+  if (track == TrackID::None)
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " +
+                        std::string(StepTypeName(step.stepType)) + " " + step.selectedAudioName +
+                        "- Clip is not a VALID TrackID! ERROR:\n" + step.selectedAudioName + " names no TrackID");
+  // The emergency dial tone comes from the wife's phone; every other sound
+  // from the phone of the call.
+  Manager* hub = Manager::FindHub();
+  Obj_Properties_Class* phone = nullptr;
+  if (track == TrackID::PhoneDial911)
+    phone = hub && hub->apartmentManager ? hub->apartmentManager->objPhoneWife.get() : nullptr;
+  else if (playerInteractions)
+    phone = playerInteractions->activePhonecallPhone.get();
+  if (!phone) {
+    Utilities::LogError("DoDialogScriptStep(" + currentScript->scriptTitle + ") " + step.selectedAudioName +
+                        " ERROR: there is no phone to play it on!");
+    return;
+  }
+  phone->PlayPhoneSound(track);
+  currentAudioInstance = phone->phoneVariables.audioInstance;
   if (step.stepType == StepType::PlayAudio) currentState = DialogStates::ShowAudioClip;
 }
 
