@@ -59,6 +59,9 @@ LiveGameState FromHub(Manager& hub) {
   Phone_Manager* phone = hub.phoneManager.get();
   live.relearnContact = [player, phone](TextLineID id) {
     if (!player || !phone) return;
+    // The list lives with the script across loops: a contact held already stays once.
+    for (const auto& held : player->contactList)
+      if (held && held->contactID == id) return;
     for (const auto& contact : phone->currentContactList)
       if (contact && contact->contactID == id) player->contactList.push_back(contact);
   };

@@ -15,6 +15,7 @@
 #include "narrative/DisplayDialogLine.h"
 #include "narrative/TalkIDSet.h"
 #include "narrative/TextLineID.h"
+#include "world/Phone_Manager.h"
 
 struct actorDialog;
 struct Script;
@@ -30,18 +31,13 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-// A phone contact as the contact list shows it.
-struct PhoneContactEntry {
-  TextLineID displayPhoneName = TextLineID{0};
-  TextLineID displayContactName = TextLineID{0};
-};
 
 class Dialog_Display : public engine::Component {
  public:
   // One shown reply or contact button.
   struct ActiveReplyOption {
     std::shared_ptr<actorDialog> parentDialog;
-    std::shared_ptr<PhoneContactEntry> selectedContact;
+    std::shared_ptr<Phone_Manager::Contact> selectedContact;
     engine::Ref<engine::GameObject> buttonObject;
   };
 
@@ -85,7 +81,7 @@ class Dialog_Display : public engine::Component {
   engine::Ref<engine::ui::Text> selectedObjDescText;
 
   // The player story's handler of a chosen contact; set by the phone's owner.
-  std::function<void(const PhoneContactEntry&)> onContactSelected;
+  std::function<void(const Phone_Manager::Contact&)> onContactSelected;
 
   // ---- life cycle
   void Awake() override;
@@ -145,14 +141,14 @@ class Dialog_Display : public engine::Component {
   bool IsCursorOverButton(const engine::ui::Selectable& button) const;
   void EndDisplayReplies();
   void DeleteAllInstantiatedReplies();
-  void DisplayPhoneContactList(const std::vector<std::shared_ptr<PhoneContactEntry>>& contacts);
-  void CreatePhoneReplyButton(const std::shared_ptr<PhoneContactEntry>& contact);
+  void DisplayPhoneContactList(const std::vector<std::shared_ptr<Phone_Manager::Contact>>& contacts);
+  void CreatePhoneReplyButton(const std::shared_ptr<Phone_Manager::Contact>& contact);
   void EndDisplayContactList();
   void UpdateAllInstantiatedRepliesLanguage();
   void SetAvailableReplyButtonTextAlpha(float alpha);
 
   // The contact button's text in a language.
-  static std::string GetContactString(const PhoneContactEntry& contact, AvailableLanguages language);
+  static std::string GetContactString(const Phone_Manager::Contact& contact, AvailableLanguages language);
   // The label of a button object: the text on its first child, else on itself.
   static engine::ui::Text* ButtonLabel(engine::GameObject* button);
 

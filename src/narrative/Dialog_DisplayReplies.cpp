@@ -318,7 +318,7 @@ void Dialog_Display::DeleteAllInstantiatedReplies() {
   currentlyInstantiatedReplies.clear();
 }
 
-void Dialog_Display::DisplayPhoneContactList(const std::vector<std::shared_ptr<PhoneContactEntry>>& contacts) {
+void Dialog_Display::DisplayPhoneContactList(const std::vector<std::shared_ptr<Phone_Manager::Contact>>& contacts) {
   DeleteAllInstantiatedReplies();
   if (repliesParent) repliesParent->gameObject().SetActive(true);
   for (const auto& contact : contacts)
@@ -326,7 +326,7 @@ void Dialog_Display::DisplayPhoneContactList(const std::vector<std::shared_ptr<P
   if (phoneListDisplayParent) phoneListDisplayParent->SetActive(true);
 }
 
-std::string Dialog_Display::GetContactString(const PhoneContactEntry& contact, AvailableLanguages language) {
+std::string Dialog_Display::GetContactString(const Phone_Manager::Contact& contact, AvailableLanguages language) {
   const bool dial = (contact.displayPhoneName == TextLineID::contactEmergency &&
                      language != AvailableLanguages::Chinese_Traditional) ||
                     (contact.displayPhoneName == TextLineID::contactCopWife &&
@@ -341,7 +341,7 @@ std::string Dialog_Display::GetContactString(const PhoneContactEntry& contact, A
   }
 }
 
-void Dialog_Display::CreatePhoneReplyButton(const std::shared_ptr<PhoneContactEntry>& contact) {
+void Dialog_Display::CreatePhoneReplyButton(const std::shared_ptr<Phone_Manager::Contact>& contact) {
   engine::GameObject* object =
       InstantiatePossibleReply(TextLine(contact->displayPhoneName), phoneListParent.get(), true);
   if (!object) return;

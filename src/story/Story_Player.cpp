@@ -2,6 +2,8 @@
 
 #include "core/Manager.h"
 #include "engine/core/StringCompare.h"
+#include "engine/ui/Graphic.h"
+#include "world/Phone_Interactions.h"
 
 namespace {
 
@@ -80,4 +82,11 @@ void Story_Player::InitializeScript(SceneLoadType loadType) {
 
 void Story_Player::Update() {
   if (manager) manager->AutomaticallyCloseOpenElevatorDoors();
+}
+
+void Story_Player::CallPhoneContact(const Phone_Manager::Contact& contact) {
+  Phone_Interactions* phone = displayContactListPhone.get();
+  if (!phone) return;
+  if (phone->inputNumber) phone->inputNumber->SetText(contact.phoneNumber);
+  phone->DialNumber();
 }

@@ -66,6 +66,10 @@ class Story_Player : public engine::Component {
   void InterruptIdleMoment() {}
   // The phone contacts the player has learned, in the order learned.
   std::vector<std::shared_ptr<Phone_Manager::Contact>> contactList;
+  // The phone whose screen shows the contact list on the dialogue canvas.
+  engine::Ref<Phone_Interactions> displayContactListPhone;
+  // A contact chosen from that list: its number goes into the phone, which dials it.
+  void CallPhoneContact(const Phone_Manager::Contact& contact);
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;

@@ -232,8 +232,7 @@ void Obj_Properties_Class::ContainerUpdate(float worldDeltaTime) {
     for (const auto& child : c.currentChildren) {
       const auto* object = child ? child->gameObject().GetComponent<Obj_Properties_Class>() : nullptr;
       if (!object) continue;
-      const bool screenOn = object->usableType == usableTypeList::Phone && object->phoneVariables.phoneInteractions &&
-                            object->phoneVariables.phoneInteractions->isScreenOn;
+      const bool screenOn = object->usableType == usableTypeList::Phone && object->phoneVariables.screenIsActive;
       const bool candleLit = object->baseDescription.objectID == ObjectID::Candle && object->candleVariables.isOn;
       light = light || screenOn || candleLit;
       watch = watch || object->baseDescription.objectID == ObjectID::Watch;

@@ -159,8 +159,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
             LogPlain("ERROR: Bowl is missing swap meshes!");
           break;
         case usableTypeList::Phone:
-          phoneVariables.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
-          if (phoneVariables.phoneInteractions) phoneVariables.phoneInteractions->InitializePhoneInteractions();
+          InitializePhone();
           break;
         case usableTypeList::Knife: knifeVariables.knifeTransform = &transform(); break;
         case usableTypeList::Candle:
@@ -230,15 +229,6 @@ void Obj_Properties_Class::SetupKindOnCreation() {
   }
 }
 
-void Obj_Properties_Class::PlayPhoneSound(TrackID track) {
-  phoneClass& phone = phoneVariables;
-  if (phone.audioObjectEventPath.empty()) phone.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
-  engine::GameObject* parent = phone.audioInstance && phone.audioInstance->parentGameObject
-                                   ? phone.audioInstance->parentGameObject.get()
-                                   : &gameObject();
-  phone.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(phone.audioObjectEventPath, track, parent);
-}
-
 void Obj_Properties_Class::SetupContainerTriggers(engine::Transform* child) {
   if (!child || !child->gameObject().CompareTag("Slot_Object")) return;
   TransformList& custom =
@@ -287,6 +277,8 @@ void Obj_Properties_Class::Update() {
   if (!basicProperties.isActive) return;
   if (objectClass == objectClassList::Sit) sitProperties.SitAnimationUpdate(World_Interactions::worldDeltaTime);
   if (objectClass == objectClassList::Container) ContainerUpdate(World_Interactions::worldDeltaTime);
+  if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Phone)
+    PhoneUpdate(World_Interactions::worldDeltaTime);
   if (objectClass == objectClassList::Door) {
     const DoorState state = doorProperties.doorState;
     if (state == DoorState::Opening || state == DoorState::Closing) {
@@ -370,6 +362,7 @@ void Obj_Properties_Class::ResetPickUpKind() {
     case usableTypeList::Plate: plateVariables.currentState = plateStates::Full; break;
     case usableTypeList::Knife: knifeVariables.hasBlood = false; break;
     case usableTypeList::Handcuffs: pickUpProperties.pickUpImpossibleForPlayer = false; break;
+    case usableTypeList::Phone: ResetPhone(); break;
     case usableTypeList::Present:
       presentVariables.isOpen = false;
       pickUpProperties.canZoomInObject = false;

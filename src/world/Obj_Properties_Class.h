@@ -39,6 +39,7 @@ enum class OneShotEvent : int;
 class Candle_Flicker;
 class Clock_Manager;
 class DialogLine;
+struct actorDialog;
 class Phone_Interactions;
 class Player_Interactions;
 class Player_Properties;
@@ -490,11 +491,26 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> fullMesh;
   };
   struct phoneClass {
+    static constexpr float kScreenLitSeconds = 10.0f;
+    // Whose phone: the wife's or the officer's; chooses the message list.
+    Manager::Actors owner = Manager::Actors::Wife;
     engine::Ref<Phone_Interactions> phoneInteractions;
     // The actor holding it to look at or to call.
     engine::Ref<engine::Transform> currentUser;
     std::shared_ptr<AudioObject> audioInstance;
+    // Where the phone's sounds play: the phone, or the pelvis of the actor carrying it.
+    engine::Ref<engine::GameObject> audioInstanceParent;
     std::string audioObjectEventPath;
+    // Seconds of world time before an unanswered ring stops.
+    float ringingDuration = 0.0f;
+    bool isRinging = false;
+    std::shared_ptr<actorDialog> phoneCallDialog;
+    bool screenShouldBeActive = false;
+    bool screenIsActive = false;
+    // Seconds of world time the screen stays lit after its use ends.
+    float screenIsActiveTimer = 0.0f;
+    engine::Ref<engine::GameObject> phoneLight;
+    engine::Ref<engine::GameObject> phoneBlackScreen;
   };
   struct toiletFlushClass {
     engine::Ref<Obj_Properties_Class> parentToilet;
@@ -631,6 +647,20 @@ class Obj_Properties_Class : public engine::Component {
   void SetupContainerTriggers(engine::Transform* child);
   // One of the phone's sounds; it takes over the phone's sound and where it plays.
   void PlayPhoneSound(TrackID track);
+
+  // ---- the phone
+  void InitializePhone();
+  void SetPhoneRingAudioParent(engine::GameObject* selectedParent);
+  // The phone rings for ringDuration seconds of world time, showing the caller's line.
+  void StartPhoneRing(float ringDuration, TextLineID callerID, std::shared_ptr<actorDialog> selectedDialog);
+  void StopPhoneRing();
+  void ResetPhone();
+  // The actor whose inventory holds the phone; none on a surface or in a container.
+  engine::Transform* PhoneHolder() const;
+  // The per-frame steps: the ring's time, the screen's light and the canvas.
+  void PhoneUpdate(float worldDeltaTime);
+  void PhoneRingingUpdate(float worldDeltaTime);
+  void RefreshPhoneCanvasState();
 
   // ---- pick-up parenting
   // The one road by which a pick-up changes parent: the slot's tag decides.

@@ -32,6 +32,10 @@
 #include "world/Obj_Properties_Class.h"
 #include "world/Obj_Properties_Pointer.h"
 #include "world/Office_Manager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "world/Phone_Interactions.h"
 #include "world/Phone_Manager.h"
 #include "world/RefProbe_Manager.h"
@@ -79,6 +83,9 @@ void RegisterKindBlockParts(engine::ComponentTypeBuilder<O>& b) {
   BlockField(b, "presentVariables.boneBabyClothes", &O::presentVariables, &Pr::boneBabyClothes);
   BlockField(b, "presentVariables.boneHandTableSnapOffset", &O::presentVariables, &Pr::boneHandTableSnapOffset);
   BlockField(b, "phoneVariables.phoneInteractions", &O::phoneVariables, &O::phoneClass::phoneInteractions);
+  BlockField(b, "phoneVariables.owner", &O::phoneVariables, &O::phoneClass::owner);
+  BlockField(b, "phoneVariables.phoneLight", &O::phoneVariables, &O::phoneClass::phoneLight);
+  BlockField(b, "phoneVariables.phoneBlackScreen", &O::phoneVariables, &O::phoneClass::phoneBlackScreen);
   using T = O::toiletFlushClass;
   BlockField(b, "toiletFlushVariables.parentToilet", &O::toiletFlushVariables, &T::parentToilet);
   BlockField(b, "toiletFlushVariables.handle", &O::toiletFlushVariables, &T::handle);
@@ -445,7 +452,29 @@ void RegisterWorldComponents() {
       .Field("intensity", &Light_Controller::intensity);
   registry.Register<Obj_CameraDisplay>("Obj_CameraDisplay")
       .Field("activeDisplayCamera", &Obj_CameraDisplay::activeDisplayCamera);
-  registry.Register<Phone_Interactions>("Phone_Interactions");
+  using PI = Phone_Interactions;
+  registry.Register<Phone_Interactions>("Phone_Interactions")
+      .Field("menuDial", &PI::menuDial)
+      .Field("menuMessages", &PI::menuMessages)
+      .Field("menuMessageDisplay", &PI::menuMessageDisplay)
+      .Field("menuIncomingCall", &PI::menuIncomingCall)
+      .Field("buttonDialImage", &PI::buttonDialImage)
+      .Field("buttonMessagesImage", &PI::buttonMessagesImage)
+      .Field("enabledColor", &PI::enabledColor)
+      .Field("disabledColor", &PI::disabledColor)
+      .Field("inputNumber", &PI::inputNumber)
+      .Field("menuIncomingDisplayNumber", &PI::menuIncomingDisplayNumber)
+      .Field("menuMessageDisplaySender", &PI::menuMessageDisplaySender)
+      .Field("menuMessageDisplayNumber", &PI::menuMessageDisplayNumber)
+      .Field("menuMessageDisplayText", &PI::menuMessageDisplayText)
+      .Field("menuMessageDisplayDate", &PI::menuMessageDisplayDate)
+      .Field("textMessageScrollbar", &PI::textMessageScrollbar)
+      .Field("messageListParent", &PI::messageListParent)
+      .Field("messagePreviewTemplate", &PI::messagePreviewTemplate)
+      .Field("keypad5Button", &PI::keypad5Button)
+      .Field("messageSenderButton", &PI::messageSenderButton)
+      .Field("buttonStartCall", &PI::buttonStartCall)
+      .Field("phoneCanvas", &PI::phoneCanvas);
   registry.Register<Phone_Manager>("Phone_Manager");
   registry.Register<RefProbe_Manager>("RefProbe_Manager").Field("currentProbeType", &RefProbe_Manager::currentProbeType);
 }

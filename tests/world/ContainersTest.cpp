@@ -197,7 +197,7 @@ TEST_F(ContainersTest, TheWatchInAVentLitByAPhonesScreenOrACandleIsFoundOnce) {
     runtime->RunFrames(2);
     EXPECT_FALSE(vent->containerProperties.lightInBathroomVent) << "dark while it is off";
     EXPECT_FALSE(hub->storyPlayer->foundTheWatch->state);
-    if (c.phone) screen->isScreenOn = true;
+    if (c.phone) light->phoneVariables.currentUser = player.root;
     else light->candleVariables.isOn = true;
     runtime->RunFrames(1);
     EXPECT_TRUE(vent->containerProperties.lightInBathroomVent);

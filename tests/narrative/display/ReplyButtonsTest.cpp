@@ -305,10 +305,10 @@ TEST_F(ReplyButtonsTest, FontsComeFromTheLanguageMapAndAnUnknownNameKeepsTheFont
 }
 
 TEST_F(ReplyButtonsTest, ContactTextsByLanguage) {
-  const PhoneContactEntry emergency{TextLineID::contactEmergency, TextLineID::contactEmergency};
-  const PhoneContactEntry copWife{TextLineID::contactCopWife, TextLineID::contactCopWife};
+  const Phone_Manager::Contact emergency{TextLineID::contactEmergency, TextLineID::contactEmergency, TextLineID::contactEmergency};
+  const Phone_Manager::Contact copWife{TextLineID::contactCopWife, TextLineID::contactCopWife, TextLineID::contactCopWife};
   struct Case {
-    const PhoneContactEntry* contact;
+    const Phone_Manager::Contact* contact;
     AvailableLanguages language;
     const char* text;
   };
@@ -328,10 +328,10 @@ TEST_F(ReplyButtonsTest, ContactTextsByLanguage) {
 
 TEST_F(ReplyButtonsTest, ContactListKeepsItsLanguageFormAndSizeAfterALanguageChange) {
   prefs->selectedLanguage = AvailableLanguages::Turkish;
-  auto emergency = std::make_shared<PhoneContactEntry>(
-      PhoneContactEntry{TextLineID::contactEmergency, TextLineID::contactEmergency});
-  PhoneContactEntry chosen{};
-  display->onContactSelected = [&](const PhoneContactEntry& contact) { chosen = contact; };
+  auto emergency = std::make_shared<Phone_Manager::Contact>(
+      Phone_Manager::Contact{TextLineID::contactEmergency, TextLineID::contactEmergency, TextLineID::contactEmergency});
+  Phone_Manager::Contact chosen{};
+  display->onContactSelected = [&](const Phone_Manager::Contact& contact) { chosen = contact; };
   display->DisplayPhoneContactList({emergency});
   ASSERT_EQ(display->currentlyInstantiatedReplies.size(), 1u);
   EXPECT_TRUE(display->phoneListDisplayParent->activeSelf());
@@ -355,8 +355,8 @@ TEST_F(ReplyButtonsTest, ContactListKeepsItsLanguageFormAndSizeAfterALanguageCha
 TEST_F(ReplyButtonsTest, NonLatinContactLabelsShrink) {
   for (auto [language, scale] : {std::pair{AvailableLanguages::English, 1.0f}, {AvailableLanguages::Japanese, 0.7f}}) {
     prefs->selectedLanguage = language;
-    display->DisplayPhoneContactList({std::make_shared<PhoneContactEntry>(
-        PhoneContactEntry{TextLineID::contactCopWife, TextLineID::contactCopWife})});
+    display->DisplayPhoneContactList({std::make_shared<Phone_Manager::Contact>(
+        Phone_Manager::Contact{TextLineID::contactCopWife, TextLineID::contactCopWife, TextLineID::contactCopWife})});
     EXPECT_FLOAT_EQ(Dialog_Display::ButtonLabel(display->currentlyInstantiatedReplies[0].buttonObject.get())->fontSize,
                     display->defaultPhoneReplyFontSize * scale);
   }
