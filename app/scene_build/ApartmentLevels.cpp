@@ -92,10 +92,16 @@ Node Candle(const std::string& path) {
       .Child(Node("Flame").At({0, 0.2, 0}).Comp("Light", Json{{"intensity", 0.8}, {"range", 2.0}}).Comp("Candle_Flicker"));
 }
 
-Node Phone(const std::string& path, int startParent) {
-  return PickUp(path, Use::Phone, Id::Phone, Json{{"phoneVariables.phoneInteractions", path}}, startParent)
-      .Comp("Phone_Interactions")
-      .Child(Node("Screen").Child(Node("MessagePreview").Child(Node("Text_Title")).Child(Node("Text_Body"))));
+// owner: the wife's phone 2, the officer's 3.
+Node Phone(const std::string& path, int startParent, int owner) {
+  return PickUp(path, Use::Phone, Id::Phone,
+                Json{{"phoneVariables.phoneInteractions", path + "/Screen"}, {"phoneVariables.owner", owner},
+                     {"phoneVariables.phoneLight", path + "/PhoneLight"},
+                     {"phoneVariables.phoneBlackScreen", path + "/BlackScreen"}},
+                startParent)
+      .Child(PhoneScreen(path))
+      .Child(Node("PhoneLight").At({0, 0.05, 0}).Comp("Light", Json{{"intensity", 0.4}, {"range", 1.0}}))
+      .Child(Node("BlackScreen").At({0, 0.021, 0}).Comp("MeshRenderer"));
 }
 
 Node Handcuffs(const std::string& path) {
@@ -423,7 +429,7 @@ std::string ApartmentScene() {
                      .At({0, 1.2, 0.1})
                      .Comp("Obj_Properties_Pointer", Json{{"parentObjectProperties", "Closet_Clothes"}})
                      .Comp("BoxCollider", Box({1.0, 0.8, 0.2}, {}, true)));
-    closet.Child(Marker("Slot_01", {0, 1.1, 0}).Tag("Slot_Object").Child(Phone("Closet_Clothes/Slot_01/Phone_Wife", -1)));
+    closet.Child(Marker("Slot_01", {0, 1.1, 0}).Tag("Slot_Object").Child(Phone("Closet_Clothes/Slot_01/Phone_Wife", -1, 2)));
     roots.push_back(closet);
   }
 
@@ -436,7 +442,7 @@ std::string ApartmentScene() {
   roots.push_back(Handcuffs("Handcuffs_02"));
   roots.push_back(PickUp("Knife_Cop", Use::Knife, Id::Knife, Json{{"knifeVariables.bloodMesh", "Knife_Cop/Blood"}}, 6)
                       .Child(Node("Blood").Inactive()));
-  roots.push_back(Phone("Phone_Cop", 6));
+  roots.push_back(Phone("Phone_Cop", 6, 3));
   roots.push_back(PickUp("Revolver", Use::Gun, Id::Revolver,
                          Json{{"gunVariables.muzzleFlash", "Revolver/MuzzleFlash"}, {"gunVariables.fireTransform", "Revolver/Fire"}}, 6)
                       .Child(Node("MuzzleFlash").Inactive())

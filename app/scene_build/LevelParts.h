@@ -99,6 +99,8 @@ struct ObjectDef {
 Node ObjectNode(const ObjectDef& o, Json fields);
 // A pick-up below a slot: full path (its name is the last part), use and identity.
 Node PickUp(const std::string& path, Use use, int id, Json extra = Json::object(), int startParent = -1);
+// The screen child of the phone at that path.
+Node PhoneScreen(const std::string& phonePath);
 
 // A floor spot with its reference nodes and polygon.
 struct FloorSpotDef {

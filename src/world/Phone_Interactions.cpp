@@ -94,6 +94,43 @@ void Tint(engine::ui::Image* image, const engine::Color& color) {
 
 // ---- level start and menus
 
+void Phone_Interactions::BindScreenButtons() {
+  if (buttonsBound) return;
+  buttonsBound = true;
+  Phone_Interactions* self = this;
+  for (engine::ui::Button* button : gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+    const std::string& name = button->gameObject().name();
+    auto& click = button->onClick;
+    if (name.rfind("Key_", 0) == 0) {
+      const std::string key = name.substr(4);
+      click.AddListener([self, key] { self->PressButton(key); });
+      if (key == "Clear") {
+        auto* trigger = button->gameObject().GetComponent<engine::ui::EventTrigger>();
+        if (!trigger) trigger = button->gameObject().AddComponent<engine::ui::EventTrigger>();
+        engine::ui::EventTrigger::Entry down;
+        down.eventID = engine::ui::EventTrigger::EventTriggerType::PointerDown;
+        down.callback.AddListener([self](engine::ui::PointerEventData*) { self->StartPressedTimer(); });
+        trigger->triggers.push_back(std::move(down));
+      }
+    } else if (name == "Button_Call") {
+      click.AddListener([self] { self->DialNumber(); });
+    } else if (name == "Tab_Dial") {
+      click.AddListener([self] { self->ToggleMenu(self->menuDial.get()); });
+    } else if (name == "Tab_Messages") {
+      click.AddListener([self] { self->ToggleMenu(self->menuMessages.get()); });
+    } else if (name == "Message_Next" || name == "Message_Previous") {
+      const std::string action = name.substr(8);
+      click.AddListener([self, action] { self->MessageGoTo(action); });
+    } else if (name == "Message_Back") {
+      click.AddListener([self] { self->MessageGoBack(); });
+    } else if (name == "Message_Sender") {
+      click.AddListener([self] { self->MessageInputDialNumber(); });
+    } else if (name == "Message_Delete") {
+      click.AddListener([self] { self->MessageDelete(); });
+    }
+  }
+}
+
 void Phone_Interactions::InitializePhoneInteractions() {
   Manager* hub = Manager::FindHub();
   manager = hub;

@@ -77,11 +77,17 @@ class Phone_Interactions : public engine::Component {
   std::vector<engine::Ref<engine::ui::Button>> messageListButtons;
   engine::Ref<engine::ui::Button> messageListButton;
   int currentMessageIndex = 0;
+  bool buttonsBound = false;
   bool startTimer = false;
   float pressedTimer = 0.0f;
 
   // ---- life cycle
+  void Awake() override { BindScreenButtons(); }
   void Update() override;
+  // The screen's buttons by name: "Key_" + the text a key passes, "Button_Call",
+  // "Tab_Dial", "Tab_Messages", "Message_Next", "Message_Previous",
+  // "Message_Back", "Message_Sender", "Message_Delete". Once per screen.
+  void BindScreenButtons();
   // Every level start: binds the screen, rebuilds the previews, initial menu.
   void InitializePhoneInteractions();
   void SetInitialState();

@@ -197,9 +197,13 @@ TEST_F(ContainersTest, TheWatchInAVentLitByAPhonesScreenOrACandleIsFoundOnce) {
     runtime->RunFrames(2);
     EXPECT_FALSE(vent->containerProperties.lightInBathroomVent) << "dark while it is off";
     EXPECT_FALSE(hub->storyPlayer->foundTheWatch->state);
-    if (c.phone) light->phoneVariables.currentUser = player.root;
+    if (c.phone) {
+      light->ActivateObject();
+      light->phoneVariables.currentUser = player.root;
+    }
     else light->candleVariables.isOn = true;
-    runtime->RunFrames(1);
+    // The screen lights in its own step, which may come after the vent's.
+    runtime->RunFrames(2);
     EXPECT_TRUE(vent->containerProperties.lightInBathroomVent);
     EXPECT_TRUE(hub->storyPlayer->foundTheWatch->state);
     for (Obj_Properties_Class* o : {watch, light, vent}) engine::Destroy(&o->gameObject());
