@@ -320,6 +320,12 @@ void Phone_Interactions::PressButton(std::string_view key) {
   pressedTimer = 0.0f;
 }
 
+void Phone_Interactions::AdvancePressedTimer(float frameSeconds) {
+  if (!startTimer) return;
+  pressedTimer += frameSeconds;
+  if (pressedTimer > kHoldToClearSeconds) PressButton("Delete");
+}
+
 void Phone_Interactions::StartPressedTimer() {
   startTimer = true;
   pressedTimer = 0.0f;
@@ -532,9 +538,6 @@ void Phone_Interactions::ReadToTheEndCheck() {
 
 void Phone_Interactions::Update() {
   // The hold runs on frame time: the backspace works while the world is paused.
-  if (startTimer) {
-    pressedTimer += engine::Time::deltaTime();
-    if (pressedTimer > kHoldToClearSeconds) PressButton("Delete");
-  }
+  AdvancePressedTimer(engine::Time::deltaTime());
   ReadToTheEndCheck();
 }

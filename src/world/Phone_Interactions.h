@@ -102,6 +102,8 @@ class Phone_Interactions : public engine::Component {
   // A digit "0" to "9", "Clear" (one back) or "Delete" (all).
   void PressButton(std::string_view text);
   void StartPressedTimer();
+  // The held backspace's timer by one frame of engine time.
+  void AdvancePressedTimer(float frameSeconds);
   void DialNumber();
   void AnswerPhoneCall();
   // The dialogue a typed number reaches, and the contact it is (none for another number).
