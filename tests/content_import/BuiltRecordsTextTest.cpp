@@ -70,6 +70,9 @@ BuiltContent SmallRecords() {
   wife.storyStepList.push_back(step);
   wife.storyActorPropertyList.push_back({"nervous", 1.5f, 0.25f});
   c.allActorsContent.push_back(wife);
+  c.phoneContent.contacts.push_back({TextLineID::contactCopFriend, TextLineID::contactCopFriend,
+                                     TextLineID::contactCopFriendDisplay, "212-555-0190"});
+  c.phoneContent.copMessages.push_back({TextLineID::copFriend00, TextLineID::contactCopFriend, TextLineID::copFriend00_Date});
   return c;
 }
 
@@ -180,6 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Records("", "\"interruptedTotal\":4", "[{\"name\":\"Sink\",\"length\":1e300}]"),
                     "DialogLineLength.length: 1e+300 is out of range; kept its value", "kept", 1, 4}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The phones' messages come back sharing their sender with the contact list.
+TEST(BuiltRecordsText, PhoneMessagesShareTheirSenderWithTheContacts) {
+  BuiltPhoneContent built = SmallRecords().phoneContent;
+  built.wifeMessages.push_back({TextLineID::player00, TextLineID::contactPlayer, TextLineID::player00_Date, false});
+  Phone_Manager phones;
+  phones.wifePhone.textMessageList.push_back(std::make_shared<Phone_Manager::TextMessage>());
+  ApplyBuiltPhoneContent(built, phones);
+  ASSERT_EQ(phones.currentContactList.size(), 1u);
+  EXPECT_EQ(phones.currentContactList[0]->phoneNumber, "212-555-0190");
+  ASSERT_EQ(phones.copPhone.textMessageList.size(), 1u);
+  const auto& message = *phones.copPhone.textMessageList[0];
+  EXPECT_EQ(message.sender, phones.currentContactList[0]);
+  EXPECT_EQ(message.message, TextLineID::copFriend00);
+  EXPECT_EQ(message.date, TextLineID::copFriend00_Date);
+  ASSERT_EQ(phones.wifePhone.textMessageList.size(), 1u) << "the lists are replaced";
+  EXPECT_FALSE(phones.wifePhone.textMessageList[0]->sender) << "a sender that is no contact";
+  EXPECT_FALSE(phones.wifePhone.textMessageList[0]->isRead);
+
+  const BuiltPhoneContent again = ToBuiltPhoneContent(phones);
+  ASSERT_EQ(again.copMessages.size(), 1u);
+  EXPECT_EQ(again.copMessages[0].senderID, TextLineID::contactCopFriend);
+}
 
 TEST(BuiltRecordsText, BrokenTextFailsTheReadAndLeavesTheRecords) {
   const std::string good = BuiltContentFile::ToText(SmallRecords());

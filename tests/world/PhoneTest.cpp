@@ -519,3 +519,45 @@ TEST_F(PhoneTest, TheCanvasAndLightFollowTheHolder) {
 
 }  // namespace
 }  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+TEST_F(PhoneTest, TheBuildMakesFourContactsAndTheMessagesOfBothPhones) {
+  std::vector<std::pair<TextLineID, TextLineID>> contacts;
+  for (const auto& c : phones->currentContactList) contacts.emplace_back(c->contactID, c->displayContactName);
+  EXPECT_EQ(contacts, (std::vector<std::pair<TextLineID, TextLineID>>{
+                          {T::contactCopWife, T::contactCopWifeDisplay},
+                          {T::contactEmergency, T::contactEmergencyDisplay},
+                          {T::contactCopFriend, T::contactCopFriendDisplay},
+                          {T::contactPlayer, T::contactPlayerDisplay}}));
+  EXPECT_EQ(phones->FindContact(T::contactEmergency)->phoneNumber, "911");
+  auto order = [](const Phone_Manager::Phone& p) {
+    std::vector<std::pair<TextLineID, TextLineID>> list;
+    for (const auto& m : p.textMessageList) list.emplace_back(m->sender->contactID, m->date);
+    return list;
+  };
+  EXPECT_EQ(order(phones->copPhone), (std::vector<std::pair<TextLineID, TextLineID>>{
+                                         {T::contactCopWife, T::nadia00_Date},
+                                         {T::contactCopWife, T::nadia01_Date},
+                                         {T::contactCopFriend, T::copFriend00_Date},
+                                         {T::contactCopWife, T::nadia02_Date},
+                                         {T::contactCopFriend, T::copFriend01_Date},
+                                         {T::contactCopWife, T::nadia03_Date},
+                                         {T::contactCopWife, T::nadia04_Date},
+                                         {T::contactCopFriend, T::copFriend02_Date}}));
+  EXPECT_EQ(order(phones->wifePhone), (std::vector<std::pair<TextLineID, TextLineID>>{
+                                          {T::contactPlayer, T::player00_Date},
+                                          {T::contactPlayer, T::player01_Date},
+                                          {T::contactPlayer, T::player03_Date},
+                                          {T::contactPlayer, T::player04_Date}}));
+  // A contact without a display line shows its name line.
+  Phone_Manager::ContactList list;
+  auto plain = Phone_Manager::CreateContact(T::contactWifeFriend, T::None, T::contactWifeFriend_Number, list);
+  EXPECT_EQ(plain->displayContactName, T::contactWifeFriend);
+  EXPECT_EQ(plain->displayPhoneName, T::contactWifeFriend);
+  EXPECT_EQ(list.size(), 1u);
+}
+
+}  // namespace
+}  // namespace worldobjects
