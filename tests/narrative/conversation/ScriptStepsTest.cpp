@@ -7,6 +7,9 @@
 #include "audio/AudioObject.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/ToolsTasks.h"
+#include "audio/TrackID.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace conversationtest {
 namespace {
@@ -167,6 +170,63 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
     }
     EXPECT_EQ(LastShown(), "After the sound.")
         << "the script goes on once the sound is over, or at once without one";
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+    StartConversation(player, wife);
+  }
+}
+
+TEST_F(ScriptSteps, PhoneSoundsPlayOnThePhoneOfTheCallAndTheEmergencyToneOnTheWifesPhone) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
+  auto makePhone = [](const char* name) {
+    auto* phone = engine::GameObject::Create(name)->AddComponent<Obj_Properties_Class>();
+    phone->objectClass = Obj_Properties_Class::objectClassList::PickUp;
+    phone->usableType = Obj_Properties_Class::usableTypeList::Phone;
+    phone->baseDescription.objectID = ObjectID::Phone;
+    return phone;
+  };
+  Obj_Properties_Class* callPhone = makePhone("Phone_Cop");
+  Obj_Properties_Class* wifePhone = makePhone("Phone_Wife");
+  hub->apartmentManager = engine::GameObject::Create("Apartment")->AddComponent<Apartment_Manager>();
+  hub->apartmentManager->objPhoneWife = wifePhone;
+  player.interactions->activePhonecallPhone = callPhone;
+  struct Case {
+    const char* track;
+    Obj_Properties_Class* phone;
+    TrackID expected;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"PhoneHangup", callPhone, TrackID::PhoneHangup, {}},
+      {"PhoneDial911", wifePhone, TrackID::PhoneDial911, {}},
+      {"Ringing",
+       callPhone,
+       TrackID::None,
+       {"PlaySfx(Ringing) Clip name does NOT exist in the TrackID Enum list! ERROR: no member named Ringing",
+        "PlaySfx(Ringing) Clip name does NOT exist in the TrackID Enum list! ERROR:",
+        "DoDialogScriptStep(calling) PlayAudioOverlap Ringing- Clip is not a VALID TrackID! ERROR:\nRinging names no "
+        "TrackID"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.track);
+    Scripts().clear();
+    Dialogs().clear();
+    for (auto* phone : {callPhone, wifePhone}) phone->phoneVariables.audioInstance = nullptr;
+    player.interactions->activePhonecallPhone = callPhone;  // the end of the last call put it away
+    auto steps = AddScript("calling");
+    Dialog_Manager::AddStep(steps, StepType::PlayAudioOverlap, Actor::Phone, c.track);
+    Dialog_Manager::AddStep(steps, StepType::TextLine, Actor::Wife, "Hello?");
+    auto node = AddDialog("callDialog", "calling");
+    engine::LogCapture log;
+    player.dialog->DoDialog(node, Mode::StartNewDialog);
+    Frames(1);
+    ASSERT_TRUE(c.phone->phoneVariables.audioInstance) << testing::PrintToString(log.Errors());
+    EXPECT_EQ(player.dialog->currentAudioInstance, c.phone->phoneVariables.audioInstance);
+    if (c.expected != TrackID::None) {
+      EXPECT_EQ(testsupport::Parameter(*c.phone->phoneVariables.audioInstance, "trackID"),
+                static_cast<float>(c.expected));
+    }
+    EXPECT_EQ(log.Errors(), c.errors);
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
     StartConversation(player, wife);
