@@ -28,6 +28,8 @@ class SFX_Interactions : public engine::Component {
   static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(std::string_view eventPath,
                                                                     const engine::Vector3& position,
                                                                     bool noRoomOcclusion, AudioObjecType type);
+  // Plays one track of an interface event (the cursor's, an inventory's), with no place in the world.
+  static std::shared_ptr<AudioObject> PlaySingleAudioInventoryEventInstance(std::string_view eventPath, TrackID track);
   // Plays a one-shot sound on an object; it follows the object.
   static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(OneShotEvent oneShotEvent,
                                                                     engine::GameObject* parent, AudioObjecType type);

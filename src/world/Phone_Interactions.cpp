@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "animation/Player_Properties.h"
+#include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
@@ -536,7 +539,51 @@ void Phone_Interactions::ReadToTheEndCheck() {
 
 // ---- per frame
 
+void Phone_Interactions::GamepadStep() {
+  Manager* hub = manager.get();
+  Input_Manager* input = hub ? hub->inputManager.get() : nullptr;
+  Phone_Manager* phones = hub ? hub->phoneManager.get() : nullptr;
+  if (!input || Input_Manager::currentInputMode != Input_Manager::InputMode::Gamepad || !currentMenu || !phones ||
+      phones->activePlayerPhone.get() != this)
+    return;
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  if (!IsPhoneBeingHeld()) {
+    DisplayPhoneContactList(false);
+    input->SetGamePadMode(Input_Manager::GamePadMode::Pointer);
+    if (events) events->SetSelectedGameObject(nullptr);
+    return;
+  }
+  auto pressed = [](const std::shared_ptr<Input_Manager::InputKey>& key) { return key && key->triggerDown; };
+  auto tap = [] { SFX_Interactions::PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorPhoneTap); };
+  const bool inDisplay = currentMenu == menuMessageDisplay || (menuMessageDisplay && menuMessageDisplay->activeSelf());
+  if (pressed(input->inputBackButton)) {
+    if (inDisplay) {
+      MessageGoBack();
+    } else {
+      input->SetGamePadMode(Input_Manager::GamePadMode::Pointer);
+      if (playerInteractions) playerInteractions->StopAllActions();
+    }
+  } else if (inDisplay) {
+    const engine::Vector2 stick = input->moveVector;
+    if (std::abs(stick.x) > analogStickMessageSensitivity) {
+      if (!messageAxisInUse) {
+        messageAxisInUse = true;
+        MessageGoTo(stick.x < 0.0f ? "Previous" : "Next");
+        tap();
+      }
+    } else {
+      messageAxisInUse = false;
+    }
+    if (std::abs(stick.y) > analogStickScrollSensitivity) input->SendScrollEvent(messageScrollSpeed * stick.y);
+  }
+  if (pressed(input->inputShoulderLeft) || pressed(input->inputShoulderRight)) {
+    ToggleMenu(currentMenu == menuDial ? menuMessages.get() : menuDial.get());
+    tap();
+  }
+}
+
 void Phone_Interactions::Update() {
+  GamepadStep();
   // The hold runs on frame time: the backspace works while the world is paused.
   AdvancePressedTimer(engine::Time::deltaTime());
   ReadToTheEndCheck();

@@ -37,6 +37,10 @@ class Phone_Interactions : public engine::Component {
  public:
   static constexpr float kHoldToClearSeconds = 0.5f;
   static constexpr std::size_t kLongestNumber = 12;
+  static constexpr float buttonPadding = 15.0f;
+  static constexpr float messageScrollSpeed = 5.0f;
+  static constexpr float analogStickMessageSensitivity = 0.5f;
+  static constexpr float analogStickScrollSensitivity = 0.3f;
 
   // ---- scene references
   engine::Ref<engine::GameObject> menuDial;
@@ -78,12 +82,16 @@ class Phone_Interactions : public engine::Component {
   engine::Ref<engine::ui::Button> messageListButton;
   int currentMessageIndex = 0;
   bool buttonsBound = false;
+  // The stick is deflected past the paging threshold.
+  bool messageAxisInUse = false;
   bool startTimer = false;
   float pressedTimer = 0.0f;
 
   // ---- life cycle
   void Awake() override { BindScreenButtons(); }
   void Update() override;
+  // The gamepad's part of the frame, while this screen is open for the player.
+  void GamepadStep();
   // The screen's buttons by name: "Key_" + the text a key passes, "Button_Call",
   // "Tab_Dial", "Tab_Messages", "Message_Next", "Message_Previous",
   // "Message_Back", "Message_Sender", "Message_Delete". Once per screen.

@@ -11,6 +11,7 @@
 #include "actions/PlayerAction.h"
 #include "audio/TrackID.h"
 #include "core/World_Interactions.h"
+#include "core/input/Input_Manager.h"
 #include "core/platform/AvailableLanguages.h"
 #include "core/save/GamePrefs.h"
 #include "core/save/NewSaveGameFile.h"
@@ -557,6 +558,70 @@ TEST_F(PhoneTest, TheBuildMakesFourContactsAndTheMessagesOfBothPhones) {
   EXPECT_EQ(plain->displayContactName, T::contactWifeFriend);
   EXPECT_EQ(plain->displayPhoneName, T::contactWifeFriend);
   EXPECT_EQ(list.size(), 1u);
+}
+
+}  // namespace
+}  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+class PhoneGamepadTest : public PhoneTest {
+ public:
+  void SetUp() override {
+    PhoneTest::SetUp();
+    hub->inputManager = input = hub->gameObject().AddComponent<Input_Manager>();
+    input->InitializeInputKeys();
+    Input_Manager::currentInputMode = Input_Manager::InputMode::Gamepad;
+    player.interactions->currentPlayerIdleObject = &phone->transform();
+    screen->DisplayPhoneContactList(true);
+  }
+  void TearDown() override {
+    Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
+    PhoneTest::TearDown();
+  }
+  void Step(const std::shared_ptr<Input_Manager::InputKey>& key = nullptr, engine::Vector2 stick = {}) {
+    if (key) key->triggerDown = true;
+    input->moveVector = stick;
+    screen->GamepadStep();
+    if (key) key->triggerDown = false;
+  }
+  Input_Manager* input = nullptr;
+};
+
+TEST_F(PhoneGamepadTest, ShouldersSwitchTabsBackLeavesTheMessageAndTheStickPagesOncePerDeflection) {
+  EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::UI);
+  Step(input->inputShoulderRight);
+  EXPECT_EQ(screen->currentMenu.get(), screen->menuMessages.get());
+  Step(input->inputShoulderLeft);
+  EXPECT_EQ(screen->currentMenu.get(), screen->menuDial.get());
+
+  screen->MessageOpen(T::nadia00);
+  Step(nullptr, {0.6f, 0});
+  EXPECT_EQ(screen->currentOpenMessage->messageID, T::nadia01);
+  Step(nullptr, {0.9f, 0});
+  EXPECT_EQ(screen->currentOpenMessage->messageID, T::nadia01) << "still the same deflection";
+  Step(nullptr, {0.5f, 0});
+  Step(nullptr, {-0.7f, 0});
+  EXPECT_EQ(screen->currentOpenMessage->messageID, T::nadia00);
+
+  Step(input->inputBackButton);
+  EXPECT_FALSE(screen->currentOpenMessage);
+  EXPECT_EQ(screen->currentMenu.get(), screen->menuMessages.get());
+  EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::UI);
+  Step(input->inputShoulderLeft);
+  EXPECT_EQ(screen->currentMenu.get(), screen->menuDial.get());
+  Step(input->inputBackButton);
+  EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::Pointer) << "back outside a message leaves the screen";
+}
+
+TEST_F(PhoneGamepadTest, APhoneNoLongerHeldClosesTheScreen) {
+  Step();
+  EXPECT_TRUE(phones->IsShowing());
+  player.interactions->currentPlayerIdleObject = nullptr;
+  Step();
+  EXPECT_FALSE(phones->IsShowing());
+  EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::Pointer);
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ class Input_Manager : public engine::Component {
   bool debugOptionsEnabled = false;
   bool keyboardShortcutsEnabled = false;
   engine::Vector2 navigationMoveVector;
+  // The stick, x and y, as read this frame.
+  engine::Vector2 moveVector;
   engine::Vector2 analogStickAxis;
   // The main camera's viewport when the component was created.
   engine::Rect mainCameraViewport{0.0f, 0.0f, 1.0f, 1.0f};

@@ -50,6 +50,7 @@ void Input_Manager::GamepadUpdate(engine::input::InputSystem& input) {
     SetGamePadMode(GamePadMode::Pointer);
 
   analogStickAxis = GetAnalogStickAxis();
+  moveVector = analogStickAxis;
   if (gamePadMode == GamePadMode::Pointer && !cursorIsLocked) {
     const engine::Vector2 size = LetterboxedScreenSize();
     const float speed = engine::Time::unscaledDeltaTime() * size.y * 0.5f * cursorSensitivity *
