@@ -159,6 +159,7 @@ void Obj_Properties_Class::SetupPickUpObjectOnFloorProperties(engine::Transform*
   pickUpProperties.objParentSlot = nullptr;
   basicProperties.currentHotspot = ToolsObject::GetSelectedPosHotspot(transform().position());
   pickUpProperties.currentParentType = PickUpParent::Floor;
+  if (usableType == usableTypeList::Phone) SetPhoneRingAudioParent(&gameObject());
 }
 
 void Obj_Properties_Class::SetupPickUpContainerParentProperties(engine::Transform* slot) {
@@ -167,6 +168,7 @@ void Obj_Properties_Class::SetupPickUpContainerParentProperties(engine::Transfor
   Obj_Properties_Class* owner = SlotOwner(slot);
   pickUpProperties.objParentContainer = owner ? &owner->transform() : nullptr;
   pickUpProperties.objParentSlot = slot;
+  if (usableType == usableTypeList::Phone) SetPhoneRingAudioParent(&gameObject());
   if (!owner) return;
   basicProperties.currentHotspot = owner->basicProperties.currentHotspot;
   if (owner->objectClass == objectClassList::DropSurface) {
@@ -190,6 +192,10 @@ void Obj_Properties_Class::SetupPickUpActorParentProperties(engine::Transform* a
   basicProperties.currentHotspot = properties ? properties->currentHotspot : nullptr;
   pickUpProperties.currentParentType = PickUpParent::ActorUI;
   if (properties) properties->UpdateInventory(this, Player_Properties::InventoryUpdateType::Add);
+  // A carried phone rings from its bearer.
+  if (usableType == usableTypeList::Phone)
+    SetPhoneRingAudioParent(properties && properties->bonePelvis ? &properties->bonePelvis->gameObject()
+                                                                 : &actor->gameObject());
 }
 
 void Obj_Properties_Class::SnapToParentSlot(engine::Transform* slot) {

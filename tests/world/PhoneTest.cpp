@@ -9,6 +9,8 @@
 #include "ObjectFixture.h"
 #include "actions/ActionTypes.h"
 #include "actions/PlayerAction.h"
+#include "audio/AudioObject.h"
+#include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
 #include "core/World_Interactions.h"
 #include "core/input/Input_Manager.h"
@@ -622,6 +624,32 @@ TEST_F(PhoneGamepadTest, APhoneNoLongerHeldClosesTheScreen) {
   Step();
   EXPECT_FALSE(phones->IsShowing());
   EXPECT_EQ(input->gamePadMode, Input_Manager::GamePadMode::Pointer);
+}
+
+}  // namespace
+}  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+TEST_F(PhoneTest, ARingingPhoneFollowsItsBearerAndASilentOneOnlyRecordsWhere) {
+  engine::Transform* pelvis = Child(player.root, "Pelvis", "Bone");
+  player.properties->bonePelvis = pelvis;
+  phone->UpdatePickUpParent(player.slot);
+  EXPECT_EQ(phone->phoneVariables.audioInstanceParent.get(), &pelvis->gameObject());
+  phone->StartPhoneRing(30.0f, T::contactCopWife, nullptr);
+  EXPECT_EQ(phone->phoneVariables.audioInstance->parentGameObject.get(), &pelvis->gameObject()) << "rings from him";
+  Obj_Properties_Class* table = Wake(MakeHolder("Table", C::DropSurface, ObjectID::DropSurface, 1));
+  phone->UpdatePickUpParent(table);
+  EXPECT_EQ(phone->phoneVariables.audioInstance->parentGameObject.get(), &phone->gameObject()) << "the ring moves";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "PhoneUpdate(Cop) new audioInstanceParent: Phone_Cop"));
+
+  phone->StopPhoneRing();
+  ToolsAudio::StopAudioEvent(*phone->phoneVariables.audioInstance, false);
+  runtime->RunFrames(2);
+  phone->UpdatePickUpParent(player.slot);
+  EXPECT_EQ(phone->phoneVariables.audioInstanceParent.get(), &pelvis->gameObject());
+  EXPECT_EQ(phone->phoneVariables.audioInstance->parentGameObject.get(), &phone->gameObject()) << "a stopped sound stays";
 }
 
 }  // namespace
