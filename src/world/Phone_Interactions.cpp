@@ -178,11 +178,7 @@ void Phone_Interactions::CreateMessagePreview(const std::shared_ptr<Phone_Manage
   if (!preview) return;
   preview->SetName(std::string(TextLineIDName(message->messageID)));
   preview->SetActive(true);
-  if (engine::Transform* title = preview->transform().Find("Text_Title"))
-    SetText(title->gameObject().GetComponent<engine::ui::Text>(),
-            message->sender ? GetSenderString(*message->sender) : std::string());
-  if (engine::Transform* body = preview->transform().Find("Text_Body"))
-    SetText(body->gameObject().GetComponent<engine::ui::Text>(), LineText(message->message, false));
+  FillMessagePreview(*preview, *message);
   instantiatedMessagesList.push_back(preview);
   engine::ui::Button* button = preview->GetComponent<engine::ui::Button>();
   messageListButtons.push_back(button);
@@ -193,6 +189,23 @@ void Phone_Interactions::CreateMessagePreview(const std::shared_ptr<Phone_Manage
       // The preview's name is the message's identity.
       if (auto id = ParseTextLineID(self->name())) screen->MessageOpen(*id);
     });
+  }
+}
+
+void Phone_Interactions::FillMessagePreview(engine::GameObject& preview, const Phone_Manager::TextMessage& message) {
+  if (engine::Transform* title = preview.transform().Find("Text_Title"))
+    SetText(title->gameObject().GetComponent<engine::ui::Text>(),
+            message.sender ? GetSenderString(*message.sender) : std::string());
+  if (engine::Transform* body = preview.transform().Find("Text_Body"))
+    SetText(body->gameObject().GetComponent<engine::ui::Text>(), LineText(message.message, false));
+}
+
+void Phone_Interactions::RefreshMessagePreviews() {
+  if (!currentPhone) return;
+  for (const auto& preview : instantiatedMessagesList) {
+    if (!preview) continue;
+    for (const auto& message : currentPhone->textMessageList)
+      if (message && TextLineIDName(message->messageID) == preview->name()) FillMessagePreview(*preview, *message);
   }
 }
 

@@ -127,12 +127,15 @@ class Phone_Interactions : public engine::Component {
   void MessageDelete();
   void UpdateCurrentOpenMessageDisplay();
   void SetCurrentSelectableMessage(int index);
+  // Each preview again from the message its name names.
+  void RefreshMessagePreviews();
   static std::string GetSenderString(const Phone_Manager::Contact& sender, AvailableLanguages language);
   std::string GetSenderString(const Phone_Manager::Contact& sender) const;
 
  private:
   void DestroyMessagePreviews();
   void CreateMessagePreview(const std::shared_ptr<Phone_Manager::TextMessage>& message);
+  void FillMessagePreview(engine::GameObject& preview, const Phone_Manager::TextMessage& message);
   void LinkMessageNavigation();
   int OpenMessageIndex() const;
   void SetText(engine::ui::Text* label, std::string text);

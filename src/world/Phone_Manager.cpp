@@ -3,6 +3,7 @@
 #include "core/platform/AvailableLanguages.h"
 #include "narrative/DialogLine.h"
 #include "narrative/ToolsDialog.h"
+#include "world/Phone_Interactions.h"
 
 std::shared_ptr<Phone_Manager::Contact> Phone_Manager::CreateContact(TextLineID contactLineID,
                                                                      TextLineID displayContactLineID,
@@ -65,4 +66,9 @@ std::shared_ptr<Phone_Manager::Contact> Phone_Manager::FindContact(TextLineID co
   for (const auto& contact : currentContactList)
     if (contact && contact->contactID == contactID) return contact;
   return nullptr;
+}
+
+void Phone_Manager::UpdateSelectedPhoneAllTextMessagesLanguages(Phone_Interactions& selectedPhoneInteractions) {
+  selectedPhoneInteractions.UpdateCurrentOpenMessageDisplay();
+  selectedPhoneInteractions.RefreshMessagePreviews();
 }

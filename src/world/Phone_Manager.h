@@ -51,6 +51,8 @@ class Phone_Manager : public engine::Component {
   // The contact whose name line is that id; none when no contact has it.
   std::shared_ptr<Contact> FindContact(TextLineID contactID) const;
   bool IsShowing() const { return static_cast<bool>(activePlayerPhone); }
+  // After a language change: the screen's open message and every preview in the new language.
+  static void UpdateSelectedPhoneAllTextMessagesLanguages(Phone_Interactions& selectedPhoneInteractions);
 
   // Fills a contact from its lines and appends it to the list.
   static std::shared_ptr<Contact> CreateContact(TextLineID contactLineID, TextLineID displayContactLineID,

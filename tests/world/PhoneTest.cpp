@@ -654,3 +654,28 @@ TEST_F(PhoneTest, ARingingPhoneFollowsItsBearerAndASilentOneOnlyRecordsWhere) {
 
 }  // namespace
 }  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+TEST_F(PhoneTest, ALanguageChangeRewritesThePreviewsAndTheOpenMessage) {
+  Manager::currentGamePrefs = std::make_shared<GamePrefs>();
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::English;
+  screen->MessageOpen(T::nadia03);
+  auto body = [&](int i) {
+    return screen->instantiatedMessagesList[static_cast<std::size_t>(i)]->transform().Find("Text_Body")
+        ->gameObject().GetComponent<engine::ui::Text>()->text();
+  };
+  EXPECT_EQ(body(5), "fourth");
+  Manager::currentGamePrefs->selectedLanguage = AvailableLanguages::French;
+  for (auto& line : objects->availableTextLines)
+    if (line && line->audioKeyName == "ActorSingleLines/nadia03") line->fr_FR = "quatrième";
+  Phone_Manager::UpdateSelectedPhoneAllTextMessagesLanguages(*screen);
+  EXPECT_EQ(body(5), "quatrième");
+  EXPECT_EQ(screen->menuMessageDisplayText->text(), "quatrième");
+  EXPECT_EQ(screen->menuMessageDisplayNumber->text(), "212-555-0131") << "numbers keep the build's text";
+  Manager::currentGamePrefs.reset();
+}
+
+}  // namespace
+}  // namespace worldobjects
