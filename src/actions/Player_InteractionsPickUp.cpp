@@ -266,6 +266,12 @@ void StartObserveUpdate(Player_Interactions& e) {
   if (e.IsPlayer() && watch && observed == watch && hub->storyPlayer && hub->storyPlayer->lookedAtPocketWatch &&
       !hub->storyPlayer->lookedAtPocketWatch->state && hub->knowledgeInteractions)
     hub->knowledgeInteractions->GetKnowledge(hub->storyPlayer->lookedAtPocketWatch);
+  // The phone held up in the close-up is his to use: its screen opens.
+  Obj_Properties_Class* phone = ObjectOf(e.currentPlayerIdleObject.get());
+  if (e.IsPlayer() && phone && phone->usableType == Use::Phone) {
+    phone->phoneVariables.currentUser = &e.transform();
+    if (Phone_Interactions* screen = phone->phoneVariables.phoneInteractions.get()) screen->DisplayPhoneContactList(true);
+  }
   e.EndActiveAction();
 }
 

@@ -10,6 +10,8 @@
 #include "GoToFixture.h"
 #include "actions/ToolsActors.h"
 #include "narrative/ActorLineID.h"
+#include "world/Phone_Interactions.h"
+#include "world/Phone_Manager.h"
 
 namespace gototest {
 namespace {
@@ -311,6 +313,30 @@ TEST_F(CarriedObjectsTest, TheKeysTakeTheirCloseUpModelWhileObservedAndTheStopFi
     player.interactions->ClearActionQueue();
     Stand(player, shelf);
   }
+}
+
+TEST_F(CarriedObjectsTest, AnObservedPhoneOpensItsScreenForThePlayerUntilHePutsItAway) {
+  engine::GameObject* content = engine::GameObject::FindWithTag("ContentManager");
+  ASSERT_NE(content, nullptr);
+  hub->phoneManager = content->AddComponent<Phone_Manager>();
+  Obj_Properties_Class* phone = MakePickUp("Phone_Wife", U::Phone, ObjectID::Phone);
+  auto* screen = Child(&phone->transform(), "Screen", "Untagged")->gameObject().AddComponent<Phone_Interactions>();
+  phone->phoneVariables.phoneInteractions = screen;
+  Wake(phone);
+  screen->InitializePhoneInteractions();
+  phone->UpdatePickUpParent(player.properties->totalPlayerUI_Slots.front().get());
+  Queue(player, ActionID::ObservePickUpObjectAction, &phone->transform());
+  Frames(1);
+  ASSERT_EQ(StateOf(player), S::StartObservePickUpObject);
+  EXPECT_FALSE(phone->phoneVariables.currentUser) << "not before the close-up shows it";
+  ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
+  EXPECT_EQ(phone->phoneVariables.currentUser.get(), player.root);
+  EXPECT_EQ(hub->phoneManager->activePlayerPhone.get(), screen);
+  Tap(player, {-1, 0, 0});
+  Frames(2);
+  ASSERT_TRUE(RunUntil([&] { return player.interactions->currentPlayerIdle == PlayerActionIdles::Idle; }, 200));
+  EXPECT_FALSE(phone->phoneVariables.currentUser);
+  EXPECT_FALSE(hub->phoneManager->IsShowing());
 }
 
 TEST_F(CarriedObjectsTest, SeatedAtTheTableAPickUpFromAnotherSurfaceStandsUpWalksThenPicksUp) {
