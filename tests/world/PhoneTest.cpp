@@ -2,6 +2,7 @@
 // the screen's light.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +296,13 @@ TEST_F(PhoneTest, ACallStopsTheRingAndQueuesTheTalkForTheHolder) {
   EXPECT_EQ(call.actionName, ActionID::TalkToAction);
   EXPECT_EQ(call.selectedObject.get(), copWife);
   EXPECT_EQ(call.selectedDialog, dialogs->policeStationUnavailable);
+
+  // A call out of a silent phone answers all the same.
+  phone->phoneVariables.audioInstance = nullptr;
+  Dial("212-555-0148");
+  ASSERT_TRUE(phone->phoneVariables.audioInstance);
+  EXPECT_EQ(testsupport::Parameter(*phone->phoneVariables.audioInstance, "trackID"),
+            static_cast<float>(TrackID::PhoneRingAnswer));
 }
 
 TEST_F(PhoneTest, APhoneHeldByNoActorCallsNobody) {
@@ -353,6 +361,8 @@ TEST_F(PhoneTest, TheContactListOnTheCanvasDialsTheChosenContact) {
 TEST_F(PhoneTest, MessagesPageWithoutWrappingAndTellWhatTheyTell) {
   ASSERT_EQ(PreviewNames(), (std::vector<std::string>{"nadia00", "nadia01", "copFriend00", "nadia02", "copFriend01",
                                                       "nadia03", "nadia04", "copFriend02"}));
+  EXPECT_EQ(screen->currentMessageIndex, 0);
+  EXPECT_EQ(screen->messageListButton.get(), screen->messageListButtons[0].get()) << "the gamepad starts at the top";
   // A click on a preview opens its message.
   screen->messageListButtons[7]->onClick.Invoke();
   ASSERT_TRUE(screen->currentOpenMessage);
@@ -380,8 +390,12 @@ TEST_F(PhoneTest, MessagesPageWithoutWrappingAndTellWhatTheyTell) {
   EXPECT_EQ(screen->currentMenu.get(), screen->menuDial.get());
   EXPECT_TRUE(player.interactions->globalActions.empty()) << "the player still presses call";
 
+  EXPECT_EQ(screen->buttonDialImage->color, screen->enabledColor);
+  EXPECT_EQ(screen->buttonMessagesImage->color, screen->disabledColor);
   screen->ToggleMenu(screen->menuMessages.get());
   EXPECT_TRUE(screen->menuMessageDisplay->activeSelf()) << "the open message shows again";
+  EXPECT_EQ(screen->buttonDialImage->color, screen->disabledColor);
+  EXPECT_EQ(screen->buttonMessagesImage->color, screen->enabledColor);
   screen->MessageGoBack();
   EXPECT_FALSE(screen->currentOpenMessage);
   EXPECT_TRUE(screen->menuMessages->activeSelf());
@@ -437,13 +451,17 @@ TEST_F(PhoneTest, ADeletedMessageGoesForTheRunAndLeavesNoButtonSelectable) {
 }
 
 TEST_F(PhoneTest, TheSenderReadsRightToLeftInArabic) {
+  for (auto& line : objects->availableTextLines)
+    if (line && line->audioKeyName == "ActorSingleLines/contactCopWife") line->ar = "\u0646\u0627\u062f\u064a\u0629";
   const Phone_Manager::Contact& wife = *phones->FindContact(T::contactCopWife);
   EXPECT_EQ(Phone_Interactions::GetSenderString(wife, AvailableLanguages::English), "From: Nadia");
-  const std::string arabic = Phone_Interactions::GetSenderString(wife, AvailableLanguages::Arabic);
-  EXPECT_EQ(arabic.find(" :"), arabic.size() - std::string(" :").size() -
-                                    ToolsDialog::GetTextLineFromID(T::contactFrom)
-                                        ->GetActiveLanguageLine(AvailableLanguages::Arabic, true)
-                                        .size());
+  auto shaped = [](TextLineID id) {
+    return ToolsDialog::GetTextLineFromID(id)->GetActiveLanguageLine(AvailableLanguages::Arabic, true);
+  };
+  ASSERT_NE(shaped(T::contactCopWife),
+            ToolsDialog::GetTextLineFromID(T::contactCopWife)->GetActiveLanguageLine(AvailableLanguages::Arabic, false));
+  EXPECT_EQ(Phone_Interactions::GetSenderString(wife, AvailableLanguages::Arabic),
+            shaped(T::contactCopWife) + " :" + shaped(T::contactFrom));
 }
 
 TEST_F(PhoneTest, ARingShowsTheCallerAndStopsAfterItsWorldTime) {
@@ -461,6 +479,16 @@ TEST_F(PhoneTest, ARingShowsTheCallerAndStopsAfterItsWorldTime) {
   EXPECT_FALSE(phone->phoneVariables.isRinging);
   EXPECT_FALSE(screen->menuIncomingCall->activeSelf());
   EXPECT_EQ(screen->menuIncomingDisplayNumber->text(), "");
+
+  // The screen's initial state drops the overlay and any open message.
+  phone->StartPhoneRing(30.0f, T::contactCopWife, nullptr);
+  screen->MessageOpen(T::nadia00);
+  screen->inputNumber->SetText("12");
+  screen->SetInitialState();
+  EXPECT_FALSE(screen->menuIncomingCall->activeSelf());
+  EXPECT_EQ(screen->currentMenu.get(), screen->menuDial.get());
+  EXPECT_FALSE(screen->currentOpenMessage);
+  EXPECT_EQ(Typed(), "");
 }
 
 TEST_F(PhoneTest, TheScreenLightsWhileUsedAndTenSecondsAfter) {
@@ -675,6 +703,61 @@ TEST_F(PhoneTest, ALanguageChangeRewritesThePreviewsAndTheOpenMessage) {
   EXPECT_EQ(screen->menuMessageDisplayText->text(), "quatrième");
   EXPECT_EQ(screen->menuMessageDisplayNumber->text(), "212-555-0131") << "numbers keep the build's text";
   Manager::currentGamePrefs.reset();
+}
+
+}  // namespace
+}  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+// Each of the 49 listed numbers reaches its own dialogue, in list order.
+TEST_F(PhoneTest, EveryListedNumberReachesItsOwnDialogue) {
+#define LISTED_FIELD(n) &Dialog_Manager::callInvalidNumber_##n,
+  const std::vector<std::shared_ptr<actorDialog> Dialog_Manager::*> fields = {
+      LISTED_FIELD(01) LISTED_FIELD(02) LISTED_FIELD(03) LISTED_FIELD(04) LISTED_FIELD(05) LISTED_FIELD(06)
+      LISTED_FIELD(07) LISTED_FIELD(08) LISTED_FIELD(09) LISTED_FIELD(10) LISTED_FIELD(11) LISTED_FIELD(12)
+      LISTED_FIELD(13) LISTED_FIELD(14) LISTED_FIELD(15) LISTED_FIELD(16) LISTED_FIELD(17) LISTED_FIELD(18)
+      LISTED_FIELD(19) LISTED_FIELD(20) LISTED_FIELD(21) LISTED_FIELD(22) LISTED_FIELD(23) LISTED_FIELD(24)
+      LISTED_FIELD(25) LISTED_FIELD(26) LISTED_FIELD(27) LISTED_FIELD(28) LISTED_FIELD(29) LISTED_FIELD(30)
+      LISTED_FIELD(31) LISTED_FIELD(32) LISTED_FIELD(33) LISTED_FIELD(34) LISTED_FIELD(35) LISTED_FIELD(36)
+      LISTED_FIELD(37) LISTED_FIELD(38) LISTED_FIELD(39) LISTED_FIELD(40) LISTED_FIELD(41) LISTED_FIELD(42)
+      LISTED_FIELD(43) LISTED_FIELD(44) LISTED_FIELD(45) LISTED_FIELD(46) LISTED_FIELD(47) LISTED_FIELD(48)
+      LISTED_FIELD(49)};
+#undef LISTED_FIELD
+  for (auto field : fields) dialogs->*field = std::make_shared<actorDialog>();
+  for (int i = 1; i <= 49; ++i) {
+    // The placeholders: area 300 + 13 i, line 0100 + i.
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-555-%04d", 300 + 13 * i, 100 + i);
+    SCOPED_TRACE(number);
+    EXPECT_EQ(Phone_Interactions::ListedNumberIndex(number), i);
+    EXPECT_EQ(screen->ChooseCallDialog(T::None, number), dialogs->*fields[static_cast<std::size_t>(i - 1)]);
+  }
+}
+
+}  // namespace
+}  // namespace worldobjects
+
+namespace worldobjects {
+namespace {
+
+TEST_F(PhoneTest, TheGamepadStartsOnTheDefaultControlOfEachMenu) {
+  screen->MessageOpen(T::nadia01);
+  const struct {
+    engine::GameObject* menu;
+    engine::ui::Selectable* selected;
+  } cases[] = {
+      {screen->menuDial.get(), screen->keypad5Button.get()},
+      {screen->menuMessages.get(), screen->messageListButtons[1].get()},
+      {screen->menuMessageDisplay.get(), screen->messageSenderButton.get()},
+      {screen->menuIncomingCall.get(), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu->name());
+    screen->currentMenu = c.menu;
+    EXPECT_EQ(screen->GetUISelectable(), c.selected);
+  }
 }
 
 }  // namespace
