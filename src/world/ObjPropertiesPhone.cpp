@@ -120,7 +120,8 @@ void Obj_Properties_Class::PhoneUpdate(float worldDeltaTime) {
   phoneClass& phone = phoneVariables;
   PhoneRingingUpdate(worldDeltaTime);
   const Player_Navigation* navigation = manager ? manager->actorPlayerNavigation.get() : nullptr;
-  const bool dragged = navigation && navigation->dragSelectedObject.get() == &transform();
+  const bool dragged =
+      navigation && navigation->secondarySelection && navigation->draggedSelectedObject.get() == &transform();
   phone.screenShouldBeActive = phone.currentUser || phone.isRinging || dragged;
   if (phone.screenShouldBeActive && !phone.screenIsActive) {
     phone.screenIsActiveTimer = phoneClass::kScreenLitSeconds;

@@ -13,6 +13,7 @@
 #include "audio/AudioObject.h"
 #include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
+#include "animation/Player_Navigation.h"
 #include "core/World_Interactions.h"
 #include "core/input/Input_Manager.h"
 #include "core/platform/AvailableLanguages.h"
@@ -510,6 +511,16 @@ TEST_F(PhoneTest, TheScreenLightsWhileUsedAndTenSecondsAfter) {
   EXPECT_FALSE(p.screenIsActive);
   EXPECT_FALSE(p.phoneLight->activeSelf());
   EXPECT_TRUE(p.phoneBlackScreen->activeSelf());
+
+  // Dragged by the player, it lights too.
+  auto* navigation = player.root->gameObject().AddComponent<Player_Navigation>();
+  hub->actorPlayerNavigation = navigation;
+  navigation->draggedSelectedObject = &phone->transform();
+  runtime->RunFrames(1);
+  EXPECT_FALSE(p.screenIsActive) << "not a drag of the selection";
+  navigation->secondarySelection = true;
+  runtime->RunFrames(1);
+  EXPECT_TRUE(p.screenIsActive);
 }
 
 TEST_F(PhoneTest, TheCanvasAndLightFollowTheHolder) {
