@@ -1,5 +1,5 @@
 // The templates the levels name: the inventory with the actors' slot parents,
-// the actors' models and the physic materials.
+// the actors' models, their IK targets and the physic materials.
 #include "LevelParts.h"
 #include "SceneContent.h"
 
@@ -124,6 +124,10 @@ std::vector<GeneratedFile> TemplateFiles() {
       {"Model_CopWife", 0, {"Head"}},
   };
   for (const ModelDef& m : models) files.push_back({std::string("Prefabs/Actors/") + m.name + ".json", TemplateText(Model(m))});
+  // The IK targets every actor takes apart at its IK set-up.
+  Node targets("Final_IK_Targets");
+  for (const char* name : {"IK_RightFoot", "IK_LeftFoot", "IK_Head", "IK_RightHand"}) targets.Child(Node(name));
+  files.push_back({"Prefabs/Actors/Final_IK_Targets.json", TemplateText(targets)});
   // Blood of each kind: the solver, its emitter on the first child.
   const std::pair<const char*, double> bloods[] = {
       {"Blood_Default", 40.0}, {"Blood_Pool", 20.0}, {"Blood_Spurt", 120.0}, {"Blood_Punch", 80.0}};

@@ -134,7 +134,7 @@ void Anim_Interactions::FootstepAudio(int footstep) {
   Player_Properties* body = Body();
   IKController* ik = body ? body->ikController.get() : nullptr;
   if (!ik || footstep < 0 || footstep > 3) return;
-  IKController::FootIKProperties& foot = footstep % 2 == 0 ? ik->leftFootIK : ik->rightFootIK;
+  FootIKProperties& foot = footstep % 2 == 0 ? ik->leftFootIK : ik->rightFootIK;
   foot.PlayFootStepAudio(footstep >= 2 ? 1 : 0);
 }
 

@@ -223,12 +223,7 @@ void Player_Properties::SetupAvatarBones() {
 
   ikController = model->GetComponent<IKController>();
   if (!ikController) ikController = model->AddComponent<IKController>();
-  for (auto [foot, footBone] : {std::pair{&ikController->leftFootIK, boneLeftFoot.get()},
-                                std::pair{&ikController->rightFootIK, boneRightFoot.get()}}) {
-    foot->footBone = footBone;
-    foot->audioInstance = instancePlayerFootsteps;
-    foot->actor = actor;
-  }
+  ikController->InitializeIKController();
   if (!model->GetComponent<Anim_Interactions>()) model->AddComponent<Anim_Interactions>();
   ragdoll = model->GetComponent<Ragdoll>();
   if (!ragdoll) ragdoll = model->AddComponent<Ragdoll>();

@@ -6,7 +6,7 @@
 #include "animation/Player_Properties.h"
 #include "core/World_Interactions.h"
 #include "engine/animation/Animator.h"
-#include "engine/ik/FullBodyBipedIK.h"
+#include "engine/ik/FullBodyIKSolver.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -27,7 +27,7 @@ void Ragdoll::TriggerRagdollAction() {
     body->SetNavMeshAgentState(Player_Properties::AgentState::Disabled);
     body->isRagdoll = true;
   }
-  if (auto* solver = gameObject().GetComponent<engine::FullBodyBipedIK>()) solver->SetEnabled(false);
+  if (auto* solver = gameObject().GetComponent<engine::FullBodyIKSolver>()) solver->SetEnabled(false);
   if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);
   SetBonesPhysical(true);
   if (body) JoinHandcuffsToHands(*body);

@@ -38,6 +38,7 @@ void RegisterCoreComponents() {
       .Field("inventoryPrefab", &Manager::inventoryPrefab)
       .Field("playerTriggersPrefab", &Manager::playerTriggersPrefab)
       .Field("goToMarkerPrefab", &Manager::goToMarkerPrefab)
+      .Field("finalIKTargetsPrefab", &Manager::finalIKTargetsPrefab)
       .Field("waypointFloorPrefab", &Manager::waypointFloorPrefab)
       .Field("radiusGuidePrefab", &Manager::radiusGuidePrefab)
       .Field("actorAnimatorController", &Manager::actorAnimatorController)

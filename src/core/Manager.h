@@ -182,6 +182,8 @@ class Manager : public engine::Component {
   // waypoint and radius guide; the models get the actors' controller.
   std::string playerTriggersPrefab;
   std::string goToMarkerPrefab;
+  // The four IK targets each actor takes at its IK set-up.
+  std::string finalIKTargetsPrefab;
   std::string waypointFloorPrefab;
   std::string radiusGuidePrefab;
   std::string actorAnimatorController;

@@ -76,14 +76,14 @@ TEST_F(PlacementTest, ASnapMovesTheActorRecomputesItsRoomAndSetsRotationAndFeetW
   EXPECT_EQ(player.root->rotation(), Quaternion::identity);
   EXPECT_EQ(player.properties->currentHotspot->location, Manager::currentLocation::Bedroom);
   EXPECT_TRUE(player.properties->isInsideApartment->state);
-  EXPECT_FALSE(ik->rightFootPlanted);
+  EXPECT_FALSE(ik->rightFootIK.footIsPlanted);
 
   ToolsActors::SnapActorToPointWithRotation(player.root, {-5, 0, 4}, turned, true);
   EXPECT_EQ(player.root->position(), Vector3(-5, 0, 4));
   EXPECT_TRUE(engine::Quaternion::Angle(player.root->rotation(), turned) < 0.01f);
   EXPECT_EQ(player.properties->currentHotspot->location, Manager::currentLocation::Outside);
   EXPECT_FALSE(player.properties->isInsideApartment->state);
-  EXPECT_TRUE(ik->rightFootPlanted && ik->leftFootPlanted);
+  EXPECT_TRUE(ik->rightFootIK.footIsPlanted && ik->leftFootIK.footIsPlanted);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ForceFootIKToIdlePos(ACTOR_PLAYER)"));
 
   engine::Transform* mark = Node(nullptr, "Mark", {0, 0, -4});
@@ -174,7 +174,7 @@ TEST_F(PlacementTest, AnActorSnapsOntoAnObjectsFreePivotOrStaysWithoutOne) {
   Place(wife, near->position());  // the wife takes the near pivot
   ToolsActors::SnapActorToObjectPivot(player.root, chair);
   EXPECT_EQ(player.root->position(), Vector3(2.5f, 0, 2.5f));
-  EXPECT_TRUE(ik->rightFootPlanted);
+  EXPECT_TRUE(ik->rightFootIK.footIsPlanted);
 
   Place(wife, {-2, 0, -2});
   Place(player, {0, 0, 0});
@@ -199,7 +199,7 @@ TEST_F(PlacementTest, AnActorSnapsThatFarBeforeTheEndOfItsPathLookingAtTheEnd) {
   EXPECT_NEAR(player.root->position().x, 0.0f, 0.02f);
   EXPECT_NEAR(player.root->position().z, 0.5f, 0.02f);
   EXPECT_NEAR(ToolsObject::GetFlatFacingAngle(player.root, marker->position()), 0.0f, 0.5f);
-  EXPECT_TRUE(ik->rightFootPlanted);
+  EXPECT_TRUE(ik->rightFootIK.footIsPlanted);
   EXPECT_TRUE(log.Errors().empty());
 
   marker->SetPosition({30, 0, 30});

@@ -321,8 +321,11 @@ TEST_F(ActorEmotionTest, AStepOfAClipSoundsAtItsFootAsAWalkOrASlide) {
   engine::GameObject* left = engine::GameObject::Create("LeftFoot");
   engine::GameObject* right = engine::GameObject::Create("RightFoot");
   IKController& ik = *wife.body->ikController;
-  ik.leftFootIK = {&left->transform(), wife.body->instancePlayerFootsteps, Manager::Actors::Wife};
-  ik.rightFootIK = {&right->transform(), wife.body->instancePlayerFootsteps, Manager::Actors::Wife};
+  for (auto [foot, bone] : {std::pair{&ik.leftFootIK, left}, std::pair{&ik.rightFootIK, right}}) {
+    foot->footBoneRef = &bone->transform();
+    foot->audioInstance = wife.body->instancePlayerFootsteps;
+    foot->parentActor = Manager::Actors::Wife;
+  }
   auto* relay = wife.animator->gameObject().GetComponent<Anim_Interactions>();
   const AudioObject& step = *wife.body->instancePlayerFootsteps;
   const struct {

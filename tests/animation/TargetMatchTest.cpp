@@ -223,8 +223,8 @@ TEST_F(TargetMatchTest, CancellingPlantsTheFeetAndASecondRequestReplacesTheFirst
   wife.control->EndMatchTargetRequest(false);
   EXPECT_FALSE(request().activeMatchTargetRequest);
   EXPECT_EQ(wife.transform()->position(), Vector3::zero);  // not snapped
-  EXPECT_TRUE(wife.body->ikController->rightFootPlanted);
-  EXPECT_TRUE(wife.body->ikController->leftFootPlanted);
+  EXPECT_TRUE(wife.body->ikController->rightFootIK.footIsPlanted);
+  EXPECT_TRUE(wife.body->ikController->leftFootIK.footIsPlanted);
 }
 
 TEST_F(TargetMatchTest, TheEaseIsChosenAtTheFirstMatchingStepByTheActionAndItsTurn) {

@@ -175,7 +175,7 @@ TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThem
   EXPECT_LT(wife->actorClothInitialDamping, 1.0f);
   ASSERT_TRUE(wife->instancePlayerFootsteps && wife->instancePlayerFootsteps->eventInstance.isValid());
   EXPECT_EQ(wife->ikController->leftFootIK.audioInstance, wife->instancePlayerFootsteps);
-  EXPECT_EQ(wife->ikController->rightFootIK.footBone.get(), wife->boneRightFoot.get());
+  EXPECT_EQ(wife->ikController->rightFootIK.footBoneRef.get(), wife->boneRightFoot.get());
 
   // A shot shows on her, her crying is heard, the player's room tone knows his room.
   wife->SetIsShotTexture();

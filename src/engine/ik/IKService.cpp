@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ik/FullBodyBipedIK.h"
+#include "engine/ik/FullBodyIKSolver.h"
 
 namespace engine {
 
@@ -19,12 +19,12 @@ void Drop(std::vector<T*>& v, T* s) {
 
 void IKService::OnAfterLateUpdate() {
   // Solvers only touch bones; none enables or disables another mid-pass.
-  for (FullBodyBipedIK* s : std::vector<FullBodyBipedIK*>(bodies_)) s->Solve();
+  for (FullBodyIKSolver* s : std::vector<FullBodyIKSolver*>(bodies_)) s->Solve();
   for (LookAtIK* s : std::vector<LookAtIK*>(looks_)) s->Solve();
 }
 
-void IKService::Register(FullBodyBipedIK* s) { Add(bodies_, s); }
-void IKService::Unregister(FullBodyBipedIK* s) { Drop(bodies_, s); }
+void IKService::Register(FullBodyIKSolver* s) { Add(bodies_, s); }
+void IKService::Unregister(FullBodyIKSolver* s) { Drop(bodies_, s); }
 void IKService::Register(LookAtIK* s) { Add(looks_, s); }
 void IKService::Unregister(LookAtIK* s) { Drop(looks_, s); }
 

@@ -6,19 +6,19 @@
 
 namespace engine {
 
-class FullBodyBipedIK;
+class FullBodyIKSolver;
 class LookAtIK;
 
 class IKService : public Service {
  public:
   void OnAfterLateUpdate() override;
-  void Register(FullBodyBipedIK* s);
-  void Unregister(FullBodyBipedIK* s);
+  void Register(FullBodyIKSolver* s);
+  void Unregister(FullBodyIKSolver* s);
   void Register(LookAtIK* s);
   void Unregister(LookAtIK* s);
 
  private:
-  std::vector<FullBodyBipedIK*> bodies_;
+  std::vector<FullBodyIKSolver*> bodies_;
   std::vector<LookAtIK*> looks_;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/ik/FullBodyBipedIK.h"
+#include "engine/ik/FullBodyIKSolver.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 
@@ -25,11 +25,11 @@ class LateSetter : public Component {
     ik->solver.leftFootEffector.position = goal;
     ik->solver.leftFootEffector.positionWeight = 1.f;
   }
-  FullBodyBipedIK* ik = nullptr;
+  FullBodyIKSolver* ik = nullptr;
   Vector3 goal;
 };
 
-class FullBodyBipedIKTest : public ::testing::Test {
+class FullBodyIKSolverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameObject* actor = GameObject::Create("Actor");
@@ -49,7 +49,7 @@ class FullBodyBipedIKTest : public ::testing::Test {
     animator = actor->AddComponent<Animator>();
     LogCapture quiet;  // the fixture's state behaviour is not registered in this test
     ASSERT_TRUE(animator->SetRuntimeAnimatorController("TestActor"));
-    ik = actor->AddComponent<FullBodyBipedIK>();
+    ik = actor->AddComponent<FullBodyIKSolver>();
     BipedReferences refs;
     ASSERT_TRUE(BipedReferences::AutoDetectReferences(*root, refs));
     ASSERT_TRUE(refs.isFilled());
@@ -60,12 +60,12 @@ class FullBodyBipedIKTest : public ::testing::Test {
   }
   Runtime rt{{.contentDir = GAME_TEST_FIXTURES "/animation", .fixedStep = 0.02f}};
   Animator* animator = nullptr;
-  FullBodyBipedIK* ik = nullptr;
+  FullBodyIKSolver* ik = nullptr;
   Transform *hand = nullptr, *shoulder = nullptr;
   Vector3 restHand;
 };
 
-TEST_F(FullBodyBipedIKTest, HandReachesByWeightAndStraightensTowardsFarTargets) {
+TEST_F(FullBodyIKSolverTest, HandReachesByWeightAndStraightensTowardsFarTargets) {
   const Vector3 reachable{0.45f, 1.4f, 0.3f};
   const struct {
     Vector3 target;
@@ -94,7 +94,7 @@ TEST_F(FullBodyBipedIKTest, HandReachesByWeightAndStraightensTowardsFarTargets) 
   EXPECT_NEAR((hand->position() - shoulder->position()).magnitude(), 0.6f, 2e-3f);
 }
 
-TEST_F(FullBodyBipedIKTest, TargetTransformBendGoalAndDisabling) {
+TEST_F(FullBodyIKSolverTest, TargetTransformBendGoalAndDisabling) {
   GameObject* target = GameObject::Create("Target");
   target->transform().SetPosition({0.3f, 1.5f, 0.35f});
   GameObject* pole = GameObject::Create("Pole");
@@ -113,7 +113,7 @@ TEST_F(FullBodyBipedIKTest, TargetTransformBendGoalAndDisabling) {
   EXPECT_LT((hand->position() - restHand).magnitude(), 1e-5f) << "disabled: the authored pose stays";
 }
 
-TEST_F(FullBodyBipedIKTest, EffectorsSetInLateUpdateAreSolvedThatFrame) {
+TEST_F(FullBodyIKSolverTest, EffectorsSetInLateUpdateAreSolvedThatFrame) {
   LateSetter* setter = GameObject::Create("Setter")->AddComponent<LateSetter>();
   setter->ik = ik;
   setter->goal = {-0.15f, 0.2f, 0.25f};
@@ -122,7 +122,7 @@ TEST_F(FullBodyBipedIKTest, EffectorsSetInLateUpdateAreSolvedThatFrame) {
   EXPECT_LT((foot->position() - setter->goal).magnitude(), 1e-3f);
 }
 
-TEST_F(FullBodyBipedIKTest, LookAtTurnsTheHeadTowardsTheTarget) {
+TEST_F(FullBodyIKSolverTest, LookAtTurnsTheHeadTowardsTheTarget) {
   LookAtIK* look = ik->gameObject().AddComponent<LookAtIK>();
   BipedReferences refs;
   ASSERT_TRUE(BipedReferences::AutoDetectReferences(ik->transform(), refs));

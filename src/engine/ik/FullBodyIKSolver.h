@@ -44,14 +44,26 @@ struct IKBendGoal {
   float weight = 0.f;
 };
 
+// How much a limb chain drags the body after its effector. The analytic
+// solve moves no body and so always acts as pull 0; the value is kept for the
+// callers that set it.
+struct IKChain {
+  float pull = 1.f;
+};
+
 struct IKSolverFullBodyBiped {
   IKEffector leftHandEffector, rightHandEffector, leftFootEffector, rightFootEffector;
   IKBendGoal leftArmBend, rightArmBend, leftLegBend, rightLegBend;
+  IKChain leftArmChain, rightArmChain, leftLegChain, rightLegChain;
   float IKPositionWeight = 1.f;  // master weight over every effector
   int iterations = 2;            // kept for authored settings; the analytic solve needs one pass
+  // Restore the animated pose before each solve. The animator writes every
+  // bone each frame, so the solve never needs it and acts as if it were off.
+  bool fixTransforms = true;
 };
 
-class FullBodyBipedIK : public Component {
+// Our engine's full-body solver over a biped's limbs.
+class FullBodyIKSolver : public Component {
  public:
   BipedReferences references;
   IKSolverFullBodyBiped solver;

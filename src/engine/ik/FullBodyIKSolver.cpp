@@ -1,4 +1,4 @@
-#include "engine/ik/FullBodyBipedIK.h"
+#include "engine/ik/FullBodyIKSolver.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
@@ -40,7 +40,7 @@ bool BipedReferences::AutoDetectReferences(Transform& root, BipedReferences& out
   return true;
 }
 
-void FullBodyBipedIK::SetReferences(const BipedReferences& refs) {
+void FullBodyIKSolver::SetReferences(const BipedReferences& refs) {
   references = refs;
   auto init = [](IKEffector& e, const Ref<Transform>& bone) {
     e.bone = bone;
@@ -56,7 +56,7 @@ void FullBodyBipedIK::SetReferences(const BipedReferences& refs) {
   init(solver.rightFootEffector, refs.rightFoot);
 }
 
-void FullBodyBipedIK::Solve() {
+void FullBodyIKSolver::Solve() {
   const float master = solver.IKPositionWeight;
   if (master <= 0.f) return;
   auto limb = [&](const Ref<Transform>& a, const Ref<Transform>& b, const Ref<Transform>& c, const IKEffector& e,
@@ -84,8 +84,8 @@ void FullBodyBipedIK::Solve() {
   limb(r.rightUpperArm, r.rightForearm, r.rightHand, solver.rightHandEffector, solver.rightArmBend);
 }
 
-void FullBodyBipedIK::OnEnable() { Runtime::Current().GetService<IKService>().Register(this); }
-void FullBodyBipedIK::OnDisable() {
+void FullBodyIKSolver::OnEnable() { Runtime::Current().GetService<IKService>().Register(this); }
+void FullBodyIKSolver::OnDisable() {
   if (Runtime* rt = Runtime::CurrentOrNull())
     if (auto* s = rt->FindService<IKService>()) s->Unregister(this);
 }
