@@ -106,16 +106,16 @@ void IKController::SetFootIKValues(FootIKProperties& foot, TargetFootRef ref, fl
 
 void IKController::FootManager(FootIKProperties& foot, bool apply, float weight, bool goToMarker) {
   foot.animationFootWeight = weight;
-  const bool small = weight > -0.1f && weight < 0.1f;
+  // ±0.1 itself keeps either state.
   if (foot.footIsPlanted) {
-    if (small) {
+    if (weight > -0.1f && weight < 0.1f) {
       foot.footIsPlanted = false;
       SetFootIKValues(foot, TargetFootRef::FootBone, 0.f);
     }
     if (!apply) SetFootIKValues(foot, TargetFootRef::FootBone, 0.f);
     return;
   }
-  if (small) return;
+  if (weight <= 0.1f && weight >= -0.1f) return;
   foot.footIsPlanted = true;
   if (!apply) {
     SetFootIKValues(foot, TargetFootRef::FootBone, 0.f);
