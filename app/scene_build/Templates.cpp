@@ -47,14 +47,28 @@ const std::vector<BoneDef>& Skeleton() {
   return bones;
 }
 
-Node BoneTree(const BoneDef& bone, int layer) {
+// The spine and the head carry the orientation the head look expects of a
+// humanoid rig: the bone's local +y faces forward, its local -x points up
+// (the bone's rotation times Euler(-90, -180, -90) is the body's own frame).
+bool Oriented(const BoneDef& bone) { return std::string(bone.name) == "Spine" || std::string(bone.name) == "Head"; }
+// A world-aligned offset in an oriented bone's frame.
+V3 IntoOriented(V3 v) { return {-v.y, v.z, -v.x}; }
+int IntoOrientedAxis(int axis) { return axis == 0 ? 2 : axis == 1 ? 0 : 1; }
+
+Node BoneTree(const BoneDef& bone, int layer, bool parentOriented = false) {
+  const bool oriented = Oriented(bone);
   Node n(bone.name);
-  n.Tag("Bone").Layer(layer).At(bone.local);
+  n.Tag("Bone").Layer(layer).At(parentOriented ? IntoOriented(bone.local) : bone.local);
+  if (oriented && !parentOriented) n.Rot({0, -90, -90});
+  if (!oriented && parentOriented) n.Rot({-90, -180, -90});
   if (bone.radius > 0)
-    n.Comp("CapsuleCollider", Json{{"sharedMaterial", kActorMaterial}, {"center", Vec(bone.capsuleCentre)},
-                                   {"radius", bone.radius}, {"height", bone.height}, {"direction", bone.axis}});
+    n.Comp("CapsuleCollider", Json{{"sharedMaterial", kActorMaterial},
+                                   {"center", Vec(oriented ? IntoOriented(bone.capsuleCentre) : bone.capsuleCentre)},
+                                   {"radius", bone.radius},
+                                   {"height", bone.height},
+                                   {"direction", oriented ? IntoOrientedAxis(bone.axis) : bone.axis}});
   for (const BoneDef& child : Skeleton())
-    if (std::string(child.parent) == bone.name) n.Child(BoneTree(child, layer));
+    if (std::string(child.parent) == bone.name) n.Child(BoneTree(child, layer, oriented));
   if (std::string(bone.name) == "Hips") n.Child(Node("GunBone").Tag("Bone").Layer(layer).At({0.18, -0.05, 0.02}));
   return n;
 }

@@ -8,7 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "AnimControlFixture.h"
+#include "IKRigFixture.h"
+#include "SoundSupport.h"
+#include "audio/AudioObject.h"
+#include "audio/ToolsAudio.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "animation/IKController.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationComponentTypes.h"
@@ -31,86 +37,7 @@ constexpr const char* kWalkRun = "Base Layer.Locomotion.Walk.WalkRun";
 constexpr const char* kIdle = "Base Layer.Idle";
 constexpr const char* kTurnMirrored = "Base Layer.Locomotion.TurnOnSpot.TurnSpot_Left_90";
 
-float Horizontal(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
-class FootPlantingTest : public AnimControlTest {
- protected:
-  void SetUp() override {
-    AnimControlTest::SetUp();
-    world = MakeWorld();
-    // The model template's animator, colliders and meshes.
-    engine::RegisterAnimationComponentTypes();
-    engine::RegisterPhysicsComponentTypes();
-    engine::RegisterRenderingComponentTypes();
-    hub->playerTriggersPrefab = "Prefabs/Actors/Actor_Triggers";
-    hub->goToMarkerPrefab = "Prefabs/Actors/GoToMarker";
-    hub->finalIKTargetsPrefab = "Prefabs/Actors/Final_IK_Targets";
-    player = MakeActorWithModel("ACTOR_PLAYER", Manager::Actors::Player, "Prefabs/Actors/Model_Player");
-    ik = player.body->ikController.get();
-    ASSERT_NE(ik, nullptr);
-    Frames(1);  // the template's instance goes at the end of the frame
-    // From here the steps are driven by hand, frame by frame.
-    ik->SetEnabled(false);
-    ik->fullBodyIK->SetEnabled(false);
-    left = &ik->leftFootIK;
-    leftBone = left->footBoneRef.get();
-    ASSERT_NE(leftBone, nullptr);
-  }
-  void TearDown() override {
-    engine::Time::SetTimeScale(1.0f);
-    AnimControlTest::TearDown();
-  }
-
-  // The root and its components as a level holds them, the model made from its template.
-  ActorRig MakeActorWithModel(const std::string& name, Manager::Actors id, const std::string& model) {
-    ActorRig a;
-    a.object = engine::GameObject::Create(name);
-    a.body = a.object->AddComponent<Player_Properties>();
-    a.actions = a.object->AddComponent<Player_Interactions>();
-    a.control = a.object->AddComponent<AnimController>();
-    a.match = a.object->AddComponent<AnimMatchTarget>();
-    a.agent = a.object->AddComponent<engine::NavMeshAgent>();
-    a.content = std::make_shared<ActorContent>(id, name + ".graphml");
-    a.content->isActive = true;
-    a.body->currentActorContent = a.content.get();
-    a.body->actorModelPrefab = model;
-    a.body->InitializePlayerProperties(SceneLoadType::SceneLoaded);
-    a.control->InitializeAnimController();
-    a.match->InitializeAnimMatchTarget();
-    a.animator = a.body->actorModel->GetComponent<engine::Animator>();
-    return a;
-  }
-
-  // The first clip of the state the base layer rests in, with a record of
-  // when each foot stands still: the whole clip, or never.
-  void ClipRecord(bool leftStationary, bool rightStationary) {
-    const auto clips = player.animator->GetCurrentAnimatorClipInfo(0);
-    ASSERT_FALSE(clips.empty());
-    ExtractedAnimationClipData record;
-    record.clip = clips.front().clip->name;
-    record.length = clips.front().clip->length;
-    const StationaryTimeRange whole{0.f, record.length};
-    if (leftStationary) record.leftFootStationaryTimes = {whole};
-    if (rightStationary) record.rightFootStationaryTimes = {whole};
-    catalogue->extractedAnimData = ExtractedAnimationData{};
-    catalogue->extractedAnimData.data = {record};
-  }
-
-  void Walking() {
-    Doing(player, S::GoingTo);
-    player.actions->activeActionInteraction.activeGoToActionStep = GoToActionSteps::MoveAgent;
-  }
-  // One after-animation step of both feet.
-  void Late() { ik->FootIKTracking_LateUpdate(); }
-  engine::IKEffector& effector() { return *left->selectedEffector; }
-  void MoveBone(const Vector3& by) { leftBone->SetPosition(leftBone->position() + by); }
-
-  World_Interactions* world = nullptr;
-  ActorRig player;
-  IKController* ik = nullptr;
-  FootIKProperties* left = nullptr;
-  engine::Transform* leftBone = nullptr;
-};
+class FootPlantingTest : public IKRigTest {};
 
 TEST_F(FootPlantingTest, TheSetUpDetachesTheTargetsBuildsTheSolverAndForcesTheFeetToIdle) {
   // Once more, to read the feet as the set-up leaves them.
@@ -608,6 +535,60 @@ TEST_F(FootPlantingTest, TheRunningGamePlantsTheFeetAfterAnimationAndTheSolverHo
   Frames(1);
   EXPECT_EQ(left->status, Status::Planted);
   EXPECT_LT(Horizontal(leftBone->position(), plant), 0.015f);
+}
+
+TEST_F(FootPlantingTest, AFootstepNamesTheFloorsSurfaceAndPlaysAtTheFootEitherWay) {
+  testsupport::ReadyAudio(*runtime);
+  left->audioInstance = ToolsAudio::CreateAudioEventInstance(ToolsAudio::eventFootsteps, AudioObjecType::Footsteps);
+  constexpr int kFloorLayer = 20;
+  left->maskFootsteps = 1 << kFloorLayer;
+  const Vector3 foot = leftBone->position();
+  auto floor = [&](const char* kind, float friction) {
+    engine::GameObject* o = engine::GameObject::Create(std::string("Floor_") + kind);
+    o->SetLayer(kFloorLayer);
+    o->transform().SetPosition({foot.x, foot.y - 0.2f, foot.z});
+    engine::Collider* collider = nullptr;
+    if (std::string(kind) == "mesh") {
+      auto* mesh = o->AddComponent<engine::MeshCollider>();
+      auto shape = std::make_shared<engine::CollisionMesh>();
+      shape->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+      shape->triangles = {0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3};  // both faces
+      mesh->SetSharedMesh(shape);
+      collider = mesh;
+    } else {
+      auto* box = o->AddComponent<engine::BoxCollider>();
+      box->SetSize({2, 0.1f, 2});
+      collider = box;
+    }
+    auto material = std::make_shared<engine::PhysicMaterial>("Floor");
+    material->dynamicFriction = friction;
+    collider->SetSharedMaterial(material);
+    return o;
+  };
+  const struct {
+    const char* floorKind;  // "mesh", "box" or none
+    float friction;
+    int type;
+    float surface, walk, slide;
+    bool warned;
+  } cases[] = {
+      {"mesh", 2.4f, 0, 2, 1, 0, false}, {"mesh", 2.6f, 1, 3, 0, 1, false}, {"mesh", 1.f, 7, 1, 0, 0, false},
+      {"box", 2.f, 0, 0, 1, 0, true},    {nullptr, 0.f, 0, 0, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.floorKind ? c.floorKind : "gap") << " " << c.friction << " " << c.type);
+    engine::GameObject* ground = c.floorKind ? floor(c.floorKind, c.friction) : nullptr;
+    engine::LogCapture log;
+    left->PlayFootStepAudio(c.type);
+    const AudioObject& step = *left->audioInstance;
+    EXPECT_EQ(testsupport::Parameter(step, "SurfaceType"), c.surface);
+    EXPECT_EQ(testsupport::Parameter(step, "Walk"), c.walk);
+    EXPECT_EQ(testsupport::Parameter(step, "Slide"), c.slide);
+    EXPECT_EQ(testsupport::Parameter(step, "Actors"), 1.f);
+    EXPECT_EQ(step.parentGameObject.get(), &leftBone->gameObject());
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "No surfaceType was found for Player! (LeftFoot)"), c.warned);
+    if (ground) engine::DestroyImmediate(ground);
+  }
 }
 
 }  // namespace
