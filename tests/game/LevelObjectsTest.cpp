@@ -17,6 +17,8 @@
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
 #include "engine/physics/Cloth.h"
+#include "engine/core/Log.h"
+#include "engine/ik/FullBodyIKSolver.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/particles/Fluid.h"
@@ -195,6 +197,47 @@ TEST_F(ApartmentStart, TheApartmentActorsAreBuiltFromTheHubsTemplatesAndStepThem
   program->RunFrame();
   EXPECT_TRUE(wife->isDead->state);
   EXPECT_TRUE(wife->isUnconscious->state);
+}
+
+TEST_F(ApartmentStart, EveryActorPlantsItsFeetOnTheSolverAndStepsOnTheFloorsSurface) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->finalIKTargetsPrefab, "Prefabs/Actors/Final_IK_Targets");
+  EXPECT_EQ(engine::GameObject::Find("Final_IK_Targets"), nullptr);
+  const std::pair<const char*, const char*> actors[] = {{"ACTOR_PLAYER", "Player"}, {"ACTOR_WIFE", "Wife"}, {"ACTOR_COP", "Cop"}};
+  for (const auto& [name, identity] : actors) {
+    SCOPED_TRACE(name);
+    auto* body = engine::GameObject::Find(name)->GetComponent<Player_Properties>();
+    ASSERT_TRUE(body && body->ikController);
+    IKController& ik = *body->ikController;
+    EXPECT_EQ(&ik.gameObject(), body->actorModel.get());
+    EXPECT_TRUE(ik.enableFootIK && ik.enableHandIK && ik.enableHeadIK);
+    ASSERT_TRUE(ik.fullBodyIK);
+    EXPECT_TRUE(ik.fullBodyIK->references.isFilled());
+    EXPECT_FALSE(ik.fullBodyIK->solver.fixTransforms);
+    EXPECT_EQ(ik.fullBodyIK->solver.leftLegChain.pull, 0.f);
+    EXPECT_EQ(ik.leftFootIK.selectedEffector, &ik.fullBodyIK->solver.leftFootEffector);
+    EXPECT_EQ(ik.rightFootIK.actorFootIdleRef.get(), body->finalIKRightFootIdleRef.get());
+    EXPECT_TRUE(ik.rightFootIK.goToMarkerFootIdleRef);
+    ASSERT_TRUE(ik.actorIKTargets.rightHand);
+    EXPECT_EQ(ik.actorIKTargets.rightHand->gameObject().name(), std::string(identity) + "_IK_RightHand");
+    EXPECT_EQ(ik.actorIKTargets.rightHand->parent(), nullptr);
+    EXPECT_EQ(ik.leftFootIK.maskFootsteps, hub->maskFootsteps);
+  }
+
+  // The game steps the feet after animation: the clock of the IK runs, and the
+  // player's step names the surface he stands on, without a warning.
+  auto* player = engine::GameObject::Find("ACTOR_PLAYER")->GetComponent<Player_Properties>();
+  IKController& ik = *player->ikController;
+  const float before = ik.ikTime;
+  for (int i = 0; i < 5; ++i) program->RunFrame();
+  ASSERT_FALSE(hub->worldInteractions->worldIsPaused);
+  EXPECT_GT(ik.ikTime, before);
+  engine::LogCapture log;
+  ik.leftFootIK.PlayFootStepAudio(0);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No surfaceType was found"));
+  EXPECT_GT(testsupport::Parameter(*player->instancePlayerFootsteps, "SurfaceType"), 0.f);
+  EXPECT_EQ(testsupport::Parameter(*player->instancePlayerFootsteps, "Actors"), 1.f);
 }
 
 }  // namespace
