@@ -237,7 +237,7 @@ void IKController::DoUpdateNewFootIK(FootIKProperties& foot) {
     step = blend > kSmallest || foot.status == Status::FinalStep || foot.status == Status::Planted;
 
   // 6. the player heading off again mid-stop
-  if (step && body && body->actor == Manager::Actors::Player && interactions->globalActions.size() > 1 &&
+  if (step && body && interactions && body->actor == Manager::Actors::Player && interactions->globalActions.size() > 1 &&
       interactions->globalActions.front() &&
       (interactions->globalActions.front()->actionName == ActionID::GoToAction ||
        interactions->globalActions.front()->actionName == ActionID::GoToWaypointAction)) {

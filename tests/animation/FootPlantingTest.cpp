@@ -537,6 +537,44 @@ TEST_F(FootPlantingTest, TheRunningGamePlantsTheFeetAfterAnimationAndTheSolverHo
   EXPECT_LT(Horizontal(leftBone->position(), plant), 0.015f);
 }
 
+TEST_F(FootPlantingTest, AMirroredClipSwapsTheFeetsDataAndSomeGoesAreNoWalk) {
+  constexpr const char* kWideTurn = "Base Layer.Locomotion.TurnOnSpot.TurnSpot_Right_180";
+  const struct {
+    const char* name;
+    const char* state;
+    bool mirror;
+    SceneType scene;
+    Manager::Actors actor;
+    bool walking;
+    Status left, right;
+  } cases[] = {
+      {"a walk", kWalkRun, false, SceneType::Apartment, Manager::Actors::Player, true, Status::Planted, Status::Free},
+      {"a mirrored walk", kWalkRun, true, SceneType::Apartment, Manager::Actors::Player, true, Status::Free, Status::Planted},
+      {"in the office", kWalkRun, false, SceneType::Office, Manager::Actors::Player, false, Status::Disabled, Status::Disabled},
+      {"his wide turn", kWideTurn, false, SceneType::Apartment, Manager::Actors::Player, true, Status::Planted, Status::Free},
+      {"her wide turn", kWideTurn, false, SceneType::Apartment, Manager::Actors::Wife, false, Status::Disabled, Status::Disabled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rest(player, c.state);
+    player.animator->SetBool("Mirror", c.mirror);
+    ClipRecord(true, false);  // the clip holds its left foot
+    ToolsScenes::activeSceneType = c.scene;
+    player.body->actor = c.actor;
+    Walking();
+    for (FootIKProperties* foot : {left, &ik->rightFootIK}) {
+      foot->status = Status::Free;
+      foot->selectedEffector->positionWeight = 0.f;
+      foot->derivWeight = 0.f;
+    }
+    Late();
+    EXPECT_EQ(left->status, c.left);
+    EXPECT_EQ(ik->rightFootIK.status, c.right);
+    EXPECT_EQ(effector().positionWeight > 0.f, c.walking);
+  }
+  player.body->actor = Manager::Actors::Player;
+}
+
 TEST_F(FootPlantingTest, AFootstepNamesTheFloorsSurfaceAndPlaysAtTheFootEitherWay) {
   testsupport::ReadyAudio(*runtime);
   left->audioInstance = ToolsAudio::CreateAudioEventInstance(ToolsAudio::eventFootsteps, AudioObjecType::Footsteps);
