@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ActorBenchSupport.h"
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
@@ -42,18 +43,7 @@ struct WalkingActors {
     engine::RegisterPhysicsComponentTypes();
     engine::RegisterRenderingComponentTypes();
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.contentDir = GAME_CONTENT_DIR, .fixedStep = 1.0f / 30.0f});
-    engine::GameObject* contentObject = engine::GameObject::Create("ContentManager");
-    contentObject->SetTag("ContentManager");
-    Animation_Manager* catalogue = nullptr;
-    {
-      engine::ObjectBatch batch;
-      catalogue = contentObject->AddComponent<Animation_Manager>();
-      catalogue->catalogue = "Actor";
-    }
-    engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
-    hubObject->SetTag("PlayerInputReader");
-    Manager* hub = hubObject->AddComponent<Manager>();
-    hub->animationManager = catalogue;
+    Manager* hub = benchsupport::MakeHubWithCatalogue();
     hub->playerTriggersPrefab = "Prefabs/Actors/Actor_Triggers";
     hub->goToMarkerPrefab = "Prefabs/Actors/GoToMarker";
     hub->finalIKTargetsPrefab = "Prefabs/Actors/Final_IK_Targets";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ActorBenchSupport.h"
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
@@ -30,18 +31,7 @@ struct Actors {
 
   Actors() {
     engine::LogCapture quiet;
-    engine::GameObject* contentObject = engine::GameObject::Create("ContentManager");
-    contentObject->SetTag("ContentManager");
-    Animation_Manager* catalogue = nullptr;
-    {
-      engine::ObjectBatch batch;
-      catalogue = contentObject->AddComponent<Animation_Manager>();
-      catalogue->catalogue = "Actor";
-    }
-    engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
-    hubObject->SetTag("PlayerInputReader");
-    Manager* hub = hubObject->AddComponent<Manager>();
-    hub->animationManager = catalogue;
+    benchsupport::MakeHubWithCatalogue();
     const struct {
       const char* name;
       PlayerActions state;

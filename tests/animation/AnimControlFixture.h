@@ -76,7 +76,9 @@ class AnimControlTest : public ::testing::Test {
     World_Interactions::worldDeltaTime = 0.0f;
   }
 
-  ActorRig MakeActor(const std::string& name, Manager::Actors id) {
+  // With a model template the set-up makes the model from it (bones and all);
+  // without one a bare model with the actors' controller stands in.
+  ActorRig MakeActor(const std::string& name, Manager::Actors id, const std::string& modelTemplate = {}) {
     ActorRig a;
     a.object = engine::GameObject::Create(name);
     a.body = a.object->AddComponent<Player_Properties>();
@@ -84,15 +86,19 @@ class AnimControlTest : public ::testing::Test {
     a.control = a.object->AddComponent<AnimController>();
     a.match = a.object->AddComponent<AnimMatchTarget>();
     a.agent = a.object->AddComponent<engine::NavMeshAgent>();
-    engine::GameObject* model = engine::GameObject::Create("Model");
-    model->transform().SetParent(a.transform());
-    a.animator = model->AddComponent<engine::Animator>();
-    EXPECT_TRUE(a.animator->SetRuntimeAnimatorController("Actor"));
-    model->AddComponent<Anim_Interactions>();
+    if (modelTemplate.empty()) {
+      engine::GameObject* model = engine::GameObject::Create("Model");
+      model->transform().SetParent(a.transform());
+      a.animator = model->AddComponent<engine::Animator>();
+      EXPECT_TRUE(a.animator->SetRuntimeAnimatorController("Actor"));
+      model->AddComponent<Anim_Interactions>();
+    }
     a.content = std::make_shared<ActorContent>(id, name + ".graphml");
     a.content->isActive = true;
     a.body->currentActorContent = a.content.get();
+    a.body->actorModelPrefab = modelTemplate;
     a.body->InitializePlayerProperties(SceneLoadType::SceneLoaded);
+    if (!a.animator) a.animator = a.body->actorModel ? a.body->actorModel->GetComponent<engine::Animator>() : nullptr;
     a.body->actor = id;
     hub->allActiveSceneActors.push_back(a.transform());
     return a;

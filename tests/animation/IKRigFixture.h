@@ -32,7 +32,9 @@ class IKRigTest : public AnimControlTest {
     hub->playerTriggersPrefab = "Prefabs/Actors/Actor_Triggers";
     hub->goToMarkerPrefab = "Prefabs/Actors/GoToMarker";
     hub->finalIKTargetsPrefab = "Prefabs/Actors/Final_IK_Targets";
-    player = MakeActorWithModel("ACTOR_PLAYER", Manager::Actors::Player, "Prefabs/Actors/Model_Player");
+    player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player, "Prefabs/Actors/Model_Player");
+    player.control->InitializeAnimController();
+    player.match->InitializeAnimMatchTarget();
     ik = player.body->ikController.get();
     ASSERT_NE(ik, nullptr);
     Frames(1);  // the template's instance goes at the end of the frame
@@ -46,26 +48,6 @@ class IKRigTest : public AnimControlTest {
   void TearDown() override {
     engine::Time::SetTimeScale(1.0f);
     AnimControlTest::TearDown();
-  }
-
-  // The root and its components as a level holds them, the model made from its template.
-  ActorRig MakeActorWithModel(const std::string& name, Manager::Actors id, const std::string& model) {
-    ActorRig a;
-    a.object = engine::GameObject::Create(name);
-    a.body = a.object->AddComponent<Player_Properties>();
-    a.actions = a.object->AddComponent<Player_Interactions>();
-    a.control = a.object->AddComponent<AnimController>();
-    a.match = a.object->AddComponent<AnimMatchTarget>();
-    a.agent = a.object->AddComponent<engine::NavMeshAgent>();
-    a.content = std::make_shared<ActorContent>(id, name + ".graphml");
-    a.content->isActive = true;
-    a.body->currentActorContent = a.content.get();
-    a.body->actorModelPrefab = model;
-    a.body->InitializePlayerProperties(SceneLoadType::SceneLoaded);
-    a.control->InitializeAnimController();
-    a.match->InitializeAnimMatchTarget();
-    a.animator = a.body->actorModel->GetComponent<engine::Animator>();
-    return a;
   }
 
   // The first clip of the state the base layer rests in, with a record of
