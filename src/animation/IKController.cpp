@@ -15,19 +15,6 @@
 #include "engine/scene/SceneManager.h"
 #include "narrative/NarrativeNames.h"
 
-namespace {
-
-engine::Transform* FindChildNamed(engine::Transform& root, const std::string& name) {
-  for (std::size_t i = 0; i < root.childCount(); ++i) {
-    engine::Transform* child = root.GetChild(i);
-    if (child->gameObject().name() == name) return child;
-    if (engine::Transform* found = FindChildNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 engine::Quaternion IKController::LocalHeadFixup() {
   static const engine::Quaternion fixup = engine::Quaternion::Euler(-90.f, -180.f, -90.f);
   return fixup;
@@ -57,7 +44,7 @@ void IKController::InitializeIKController() {
         {"IK_Head", &actorIKTargets.head},
         {"IK_RightHand", &actorIKTargets.rightHand}};
     for (const auto& [name, field] : targets) {
-      engine::Transform* found = FindChildNamed(instance->transform(), name);
+      engine::Transform* found = Utilities::FindInChildren(instance->transform(), name);
       if (!found) continue;
       found->SetParent(nullptr);
       found->gameObject().SetName(std::string(ActorsName(actor)) + "_" + name);

@@ -22,14 +22,7 @@
 
 namespace {
 
-engine::Transform* FindInChildren(engine::Transform& root, const std::string& name) {
-  for (std::size_t i = 0; i < root.childCount(); ++i) {
-    engine::Transform* child = root.GetChild(i);
-    if (child->gameObject().name() == name) return child;
-    if (engine::Transform* found = FindInChildren(*child, name)) return found;
-  }
-  return nullptr;
-}
+using Utilities::FindInChildren;
 
 void ForEachTransform(engine::Transform& root, const std::function<void(engine::Transform&)>& visit) {
   visit(root);

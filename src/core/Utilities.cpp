@@ -27,6 +27,16 @@
 
 namespace Utilities {
 
+engine::Transform* FindInChildren(engine::Transform& root, const std::string& name) {
+  for (std::size_t i = 0; i < root.childCount(); ++i) {
+    engine::Transform* child = root.GetChild(i);
+    if (child->gameObject().name() == name) return child;
+    if (engine::Transform* found = FindInChildren(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+
 // ---- logging
 
 void LogError(std::string_view text) {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Camera;
+class Transform;
 namespace ui {
 class Canvas;
 class RectTransform;
@@ -26,6 +27,10 @@ class RectTransform;
 }  // namespace engine
 
 namespace Utilities {
+
+// ---- scene objects
+// The first object of that name below root, depth first; none when absent.
+engine::Transform* FindInChildren(engine::Transform& root, const std::string& name);
 
 // ---- logging
 // The engine's error log; then, when the hub exists, "ERROR: " + text on the
