@@ -9,7 +9,6 @@
 #include "animation/AnimController.h"
 #include "animation/IKController.h"
 #include "animation/Player_Properties.h"
-#include "core/World_Interactions.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -157,8 +156,6 @@ void IKController::UpdateNewHeadTracking(const HeadLookTarget& candidate) {
   const Player_Properties* body = playerProperties.get();
   engine::Transform* head = body ? body->boneHead.get() : nullptr;
   if (!head) return;
-  const World_Interactions* world = manager ? manager->worldInteractions.get() : nullptr;
-  if (world && world->worldIsPaused) return;
   const Quaternion base = head->rotation() * LocalHeadFixup();
   const Vector3 h = base * Vector3::forward;
 
