@@ -81,6 +81,19 @@ TEST_F(HandReachTest, EveryPassStartsFromNothing) {
   }
 }
 
+TEST_F(HandReachTest, TheRunningGameReachesInTheAnimatorsIKPass) {
+  player.actions->SetEnabled(false);  // the switch use stays as set
+  ik->SetEnabled(true);
+  Obj_Properties_Class* lever = Object("Switch", {1, 1, 0});
+  lever->switchProperties.handIKTarget = Point("Lever", {1, 1.2f, 0});
+  Acting(S::UsingSwitch, A::None, lever);
+  Frames(1);
+  EXPECT_EQ(solver->rightHandEffector.target.get(), lever->switchProperties.handIKTarget.get());
+  Acting(S::Idle, A::None, nullptr);
+  Frames(1);
+  EXPECT_EQ(solver->rightHandEffector.target.get(), nullptr);
+}
+
 TEST_F(HandReachTest, TheShoulderGrabAndAHandcuffReleaseComeFirst) {
   engine::Transform* grab = Point("Grab", {0.3f, 1.4f, 0.2f});
   player.control->activeTorsoUniqueAnim = PlayerTorsoIntroActionAnims::Intro_TalkShoulderGrab;
@@ -180,6 +193,11 @@ TEST_F(HandReachTest, SwitchesDoorsAndBoltLocksTakeTheHandTheirSideNeeds) {
     EXPECT_EQ(player.animator->GetIKPosition(hand), lock->basicProperties.objSnapCenter->position());
     EXPECT_EQ(player.animator->GetIKPositionWeight(other), 0.f);
   }
+  // A lock without its snap centre gives the hands nothing to reach for.
+  lock->basicProperties.objSnapCenter = nullptr;
+  ik->HandIKUpdate();
+  EXPECT_EQ(player.animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.f);
+  EXPECT_EQ(player.animator->GetIKPositionWeight(AvatarIKGoal::RightHand), 0.f);
 }
 
 TEST_F(HandReachTest, TheDropSurfacePointIsBesideTheCentreTowardsTheActor) {
