@@ -27,6 +27,9 @@ void AddStarterRows(Tables& tables) {
   AddTalkRows(tables);
   AddDanceRows(tables);
   AddDodgeRows(tables);
+  AddWaitRows(tables);
+  AddReactionRows(tables);
+  AddSpeedUpRows(tables);
 }
 
 }  // namespace ActionDispatch

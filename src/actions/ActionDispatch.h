@@ -62,6 +62,10 @@ void AddDoorRows(Tables& tables);
 void AddContainerRows(Tables& tables);
 // Picking up, dropping, observing, describing and using a carried object.
 void AddPickUpRows(Tables& tables);
+// Waits; reactions, the officer's search and story updates; the speed-up.
+void AddWaitRows(Tables& tables);
+void AddReactionRows(Tables& tables);
+void AddSpeedUpRows(Tables& tables);
 void AddUpdateRows(Tables& tables);
 void AddUndoRows(Tables& tables);
 

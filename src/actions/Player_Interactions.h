@@ -23,6 +23,7 @@
 #include "engine/navigation/NavMeshTypes.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Transform;
@@ -30,6 +31,7 @@ class Transform;
 struct ActorConversation;
 struct ActorContent;
 struct actorDialog;
+enum class ActorLineID : int;
 class AnimController;
 class AudioObject;
 class Dialog_Interactions;
@@ -38,6 +40,8 @@ class Manager;
 class Obj_Properties_Class;
 class Player_Navigation;
 class Player_Properties;
+struct Script;
+struct ScriptStep;
 class Story_Wife;
 class Use_Interactions;
 
@@ -397,6 +401,47 @@ class Player_Interactions : public engine::Component {
   void StopObservingPhone();
   void StopObservePickUpObjectEnd();
   void PlaceCursorOverObject(Obj_Properties_Class* objectProperties);
+
+  // ---- waits (starter of WaitAction)
+  void WaitAction(const std::shared_ptr<PlayerAction>& action);
+  void ExecuteWaitAction(const std::shared_ptr<PlayerAction>& action);
+
+  // ---- generic and reaction actions (starters of ReactionAction,
+  // CopSearchAction, UpdatePlayerStoryAction)
+  void DoReactionAction(const std::shared_ptr<PlayerAction>& action);
+  void DoCopSearchAction(const std::shared_ptr<PlayerAction>& action);
+  void UpdatePlayerStoryAction(const std::shared_ptr<PlayerAction>& action);
+  // Resolves the set to one clip by posture, seat or surroundings, starts its
+  // conversation and plays it.
+  void DoGenericAction(const std::shared_ptr<PlayerAction>& action);
+  void LongSequenceAction(const std::shared_ptr<PlayerAction>& action);
+  void SetGenericActionAnimationConversation(const std::shared_ptr<PlayerAction>& action);
+  static int GetRestartAnimationTotals(PlayerActionAnims restartAnimation);
+  // A step-aside clip for an actor whose blocked action was cut: one whose end
+  // stays on the mesh in its own room; None when none does.
+  PlayerActionAnims GetInterruptedValidAnimation(engine::Transform* thisActor, engine::Transform* interruptingActor);
+  // The waypoint a search step starts or ends at; none for no search step.
+  engine::Transform* GetCopSearchPosition(PlayerActionAnims selectedAnim, bool isStart);
+  // The refusal's spoken line, drawn among the set's lines; None (logged) when missing.
+  static ActorLineID GetAudioLineFromReactionSet(PlayerActionAnims selectedAnimation);
+  // A conversation played with the action's clip.
+  void StartAnimationConversation(const std::shared_ptr<PlayerAction>& action,
+                                  const std::shared_ptr<actorDialog>& selectedDialog);
+
+  // ---- time speed-up (starter of SpeedUpTimeAction)
+  void SpeedUpTimeAction(const std::shared_ptr<PlayerAction>& action);
+  void StopSpeedUpTime();
+  // The electrocuted player ends the day once the officer is on his way in.
+  void SpeedUpTimePlayerImmediateRestartUpdate();
+  engine::RoutineHandle speedUpTimeRoutine;
+
+  // ---- action sequences from dialogue scripts
+  void GenerateActionSequenceFromDialog(const std::shared_ptr<actorDialog>& selectedDialog,
+                                        engine::Transform* targetObject);
+  void GenerateActionSequenceFromScript(const std::shared_ptr<actorDialog>& selectedDialog,
+                                        const std::shared_ptr<Script>& selectedScript, engine::Transform* targetObject);
+  void GeneratePlayerActionForSequence(const ScriptStep& selectedStep, engine::Transform* targetObject,
+                                       const std::string& scriptTitle);
 
   // ---- shared helpers of the rows
   ActorContent* Content() const;

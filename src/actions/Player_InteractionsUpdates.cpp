@@ -140,6 +140,7 @@ void StabbedUpdate(Player_Interactions& e) {
 }
 
 void ElectrocutedUpdate(Player_Interactions& e) {
+  e.SpeedUpTimePlayerImmediateRestartUpdate();
   if (!BackAtIdle(e)) return;
   Manager* hub = Hub(e);
   if (e.IsPlayer()) {

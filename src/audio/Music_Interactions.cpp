@@ -30,6 +30,7 @@ void Music_Interactions::PlayOneShotMusicStingEvent(MusicStingEvent musicEvent) 
 }
 
 void Music_Interactions::SetMusicStingsPausedState(bool paused) {
+  musicStingsPaused = paused;
   for (auto& sting : musicStingInstances)
     if (sting) sting->eventInstance.setPaused(paused);
 }

@@ -15,6 +15,8 @@ class Music_Interactions : public engine::Component {
   std::shared_ptr<AudioObject> loadGameMusicInstance;
   // The sting instances playing in the world.
   std::vector<std::shared_ptr<AudioObject>> musicStingInstances;
+  // The stings were last paused (the speed-up, a pause) and not resumed yet.
+  bool musicStingsPaused = false;
   std::vector<int> playedStings;
 
   // Creates the menu and world music instances and starts the world music.

@@ -25,6 +25,17 @@ std::shared_ptr<AudioObject> StartSound(std::string_view eventPath, AudioObjecTy
 
 }  // namespace
 
+std::shared_ptr<AudioObject> SFX_Interactions::singleInventoryEventInstance;
+TrackID SFX_Interactions::singleInventoryEventTrack = TrackID::None;
+
+std::shared_ptr<AudioObject> SFX_Interactions::PlaySingleAudioInventoryEventInstance(std::string_view eventPath,
+                                                                                    TrackID track) {
+  singleInventoryEventInstance =
+      StartSound(eventPath, AudioObjecType::InventoryWorld, track, ObjectType::None, engine::Vector3(), nullptr);
+  singleInventoryEventTrack = track;
+  return singleInventoryEventInstance;
+}
+
 void SFX_Interactions::Start() { ToolsAudio::dialogueCallback = ToolsAudio::DialogueEventCallback; }
 
 std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,

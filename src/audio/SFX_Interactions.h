@@ -17,6 +17,12 @@ class SFX_Interactions : public engine::Component {
   // Creates the voice lines' callback before any line can play.
   void Start() override;
 
+  // An interface sound of the inventory (the cursor's taps and the like) with
+  // its track; one at a time, a new one replaces the last.
+  static std::shared_ptr<AudioObject> PlaySingleAudioInventoryEventInstance(std::string_view eventPath, TrackID track);
+  static std::shared_ptr<AudioObject> singleInventoryEventInstance;
+  static TrackID singleInventoryEventTrack;
+
   // Plays one of an object's sound tracks at the object.
   static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                    engine::GameObject* parent);

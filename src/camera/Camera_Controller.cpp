@@ -1,6 +1,7 @@
 #include "camera/Camera_Controller.h"
 
 #include "animation/Timeline_Manager.h"
+#include "camera/Fade.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "engine/core/LayerMask.h"
@@ -18,6 +19,7 @@ void Camera_Controller::InitializeCameraController() {
   manager = hub;
   if (!hub) return;
   actorPlayer = hub->actorPlayer.get();
+  if (hub->timelineManager && hub->timelineManager->mainMenuCam) mainMenuCam = hub->timelineManager->mainMenuCam.get();
   if (mainCam) mainCam->SetCullingMask(hub->maskMainCam);
   if (secondaryCam) secondaryCam->SetCullingMask(hub->maskSecondaryCam);
 }
@@ -44,7 +46,25 @@ void Camera_Controller::EnableSelectedCam(engine::Camera* camera) {
   SwitchToSelectedCamImmediately(camera);
 }
 
+void Camera_Controller::ToggleMainMenuCam(bool state) {
+  if (state) {
+    if (Fade::use) Fade::use->ImmediatelyStopFade();
+    currentActiveGameCamDuringMenu = currentCam ? currentCam.get() : mainCam.get();
+    SwitchToSelectedCamImmediately(mainMenuCam.get());
+    return;
+  }
+  engine::Camera* back = currentActiveGameCamDuringMenu.get();
+  currentActiveGameCamDuringMenu = nullptr;
+  if (!back) {
+    Utilities::LogError("SwitchToSelectedCam() ERROR: selectedCameraRef is null!");
+    return;
+  }
+  if (mainMenuCam && mainMenuCam.get() != back) mainMenuCam->SetEnabled(false);
+  SwitchToSelectedCamImmediately(back);
+}
+
 void Camera_Controller::TurnOffAllCameras() {
+  currentActiveGameCamDuringMenu = nullptr;
   for (engine::Camera* camera : {mainCam.get(), searchActorCam.get(), secondaryCam.get()})
     if (camera) camera->SetEnabled(false);
   Manager* hub = manager ? manager.get() : Manager::FindHub();

@@ -20,6 +20,10 @@ class Camera_Controller : public engine::Component {
   engine::Ref<engine::Camera> secondaryCam;
   engine::Ref<engine::Camera> searchActorCam;
   engine::Ref<engine::Camera> inventoryCam;
+  // The view behind the main menu, also shown while time runs fast.
+  engine::Ref<engine::Camera> mainMenuCam;
+  // The game camera to return to while the main-menu camera shows.
+  engine::Ref<engine::Camera> currentActiveGameCamDuringMenu;
   // The game camera drawing the scene now.
   engine::Ref<engine::Camera> currentCam;
   // The close-up camera in use, when one is.
@@ -36,6 +40,9 @@ class Camera_Controller : public engine::Component {
   void EnableSelectedCam(engine::Camera* camera);
   // For the main camera the ceiling goes on the static layer.
   void UpdateCeilingGeometry(engine::Camera* camera);
+  // On: the fade stops, the game camera is remembered and the main-menu camera
+  // draws. Off: the remembered camera draws again.
+  void ToggleMainMenuCam(bool state);
   // The main, search, close-up and menu cameras stop drawing.
   void TurnOffAllCameras();
   // The volumetric light and its image effect only at quality level 0.

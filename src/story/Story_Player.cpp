@@ -78,6 +78,15 @@ void Story_Player::InitializeScript(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
   lastInitialization_ = loadType;
   initialized_ = true;
+  if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
+  endDayResult = nullptr;
+}
+
+void Story_Player::EndDayResult(const std::shared_ptr<ActorKnowledge>& restartKind) {
+  if (!restartKind || (isRestarting && isRestarting->state)) return;
+  endDayResult = restartKind;
+  if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
+  isRestarting->state = true;
 }
 
 void Story_Player::Update() {

@@ -62,6 +62,12 @@ class Story_Player : public engine::Component {
 
   void DoIdleTask() {}
 
+  // The day ends with that restart kind: the story is restarting from now on.
+  // The loop's end and the next day's start come with the time loop.
+  void EndDayResult(const std::shared_ptr<ActorKnowledge>& restartKind);
+  // The restart kind the day ended with; none while the day runs.
+  std::shared_ptr<ActorKnowledge> endDayResult;
+
   // The player ends an idle moment of the wife; her idle moments come with her script.
   void InterruptIdleMoment() {}
   // The phone contacts the player has learned, in the order learned.
