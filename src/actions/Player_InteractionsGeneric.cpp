@@ -178,11 +178,8 @@ void Player_Interactions::SetGenericActionAnimationConversation(const std::share
     if (animController && animController->anim) animController->anim->SetInteger("targetID", count);
     const std::string name = PlayerActionAnimsName(action->selectedActionAnim) + "_" + TwoDigits(count);
     const actorDialogList* cloned = HubDialogLists::Dialogs(hub);
-    const auto dialog = cloned ? ToolsDialog::GetActorDialogFromString(name, *cloned) : nullptr;
-    if (!dialog)
-      Utilities::LogError("SetGenericActionAnimationConversation(" + gameObject().name() + ") ERROR: no dialogue " +
-                          name + " for the restart animation!");
-    start(dialog);
+    // A missing conversation is logged by the lookup; the clip plays without it.
+    start(cloned ? ToolsDialog::GetActorDialogFromString(name, *cloned) : nullptr);
     return;
   }
   if (!dialogs) return;
