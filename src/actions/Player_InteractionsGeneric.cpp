@@ -29,6 +29,7 @@
 #include "narrative/Dialog_Interactions.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/HubDialogLists.h"
+#include "narrative/Knowledge_Interactions.h"
 #include "narrative/Task_Manager.h"
 #include "narrative/ToolsDialog.h"
 #include "story/Story_Cop.h"
@@ -182,8 +183,24 @@ void Player_Interactions::SetGenericActionAnimationConversation(const std::share
     start(cloned ? ToolsDialog::GetActorDialogFromString(name, *cloned) : nullptr);
     return;
   }
+  Story_Player* storyPlayer = hub ? hub->storyPlayer.get() : nullptr;
+  if (IsPlayer() && storyPlayer && playerProperties) {
+    // Drinking from a drugged mug before he was ever drugged, and drugging a mug the first time.
+    const auto pills = [](const Transform* t) {
+      const Obj_Properties_Class* mug = ObjectOf(t);
+      return mug && mug->mugVariables.hasSleepingPills;
+    };
+    const bool neverDrugged = !storyPlayer->restartDrugged || storyPlayer->restartDrugged->total == 0;
+    if (InRange(a, 370, 377) && neverDrugged &&
+        (pills(action->selectedObject.get()) || pills(action->secondaryObject.get())))
+      playerProperties->PlayActorEmotionLine(ActorLineID::UseMugWithPills);
+    const bool pillAnimation = a == 720 || a == 730 || InRange(a, 740, 742) || InRange(a, 750, 752);
+    if (pillAnimation && storyPlayer->usedPillsOnMugOnce && !storyPlayer->usedPillsOnMugOnce->state) {
+      if (hub->knowledgeInteractions) hub->knowledgeInteractions->GetKnowledge(storyPlayer->usedPillsOnMugOnce);
+      playerProperties->PlayActorEmotionLine(ActorLineID::UsePillsOnMug);
+    }
+  }
   if (!dialogs) return;
-  const Story_Player* storyPlayer = hub->storyPlayer.get();
   const Story_Wife* storyWife = hub->storyWife.get();
   const Story_Cop* storyCop = hub->storyCop.get();
   switch (a) {

@@ -70,8 +70,8 @@
   X(resumeDialogJoiner_Player, 59) \
   X(resumeDialogJoiner_Cop, 60) \
   X(resumeDialogJoiner_Wife, 61) \
-  X(ActorLine_062, 62) \
-  X(ActorLine_063, 63) \
+  X(UseMugWithPills, 62) \
+  X(UsePillsOnMug, 63) \
   X(ActorLine_064, 64) \
   X(ActorLine_065, 65) \
   X(ActorLine_066, 66) \

@@ -12,6 +12,7 @@
 #include "actions/ReactionSets.h"
 #include "animation/AnimControllerTypes.h"
 #include "engine/core/Random.h"
+#include "core/save/ActorKnowledge.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/ActorLineID.h"
 #include "narrative/Dialog_Interactions.h"
@@ -229,6 +230,21 @@ TEST_F(ReactionsTest, ARestartClipWithoutItsConversationStillPlays) {
   EXPECT_FALSE(player.interactions->currentConversation);
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"GetDialogFromString(Restart_Suicide_02): ERROR: Could not find "
                                                    "selected dialogue in selected dialogList"});
+}
+
+TEST_F(ReactionsTest, TheFirstPillsInAMugAreRemarkedOnOnce) {
+  storyPlayer->usedPillsOnMugOnce = std::make_shared<ActorKnowledge>();
+  storyPlayer->usedPillsOnMugOnce->name = "usedPillsOnMugOnce";
+  React(player, static_cast<A>(740));
+  EXPECT_TRUE(storyPlayer->usedPillsOnMugOnce->state);
+  // The line is asked for by name; this level has no script for it.
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"GetScriptFromTitle (UsePillsOnMug) ERROR: Script not found!",
+                                                    "GetDialogLineFromID(UsePillsOnMug): ERROR: Script was not found!"}));
+  player.interactions->EndActiveAction();
+  log.Clear();
+  React(player, static_cast<A>(750));
+  EXPECT_EQ(StateOf(player), S::GenericAction);
+  EXPECT_FALSE(log.HasErrors()) << "only the first time";
 }
 
 // ---- getting into position
