@@ -424,9 +424,6 @@ class Player_Interactions : public engine::Component {
   engine::Transform* GetCopSearchPosition(PlayerActionAnims selectedAnim, bool isStart);
   // The refusal's spoken line, drawn among the set's lines; None (logged) when missing.
   static ActorLineID GetAudioLineFromReactionSet(PlayerActionAnims selectedAnimation);
-  // A conversation played with the action's clip.
-  void StartAnimationConversation(const std::shared_ptr<PlayerAction>& action,
-                                  const std::shared_ptr<actorDialog>& selectedDialog);
 
   // ---- time speed-up (starter of SpeedUpTimeAction)
   void SpeedUpTimeAction(const std::shared_ptr<PlayerAction>& action);

@@ -133,37 +133,6 @@ PlayerActionAnims Player_Interactions::GetInterruptedValidAnimation(engine::Tran
   return valid[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(valid.size())))];
 }
 
-void Player_Interactions::StartAnimationConversation(const std::shared_ptr<PlayerAction>& action,
-                                                     const std::shared_ptr<actorDialog>& selectedDialog) {
-  if (!action || action->actionName == ActionID::None) {
-    Utilities::LogError("StartActionConversation() with dialog (" +
-                        (selectedDialog ? selectedDialog->dialogName : std::string()) + ") ERROR: no valid activeAction!");
-    return;
-  }
-  if (!selectedDialog || !dialogInteractions) return;
-  Transform* joiner = nullptr;
-  switch (action->actionName) {
-    case ActionID::LockActorAction:
-    case ActionID::SitDownMakeLoveStartAction:
-    case ActionID::DanceAction:
-    case ActionID::SuffocateOfficeAction:
-    case ActionID::KnifeAttackAction:
-      if (IsCharacter(action->selectedObject.get())) joiner = action->selectedObject.get();
-      break;
-    default: break;
-  }
-  auto conversation =
-      std::make_shared<ActorConversation>(&transform(), joiner, selectedDialog, dialogInteractions.get(), *action);
-  currentConversation = conversation;
-  if (Player_Interactions* partner = Of(joiner)) {
-    currentDialogPartner = joiner;
-    partner->currentConversation = conversation;
-    partner->currentDialogPartner = &transform();
-  }
-  dialogInteractions->DoDialog(selectedDialog, Dialog_Interactions::DialogMode::AnimationConversation);
-  if (Manager* hub = HubOf(*this); hub && hub->inventoryManager) hub->inventoryManager->RefreshInventoryCanvasDisplay();
-}
-
 void Player_Interactions::SetGenericActionAnimationConversation(const std::shared_ptr<PlayerAction>& action) {
   Manager* hub = HubOf(*this);
   Dialog_Manager* dialogs = hub ? hub->dialogManager.get() : nullptr;

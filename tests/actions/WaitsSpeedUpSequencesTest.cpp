@@ -115,6 +115,19 @@ TEST_F(SpeedUpTest, AfterTheFadeTheWorldRunsFastBehindTheMenuCamera) {
   EXPECT_EQ(cameras->currentActiveGameCamDuringMenu.get(), cameras->mainCam.get());
 }
 
+TEST_F(SpeedUpTest, TheMenuCameraGoesOffOnlyToARememberedCamera) {
+  cameras->ToggleMainMenuCam(false);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"SwitchToSelectedCam() ERROR: selectedCameraRef is null!"});
+  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get()) << "nothing changes";
+  cameras->ToggleMainMenuCam(true);
+  EXPECT_EQ(cameras->currentCam.get(), cameras->mainMenuCam.get());
+  EXPECT_FALSE(cameras->mainCam->enabled());
+  cameras->ToggleMainMenuCam(false);
+  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get());
+  EXPECT_FALSE(cameras->mainMenuCam->enabled());
+  EXPECT_FALSE(cameras->currentActiveGameCamDuringMenu);
+}
+
 TEST_F(SpeedUpTest, ThePlayersNextRequestEndsItAndInTheClosetStoryTheClosetCameraStays) {
   ContentOf(player).currentStory = storyPlayer->WaitInClosetStory;
   storyPlayer->willWaitInCloset->state = true;
