@@ -53,8 +53,9 @@ Need NeedOf(Transform* target, PlayerActionAnims anim, bool sitting) {
   if (!target) return Need::None;
   const int a = static_cast<int>(anim);
   if (IsCharacter(target)) {
-    if (ActorReactionLooks(a)) return Need::LookAt;
+    // The watch is handed over and the body checked up close.
     if (a == 2376 || a == 2380) return Need::GoTo;
+    if (ActorReactionLooks(a)) return Need::LookAt;
     return Need::None;
   }
   if (a == 2810 || a == 2811 || anim == A::Reaction_WifeSurprisedSet ||

@@ -279,6 +279,54 @@ TEST_F(ReactionsTest, LookAtReactionsTurnFirstAndGoToReactionsWalkFirst) {
   EXPECT_EQ(HeadKind(cop), ActionID::GoToAction);
 }
 
+TEST_F(ReactionsTest, WhichReactionsToAnActorTurnOrWalkFirst) {
+  enum class First { Look, Walk, Nothing };
+  struct Case {
+    int anim;
+    First first;
+  };
+  for (const Case& c : {Case{2370, First::Look}, Case{2371, First::Look}, Case{2372, First::Nothing},
+                        Case{2374, First::Look}, Case{2379, First::Look}, Case{2380, First::Walk},
+                        Case{2376, First::Walk}, Case{2381, First::Look}, Case{2382, First::Nothing},
+                        Case{2541, First::Look}, Case{2545, First::Look},
+                        Case{2546, First::Nothing}, Case{2565, First::Look}, Case{2570, First::Look},
+                        Case{2572, First::Look}, Case{2573, First::Nothing}, Case{2800, First::Nothing},
+                        Case{2801, First::Look}, Case{2802, First::Nothing}, Case{2816, First::Nothing},
+                        Case{2817, First::Look}, Case{2818, First::Nothing}}) {
+    React(player, static_cast<A>(c.anim), cop.root);
+    const ActionID head = HeadKind(player);
+    switch (c.first) {
+      case First::Look: EXPECT_EQ(head, ActionID::LookAtPositionAction) << c.anim; break;
+      case First::Walk: EXPECT_EQ(head, ActionID::GoToAction) << c.anim; break;
+      case First::Nothing: EXPECT_EQ(StateOf(player), S::GenericAction) << c.anim; break;
+    }
+    player.interactions->ClearGlobalActions();
+    player.interactions->EndActiveAction();
+  }
+}
+
+TEST_F(ReactionsTest, AReactionToAnObjectWalksThereUnlessItIsCarried) {
+  Obj_Properties_Class* cup = Wake(MakePickUp("Cup", Obj_Properties_Class::usableTypeList::None, ObjectID::None));
+  cup->transform().SetPosition({1.5f, 0, 1.5f});
+  React(player, A::Reaction_ThankYouForTheWatch, &cup->transform());
+  EXPECT_EQ(HeadKind(player), ActionID::GoToAction);
+  player.interactions->ClearGlobalActions();
+
+  cup->pickUpProperties.currentParentType = Obj_Properties_Class::PickUpParent::ActorUI;
+  React(player, A::Reaction_ThankYouForTheWatch, &cup->transform());
+  EXPECT_EQ(StateOf(player), S::GenericAction) << "what he carries needs no walk";
+}
+
+TEST_F(ReactionsTest, AReactionInPlaceEndsTheBlockOfTheActorItHolds) {
+  player.interactions->currentBlockActionsActor = cop.root;
+  cop.interactions->currentBlockActionsBlocker = player.root;
+  Face(player, ToolsObject::GetFlatFacingAngle(player.root, ToolsObject::GetLookAtTargetStaticPos(player.root, cop.root)));
+  React(player, A::Reaction_ActorBusy, cop.root);
+  EXPECT_EQ(StateOf(player), S::GenericAction);
+  EXPECT_FALSE(player.interactions->currentBlockActionsActor);
+  EXPECT_FALSE(cop.interactions->currentBlockActionsBlocker);
+}
+
 TEST_F(ReactionsTest, ACutActorStepsAsideOnlyWhereItsRoomGoesOn) {
   // By the kitchen's west wall, facing it: the clips that end in the wall are never chosen.
   Place(wife, {-2.5f, 0, -1});
@@ -329,6 +377,33 @@ class CopSearchTest : public ReactionsTest {
     cop.properties->DefineActorHotspot();
   }
 };
+
+TEST_F(CopSearchTest, EachStepStartsAndEndsAtItsRoomsWaypoint) {
+  Apartment_Manager* a = layout.apartmentManager;
+  a->waypointCloset = apartment::Node(nullptr, "Closet", {0, 0, -2.5f});
+  a->waypointLivingRoom = apartment::Node(nullptr, "LivingRoom", {1, 0, 1});
+  a->waypointBedroom = apartment::Node(nullptr, "Bedroom", {5, 0, 1});
+  struct Case {
+    int anim;
+    Transform* start;
+    Transform* end;
+  };
+  for (const Case& c : {Case{2400, a->waypointBathroomDoor_Out_Rotated.get(), a->waypointBathroomDoor_Out_Rotated.get()},
+                        Case{2402, a->waypointBathroomExit.get(), a->waypointBedroomDoor_Out_Rotated.get()},
+                        Case{2404, a->waypointBathroomExit.get(), a->waypointBathroomExit.get()},
+                        Case{2412, a->waypointBedroomDoor_Out_Rotated.get(), a->waypointBedroomDoor_Out_Rotated.get()},
+                        Case{2420, a->waypointCloset.get(), a->waypointCloset.get()},
+                        Case{2422, a->waypointCloset.get(), a->waypointCloset.get()},
+                        Case{2423, a->waypointBedroom.get(), a->waypointBedroom.get()},
+                        Case{2430, a->waypointLivingRoom.get(), a->waypointLivingRoom.get()},
+                        Case{2440, a->waypointLivingRoom.get(), a->waypointBathroomDoor_Out_Rotated.get()},
+                        Case{2442, a->waypointFrontDoor_Out_Rotated.get(), a->waypointFrontDoor_Out_Rotated.get()},
+                        Case{2443, a->waypointSwitchLivingRoom.get(), a->waypointSwitchLivingRoom.get()},
+                        Case{2413, nullptr, nullptr}, Case{2399, nullptr, nullptr}}) {
+    EXPECT_EQ(cop.interactions->GetCopSearchPosition(static_cast<A>(c.anim), true), c.start) << c.anim;
+    EXPECT_EQ(cop.interactions->GetCopSearchPosition(static_cast<A>(c.anim), false), c.end) << c.anim;
+  }
+}
 
 TEST_F(CopSearchTest, TheSwitchStepIsDroppedWithTheLightAlreadyOn) {
   layout.apartmentManager->switchLivingRoom->switchProperties.switchActive = true;

@@ -16,7 +16,9 @@
 #include "core/World_Interactions.h"
 #include "core/save/ActorKnowledge.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "narrative/ActorProperty.h"
+#include "narrative/Dialog_Display.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Script.h"
 #include "narrative/Story.h"
@@ -88,6 +90,10 @@ class SpeedUpTest : public GoToTest {
     storyPlayer->willWaitInCloset = std::make_shared<ActorProperty>("willWaitInCloset");
     storyPlayer->isRestarting = std::make_shared<ActorProperty>("isRestarting");
     SFX_Interactions::singleInventoryEventTrack = TrackID::None;
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas_Dialogues");
+    canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    hub->dialogDisplay = canvasObject->AddComponent<Dialog_Display>();
+    hub->dialogDisplay->canvasDialogues = canvas;
   }
   void TearDown() override {
     Fade::use = nullptr;
@@ -106,10 +112,12 @@ class SpeedUpTest : public GoToTest {
   Music_Interactions* music = nullptr;
   Fade* fade = nullptr;
   Camera_Controller* cameras = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
 };
 
 TEST_F(SpeedUpTest, AfterTheFadeTheWorldRunsFastBehindTheMenuCamera) {
   SpeedUp();
+  EXPECT_FALSE(canvas->enabled()) << "no subtitles over the fast world";
   EXPECT_TRUE(music->musicStingsPaused);
   EXPECT_EQ(cameras->currentCam.get(), cameras->mainMenuCam.get());
   EXPECT_EQ(cameras->currentActiveGameCamDuringMenu.get(), cameras->mainCam.get());
@@ -140,6 +148,7 @@ TEST_F(SpeedUpTest, ThePlayersNextRequestEndsItAndInTheClosetStoryTheClosetCamer
   EXPECT_TRUE(layout.apartmentManager->closetCameraState);
   EXPECT_FALSE(storyPlayer->willWaitInCloset->state);
   EXPECT_EQ(StateOf(player), S::Idle);
+  EXPECT_TRUE(canvas->enabled());
 }
 
 TEST_F(SpeedUpTest, OutsideTheClosetStoryTheClosetCameraGoesOff) {
