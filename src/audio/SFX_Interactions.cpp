@@ -49,11 +49,6 @@ std::shared_ptr<AudioObject> SFX_Interactions::PlayObjectWorldEventInstance(std:
   return StartSound(eventPath, AudioObjecType::SfxWorld, track, objectType, position, nullptr);
 }
 
-std::shared_ptr<AudioObject> SFX_Interactions::PlaySingleAudioInventoryEventInstance(std::string_view eventPath,
-                                                                                    TrackID track) {
-  return StartSound(eventPath, AudioObjecType::InventoryWorld, track, ObjectType::None, engine::Vector3(), nullptr);
-}
-
 std::shared_ptr<AudioObject> SFX_Interactions::PlayOneShotWorldEventInstance(std::string_view eventPath,
                                                                             const engine::Vector3& position,
                                                                             bool noRoomOcclusion, AudioObjecType type) {

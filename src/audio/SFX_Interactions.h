@@ -17,12 +17,6 @@ class SFX_Interactions : public engine::Component {
   // Creates the voice lines' callback before any line can play.
   void Start() override;
 
-  // An interface sound of the inventory (the cursor's taps and the like) with
-  // its track; one at a time, a new one replaces the last.
-  static std::shared_ptr<AudioObject> PlaySingleAudioInventoryEventInstance(std::string_view eventPath, TrackID track);
-  static std::shared_ptr<AudioObject> singleInventoryEventInstance;
-  static TrackID singleInventoryEventTrack;
-
   // Plays one of an object's sound tracks at the object.
   static std::shared_ptr<AudioObject> PlayObjectWorldEventInstance(std::string_view eventPath, TrackID track,
                                                                    engine::GameObject* parent);
@@ -36,6 +30,9 @@ class SFX_Interactions : public engine::Component {
                                                                     bool noRoomOcclusion, AudioObjecType type);
   // Plays one track of an interface event (the cursor's, an inventory's), with no place in the world.
   static std::shared_ptr<AudioObject> PlaySingleAudioInventoryEventInstance(std::string_view eventPath, TrackID track);
+  // The last interface sound started, and its track.
+  static std::shared_ptr<AudioObject> singleInventoryEventInstance;
+  static TrackID singleInventoryEventTrack;
   // Plays a one-shot sound on an object; it follows the object.
   static std::shared_ptr<AudioObject> PlayOneShotWorldEventInstance(OneShotEvent oneShotEvent,
                                                                     engine::GameObject* parent, AudioObjecType type);
