@@ -1,7 +1,5 @@
 // Which other actors an actor sees: rays from its eyes to their bones, and
 // no sight through a closed door between two rooms.
-#include <array>
-
 #include "animation/Player_Properties.h"
 #include "core/World_Interactions.h"
 #include "engine/objects/GameObject.h"
@@ -66,17 +64,17 @@ bool Player_Properties::LineOfSightActor(const Player_Properties& other) const {
 
   const int mask =
       hub && hub->maskColliderLineOfSight ? hub->maskColliderLineOfSight : engine::Physics::DefaultRaycastLayers;
-  std::array<engine::RaycastHit, 8> hits;
+  // The first thing on the way that is not the looker's own body: the bone's
+  // own collider, or nothing at all, means it is seen.
   for (const auto& bone : other.raycastBoneList) {
     if (!bone) continue;
     const engine::Vector3 toBone = bone->position() - eye;
     const float distance = toBone.magnitude();
     if (distance <= 0.0f) return true;
-    const int count = engine::Physics::RaycastNonAlloc(eye, toBone / distance, hits, distance, mask);
-    const engine::RaycastHit* first = nullptr;
-    for (int i = 0; i < count && !first; ++i)
-      if (hits[i].collider && !hits[i].collider->transform().IsChildOf(transform())) first = &hits[i];
-    if (!first || first->collider->transform().IsChildOf(*bone)) return true;
+    engine::RaycastHit first;
+    if (!engine::Physics::RaycastIgnoring(transform(), eye, toBone / distance, first, distance, mask) ||
+        !first.collider || first.collider->transform().IsChildOf(*bone))
+      return true;
   }
   return false;
 }

@@ -20,7 +20,9 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+  if (Same(localPosition_, local)) return;
+  localPosition_ = local;
   Touch();
 }
 
@@ -31,7 +33,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  if (Same(localRotation_, local)) return;
+  localRotation_ = local;
   Touch();
 }
 

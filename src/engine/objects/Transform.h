@@ -3,6 +3,7 @@
 // hierarchy of objects. Every game object has exactly one, made with it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,19 @@ class Transform final : public Component {
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     Touch();
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
+    if (Same(localRotation_, q)) return;
     localRotation_ = q;
     Touch();
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     Touch();
   }
@@ -99,6 +103,12 @@ class Transform final : public Component {
   Transform() = default;
   void Detach();
   void Touch() { changedAt_ = ++changes_; }
+  // The very same bits: setting a value a transform already has (an
+  // animation holding still) is no change, and what was read of it holds.
+  template <class T>
+  static bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
 
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;

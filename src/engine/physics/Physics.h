@@ -45,6 +45,11 @@ bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance 
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kMaxQueryDistance,
              int layerMask = DefaultRaycastLayers,
              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// The nearest hit of a collider that is not on `ignored` or below it (an
+// actor's own body looking out), as if those colliders were not there.
+bool RaycastIgnoring(const Transform& ignored, const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                     float maxDistance = kMaxQueryDistance, int layerMask = DefaultRaycastLayers,
+                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 // Every collider along the ray, nearest first (one hit per collider).
 std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                    float maxDistance = kMaxQueryDistance, int layerMask = DefaultRaycastLayers,

@@ -155,6 +155,9 @@ struct PhysicsWorldImpl {
     std::unique_ptr<btOverlapFilterCallback> layerFilter;
 
     std::unordered_map<Collider*, std::unique_ptr<ColliderProxy>> colliders;
+    // The same proxies in registration order: the sync walks them every
+    // step, straight through memory rather than through the map's buckets.
+    std::vector<ColliderProxy*> colliderList;
     std::unordered_map<Rigidbody*, std::unique_ptr<RigidbodyProxy>> bodies;
     std::unordered_map<Joint*, std::unique_ptr<JointProxy>> joints;
     std::unordered_map<std::uint64_t, ColliderProxy*> byId;

@@ -148,6 +148,8 @@ struct RayCollector : btBroadphaseRayCallback {
     Vector3 dir;
     float length;
     std::vector<RaycastHit> hits;  // all mode: one per collider
+    // Colliders on this transform or below it are passed over.
+    const Transform* ignored = nullptr;
     RaycastHit best;
     bool any = false;
 
@@ -191,6 +193,7 @@ struct RayCollector : btBroadphaseRayCallback {
             if (hit) n = p->pose.rotation * n;
         }
         if (!hit) return true;
+        if (ignored && p->transform->IsChildOf(*ignored)) return true;
         RaycastHit h;
         h.distance = t;
         h.point = origin + dir * t;
@@ -383,6 +386,22 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
     return out;
 }
 
+// The nearest hit; the ray shortens with each hit, so far subtrees are never opened.
+bool ClosestRay(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                QueryTriggerInteraction triggers, const Transform* ignored) {
+    if (!ValidDirection(direction)) return false;
+    PhysicsWorldImpl& w = World();
+    const Vector3 dir = direction.normalized();
+    const float len = ClampDistance(maxDistance);
+    if (len <= 0.0f) return false;
+    RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
+    cb.ignored = ignored;
+    TraverseRay(w.queryBroadphase, cb);
+    if (!cb.any) return false;
+    hit = cb.best;
+    return true;
+}
+
 int CopyInto(const std::vector<RaycastHit>& hits, std::span<RaycastHit> results) {
     const std::size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
@@ -395,16 +414,12 @@ namespace Physics {
 
 bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
              QueryTriggerInteraction triggers) {
-    if (!ValidDirection(direction)) return false;
-    PhysicsWorldImpl& w = World();
-    const Vector3 dir = direction.normalized();
-    const float len = ClampDistance(maxDistance);
-    if (len <= 0.0f) return false;
-    RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
-    TraverseRay(w.queryBroadphase, cb);
-    if (!cb.any) return false;
-    hit = cb.best;
-    return true;
+    return ClosestRay(origin, direction, hit, maxDistance, layerMask, triggers, nullptr);
+}
+
+bool RaycastIgnoring(const Transform& ignored, const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                     float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return ClosestRay(origin, direction, hit, maxDistance, layerMask, triggers, &ignored);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,

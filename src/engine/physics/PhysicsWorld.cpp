@@ -209,8 +209,9 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             if (bp->inWorld && !bp->kinematic) simulated = true;
         if (!simulated) return;
     }
-    for (auto& [c, pp] : colliders) {
+    for (ColliderProxy* pp : colliderList) {
         ColliderProxy& p = *pp;
+        Collider* c = p.collider;
         // After the step only colliders of simulated bodies have moved.
         if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
         const bool active = c->isActiveAndEnabled();
@@ -588,6 +589,7 @@ void PhysicsWorld::Register(Collider* c) {
     slot->id = impl_->nextId++;
     impl_->byId[slot->id] = slot.get();
     c->proxy_ = slot.get();
+    impl_->colliderList.push_back(slot.get());
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -599,6 +601,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     impl_->RemoveCollider(*it->second);
     impl_->byId.erase(it->second->id);
     c->proxy_ = nullptr;
+    auto& list = impl_->colliderList;
+    list.erase(std::find(list.begin(), list.end(), it->second.get()));
     impl_->colliders.erase(it);
 }
 

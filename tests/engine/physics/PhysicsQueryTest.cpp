@@ -90,6 +90,21 @@ TEST_F(PhysicsQueryTest, RaycastAllListsEveryColliderNearestFirst) {
     EXPECT_NEAR(hits[1].distance, 5.0f, 1e-3f);
 }
 
+// A looker's own body: the ignored transform and everything below it are
+// passed over, and the nearest collider past them is hit.
+TEST_F(PhysicsQueryTest, RaycastIgnoringPassesOverTheIgnoredHierarchyOnly) {
+    GameObject* body = GameObject::Create("Body");
+    rooms.wallSouth->transform().SetParent(&body->transform());
+    const Vector3 from{-3.0f, 0.5f, 1.0f};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::RaycastIgnoring(body->transform(), from, Vector3::right, hit, 20.0f, all));
+    EXPECT_EQ(hit.collider, rooms.table);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    ASSERT_TRUE(Physics::RaycastIgnoring(rooms.table->transform(), from, Vector3::right, hit, 20.0f, all));
+    EXPECT_EQ(hit.collider, rooms.wallSouth);
+    EXPECT_FALSE(Physics::RaycastIgnoring(body->transform(), from, Vector3::right, hit, 4.0f, all));
+}
+
 TEST_F(PhysicsQueryTest, RayStartingInsideAColliderIgnoresIt) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({2.5f, 0.5f, 1.25f}, Vector3::left, hit, 20.0f, all));
