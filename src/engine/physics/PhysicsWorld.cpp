@@ -231,8 +231,12 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
 
         // Nothing up the transform's chain moved since the pose was read: the
         // pose, scale and root read then still hold.
+        // A pose found standing holds up to now, so a sync with no transform
+        // changed since does not walk the chain again.
         const Transform& tr = *p.transform;
-        const bool standing = p.hasPose && tr.WorldChangedAt() <= p.poseAt;
+        const std::uint64_t now = Transform::changeCount();
+        const bool standing = p.hasPose && (p.poseAt == now || tr.WorldChangedAt() <= p.poseAt);
+        if (standing) p.poseAt = now;
         // The body is looked up again when the hierarchy or the set of bodies changed.
         const Transform* parent = tr.parent();
         const void* root = standing ? p.readRoot : &const_cast<Transform&>(tr).root();
