@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -269,17 +270,26 @@ void SortByDistance(std::vector<RaycastHit>& v) {
     std::sort(v.begin(), v.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
+// Casts a ray over the query world (every hit, or the nearest one past the
+// colliders under `ignored`); false, and nothing cast, for no direction or length.
+bool CastRay(std::optional<RayCollector>& cb, const Vector3& origin, const Vector3& direction, float maxDistance,
+             int mask, QueryTriggerInteraction q, bool all, const Transform* ignored) {
+    if (!ValidDirection(direction)) return false;
+    PhysicsWorldImpl& w = World();
+    const float len = ClampDistance(maxDistance);
+    if (len <= 0.0f) return false;
+    cb.emplace(w, mask, w.HitTriggers(static_cast<int>(q)), all, origin, direction.normalized(), len);
+    cb->ignored = ignored;
+    TraverseRay(w.queryBroadphase, *cb);
+    return true;
+}
+
 std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
                                QueryTriggerInteraction q) {
     std::vector<RaycastHit> out;
-    if (!ValidDirection(direction)) return out;
-    PhysicsWorldImpl& w = World();
-    const Vector3 dir = direction.normalized();
-    const float len = ClampDistance(maxDistance);
-    if (len <= 0.0f) return out;
-    RayCollector cb(w, mask, w.HitTriggers(static_cast<int>(q)), true, origin, dir, len);
-    TraverseRay(w.queryBroadphase, cb);
-    out = std::move(cb.hits);
+    std::optional<RayCollector> cb;
+    if (!CastRay(cb, origin, direction, maxDistance, mask, q, true, nullptr)) return out;
+    out = std::move(cb->hits);
     SortByDistance(out);
     return out;
 }
@@ -386,19 +396,12 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
     return out;
 }
 
-// The nearest hit; the ray shortens with each hit, so far subtrees are never opened.
+// The nearest hit: the ray shortens with each hit, so far subtrees are never opened.
 bool ClosestRay(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                 QueryTriggerInteraction triggers, const Transform* ignored) {
-    if (!ValidDirection(direction)) return false;
-    PhysicsWorldImpl& w = World();
-    const Vector3 dir = direction.normalized();
-    const float len = ClampDistance(maxDistance);
-    if (len <= 0.0f) return false;
-    RayCollector cb(w, layerMask, w.HitTriggers(static_cast<int>(triggers)), false, origin, dir, len);
-    cb.ignored = ignored;
-    TraverseRay(w.queryBroadphase, cb);
-    if (!cb.any) return false;
-    hit = cb.best;
+    std::optional<RayCollector> cb;
+    if (!CastRay(cb, origin, direction, maxDistance, layerMask, triggers, false, ignored) || !cb->any) return false;
+    hit = cb->best;
     return true;
 }
 
