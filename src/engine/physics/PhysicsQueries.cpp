@@ -271,24 +271,25 @@ void SortByDistance(std::vector<RaycastHit>& v) {
 }
 
 // Casts a ray over the query world (every hit, or the nearest one past the
-// colliders under `ignored`); false, and nothing cast, for no direction or length.
-bool CastRay(std::optional<RayCollector>& cb, const Vector3& origin, const Vector3& direction, float maxDistance,
+// colliders under `ignored`) into `cb`; `cb` stays empty, nothing cast, for a
+// ray of no direction or no length.
+void CastRay(std::optional<RayCollector>& cb, const Vector3& origin, const Vector3& direction, float maxDistance,
              int mask, QueryTriggerInteraction q, bool all, const Transform* ignored) {
-    if (!ValidDirection(direction)) return false;
+    if (!ValidDirection(direction)) return;
     PhysicsWorldImpl& w = World();
     const float len = ClampDistance(maxDistance);
-    if (len <= 0.0f) return false;
+    if (len <= 0.0f) return;
     cb.emplace(w, mask, w.HitTriggers(static_cast<int>(q)), all, origin, direction.normalized(), len);
     cb->ignored = ignored;
     TraverseRay(w.queryBroadphase, *cb);
-    return true;
 }
 
 std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
                                QueryTriggerInteraction q) {
     std::vector<RaycastHit> out;
     std::optional<RayCollector> cb;
-    if (!CastRay(cb, origin, direction, maxDistance, mask, q, true, nullptr)) return out;
+    CastRay(cb, origin, direction, maxDistance, mask, q, true, nullptr);
+    if (!cb) return out;
     out = std::move(cb->hits);
     SortByDistance(out);
     return out;
@@ -400,7 +401,8 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
 bool ClosestRay(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
                 QueryTriggerInteraction triggers, const Transform* ignored) {
     std::optional<RayCollector> cb;
-    if (!CastRay(cb, origin, direction, maxDistance, layerMask, triggers, false, ignored) || !cb->any) return false;
+    CastRay(cb, origin, direction, maxDistance, layerMask, triggers, false, ignored);
+    if (!cb || !cb->any) return false;
     hit = cb->best;
     return true;
 }

@@ -105,6 +105,22 @@ TEST_F(PhysicsQueryTest, RaycastIgnoringPassesOverTheIgnoredHierarchyOnly) {
     EXPECT_FALSE(Physics::RaycastIgnoring(body->transform(), from, Vector3::right, hit, 4.0f, all));
 }
 
+// A ray with no length or no direction hits nothing, in every form, even
+// aimed straight at the wall.
+TEST_F(PhysicsQueryTest, ARayOfNoLengthOrDirectionHitsNothing) {
+    const Vector3 from{-3.0f, 0.5f, 1.0f};
+    const struct {
+        Vector3 direction;
+        float distance;
+    } rays[] = {{Vector3::right, 0.0f}, {Vector3::right, -5.0f}, {Vector3::zero, 20.0f}};
+    for (const auto& ray : rays) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(from, ray.direction, hit, ray.distance, all));
+        EXPECT_FALSE(Physics::RaycastIgnoring(rooms.table->transform(), from, ray.direction, hit, ray.distance, all));
+        EXPECT_TRUE(Physics::RaycastAll(from, ray.direction, ray.distance, all).empty());
+    }
+}
+
 TEST_F(PhysicsQueryTest, RayStartingInsideAColliderIgnoresIt) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({2.5f, 0.5f, 1.25f}, Vector3::left, hit, 20.0f, all));
