@@ -208,16 +208,3 @@ void Player_Navigation::ResetMouseClick() {
   secondarySelection = false;
   mouseButtonDown = false;
 }
-
-void Player_Navigation::DragSelectedObjectResetPosition() {
-  if (draggedSelectedObject) draggedSelectedObject->SetPosition(dragStartPosition);
-}
-
-void Player_Navigation::DefineTriggerUpAction(bool isCancelTriggerUp) {
-  if (!isCancelTriggerUp) MouseLeftClick(hoverObject.get());
-}
-
-void Player_Navigation::MouseLeftClick(engine::Transform* target) {
-  selectedObject = target;
-  selectedPosition = hoverPosition;
-}

@@ -15,8 +15,10 @@ class Camera;
 class Collider;
 class Transform;
 }  // namespace engine
+struct ActorContent;
 class Obj_Properties_Class;
 class Player_Interactions;
+enum class ActorLineID : int;
 class Player_Properties;
 
 class Player_Navigation : public engine::Component {
@@ -101,8 +103,6 @@ class Player_Navigation : public engine::Component {
   // ---- dragging
   float UIPlaneDistance = 3.4f;
   engine::Ref<engine::Transform> draggedSelectedObject;
-  // Where the dragged object was when its drag began.
-  engine::Vector3 dragStartPosition;
   float UIDragObjectDepthOffset = 0.1f;
   float worldDragObjectDepthOffset = 0.0f;
   float DragObjectHorizontalOffset = 0.04f;
@@ -139,12 +139,29 @@ class Player_Navigation : public engine::Component {
   void ResetLastMouseButtonDownTime();
   // Ends any drag and clears the selection; the hover stays.
   void ResetMouseClick();
-  // Puts a dragged object back where the drag began.
+  // On release: the dragged item back to its own slot, or into the slot it
+  // was dropped on.
   void DragSelectedObjectResetPosition();
-  // The release's meaning; the click decision comes with the click-to-move rules.
+  // The release's meaning: what goes on, what stops, and the click or drag.
   void DefineTriggerUpAction(bool isCancelTriggerUp);
-  // The selection becomes the target at the hover's position.
+  // The selection becomes the target at the hover's position; queues what
+  // the click asks for at the end of the player's queue.
   void MouseLeftClick(engine::Transform* target);
+  // The dragged item used on the target.
+  void ClickAndDrag(engine::Transform* item, engine::Transform* target);
+  // The clicked point as a reachable destination (selectedPosition and the rest).
+  void FindValidFloorPosition(const engine::Vector3& point);
+  // True when the release ends the player's idle task.
+  bool CheckIfStopCurrentPlayerActionIdle() const;
+  // The same rules for stopCurrentPlayerActions; stops all when asked and it stays set.
+  void CheckIfStopCurrentPlayerActions(bool stop);
+  // The nearest of the bed's first two sit pivots and the make-love waypoint.
+  engine::Transform* GetClosestMakeLoveTrigger() const;
+  // The line for looking at an unconscious actor; None when no line fits.
+  static ActorLineID GetUnconsciousDialogLine(const Player_Properties& actor);
+  // The item follows the pointer, snapping to free slots.
+  void DragSelectedObject();
+  void DefineSnappedUIObjectSlot();
 
  private:
   Manager* Hub() const;
@@ -161,6 +178,16 @@ class Player_Navigation : public engine::Component {
   void ReleaseWithInputOff();
   // The hover becomes the selection of a held press.
   void SelectHover();
+  // The release's early stages; true when one of them ended the release.
+  bool ReleaseStages();
+  bool OfficeRelease();
+  // What the click leaves of the active action and the idle.
+  void ActiveActionAfterClick();
+  void FloorClick(ActorContent& content, bool isFloor);
+  void ObjectClick(ActorContent& content, engine::Transform& target);
+  void PickUpClick(ActorContent& content, Obj_Properties_Class& item);
+  void CharacterClick(ActorContent& content, engine::Transform& target);
+  bool EatMealClick(ActorContent& content, const Obj_Properties_Class& target);
   void SetHover(engine::Transform* object, engine::Collider* collider, const engine::Vector3& position);
   void ClearHover();
 };

@@ -119,11 +119,8 @@ void Player_Navigation::PlayerInputUpdate() {
         const Story_Wife* wife = hub ? hub->storyWife.get() : nullptr;
         const bool proving = wife && Known(wife->proveRestartMode);
         if (ownItem && !proving && hoverObject.get() != selectedObject.get() && state != PlayerActions::InDialog) {
-          if (!secondarySelection) {
-            draggedSelectedObject = selectedObject;
-            dragStartPosition = selectedObject->position();
-          }
           secondarySelection = true;
+          DragSelectedObject();
         } else if (mode == Input_Manager::InputMode::Touch && selectedObject && !ownItem) {
           selectedObject = nullptr;
           isTouchHovering = true;

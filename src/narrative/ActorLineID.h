@@ -72,11 +72,11 @@
   X(resumeDialogJoiner_Wife, 61) \
   X(UseMugWithPills, 62) \
   X(UsePillsOnMug, 63) \
-  X(ActorLine_064, 64) \
-  X(ActorLine_065, 65) \
-  X(ActorLine_066, 66) \
-  X(ActorLine_067, 67) \
-  X(ActorLine_068, 68) \
+  X(useClosetNoSpace, 64) \
+  X(useLightswitch, 65) \
+  X(actorFunnyLaugh, 66) \
+  X(askedWifeAboutBook_After, 67) \
+  X(stabWifeUnconscious, 68) \
   X(ActorLine_069, 69) \
   X(ActorLine_070, 70) \
   X(ActorLine_071, 71) \

@@ -1,6 +1,9 @@
 #include "story/Story_Father.h"
 
+#include "animation/Timeline_Manager.h"
+#include "camera/Camera_Controller.h"
 #include "core/Manager.h"
+#include "engine/rendering/Camera.h"
 
 StoryScriptRegistry& Story_Father::GetStoryScriptRegistry() {
   if (registry_) return *registry_;
@@ -21,6 +24,16 @@ StoryScriptRegistry& Story_Father::GetStoryScriptRegistry() {
 
 void Story_Father::InitializeScript(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
+  tomasHasControl = false;
   lastInitialization_ = loadType;
   initialized_ = true;
+}
+
+void Story_Father::OfficeClockCamToggle() {
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Camera_Controller* cams = hub ? hub->cameraController.get() : nullptr;
+  engine::Camera* menuCam = hub && hub->timelineManager ? hub->timelineManager->mainMenuCam.get() : nullptr;
+  if (!cams || !cams->mainCam || !menuCam || !cams->currentCam) return;
+  if (cams->currentCam.get() == menuCam) cams->EnableSelectedCam(cams->mainCam.get());
+  else if (cams->currentCam == cams->mainCam) cams->EnableSelectedCam(menuCam);
 }

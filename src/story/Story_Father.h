@@ -15,6 +15,7 @@
 #include "story/Story_FatherRecords.h"
 
 class Manager;
+struct actorDialog;
 
 class Story_Father : public engine::Component {
  public:
@@ -30,6 +31,14 @@ class Story_Father : public engine::Component {
 #define STORY_FATHER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_FATHER_STORIES(STORY_FATHER_STORY_FIELD)
 #undef STORY_FATHER_STORY_FIELD
+
+  // The player may act in the office (set each frame while the father waits
+  // for a reply; its per-frame rule comes with the script's frame).
+  bool tomasHasControl = false;
+  // The reply dialogue the player chose.
+  std::shared_ptr<actorDialog> selectedTomasDialogReply;
+  // The wall clock's close-up: from the menu camera to the main one and back.
+  void OfficeClockCamToggle();
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();

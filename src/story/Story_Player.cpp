@@ -1,5 +1,6 @@
 #include "story/Story_Player.h"
 
+#include "actions/Player_Interactions.h"
 #include "core/Manager.h"
 #include "engine/core/StringCompare.h"
 #include "engine/ui/Graphic.h"
@@ -76,6 +77,7 @@ StoryScriptRegistry& Story_Player::GetStoryScriptRegistry() {
 
 void Story_Player::InitializeScript(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
+  currentProveRestartItem = nullptr;
   lastInitialization_ = loadType;
   initialized_ = true;
   if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
@@ -98,4 +100,11 @@ void Story_Player::CallPhoneContact(const Phone_Manager::Contact& contact) {
   if (!phone) return;
   if (phone->inputNumber) phone->inputNumber->SetText(contact.phoneNumber);
   phone->DialNumber();
+}
+
+void Story_Player::ProveRestart(engine::Transform* selectedObject) {
+  currentProveRestartItem = selectedObject;
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (Player_Interactions* player = hub ? Player_Interactions::Of(hub->actorPlayer.get()) : nullptr)
+    player->StopAllActions();
 }

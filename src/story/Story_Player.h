@@ -15,6 +15,10 @@
 #include "narrative/Story.h"
 #include "narrative/StoryScriptRegistry.h"
 #include "story/Story_PlayerRecords.h"
+
+namespace engine {
+class Transform;
+}
 #include "world/Phone_Manager.h"
 
 class Manager;
@@ -76,6 +80,12 @@ class Story_Player : public engine::Component {
   engine::Ref<Phone_Interactions> displayContactListPhone;
   // A contact chosen from that list: its number goes into the phone, which dials it.
   void CallPhoneContact(const Phone_Manager::Contact& contact);
+
+  // The object the player showed the wife to prove the restart.
+  engine::Ref<engine::Transform> currentProveRestartItem;
+  // The chosen object becomes the proof item and the player's actions stop;
+  // the wife's answer comes with her proof task.
+  void ProveRestart(engine::Transform* selectedObject);
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;

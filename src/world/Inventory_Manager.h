@@ -44,6 +44,13 @@ class Inventory_Manager : public engine::Component {
   // Run by the player's pointer each frame it takes input; the slots' own
   // pointer handling comes with the inventory screen.
   void UpdateInventoryManager() {}
+  // Starts closing the inventory (the transition itself comes with the
+  // inventory screen): it is no longer fully open, nothing is dragged.
+  void TriggerInventoryTransitionToDisabled(PlayerInventoryState transition) {
+    currentInventoryState = transition;
+    isFullyOpen = false;
+    isDraggingItem = false;
+  }
   engine::Ref<GUI_InventorySlot> selectedSlot;
   // A slot holding an object becomes the selected one and takes the gamepad
   // cursor; an empty slot changes nothing.

@@ -132,6 +132,8 @@ class Obj_Properties_Class : public engine::Component {
   struct sitPropertiesClass {
     SitType type = SitType::None;
     std::vector<sitPivotProperties> sitPivotList;
+    // A table is sat at only while its chair stands at it.
+    bool chairValidToSit = true;
     engine::Ref<engine::Transform> parentTable;
     engine::Ref<engine::Transform> plateTrigger;
     engine::Ref<engine::Transform> glassTrigger;

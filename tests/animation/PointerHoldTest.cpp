@@ -69,7 +69,6 @@ TEST_F(HoldTest, HoldingAnOwnItemOffItselfStartsItsDrag) {
   PointerFrame(false, false, true);
   EXPECT_TRUE(nav->secondarySelection);
   EXPECT_EQ(nav->draggedSelectedObject.get(), &key->transform());
-  EXPECT_EQ(nav->dragStartPosition, (engine::Vector3{0, 0.2f, 0}));
 }
 
 TEST_F(HoldTest, NoDragWhileProvingTheRestartOrInADialogue) {

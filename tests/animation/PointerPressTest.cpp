@@ -243,9 +243,10 @@ class ReleaseTest : public PressTest {
       dialog = player.object->AddComponent<Dialog_Interactions>();
     }
     player.executor->dialogInteractions = dialog;
-    item = Box("Glass", "Untagged", 3, 3);
+    Obj* glass = Object("Glass", 3, 3, Obj::objectClassList::PickUp);
+    item = &glass->gameObject();
+    glass->pickUpProperties.objParentSlot = &Box("Slot_01", "Untagged", 3, 3)->transform();
     nav->draggedSelectedObject = &item->transform();
-    nav->dragStartPosition = {3, 0.2f, 3};
     item->transform().SetPosition({1, 1, 1});
   }
   void Release() { PointerFrame(false, true, false); }
@@ -257,8 +258,8 @@ class ReleaseTest : public PressTest {
 TEST_F(ReleaseTest, WithInputOnTheReleaseIsInterpretedAndTheDraggedItemGoesBack) {
   Press();
   Release();
-  EXPECT_EQ(item->transform().position(), (engine::Vector3{3, 0.2f, 3}));
-  EXPECT_EQ(nav->selectedObject.get(), &crate->transform()) << "the click takes the hover";
+  EXPECT_EQ(item->transform().position(), (engine::Vector3{3, 0.2f, 3})) << "back in its own slot";
+  EXPECT_FALSE(nav->mouseButtonDown) << "the next press may come";
 }
 
 TEST_F(ReleaseTest, WithInputOffTheReleaseClearsTheSelectionAndTheDrag) {

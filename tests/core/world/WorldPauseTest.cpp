@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "story/Story_World.h"
 #include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace worldtest {
 namespace {
@@ -195,7 +196,15 @@ TEST_F(PauseTest, TheCanvasMenuPutsADraggedObjectBack) {
   Player_Navigation* navigation = world->playerNavigation.get();
   ASSERT_NE(navigation, nullptr);
   engine::GameObject* mug = engine::GameObject::Create("Mug");
-  navigation->dragStartPosition = {1, 2, 3};
+  Obj_Properties_Class* item;
+  {
+    engine::LogCapture quiet;
+    item = mug->AddComponent<Obj_Properties_Class>();
+  }
+  item->objectClass = Obj_Properties_Class::objectClassList::PickUp;
+  engine::GameObject* slot = engine::GameObject::Create("Slot_01");
+  slot->transform().SetPosition({1, 2, 3});
+  item->pickUpProperties.objParentSlot = &slot->transform();
   mug->transform().SetPosition({5, 5, 5});
   navigation->draggedSelectedObject = &mug->transform();
   navigation->mouseButtonDown = true;

@@ -1,0 +1,270 @@
+// The release of the action key: what the player character keeps doing, what
+// stops, and the click or the drag that follows.
+#include "actions/PlayerAction.h"
+#include "actions/Player_Interactions.h"
+#include "actions/ToolsActions.h"
+#include "animation/AnimController.h"
+#include "animation/Player_Navigation.h"
+#include "animation/Player_Properties.h"
+#include "camera/Camera_Controller.h"
+#include "core/ToolsScenes.h"
+#include "core/input/Input_Manager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "narrative/ActorContent.h"
+#include "narrative/Dialog_Display.h"
+#include "narrative/Dialog_Manager.h"
+#include "narrative/ToolsDialog.h"
+#include "story/Story_Father.h"
+#include "story/Story_Player.h"
+#include "story/Story_Wife.h"
+#include "world/Apartment_Manager.h"
+#include "world/Hotspot.h"
+#include "world/Inventory_Manager.h"
+#include "world/Obj_Properties_Class.h"
+
+using Obj = Obj_Properties_Class;
+using Location = Manager::currentLocation;
+using S = PlayerActions;
+
+namespace {
+
+Obj* ObjectOf(const engine::Transform* object) {
+  return object ? object->gameObject().GetComponent<Obj>() : nullptr;
+}
+bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
+bool Known(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
+bool Tagged(const engine::Transform* object, const char* tag) { return object && object->gameObject().CompareTag(tag); }
+bool FloorOrCollision(const engine::Transform* object) {
+  return Tagged(object, "Floor") || Tagged(object, "Collision");
+}
+bool Is(const engine::Transform* object, const engine::Ref<Obj>& reference) {
+  return object && reference && object == &reference->transform();
+}
+// An item that sits in some actor's inventory.
+bool InAnInventory(const Obj* item) {
+  return item && item->objectClass == Obj::objectClassList::PickUp &&
+         item->pickUpProperties.currentParentType == Obj::PickUpParent::ActorUI;
+}
+
+}  // namespace
+
+void Player_Navigation::DefineTriggerUpAction(bool isCancelTriggerUp) {
+  if (!playerInteractions || !playerProperties || !playerProperties->currentActorContent) {
+    ResetMouseClick();
+    return;
+  }
+  if (!ReleaseStages()) {
+    Player_Interactions& executor = *playerInteractions;
+    executor.ClearGlobalActions();
+    if (secondarySelection && draggedSelectedObject) ClickAndDrag(draggedSelectedObject.get(), hoverObject.get());
+    else if (!isCancelTriggerUp) MouseLeftClick(hoverObject.get());
+    if (executor.currentPlayerIdle == PlayerActionIdles::Idle) ActiveActionAfterClick();
+    else if (CheckIfStopCurrentPlayerActionIdle()) executor.CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
+  }
+  ResetMouseClick();
+}
+
+bool Player_Navigation::ReleaseStages() {
+  Manager* hub = Hub();
+  Player_Interactions& executor = *playerInteractions;
+  Player_Properties& player = *playerProperties;
+  const Input_Manager* input = hub ? hub->inputManager.get() : nullptr;
+  Inventory_Manager* inventory = hub ? hub->inventoryManager.get() : nullptr;
+  engine::Transform* hover = hoverObject.get();
+  const bool dragging = secondarySelection && draggedSelectedObject;
+  const bool searching = executor.currentPlayerIdle == PlayerActionIdles::SearchingActor;
+  const S state = executor.activeActionInteraction.activePlayerAction;
+  const bool inApartment = ToolsScenes::activeSceneType == SceneType::Apartment;
+  auto closeInventory = [inventory] {
+    if (inventory)
+      inventory->TriggerInventoryTransitionToDisabled(Inventory_Manager::PlayerInventoryState::ForcedTransitionToDisabled);
+  };
+
+  if (Input_Manager::currentInputMode == Input_Manager::InputMode::Touch && FloorOrCollision(hover) &&
+      !(input && input->wasTapAction))
+    return true;
+  if (!hover) {
+    if (dragging && !searching) closeInventory();
+    return true;
+  }
+  const Location playerRoom = player.currentHotspot ? player.currentHotspot->location : Location::None;
+  if (playerRoom == Location::Outside && hoverLocation == Location::Elevator) return true;
+  const Obj* dragged = dragging ? ObjectOf(draggedSelectedObject.get()) : nullptr;
+  if (dragged && dragged->usableType == Obj::usableTypeList::Gun && InAnInventory(ObjectOf(hover))) return true;
+  if (hub && hub->objPeephole && executor.currentPlayerIdle == PlayerActionIdles::UsingStaticObject &&
+      Is(executor.currentPlayerIdleObject.get(), hub->objPeephole)) {
+    executor.StopAllActions();
+    return true;
+  }
+  if (ToolsScenes::activeSceneType == SceneType::Office) return OfficeRelease();
+
+  if ((inventory && inventory->isFullyOpen) || dragging) {
+    // Closing the inventory leaves the release to go on: a drag still lands
+    // and an item clicked in it is still used.
+    if (!searching) closeInventory();
+  }
+  Obj* target = ObjectOf(hover);
+  using C = Obj::objectClassList;
+  if (target && hub && hub->storyWife && hub->storyPlayer && Known(hub->storyWife->proveRestartMode) &&
+      (target->objectClass == C::Sit || target->objectClass == C::PickUp || target->objectClass == C::Static ||
+       (target->objectClass == C::Container && target->containerProperties.isLocked))) {
+    hub->storyPlayer->ProveRestart(hover);
+    return true;
+  }
+  engine::Transform* idleObject = executor.currentPlayerIdleObject.get();
+  if (state == S::OpeningContainer && executor.activeAction->actionName == ActionID::UseContainerAction &&
+      executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && idleObject &&
+      executor.activeAction->selectedObject.get() == idleObject && hover == idleObject) {
+    executor.CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
+    return true;
+  }
+  const Camera_Controller* cams = hub ? hub->cameraController.get() : nullptr;
+  const bool closeUp = cams && cams->secondaryCam && cams->currentCam == cams->secondaryCam;
+  if (executor.currentPlayerIdle != PlayerActionIdles::Idle) {
+    if (closeUp && (FloorOrCollision(hover) || (target && hover != idleObject &&
+                                                 (target->objectClass == C::DropSurface ||
+                                                  target->objectClass == C::Static)))) {
+      executor.StopAllActions();
+      return true;
+    }
+  } else if (state == S::StandingUp && Holds(player.isHandcuffed) && target) {
+    return true;
+  }
+  if (executor.activeAction->actionName == ActionID::KnifeAttackAction) {
+    const auto anim = executor.activeActionInteraction.activeActionAnim;
+    if (anim >= PlayerActionAnims::KnifeAttack_Self_01 && anim <= PlayerActionAnims::KnifeAttack_Self_04) {
+      executor.StopAllActions();
+      return true;
+    }
+  }
+  if (executor.currentPlayerIdle == PlayerActionIdles::ObservePickUpObject && hover == idleObject && target &&
+      target->usableType == Obj::usableTypeList::Phone && !executor.activePhonecallPhone) {
+    engine::Debug::Log("Using phone UI.");
+    return true;
+  }
+  if (executor.currentPlayerIdle == PlayerActionIdles::Eating) {
+    executor.StopAllActions();
+    return true;
+  }
+  if (inApartment && hub && hub->apartmentManager && executor.activeAction->actionName == ActionID::UseDoorAction) {
+    const engine::Transform* door = executor.activeAction->selectedObject.get();
+    if (Is(door, hub->apartmentManager->doorNeighborLeft) || Is(door, hub->apartmentManager->doorNeighborRight))
+      return true;
+  }
+  if (player.currentPlayerState == PlayerStates::OnTheFloor && Holds(player.isHandcuffed) &&
+      (Tagged(hover, "Floor") || (target && target->objectClass == C::DropSurface)))
+    return true;
+  return false;
+}
+
+bool Player_Navigation::OfficeRelease() {
+  Manager* hub = Hub();
+  Story_Father* father = hub ? hub->storyFather.get() : nullptr;
+  if (!father || !father->tomasHasControl) return true;
+  ActorContent& content = *playerProperties->currentActorContent;
+  const Dialog_Manager* dialogs = hub->dialogManager.get();
+  const Obj* target = ObjectOf(hoverObject.get());
+  if (target && target->usableType == Obj::usableTypeList::Clock) {
+    father->OfficeClockCamToggle();
+  } else if (target && target->usableType == Obj::usableTypeList::Book) {
+    if (hub->storyPlayer && Known(hub->storyPlayer->learnedAboutBookQuote)) {
+      if (hub->dialogDisplay) hub->dialogDisplay->EndDisplayReplies();
+      if (dialogs) father->selectedTomasDialogReply = dialogs->talkAboutBook_learnedAboutBookQuote;
+      if (father->tomasStartedReplyToFather) father->tomasStartedReplyToFather->state = true;
+    } else if (dialogs && dialogs->talkAboutBook_Random) {
+      ToolsActions::AddAction(content, ActionID::SaySingleThoughtAction,
+                              ToolsDialog::GetRandomLineFromDialog(*dialogs->talkAboutBook_Random));
+    }
+  } else if (hoverObject && hoverObject.get() == hub->actorFather.get()) {
+    if (dialogs && dialogs->startDialogFather_Random)
+      ToolsActions::AddAction(content, ActionID::SayLineAction,
+                              ToolsDialog::GetRandomLineFromDialog(*dialogs->startDialogFather_Random));
+  }
+  return true;
+}
+
+void Player_Navigation::ActiveActionAfterClick() {
+  Player_Interactions& executor = *playerInteractions;
+  PlayerAction& active = *executor.activeAction;
+  bool removed = false;
+  while (!executor.globalActions.empty() && executor.globalActions.front()->IsActionEqual(active)) {
+    engine::Debug::Log("Removing same action from queue(" + ActionIDName(active.actionName) + ")");
+    executor.globalActions.erase(executor.globalActions.begin());
+    removed = true;
+  }
+  if (removed) return;
+  const ActionID head = executor.globalActions.empty() ? ActionID::None : executor.globalActions.front()->actionName;
+  switch (executor.activeActionInteraction.activePlayerAction) {
+    case S::GoingTo:
+      return;
+    case S::StandingUp:
+      if (head == ActionID::GoToWaypointAction) {
+        engine::Debug::Log("Waiting for StandUp to end.");
+        return;
+      }
+      break;
+    case S::FireGunSelf:
+      return;
+    case S::UnlockContainer:
+      executor.CancelUnlockContainer();
+      return;
+    case S::PickingObject:
+      if (head == ActionID::PickUpObjectAction) return;
+      break;
+    case S::DroppingObject:
+      if (head == ActionID::DropObjectAction) return;
+      break;
+    default:
+      break;
+  }
+  if (active.actionName == ActionID::None && !executor.currentBlockActionsBlocker) return;
+  if (active.actionName == ActionID::UseDoorAction || active.actionName == ActionID::UseBoltLockAction) return;
+  if (executor.activeActionInteraction.activePlayerAction == S::StandingUp && Holds(playerProperties->isHandcuffed))
+    return;
+  if (active.actionName == ActionID::SitDownAction) {
+    const engine::Animator* animator = executor.animController ? executor.animController->anim.get() : nullptr;
+    if (animator && executor.IsCurrentAnimStateValidForReverseAnim(animator->GetCurrentAnimatorStateInfo(0).fullPathHash))
+      executor.StandUpImmediately(executor.activeAction);
+    return;
+  }
+  if (active.actionName == ActionID::None) return;
+  engine::Debug::Log("CancelActiveAction (" + ActionIDName(active.actionName) + ")");
+  executor.CancelActiveAction();
+}
+
+bool Player_Navigation::CheckIfStopCurrentPlayerActionIdle() const {
+  const Player_Interactions& executor = *playerInteractions;
+  const engine::Transform* selection = hoverObject.get();
+  if (!selection) return true;
+  const engine::Transform* idleObject = executor.currentPlayerIdleObject.get();
+  const Obj* target = ObjectOf(selection);
+  const bool dragging = secondarySelection && draggedSelectedObject;
+  const bool itemOfIdleObject = target && idleObject && target->objectClass == Obj::objectClassList::PickUp &&
+                                target->pickUpProperties.objParentContainer.get() == idleObject;
+  switch (executor.currentPlayerIdle) {
+    case PlayerActionIdles::UsingContainer:
+      if (selection == idleObject || itemOfIdleObject) return false;
+      return !(dragging && IsOverInventory());
+    case PlayerActionIdles::SearchingActor:
+      if (selection == idleObject || itemOfIdleObject) return false;
+      return !(dragging && IsOverInventory());
+    case PlayerActionIdles::UsingStaticObject:
+      return selection != idleObject;
+    case PlayerActionIdles::ObservePickUpObject:
+      return selection == idleObject ? dragging : true;
+    default:
+      return true;
+  }
+}
+
+void Player_Navigation::CheckIfStopCurrentPlayerActions(bool stop) {
+  const S state = playerInteractions->activeActionInteraction.activePlayerAction;
+  stopCurrentPlayerActions = CheckIfStopCurrentPlayerActionIdle();
+  if (state == S::GoingTo) stopCurrentPlayerActions = false;
+  if (state == S::StandingUp && Holds(playerProperties->isHandcuffed) && FloorOrCollision(hoverObject.get()))
+    stopCurrentPlayerActions = false;
+  if (stop && stopCurrentPlayerActions) playerInteractions->StopAllActions();
+}
