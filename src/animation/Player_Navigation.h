@@ -149,8 +149,9 @@ class Player_Navigation : public engine::Component {
   void MouseLeftClick(engine::Transform* target);
   // The dragged item used on the target.
   void ClickAndDrag(engine::Transform* item, engine::Transform* target);
-  // The clicked point as a reachable destination (selectedPosition and the rest).
-  void FindValidFloorPosition(const engine::Vector3& point);
+  // The clicked point as a reachable destination (selectedPosition and the
+  // rest); false when there is nowhere to walk to.
+  bool FindValidFloorPosition(const engine::Vector3& point);
   // True when the release ends the player's idle task.
   bool CheckIfStopCurrentPlayerActionIdle() const;
   // The same rules for stopCurrentPlayerActions; stops all when asked and it stays set.

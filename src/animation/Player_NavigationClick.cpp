@@ -11,7 +11,6 @@
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
 #include "engine/math/Vector2.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
@@ -73,7 +72,7 @@ void Player_Navigation::FloorClick(ActorContent& content, bool isFloor) {
   if (!isFloor) {
     if (player.currentPlayerState == PlayerStates::SittingDown || player.currentPlayerState == PlayerStates::LayingDown)
       return;
-    FindValidFloorPosition(selectedPosition);
+    if (!FindValidFloorPosition(selectedPosition)) return;
   } else if (hub) {
     // Inside the floor spot of an actor lying there: stand where he is met.
     const engine::Vector2 point{selectedPosition.x, selectedPosition.z};
@@ -350,9 +349,9 @@ ActorLineID Player_Navigation::GetUnconsciousDialogLine(const Player_Properties&
   return L::None;
 }
 
-void Player_Navigation::FindValidFloorPosition(const engine::Vector3& point) {
+bool Player_Navigation::FindValidFloorPosition(const engine::Vector3& point) {
   Manager* hub = Hub();
-  if (!hub || !playerProperties) return;
+  if (!hub || !playerProperties) return false;
   const engine::RaycastHit down = ToolsObject::RaycastDown(point, hub->maskMouseRaycastDefault);
   engine::Transform* hitObject = down.collider ? &down.collider->transform() : nullptr;
   Obj* object = hitObject ? ObjectOf(GetObjectFromRaycastHit(hitObject)) : nullptr;
@@ -370,7 +369,7 @@ void Player_Navigation::FindValidFloorPosition(const engine::Vector3& point) {
       if (engine::Transform* nearest = ToolsObject::GetClosestTransform(flat, {door.triggerEntry, door.triggerExit}))
         destination = nearest->position();
     } else {
-      const engine::Vector3 onMesh = ToolsActors::GetClosestValidNavMeshPos(playerProperties->NavMeshPivotPosition(), flat);
+      const engine::Vector3 onMesh = ToolsActors::GetClosestValidNavMeshPos(flat);
       if (RoomOf(ToolsObject::GetSelectedPosHotspot(onMesh)) == RoomOf(playerProperties->currentHotspot)) {
         destination = onMesh;
       } else {
@@ -391,7 +390,7 @@ void Player_Navigation::FindValidFloorPosition(const engine::Vector3& point) {
           Utilities::LogError("FindValidFloorPosition() " + object->gameObject().name() + "(type  " +
                               std::string(Obj::ObjectClassName(object->objectClass)) + ")  has no objPivot!");
           selectedObject = nullptr;
-          return;
+          return false;
         }
         destination = pivot->position();
       }
@@ -401,8 +400,8 @@ void Player_Navigation::FindValidFloorPosition(const engine::Vector3& point) {
   }
   selectedPosition = destination;
   selectedLocation = RoomOf(ToolsObject::GetSelectedPosHotspot(destination));
-  engine::NavMeshHit onMesh;
-  if (!engine::NavMesh::SamplePosition(destination, onMesh, 0.1f, engine::NavMesh::AllAreas))
+  if (!ToolsActors::IsPosInsideNavMesh(destination))
     Utilities::LogError("Selected position is invalid! selectedObj: " +
                         (selectedObject ? selectedObject->gameObject().name() : std::string("None")));
+  return true;
 }

@@ -144,7 +144,7 @@ void Player_Navigation::DragSelectedObjectResetPosition() {
   engine::Transform* slot = snappedObjectSlot.selectedSlot.get();
   engine::Transform* ownSlot = item->pickUpProperties.objParentSlot.get();
   const Obj* slotHolder = ObjectOf(snappedObjectSlot.selectedSlotParent.get());
-  const bool worldSlot = slot && slot->gameObject().name() == "Slot_Object" && slotHolder &&
+  const bool worldSlot = slot && slot->gameObject().CompareTag("Slot_Object") && slotHolder &&
                          (slotHolder->objectClass == Obj::objectClassList::DropSurface ||
                           slotHolder->objectClass == Obj::objectClassList::Container);
   engine::Transform* owner = SlotOwner(*hub, slot);

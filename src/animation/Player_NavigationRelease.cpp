@@ -56,15 +56,23 @@ void Player_Navigation::DefineTriggerUpAction(bool isCancelTriggerUp) {
     ResetMouseClick();
     return;
   }
+  bool clicked = false;
   if (!ReleaseStages()) {
     Player_Interactions& executor = *playerInteractions;
     executor.ClearGlobalActions();
-    if (secondarySelection && draggedSelectedObject) ClickAndDrag(draggedSelectedObject.get(), hoverObject.get());
-    else if (!isCancelTriggerUp) MouseLeftClick(hoverObject.get());
+    if (secondarySelection && draggedSelectedObject) {
+      ClickAndDrag(draggedSelectedObject.get(), hoverObject.get());
+    } else if (!isCancelTriggerUp) {
+      MouseLeftClick(hoverObject.get());
+      clicked = true;
+    }
     if (executor.currentPlayerIdle == PlayerActionIdles::Idle) ActiveActionAfterClick();
     else if (CheckIfStopCurrentPlayerActionIdle()) executor.CancelActivePlayerActionIdle(IdleTaskCancelType::LineUp);
   }
+  // The press and the drag end; the selection stays what the click chose.
+  engine::Ref<engine::Transform> selection = selectedObject;
   ResetMouseClick();
+  if (clicked) selectedObject = selection;
 }
 
 bool Player_Navigation::ReleaseStages() {
