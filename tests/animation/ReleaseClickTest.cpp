@@ -428,6 +428,7 @@ TEST_F(ClickTest, InTheOfficeOnlyTheClockTheBookAndTheFatherAnswerWhileHeHasCont
   EXPECT_EQ(cameras->currentCam.get(), mainCam);
 
   Obj* book = Object("Book_Father", 3, 3, C::Static, U::Book);
+  storyPlayer->learnedAboutBookQuote = std::make_shared<ActorKnowledge>();
   storyPlayer->learnedAboutBookQuote->state = true;
   storyFather->tomasStartedReplyToFather = std::make_shared<ActorProperty>("tomasStartedReplyToFather");
   dialogs->talkAboutBook_learnedAboutBookQuote = std::make_shared<actorDialog>();
@@ -502,7 +503,7 @@ TEST_F(DragTest, WhatADroppedItemDoesFollowsItAndWhatItLandsOn) {
   EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::KnifeAttackAction});
 
   player.executor->ClearGlobalActions();
-  storyPlayer->triedToStabMira->state = false;
+  storyPlayer->triedToStabMira = std::make_shared<ActorKnowledge>();
   DropOn(knife, wife.transform());
   EXPECT_EQ(KindsOf(Queued()), (Kinds{ActionID::LookAtTargetInteraction, ActionID::TalkToAction}));
   EXPECT_EQ(Queued().back()->selectedDialog, dialogs->knifeAttack_Wife_01);
