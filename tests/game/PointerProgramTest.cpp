@@ -1,7 +1,13 @@
 // The game's own player pointer: every frame in the apartment it decides from
 // the game's state whether the player may act, and a touch on an object the
 // main camera shows hovers, selects and on release clicks that object.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "ProgramFixture.h"
+#include "actions/PlayerAction.h"
+#include "actions/Player_Interactions.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
@@ -52,6 +58,22 @@ TEST_F(ProgramTest, ThePlayersPointerGatesInputAndHoversWhatTheMainCameraShows) 
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(program->RunFrame());
   EXPECT_EQ(nav->selectedObject.get(), &door->transform()) << "the tap clicked the door";
+
+  // The click went on to the player: his door action is under way or queued.
+  Player_Interactions* executor = hub->actorPlayerInteractions.get();
+  ASSERT_NE(executor, nullptr);
+  std::vector<std::shared_ptr<PlayerAction>> actions = executor->globalActions;
+  actions.push_back(executor->activeAction);
+  const bool usesTheDoor = std::any_of(actions.begin(), actions.end(), [door](const auto& action) {
+    const bool forTheDoor = action->actionName == ActionID::UseDoorAction ||
+                            (action->goToParentAction && action->goToParentAction->actionName == ActionID::UseDoorAction);
+    const engine::Transform* target =
+        action->actionName == ActionID::UseDoorAction || !action->goToParentAction
+            ? action->selectedObject.get()
+            : action->goToParentAction->selectedObject.get();
+    return forTheDoor && target == &door->transform();
+  });
+  EXPECT_TRUE(usesTheDoor);
 }
 
 }  // namespace
