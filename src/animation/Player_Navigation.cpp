@@ -1,4 +1,5 @@
 #include "animation/Player_Navigation.h"
+#include "animation/Player_NavigationRead.h"
 
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
@@ -26,13 +27,10 @@
 #include "world/Obj_Properties_Class.h"
 
 using Obj = Obj_Properties_Class;
+using namespace PlayerNavigationRead;
 using Location = Manager::currentLocation;
 
 namespace {
-
-Obj* ObjectOf(const engine::Transform* object) {
-  return object ? object->gameObject().GetComponent<Obj>() : nullptr;
-}
 
 // The kinds whose hover by touch is worth the cursor's tick.
 bool TicksOnTouchHover(const Obj& object) {
@@ -55,10 +53,6 @@ bool TicksOnTouchHover(const Obj& object) {
     default:
       return false;
   }
-}
-
-bool Is(const engine::Transform* object, const engine::Ref<Obj>& reference) {
-  return object && reference && object == &reference->transform();
 }
 
 }  // namespace

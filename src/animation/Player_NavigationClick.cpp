@@ -7,6 +7,7 @@
 #include "actions/ToolsActions.h"
 #include "actions/ToolsActors.h"
 #include "animation/Player_Navigation.h"
+#include "animation/Player_NavigationRead.h"
 #include "animation/Player_Properties.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
@@ -28,23 +29,13 @@
 #include "world/ToolsObject.h"
 
 using Obj = Obj_Properties_Class;
+using namespace PlayerNavigationRead;
 using Location = Manager::currentLocation;
 using Anim = PlayerActionAnims;
 
 namespace {
 
-Obj* ObjectOf(const engine::Transform* object) {
-  return object ? object->gameObject().GetComponent<Obj>() : nullptr;
-}
-
-bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
-bool Known(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
-
 Location RoomOf(const std::shared_ptr<Hotspot>& room) { return room ? room->location : Location::None; }
-
-bool Is(const engine::Transform* object, const engine::Ref<Obj>& reference) {
-  return object && reference && object == &reference->transform();
-}
 
 }  // namespace
 
@@ -309,7 +300,21 @@ void Player_Navigation::CharacterClick(ActorContent& content, engine::Transform&
         return;
       }
       if (!dialogs || !storyWife) return;
-      if (inStory(storyWife->WaitingToMakeLoveStory)) talk(dialogs->startDialogWife_joinMiraToMakeLove);
+      if (Known(storyWife->wantsToDanceWithTomas) && !Known(storyWife->tomasRefusedDancing) &&
+          !Known(storyWife->danceWithTomasComplete)) {
+        const bool bothInKitchen = RoomOf(playerProperties->currentHotspot) == Location::Kitchen &&
+                                   RoomOf(actor->currentHotspot) == Location::Kitchen;
+        const Apartment_Manager* apartment = hub->apartmentManager.get();
+        if (bothInKitchen && apartment && apartment->waypointPlayerDanceStart)
+          ToolsActions::AddAction(content, ActionID::GoToWaypointAction, apartment->waypointPlayerDanceStart.get());
+        else
+          talk(dialogs->startDialogWife_joinMiraToDance_tooFar);
+        return;
+      }
+      if (inStory(storyWife->WaitingToMakeLoveStory) && actor->currentPlayerState == PlayerStates::LayingDown) {
+        if (engine::Transform* trigger = GetClosestMakeLoveTrigger())
+          ToolsActions::AddAction(content, ActionID::SitDownMakeLoveStartAction, trigger);
+      } else if (inStory(storyWife->WaitingToMakeLoveStory)) talk(dialogs->startDialogWife_joinMiraToMakeLove);
       else if (inStory(storyWife->WaitForCopArrivalStory)) talk(dialogs->startDialogWife_waitForCopArrival);
       else if (inStory(storyWife->CryInBathroomStory)) talk(dialogs->startDialogWife_cryInBathroom);
       else talk(dialogs->startDialogWife);

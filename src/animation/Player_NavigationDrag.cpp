@@ -7,6 +7,7 @@
 #include "actions/ToolsActions.h"
 #include "actions/ToolsActors.h"
 #include "animation/Player_Navigation.h"
+#include "animation/Player_NavigationRead.h"
 #include "animation/Player_Properties.h"
 #include "camera/Camera_Controller.h"
 #include "core/input/Input_Manager.h"
@@ -27,28 +28,8 @@
 #include "world/ToolsObject.h"
 
 using Obj = Obj_Properties_Class;
+using namespace PlayerNavigationRead;
 using Anim = PlayerActionAnims;
-
-namespace {
-
-Obj* ObjectOf(const engine::Transform* object) {
-  return object ? object->gameObject().GetComponent<Obj>() : nullptr;
-}
-bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
-bool Known(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
-
-// The actor whose inventory slot parent holds the slot; none for a world slot.
-engine::Transform* SlotOwner(const Manager& hub, const engine::Transform* slot) {
-  const engine::Transform* parent = slot ? slot->parent() : nullptr;
-  if (!parent) return nullptr;
-  const std::string& name = parent->gameObject().name();
-  if (name == "Player_UI") return hub.actorPlayer.get();
-  if (name == "Wife_UI") return hub.actorWife.get();
-  if (name == "Cop_UI") return hub.actorCop.get();
-  return nullptr;
-}
-
-}  // namespace
 
 void Player_Navigation::DefineSnappedUIObjectSlot() {
   Manager* hub = Hub();
@@ -147,7 +128,7 @@ void Player_Navigation::DragSelectedObjectResetPosition() {
   const bool worldSlot = slot && slot->gameObject().CompareTag("Slot_Object") && slotHolder &&
                          (slotHolder->objectClass == Obj::objectClassList::DropSurface ||
                           slotHolder->objectClass == Obj::objectClassList::Container);
-  engine::Transform* owner = SlotOwner(*hub, slot);
+  engine::Transform* owner = item->GetSlotParentActor(slot);
   if (slot && slot != ownSlot && !worldSlot && owner) {
     item->UpdatePickUpParent(slot);
     return;

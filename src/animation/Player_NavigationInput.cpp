@@ -1,6 +1,7 @@
 // The press, hold and release of the action key.
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Navigation.h"
+#include "animation/Player_NavigationRead.h"
 #include "animation/Player_Properties.h"
 #include "camera/Camera_Controller.h"
 #include "core/ToolsScenes.h"
@@ -24,12 +25,7 @@
 #include "world/Obj_Properties_Class.h"
 
 using Obj = Obj_Properties_Class;
-
-namespace {
-
-bool Known(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
-
-}  // namespace
+using namespace PlayerNavigationRead;
 
 bool Player_Navigation::IsOwnInventoryItem(const engine::Transform* object) const {
   const Obj* item = object ? object->gameObject().GetComponent<Obj>() : nullptr;

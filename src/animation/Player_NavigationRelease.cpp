@@ -5,6 +5,7 @@
 #include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
 #include "animation/Player_Navigation.h"
+#include "animation/Player_NavigationRead.h"
 #include "animation/Player_Properties.h"
 #include "camera/Camera_Controller.h"
 #include "core/ToolsScenes.h"
@@ -26,22 +27,15 @@
 #include "world/Obj_Properties_Class.h"
 
 using Obj = Obj_Properties_Class;
+using namespace PlayerNavigationRead;
 using Location = Manager::currentLocation;
 using S = PlayerActions;
 
 namespace {
 
-Obj* ObjectOf(const engine::Transform* object) {
-  return object ? object->gameObject().GetComponent<Obj>() : nullptr;
-}
-bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
-bool Known(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
 bool Tagged(const engine::Transform* object, const char* tag) { return object && object->gameObject().CompareTag(tag); }
 bool FloorOrCollision(const engine::Transform* object) {
   return Tagged(object, "Floor") || Tagged(object, "Collision");
-}
-bool Is(const engine::Transform* object, const engine::Ref<Obj>& reference) {
-  return object && reference && object == &reference->transform();
 }
 // An item that sits in some actor's inventory.
 bool InAnInventory(const Obj* item) {

@@ -39,6 +39,12 @@ class ClickTest : public PointerTest {
       dialogs = hub->gameObject().AddComponent<Dialog_Manager>();
     }
     hub->dialogManager = dialogs;
+    // Distinct dialogues, so that a test tells which one a talk carries.
+    for (auto* dialog : {&dialogs->startDialogWife, &dialogs->startDialogWife_joinMiraToDance_tooFar,
+                         &dialogs->startDialogWife_joinMiraToMakeLove, &dialogs->startDialogCop_Interrogation,
+                         &dialogs->startDialogCop, &dialogs->knifeAttack_Wife_01,
+                         &dialogs->startDialogWife_joinMiraToDance_tooFar_LivingRoom})
+      *dialog = std::make_shared<actorDialog>();
   }
 
   static void Place(actionstest::TestActor& actor, const engine::Vector3& at, Hotspot_Properties* room) {
@@ -212,6 +218,23 @@ TEST_F(ClickTest, ObjectsQueueTheirActionByKindAndState) {
   EXPECT_EQ(Queued().front()->actionName, ActionID::PickUpObjectAction);
 }
 
+TEST_F(ClickTest, ABedIsSatOnOnlyInTheApartment) {
+  Obj* bed = Object("Bed", 1, 1, C::Sit);
+  bed->sitProperties.type = Obj::SitType::Bed;
+  Click(&bed->transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::SitDownAction});
+  player.executor->ClearGlobalActions();
+  ToolsScenes::activeSceneType = SceneType::ApartmentAlone;
+  Click(&bed->transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::ReactionAction});
+  EXPECT_EQ(Queued().front()->selectedActionAnim, PlayerActionAnims::Reaction_NotDoingThatSet);
+  player.executor->ClearGlobalActions();
+  Obj* couch = Object("Couch", 2, 2, C::Sit);
+  couch->sitProperties.type = Obj::SitType::Couch;
+  Click(&couch->transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::SitDownAction}) << "other seats anywhere";
+}
+
 TEST_F(ClickTest, ObjectsInUseOrInHandGiveTheirOwnAnswer) {
   Obj* vent = Object("Vent", 1, 1, C::Container);
   vent->baseDescription.objectID = ObjectID::VentilationGrid;
@@ -239,6 +262,13 @@ TEST_F(ClickTest, ObjectsInUseOrInHandGiveTheirOwnAnswer) {
   knife->pickUpProperties.canZoomInObject = true;
   Click(&knife->transform());
   EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::ObservePickUpObjectAction}) << "a zoomable item is looked at";
+  player.executor->ClearGlobalActions();
+  knife->usableType = U::Mug;
+  player.executor->currentPlayerIdle = PlayerActionIdles::ObservePickUpObject;
+  player.executor->currentPlayerIdleObject = &knife->transform();
+  Click(&knife->transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::UsePickUpObjectAction}) << "already looked at: used";
+  player.executor->currentPlayerIdle = PlayerActionIdles::Idle;
 
   player.executor->ClearGlobalActions();
   Obj* automatic = Object("Door_Elevator", 1, 1, C::Door);
@@ -263,6 +293,18 @@ TEST_F(ClickTest, AnObjectWithoutAPivotToWalkToIsReportedAndQueuesNothing) {
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FindValidFloorPosition() Painting(type  Static)  has no objPivot!"));
   EXPECT_EQ(nav->selectedObject.get(), nullptr);
+}
+
+TEST_F(ClickTest, AnObjectOutOfHisRoomIsReachedAtItsNearestPivot) {
+  Obj* chair = Object("Chair_Bedroom", 5, 0, C::Sit);
+  chair->sitProperties.sitPivotList.resize(2);
+  chair->sitProperties.sitPivotList[0].objPivot = apartment::Node(&chair->transform(), "SitPivot_0", {5, 0, 1});
+  chair->sitProperties.sitPivotList[1].objPivot = apartment::Node(&chair->transform(), "SitPivot_1", {5.5f, 0, 0});
+  FloorClick({5.1f, 1, 0}, L::Bedroom, "Collision");
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::GoToWaypointAction});
+  EXPECT_EQ(Waypoint(), (engine::Vector3{5.5f, 0, 0}));
+  EXPECT_EQ(nav->selectedObject.get(), &chair->transform());
+  EXPECT_EQ(nav->selectedLocation, L::Bedroom);
 }
 
 TEST_F(ClickTest, CharactersAnswerByTheirState) {
@@ -313,6 +355,41 @@ TEST_F(ClickTest, CharactersAnswerByTheirState) {
   storyWife->proveRestartMode->state = true;
   Click(wife.transform());
   EXPECT_EQ(storyPlayer->currentProveRestartItem.get(), wife.transform()) << "the proof mode";
+}
+
+TEST_F(ClickTest, TheWifeIsAskedForWhatHerEveningWaitsFor) {
+  wife.object->SetTag("Character");
+  layout.apartmentManager->waypointPlayerDanceStart = apartment::Node(nullptr, "DanceStart", {1, 0, 1});
+  layout.apartmentManager->waypointMakeLoveWife = apartment::Node(nullptr, "MakeLove", {5, 0, 2.5f});
+  storyWife->wantsToDanceWithTomas->state = true;
+  Place(wife, {-1, 0, 1}, layout.kitchen);
+  Click(wife.transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::GoToWaypointAction}) << "both in the kitchen: to the dance";
+  EXPECT_EQ(Queued().front()->selectedObject.get(), layout.apartmentManager->waypointPlayerDanceStart.get());
+
+  player.executor->ClearGlobalActions();
+  Place(wife, {-5, 0, 2}, layout.bathroom);
+  Click(wife.transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::TalkToAction});
+  EXPECT_EQ(Queued().front()->selectedDialog, dialogs->startDialogWife_joinMiraToDance_tooFar);
+
+  player.executor->ClearGlobalActions();
+  storyWife->tomasRefusedDancing->state = true;
+  Click(wife.transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::TalkToAction});
+  EXPECT_EQ(Queued().front()->selectedDialog, dialogs->startDialogWife) << "a refused dance is over";
+
+  player.executor->ClearGlobalActions();
+  wife.content->currentStory = storyWife->WaitingToMakeLoveStory;
+  Click(wife.transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::TalkToAction});
+  EXPECT_EQ(Queued().front()->selectedDialog, dialogs->startDialogWife_joinMiraToMakeLove);
+
+  player.executor->ClearGlobalActions();
+  wife.properties->currentPlayerState = PlayerStates::LayingDown;
+  Click(wife.transform());
+  ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::SitDownMakeLoveStartAction}) << "she lies ready";
+  EXPECT_EQ(Queued().front()->selectedObject.get(), layout.apartmentManager->waypointMakeLoveWife.get());
 }
 
 TEST_F(ClickTest, TheUnconsciousLineFollowsWhatHappenedToThem) {
@@ -435,6 +512,9 @@ TEST_F(ClickTest, InTheOfficeOnlyTheClockTheBookAndTheFatherAnswerWhileHeHasCont
   ReleaseOn(&book->transform());
   EXPECT_TRUE(storyFather->tomasStartedReplyToFather->state);
   EXPECT_EQ(storyFather->selectedTomasDialogReply, dialogs->talkAboutBook_learnedAboutBookQuote);
+
+  storyFather->InitializeScript(SceneLoadType::SceneReset);
+  EXPECT_FALSE(storyFather->tomasHasControl) << "a new loop starts without control";
 }
 
 class DragTest : public ClickTest {
@@ -493,6 +573,45 @@ TEST_F(DragTest, ADragOverADropSurfaceSnapsToItsNearestFreeSlot) {
   DropOn(knife, &table->transform());
   ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::DropObjectAction});
   EXPECT_EQ(Queued().front()->secondaryObject.get(), near);
+
+  Obj* drawer = Object("Drawer", -2, 2, C::Container);
+  engine::Transform* inside = apartment::Node(&drawer->transform(), "Slot_A", {-2, 0.3f, 2}, "Slot_Object");
+  drawer->containerProperties.totalSlotsList = {inside};
+  nav->draggedSelectedObject = &knife->transform();
+  nav->hoverObject = &drawer->transform();
+  nav->DefineSnappedUIObjectSlot();
+  EXPECT_EQ(nav->snappedObjectSlot.selectedSlot.get(), nullptr) << "a closed container takes nothing";
+  player.executor->currentPlayerIdle = PlayerActionIdles::UsingContainer;
+  player.executor->currentPlayerIdleObject = &drawer->transform();
+  nav->DefineSnappedUIObjectSlot();
+  EXPECT_EQ(nav->snappedObjectSlot.selectedSlot.get(), inside) << "the container in use does";
+}
+
+TEST_F(DragTest, TheDraggedItemFollowsThePointerBigAndSnapsSmallOntoAFreeSlot) {
+  Obj* table = Object("Table", 2, 2, C::DropSurface);
+  engine::Transform* slot = apartment::Node(&table->transform(), "Slot_A", {2.1f, 0.4f, 2}, "Slot_Object");
+  table->dropSurfaceProperties.totalSlotsList = {slot};
+  knife->allColliders = {knife->gameObject().GetComponent<engine::Collider>()};
+  nav->selectedObject = &knife->transform();
+  nav->hoverObject = &table->transform();
+  nav->DragSelectedObject();
+  EXPECT_EQ(nav->draggedSelectedObject.get(), nullptr) << "no drag without a held press";
+  nav->mouseButtonDown = true;
+  nav->hoverObject = &table->transform();
+  nav->hoverPosition = {2, 0.4f, 2};
+  nav->DragSelectedObject();
+  EXPECT_EQ(nav->draggedSelectedObject.get(), &knife->transform());
+  EXPECT_FALSE(knife->allColliders.front()->enabled()) << "no colliders while dragged";
+  EXPECT_EQ(knife->transform().position(), slot->position());
+  EXPECT_EQ(knife->transform().localScale(), (engine::Vector3{1, 1, 1})) << "snapped: its own size";
+  EXPECT_EQ(knife->gameObject().layer(), Obj::kWorldObjectLayer);
+  EXPECT_EQ(nav->lastSnappedSlot.get(), slot);
+
+  nav->hoverObject = nullptr;
+  nav->DragSelectedObject();
+  EXPECT_EQ(knife->transform().localScale(), (engine::Vector3{1.3f, 1.3f, 1.3f}));
+  EXPECT_EQ(knife->gameObject().layer(), Obj::kInventoryLayer);
+  EXPECT_EQ(nav->lastSnappedSlot.get(), nullptr);
 }
 
 TEST_F(DragTest, WhatADroppedItemDoesFollowsItAndWhatItLandsOn) {
@@ -501,6 +620,12 @@ TEST_F(DragTest, WhatADroppedItemDoesFollowsItAndWhatItLandsOn) {
   player.object->SetTag("Character");
   DropOn(knife, cop.transform());
   EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::KnifeAttackAction});
+
+  player.executor->ClearGlobalActions();
+  wife.properties->isUnconscious->state = true;
+  DropOn(knife, wife.transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::SaySingleThoughtAction}) << "she is down: only a thought";
+  wife.properties->isUnconscious->state = false;
 
   player.executor->ClearGlobalActions();
   storyPlayer->triedToStabMira = std::make_shared<ActorKnowledge>();
