@@ -14,6 +14,7 @@
 #include "engine/objects/GameObject.h"
 #include "narrative/Knowledge_Manager.h"
 #include "narrative/TextLineID.h"
+#include "narrative/ToolsKnowledge.h"
 #include "story/Story_Player.h"
 #include "world/Phone_Manager.h"
 
@@ -118,6 +119,9 @@ struct Level {
 class GameStateSnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A conversation runtime made by an earlier test in this process leaves
+    // its hook behind; these restores run with no conversation.
+    ToolsKnowledge::delayedScriptGroupUpdate() = nullptr;
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{});
     knowledge = engine::GameObject::Create("ContentManager")->AddComponent<Knowledge_Manager>();
     level.Make(*knowledge);
