@@ -5,6 +5,7 @@
 #include "story/Story_Player.h"
 
 float Story_World::worldTime = 0.0f;
+float Story_World::scaledWorldTime = 0.0f;
 
 StoryScriptRegistry& Story_World::GetStoryScriptRegistry() {
   if (registry_) return *registry_;
@@ -30,11 +31,12 @@ void Story_World::InitializeScript() {
 
 void Story_World::SetInitialWorldTime() {
   if (ToolsScenes::activeSceneType != SceneType::Office) {
-    worldTime = 0.0f;
+    worldTime = scaledWorldTime = 0.0f;
     return;
   }
   // A player who has lived the flashback gets the shorter office intro.
   const Story_Player* player = manager ? manager->storyPlayer.get() : nullptr;
   const bool lived = player && player->livedOfficeFlashback && player->livedOfficeFlashback->state;
   worldTime = lived ? -120.0f - 15.0f : -120.0f - 33.0f;
+  scaledWorldTime = worldTime;
 }

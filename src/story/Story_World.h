@@ -19,6 +19,8 @@ class Story_World : public engine::Component {
  public:
   // The world clock in seconds.
   static float worldTime;
+  // Always equal to worldTime after each change; the clocks read it.
+  static float scaledWorldTime;
 
   engine::Ref<Manager> manager;
   // The world actor's content, bound by the hub.

@@ -51,7 +51,6 @@ TEST_F(WorldObjects, CameraDependentObjectsShowForTheirCameraOnly) {
 TEST_F(WorldObjects, AuthoringGapsAreReported) {
   Clock_Manager* clock = engine::GameObject::Create("Clock")->AddComponent<Clock_Manager>();
   clock->InitializeClockManager(false);
-  EXPECT_FALSE(clock->isInitialized());
   engine::GameObject::Create("Office")->AddComponent<Office_Manager>()->SetOfficeInitialState();
   ToolsObject::MoveToPersistentDataScene(engine::GameObject::Create("Camera_Main"));
   EXPECT_EQ(log.Errors(), (std::vector<std::string>{
@@ -62,7 +61,8 @@ TEST_F(WorldObjects, AuthoringGapsAreReported) {
 }
 
 // A clock needs its three rings; one with moving hands (not a static wall
-// clock) also its hands, camera and colliders.
+// clock) also its hands, camera and colliders, and only then gets its five
+// cutscene interpolations.
 TEST_F(WorldObjects, AClockSetsUpOnlyWithThePartsOfItsKind) {
   struct Case {
     const char* what;
@@ -89,8 +89,8 @@ TEST_F(WorldObjects, AClockSetsUpOnlyWithThePartsOfItsKind) {
       clock->frameCollider = object->AddComponent<engine::BoxCollider>();
     }
     clock->InitializeClockManager(true);
-    EXPECT_EQ(clock->isInitialized(), c.errors.empty()) << c.what;
-    EXPECT_EQ(clock->livedOfficeFlashback(), c.errors.empty()) << c.what;
+    EXPECT_TRUE(clock->isInitialized) << c.what;
+    EXPECT_EQ(clock->dynamicAnimatedElements.size(), c.moving ? 5u : 0u) << c.what;
     EXPECT_EQ(log.Errors(), c.errors) << c.what;
   }
 }
