@@ -10,8 +10,12 @@
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
 #include "animation/Timeline_Manager.h"
+#include "animation/Timeline_PocketWatch.h"
 #include "engine/physics/PhysicsAssets.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "world/RefProbe_Manager.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterAnimationComponents() {
@@ -48,5 +52,13 @@ void RegisterAnimationComponents() {
   registry.Register<Animation_Manager>("Animation_Manager").Field("catalogue", &Animation_Manager::catalogue);
   registry.Register<Timeline_Manager>("Timeline_Manager")
       .Field("mainMenuCam", &Timeline_Manager::mainMenuCam)
-      .Field("sequenceToStartAfterLoad", &Timeline_Manager::sequenceToStartAfterLoad);
+      .Field("sequenceToStartAfterLoad", &Timeline_Manager::sequenceToStartAfterLoad)
+      .Field("canvasRenderToTexturePlane", &Timeline_Manager::canvasRenderToTexturePlane)
+      .Field("cameraOffice", &Timeline_Manager::cameraOffice)
+      .Field("reflectionOffice", &Timeline_Manager::reflectionOffice)
+      .Field("reflectionApartment", &Timeline_Manager::reflectionApartment)
+      .Field("reflectionApartmentAlone", &Timeline_Manager::reflectionApartmentAlone);
+  registry.Register<Timeline_PocketWatch>("Timeline_PocketWatch")
+      .Field("pocketWatch", &Timeline_PocketWatch::pocketWatch)
+      .Field("playableDirector", &Timeline_PocketWatch::playableDirector);
 }

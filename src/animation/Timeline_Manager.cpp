@@ -3,6 +3,7 @@
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "engine/rendering/Camera.h"
+#include "world/RefProbe_Manager.h"
 
 void Timeline_Manager::InitializeTimelineManager() {
   Manager* hub = Manager::FindHub();
@@ -17,6 +18,19 @@ void Timeline_Manager::StartSequence(TimelineSequences sequence) {
   }
   currentSequence = sequence;
   inCutscene = true;
+}
+
+void Timeline_Manager::RefreshMainMenuReflectionProbe(RefProbe_Manager* probe) {
+  if (!probe) return;
+  mainMenuReflectionSource = probe;
+  probe->RenderStaticReflectionProbe();
+}
+
+void Timeline_Manager::SetSelectedCameraTargetTexture(engine::Camera* camera, bool on) {
+  if (!camera) return;
+  camera->SetEnabled(on);
+  if (on) renderToTextureCamera = camera;
+  else if (renderToTextureCamera.get() == camera) renderToTextureCamera = nullptr;
 }
 
 std::string TimelineSequenceName(TimelineSequences sequence) {

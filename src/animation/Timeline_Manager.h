@@ -7,8 +7,12 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+class Graphic;
 }
+}  // namespace engine
 class Manager;
+class RefProbe_Manager;
 
 // The cutscenes the game code names so far.
 enum class TimelineSequences {
@@ -44,7 +48,24 @@ class Timeline_Manager : public engine::Component {
   TimelineSequences currentSequence = TimelineSequences::None;
   bool inCutscene = false;
 
+  // The full-screen picture of the camera rendering into the texture; the
+  // fades to the office set its colour's alpha (authored).
+  engine::Ref<engine::ui::Graphic> canvasRenderToTexturePlane;
+  // The office camera and the reflections the menu's probe is rendered from (authored).
+  engine::Ref<engine::Camera> cameraOffice;
+  engine::Ref<RefProbe_Manager> reflectionOffice;
+  engine::Ref<RefProbe_Manager> reflectionApartment;
+  engine::Ref<RefProbe_Manager> reflectionApartmentAlone;
+  // The probe the menu's reflection was last rendered from, and the camera
+  // rendering into the texture.
+  engine::Ref<RefProbe_Manager> mainMenuReflectionSource;
+  engine::Ref<engine::Camera> renderToTextureCamera;
+
   // Binds to the hub; the menu camera renders the hub's main-menu layers.
   void InitializeTimelineManager();
   void StartSequence(TimelineSequences sequence);
+  // Re-renders the menu's reflection from the given probe.
+  void RefreshMainMenuReflectionProbe(RefProbe_Manager* probe);
+  // The camera renders into the picture's texture, or stops.
+  void SetSelectedCameraTargetTexture(engine::Camera* camera, bool on);
 };

@@ -29,6 +29,10 @@ void Music_Interactions::PlayOneShotMusicStingEvent(MusicStingEvent musicEvent) 
   playedStings.push_back(id);
 }
 
+void Music_Interactions::StopOneShotMusicEventSting(MusicStingEvent musicEvent) {
+  stoppedStings.push_back(static_cast<int>(musicEvent));
+}
+
 void Music_Interactions::SetMusicStingsPausedState(bool paused) {
   musicStingsPaused = paused;
   for (auto& sting : musicStingInstances)

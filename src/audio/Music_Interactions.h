@@ -25,6 +25,9 @@ class Music_Interactions : public engine::Component {
   void ResetMusicInteractions() { playedStings.clear(); }
   // A sting plays once per level: a repeated request is refused with a warning.
   void PlayOneShotMusicStingEvent(MusicStingEvent musicEvent);
+  // Stops a sting that plays; the sting instances by event come with the music.
+  void StopOneShotMusicEventSting(MusicStingEvent musicEvent);
+  std::vector<int> stoppedStings;
   // Pauses or resumes every world sting.
   void SetMusicStingsPausedState(bool paused);
   // World and inventory music paused while the player is inactive; during an

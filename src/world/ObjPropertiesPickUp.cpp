@@ -160,6 +160,7 @@ void Obj_Properties_Class::SetupPickUpObjectOnFloorProperties(engine::Transform*
   basicProperties.currentHotspot = ToolsObject::GetSelectedPosHotspot(transform().position());
   pickUpProperties.currentParentType = PickUpParent::Floor;
   if (usableType == usableTypeList::Phone) SetPhoneRingAudioParent(&gameObject());
+  if (usableType == usableTypeList::Clock) SetClockVoicesAudioParent(&gameObject());
 }
 
 void Obj_Properties_Class::SetupPickUpContainerParentProperties(engine::Transform* slot) {
@@ -169,6 +170,7 @@ void Obj_Properties_Class::SetupPickUpContainerParentProperties(engine::Transfor
   pickUpProperties.objParentContainer = owner ? &owner->transform() : nullptr;
   pickUpProperties.objParentSlot = slot;
   if (usableType == usableTypeList::Phone) SetPhoneRingAudioParent(&gameObject());
+  if (usableType == usableTypeList::Clock) SetClockVoicesAudioParent(&gameObject());
   if (!owner) return;
   basicProperties.currentHotspot = owner->basicProperties.currentHotspot;
   if (owner->objectClass == objectClassList::DropSurface) {
@@ -192,10 +194,11 @@ void Obj_Properties_Class::SetupPickUpActorParentProperties(engine::Transform* a
   basicProperties.currentHotspot = properties ? properties->currentHotspot : nullptr;
   pickUpProperties.currentParentType = PickUpParent::ActorUI;
   if (properties) properties->UpdateInventory(this, Player_Properties::InventoryUpdateType::Add);
-  // A carried phone rings from its bearer.
-  if (usableType == usableTypeList::Phone)
-    SetPhoneRingAudioParent(properties && properties->bonePelvis ? &properties->bonePelvis->gameObject()
-                                                                 : &actor->gameObject());
+  // A carried phone rings, and a carried watch whispers, from its bearer.
+  engine::GameObject* bearer =
+      properties && properties->bonePelvis ? &properties->bonePelvis->gameObject() : &actor->gameObject();
+  if (usableType == usableTypeList::Phone) SetPhoneRingAudioParent(bearer);
+  if (usableType == usableTypeList::Clock) SetClockVoicesAudioParent(bearer);
 }
 
 void Obj_Properties_Class::SnapToParentSlot(engine::Transform* slot) {

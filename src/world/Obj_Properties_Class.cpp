@@ -279,6 +279,7 @@ void Obj_Properties_Class::Update() {
   if (objectClass == objectClassList::Container) ContainerUpdate(World_Interactions::worldDeltaTime);
   if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Phone)
     PhoneUpdate(World_Interactions::worldDeltaTime);
+  if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Clock) ClockObjectUpdates();
   if (objectClass == objectClassList::Door) {
     const DoorState state = doorProperties.doorState;
     if (state == DoorState::Opening || state == DoorState::Closing) {
@@ -454,19 +455,6 @@ void Obj_Properties_Class::pickUpPropertiesClass::ResetPickUp() {
   pickUpActionUser = nullptr;
   pickUpImpossibleForPlayer = false;
   isBroken = false;
-}
-
-void Obj_Properties_Class::clockVariablesClass::InitializeClockVariables(engine::Camera* camera,
-                                                                         Story_Player* storyPlayer) {
-  (void)storyPlayer;  // the rings follow the player's knowledge once it exists
-  isWorldObject = true;
-  Clock_Manager* clock = clockManager.get();
-  if (clock && clock->isWorldObjectStatic) return;
-  clockCamera = camera;
-  isFadingToOfficeFlashback = false;
-  startedApartmentFadeToOfficeFlashback = false;
-  fadeToOfficeFlashbackEndTime = 120.0f;
-  if (clock) clock->InitializeClockManager(false);
 }
 
 void Obj_Properties_Class::switchPropertiesClass::Reset() {

@@ -20,6 +20,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "narrative/TextLineID.h"
+#include "world/Clock_Manager.h"
 #include "world/DoorTypes.h"
 #include "world/ObjectID.h"
 
@@ -37,7 +38,6 @@ class AudioObject;
 enum class AudioObjecType;
 enum class OneShotEvent : int;
 class Candle_Flicker;
-class Clock_Manager;
 class DialogLine;
 struct actorDialog;
 class Phone_Interactions;
@@ -46,6 +46,7 @@ class Player_Properties;
 class RefProbe_Manager;
 class SFX_Interactions;
 class Story_Player;
+class Timeline_PocketWatch;
 struct Hotspot;
 enum class TrackID;
 
@@ -445,18 +446,40 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Transform> fireTransform;
     int currentBullets = 6;
   };
+  // The pocket watch's own short sequences.
+  enum class PocketWatchSequences { None = 0, ObserveWatchShake = 1, ClickShake = 2 };
   struct clockVariablesClass {
+    engine::Ref<engine::GameObject> clockColor;
+    engine::Ref<engine::GameObject> clockBlack;
     engine::Ref<Clock_Manager> clockManager;
-    engine::Ref<engine::Camera> clockCamera;
-    bool isWorldObject = false;
-    bool isFadingToOfficeFlashback = false;
+    engine::Ref<Timeline_PocketWatch> timelinePocketWatch;
     bool startedApartmentFadeToOfficeFlashback = false;
-    float fadeToOfficeFlashbackEndTime = 0.0f;
+    // The apartment-alone fade was started in this loop, and runs.
+    bool startedFadeToOfficeFlashback = false;
+    bool isFadingToOfficeFlashback = false;
+    float fadeToOfficeStartTime = 0.0f;
+    // A duration for the apartment fade, a world time for the apartment-alone one.
+    float fadeToOfficeEndTime = 120.0f;
+    float fadeToOfficeApartmentAloneMusicTimer = 30.0f;
+    bool apartmentAloneMusicStingReady = false;
+    // The apartment-alone fade's start time is held.
+    bool setLastActiveFadeTime = false;
+    // Set by the camera controller while the player looks at the watch close up.
+    bool playerIsLookingAtWatch = false;
+    PocketWatchSequences activeWatchSequence = PocketWatchSequences::None;
+    bool isWorldObject = false;
     // The time voices of the pocket watch.
     std::shared_ptr<AudioObject> audioVoicesInstance;
     bool audioVoiceInstanceIsActive = false;
     // Prepares the clock for a new loop; camera may be null.
     void InitializeClockVariables(engine::Camera* camera, Story_Player* storyPlayer);
+    // true: the black watch shows; false: the coloured one.
+    void EnableBlackPocketWatch(bool state);
+    void StopAtSelectedTime(float targetTime);
+    void PlaySequence(PocketWatchSequences selectedSequence);
+    void EndSequence();
+    // Minute hand: 6° a minute; second hand: 6° a second; other parts: nothing.
+    void SetSelectedHandAngle(Clock_Manager::ClockPartType clockPart, float selectedTime, bool isNegativeTime);
   };
   struct handcuffVariablesClass {
     engine::Ref<engine::GameObject> handcuffDefault;
@@ -661,6 +684,19 @@ class Obj_Properties_Class : public engine::Component {
   engine::Transform* PhoneHolder() const;
   // The per-frame steps: the ring's time, the screen's light and the canvas.
   void PhoneUpdate(float worldDeltaTime);
+
+  // ---- the pocket watch and its fades to the office flashback
+  // The watch's step: voices, the two fades, the sting, the menu clock, its
+  // name and its black version.
+  void ClockObjectUpdates();
+  void SetClockVoicesAudioParent(engine::GameObject* selectedParent);
+  void UpdateClockVoicesAudio(const engine::Vector3& playerPosition, Manager::currentLocation playerLocation,
+                              bool inInventory);
+  void StartApartmentFadeToOfficeFlashback();
+  void StartApartmentAloneFadeToOfficeFlashback();
+  void ApartmentFadeToOfficeFlashbackUpdate();
+  void FadeToOfficeFlashbackUpdate();
+  void EndFadeToOfficeFlashback(bool fadeIsValid);
   void PhoneRingingUpdate(float worldDeltaTime);
   void RefreshPhoneCanvasState();
 

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 
+#include "animation/Timeline_PocketWatch.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/particles/Fluid.h"
@@ -199,7 +200,11 @@ void RegisterWorldComponents() {
       .NestedField("mugVariables.waterObject", [](O& o) -> auto& { return o.mugVariables.waterObject; })
       .NestedField("mugVariables.pillsObject", [](O& o) -> auto& { return o.mugVariables.pillsObject; })
       .NestedField("bookVariables.objAnimator", [](O& o) -> auto& { return o.bookVariables.objAnimator; })
-      .NestedField("clockVariables.clockManager", [](O& o) -> auto& { return o.clockVariables.clockManager; });
+      .NestedField("clockVariables.clockManager", [](O& o) -> auto& { return o.clockVariables.clockManager; })
+      .NestedField("clockVariables.clockColor", [](O& o) -> auto& { return o.clockVariables.clockColor; })
+      .NestedField("clockVariables.clockBlack", [](O& o) -> auto& { return o.clockVariables.clockBlack; })
+      .NestedField("clockVariables.timelinePocketWatch",
+                   [](O& o) -> auto& { return o.clockVariables.timelinePocketWatch; });
   registry.Register<Hotspot_Properties>("Hotspot_Properties")
       .NestedField("hotspot.location", [](Hotspot_Properties& h) -> auto& { return h.hotspot->location; })
       .NestedField("hotspot.connectedLocations",
