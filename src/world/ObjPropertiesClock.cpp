@@ -113,8 +113,9 @@ void Obj_Properties_Class::clockVariablesClass::PlaySequence(PocketWatchSequence
     Utilities::LogError("PlaySequence(POCKET WATCH): ERROR: This watch does not have a timeline manager!");
     return;
   }
-  activeWatchSequence = selectedSequence;
+  // A sequence still playing ends first, with its own effect.
   timelinePocketWatch->StartSequence(selectedSequence);
+  activeWatchSequence = selectedSequence;
 }
 
 void Obj_Properties_Class::clockVariablesClass::EndSequence() {
