@@ -213,8 +213,17 @@ std::vector<Node> SharedObjects(bool alone) {
                            {0.4, 0.3, 0.05}, 2.1},
                           1, true, true));
   // The pocket watch waits in the bathroom vent.
-  Json watch{{"clockVariables.clockManager", "Vent_Bathroom/Slot_01/Watch"}};
-  Node w = PickUp("Vent_Bathroom/Slot_01/Watch", Use::Clock, Id::Watch, watch);
+  const std::string at = "Vent_Bathroom/Slot_01/Watch";
+  Json watch{{"clockVariables.clockManager", at},
+             {"clockVariables.clockColor", at + "/Watch_Color"},
+             {"clockVariables.clockBlack", at + "/Watch_Black"},
+             {"clockVariables.timelinePocketWatch", at}};
+  Node w = PickUp(at, Use::Clock, Id::Watch, watch);
+  // Its own short sequences play on a director beside it.
+  w.Comp("PlayableDirector", Json{{"playOnAwake", false}});
+  w.Comp("Timeline_PocketWatch", Json{{"pocketWatch", at}, {"playableDirector", at}});
+  w.Child(Node("Watch_Color").Comp("MeshRenderer"));
+  w.Child(Node("Watch_Black").Comp("MeshRenderer"));
   w.Comp("Clock_Manager", Json{{"isWorldObject", true},
                                {"handMinutes", "Vent_Bathroom/Slot_01/Watch/Face/Hand_Minutes"},
                                {"handSeconds", "Vent_Bathroom/Slot_01/Watch/Face/Hand_Seconds"},
