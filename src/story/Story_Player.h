@@ -96,12 +96,6 @@ class Story_Player : public engine::Component {
   bool storedMiddleRingState = false;
   bool storedOuterRingState = false;
 
-  // The restart kind chosen at the end of the loop.
-  std::shared_ptr<ActorKnowledge> restartSelectedKnowledge;
-  // Ends the day with one restart kind: it is chosen and the script is
-  // restarting. The restart chain comes with the loop's end.
-  void EndDayResult(const std::shared_ptr<ActorKnowledge>& selectedKnowledge);
-
   // The per-frame step: the elevator door's automatic closing.
   void Update() override;
 

@@ -68,6 +68,14 @@ void CopyHandsToMenuClock(Manager* hub, const Clock_Manager* watch) {
   if (menu->handSeconds && watch->handSeconds) menu->handSeconds->SetLocalRotation(watch->handSeconds->localRotation());
 }
 
+// The menu's reflection from the office, and the office camera into the picture's texture.
+void ShowOfficePicture(Manager* hub) {
+  Timeline_Manager* timeline = hub ? hub->timelineManager.get() : nullptr;
+  if (!timeline) return;
+  timeline->RefreshMainMenuReflectionProbe(timeline->reflectionOffice.get());
+  timeline->SetSelectedCameraTargetTexture(timeline->cameraOffice.get(), true);
+}
+
 bool InStory(const ActorContent* content, const std::shared_ptr<Story>& story) {
   return content && story && content->currentStory == story;
 }
@@ -229,10 +237,7 @@ void Obj_Properties_Class::ClockObjectUpdates() {
 void Obj_Properties_Class::StartApartmentFadeToOfficeFlashback() {
   Manager* hub = manager.get();
   auto& c = clockVariables;
-  if (Timeline_Manager* timeline = hub ? hub->timelineManager.get() : nullptr) {
-    timeline->RefreshMainMenuReflectionProbe(timeline->reflectionOffice.get());
-    timeline->SetSelectedCameraTargetTexture(timeline->cameraOffice.get(), true);
-  }
+  ShowOfficePicture(hub);
   if (hub && hub->musicInteractions)
     hub->musicInteractions->PlayOneShotMusicStingEvent(MusicStingEvent::World_Apartment_Office_Intro);
   c.fadeToOfficeStartTime = Story_World::worldTime;
@@ -243,10 +248,7 @@ void Obj_Properties_Class::StartApartmentFadeToOfficeFlashback() {
 void Obj_Properties_Class::StartApartmentAloneFadeToOfficeFlashback() {
   Manager* hub = manager.get();
   auto& c = clockVariables;
-  if (Timeline_Manager* timeline = hub ? hub->timelineManager.get() : nullptr) {
-    timeline->RefreshMainMenuReflectionProbe(timeline->reflectionOffice.get());
-    timeline->SetSelectedCameraTargetTexture(timeline->cameraOffice.get(), true);
-  }
+  ShowOfficePicture(hub);
   c.fadeToOfficeStartTime = Story_World::worldTime;
   c.isFadingToOfficeFlashback = true;
   c.startedFadeToOfficeFlashback = true;
