@@ -367,6 +367,18 @@ TEST_F(PocketWatch, VoicesFollowThePlayersDistanceAndRoom) {
   watch->basicProperties.currentHotspot->location = L::Closet;
   watch->UpdateClockVoicesAudio({}, L::Kitchen, false);
   EXPECT_EQ(testsupport::Parameter(*c.audioVoicesInstance, "validWatchVoiceLocation"), 0.0f);
+
+  // The watch's own step: carried in the player's inventory, it whispers from 1.5 away.
+  story->livedOfficeFlashback = Fact(true);
+  c.playerIsLookingAtWatch = false;
+  Actor player = MakeActor("ACTOR_PLAYER", Manager::Actors::Player, {4.0f, 0, 0}, "Player_UI");
+  hub->actorPlayerProperties = player.properties;
+  watch->ClockObjectUpdates();
+  EXPECT_NEAR(testsupport::Parameter(*c.audioVoicesInstance, "playerDistanceToWatch"), 4.0f, 1e-3f);
+  watch->UpdatePickUpParent(player.slot);
+  ASSERT_EQ(watch->pickUpProperties.currentParentType, P::ActorUI);
+  watch->ClockObjectUpdates();
+  EXPECT_NEAR(testsupport::Parameter(*c.audioVoicesInstance, "playerDistanceToWatch"), 1.5f, 1e-4f);
 }
 
 TEST_F(PocketWatch, ItsSequencesPlayOnItsOwnDirectorAndHandTheEndBack) {
