@@ -198,49 +198,58 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
   ToolsImporter::currentGraphFile = path;
   const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.Key);
   if (!document.Graph) return;
+  // Each record is moved into the one list of its kind; the index over all of
+  // them (nodes of no kind too, so that an edge to one reads its type) keeps
+  // the document's order, and is built once the lists no longer grow.
+  std::vector<graphNodeData> otherNodes;
+  std::vector<std::pair<const std::vector<graphNodeData>*, std::size_t>> inOrder;
+  inOrder.reserve(document.Graph->Node.size());
   for (const GraphmlElements::Node& node : document.Graph->Node) {
     std::optional<graphNodeData> record = ToolsImporter::DefineSelectedNodeData(node, keys, kind, code);
     if (!record || record->isDebug) continue;
+    std::vector<graphNodeData>* list = &otherNodes;
     switch (record->nodeType) {
       case NodeType::ScriptStep:
         if (record->stepType == StepType::ScriptTitle) {
-          holder.scriptStepScriptTitleNodes.push_back(*record);
+          list = &holder.scriptStepScriptTitleNodes;
           if (code == kEnglish) duplicateScriptTitleNames.push_back(record->nodeText);
         } else {
-          holder.scriptStepNodes.push_back(*record);
+          list = &holder.scriptStepNodes;
         }
         break;
       case NodeType::actorDialog:
-        holder.actorDialogNodes.push_back(*record);
+        list = &holder.actorDialogNodes;
         if (code == kEnglish) duplicateDialogNames.push_back(record->nodeText);
         break;
-      case NodeType::actorDialogReference: holder.actorDialogReferenceNodes.push_back(*record); break;
-      case NodeType::actorKnowledge: holder.actorKnowledgeNodes.push_back(*record); break;
+      case NodeType::actorDialogReference: list = &holder.actorDialogReferenceNodes; break;
+      case NodeType::actorKnowledge: list = &holder.actorKnowledgeNodes; break;
       default: break;
     }
-    holder.allAvailableNodes.push_back(std::move(*record));
+    inOrder.emplace_back(list, list->size());
+    list->push_back(std::move(*record));
   }
+  std::vector<const graphNodeData*> allNodes;
+  allNodes.reserve(inOrder.size());
+  for (const auto& [list, at] : inOrder) allNodes.push_back(&(*list)[at]);
   const std::vector<std::string_view> nodeIds = ToolsImporter::DocumentNodeIds(document);
-  const ToolsImporter::GraphNodeIndex nodeIndex(holder.allAvailableNodes);
+  const ToolsImporter::GraphNodeIndex nodeIndex(allNodes);
   for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
     graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, nodeIndex, keys);
     // An edge whose ends are no nodes of this graph was reported by the reader.
     if (!IsGraphId(edge.Source) || !IsGraphId(edge.Target)) continue;
     if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
     switch (record.childType) {
-      case NodeType::None: holder.edgesToNone.push_back(record); break;
-      case NodeType::ScriptStep: holder.edgesToScriptStepTitle.push_back(record); break;
-      case NodeType::actorDialog: holder.edgesToActorDialog.push_back(record); break;
-      case NodeType::actorDialogReference: holder.edgesToActorDialogReference.push_back(record); break;
-      case NodeType::actorKnowledge: holder.edgesToActorKnowledge.push_back(record); break;
+      case NodeType::None: holder.edgesToNone.push_back(std::move(record)); break;
+      case NodeType::ScriptStep: holder.edgesToScriptStepTitle.push_back(std::move(record)); break;
+      case NodeType::actorDialog: holder.edgesToActorDialog.push_back(std::move(record)); break;
+      case NodeType::actorDialogReference: holder.edgesToActorDialogReference.push_back(std::move(record)); break;
+      case NodeType::actorKnowledge: holder.edgesToActorKnowledge.push_back(std::move(record)); break;
       case NodeType::ExecuteScriptActorKnowledge:
         DefineEdgeExecuteScriptActorKnowledgeData(edge, record, keys);
-        holder.executeScriptActorKnowledgeEdges.push_back(record);
+        holder.executeScriptActorKnowledgeEdges.push_back(std::move(record));
         break;
-      case NodeType::Debug: continue;
       default: break;
     }
-    holder.allAvailableEdges.push_back(std::move(record));
   }
   BuildAllData(dialogs, scripts, kind, holder);
 }
@@ -422,7 +431,6 @@ std::optional<std::vector<graphNodeData>> GraphImporter::GetAllEdgeConnectedNode
 
 std::vector<graphNodeData>& GraphImporter::GetTargetNodeListForSelectedEdgeType(
     const std::vector<graphEdgeData>& edges, MasterGraphNodeDataHolder& holder) {
-  if (&edges == &holder.allAvailableEdges) return holder.allAvailableNodes;
   switch (edges.empty() ? NodeType::None : edges.front().childType) {
     case NodeType::ScriptStep:
     case NodeType::ExecuteScriptActorKnowledge: return holder.scriptStepScriptTitleNodes;

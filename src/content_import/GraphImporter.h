@@ -37,8 +37,6 @@ class GraphImporter : public engine::Component {
     std::vector<graphEdgeData> edgesToActorKnowledge;
     std::vector<graphEdgeData> edgesToNone;
     std::vector<graphEdgeData> executeScriptActorKnowledgeEdges;
-    std::vector<graphNodeData> allAvailableNodes;
-    std::vector<graphEdgeData> allAvailableEdges;
     // The file being read, for messages.
     std::string fileName;
   };

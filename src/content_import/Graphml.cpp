@@ -376,19 +376,20 @@ void ReadElement(pugi::xml_node element, T& out, Scope& scope) {
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
     const pugi::xml_node_type type = c.type();
     if (type == pugi::node_element) {
+      // The name is split once: its prefix is looked up after the child's
+      // own declarations are in scope.
+      const SplitName split = Split(c.name());
+      const std::string_view local = split.local;
       // In the imported parts, a child whose local name no member has is
       // skipped before its declarations are looked at: whatever its
       // namespace, nothing takes it. (The whole model names nearly every child.)
       if constexpr (!std::is_same_v<S<T>, Schema<T>>) {
-        const std::string_view childLocal = Split(c.name()).local;
         const bool named =
-            std::apply([&](const auto&... m) { return (SameName(ChildName(m), childLocal) || ...); }, members);
-        if (!named || childLocal.empty()) continue;
+            std::apply([&](const auto&... m) { return (SameName(ChildName(m), local) || ...); }, members);
+        if (!named || local.empty()) continue;
       }
       const std::size_t mark = scope.Push(c);
-      const auto name = scope.ElementName(c);
-      const auto& uri = name.first;
-      const auto& local = name.second;
+      const std::string_view uri = scope.Uri(split.prefixed ? split.prefix : std::string_view());
       std::apply([&](const auto&... m) { (TakeChild<S>(m, out, uri, local, c, scope) || ...); }, members);
       scope.Pop(mark);
     } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {

@@ -337,6 +337,11 @@ GraphNodeIndex::GraphNodeIndex(const std::vector<graphNodeData>& nodes) {
   for (const graphNodeData& node : nodes) byId_[node.id].push_back(&node);
 }
 
+GraphNodeIndex::GraphNodeIndex(const std::vector<const graphNodeData*>& nodes) {
+  byId_.reserve(nodes.size());
+  for (const graphNodeData* node : nodes) byId_[node->id].push_back(node);
+}
+
 const std::vector<const graphNodeData*>* GraphNodeIndex::Find(int id) const {
   auto it = byId_.find(id);
   return it == byId_.end() ? nullptr : &it->second;

@@ -72,6 +72,8 @@ graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const st
 class GraphNodeIndex {
  public:
   explicit GraphNodeIndex(const std::vector<graphNodeData>& nodes);
+  // Over records kept elsewhere, in the given order.
+  explicit GraphNodeIndex(const std::vector<const graphNodeData*>& nodes);
   // Null when no record has the id.
   const std::vector<const graphNodeData*>* Find(int id) const;
 
