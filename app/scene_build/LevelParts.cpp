@@ -243,7 +243,7 @@ Node Actor(const ActorDef& a) {
   if (a.player) {
     n.Comp("Player_Navigation").Comp("Player_Actions").Comp("Player_DestinationMarker").Comp("Player_InputRecorder");
   }
-  n.Comp("Player_Interactions").Comp("Dialog_Interactions").Comp("AnimController");
+  n.Comp("Player_Interactions").Comp("Use_Interactions").Comp("Dialog_Interactions").Comp("AnimController");
   // The agent the motion steps walk by.
   n.Comp("NavMeshAgent", Json{{"speed", 1.2}, {"stoppingDistance", 0.001}, {"radius", 0.24}, {"height", 1.8}});
   n.Comp("AnimMatchTarget");

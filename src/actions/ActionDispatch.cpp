@@ -24,6 +24,7 @@ void AddStarterRows(Tables& tables) {
   AddDoorRows(tables);
   AddContainerRows(tables);
   AddPickUpRows(tables);
+  AddUseRows(tables);
   AddTalkRows(tables);
   AddDanceRows(tables);
   AddDodgeRows(tables);

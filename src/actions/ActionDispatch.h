@@ -62,6 +62,8 @@ void AddDoorRows(Tables& tables);
 void AddContainerRows(Tables& tables);
 // Picking up, dropping, observing, describing and using a carried object.
 void AddPickUpRows(Tables& tables);
+// Using a carried object alone, on another or on an actor.
+void AddUseRows(Tables& tables);
 // Waits; reactions, the officer's search and story updates; the speed-up.
 void AddWaitRows(Tables& tables);
 void AddReactionRows(Tables& tables);

@@ -24,6 +24,7 @@
 #include "narrative/DialogLine.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/ToolsObject.h"
 
 namespace ExecutorQueries {
 
@@ -92,6 +93,13 @@ inline void StartWith(Player_Interactions& e, const std::shared_ptr<PlayerAction
 inline bool IdleTaskRuns(const Player_Interactions& e) {
   const ActorContent* content = e.Content();
   return content && content->currentTask == content->IdleTask;
+}
+
+// The actor faces the marker's way within 5 degrees.
+inline bool AlignedWithin5(Player_Interactions& e, const engine::Transform* marker) {
+  if (!marker) return false;
+  const float angle = ToolsObject::GetFlatAlignAngle(&e.transform(), marker);
+  return angle > -5.0f && angle < 5.0f;
 }
 
 inline bool Handcuffed(const Player_Interactions& e) {

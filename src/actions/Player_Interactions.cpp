@@ -1,4 +1,5 @@
 #include "actions/Player_Interactions.h"
+#include "actions/Use_Interactions.h"
 
 #include <cmath>
 
@@ -164,6 +165,8 @@ void Player_Interactions::InitializePlayerInteractions(SceneLoadType sceneLoadTy
     playerNavigation = actor.GetComponent<Player_Navigation>();
     dialogInteractions = actor.GetComponent<Dialog_Interactions>();
     animController = actor.GetComponent<AnimController>();
+    useInteractions = actor.GetComponent<Use_Interactions>();
+    if (useInteractions) useInteractions->InitializeUseInteractions();
     if (animController) animController->InitializeAnimController();
   }
   currentActorReactions->Reset();

@@ -402,6 +402,13 @@ class Player_Interactions : public engine::Component {
   void StopObservePickUpObjectEnd();
   void PlaceCursorOverObject(Obj_Properties_Class* objectProperties);
 
+  // ---- using a carried object (starters of UseInteractionAction, CombineObjectsAction,
+  // SortObjectCombinationAction, CombineObjectWithActorAction)
+  void UseInteractionAction(const std::shared_ptr<PlayerAction>& action);
+  void CombineObjectsAction(const std::shared_ptr<PlayerAction>& action);
+  void SortObjectCombinationAction(const std::shared_ptr<PlayerAction>& action);
+  void CombineObjectWithActorAction(const std::shared_ptr<PlayerAction>& action);
+
   // ---- waits (starter of WaitAction)
   void WaitAction(const std::shared_ptr<PlayerAction>& action);
   void ExecuteWaitAction(const std::shared_ptr<PlayerAction>& action);

@@ -40,12 +40,6 @@ Obj_Properties_Class* ContainerOf(const PlayerAction& action) {
   return object && object->objectClass == Obj_Properties_Class::objectClassList::Container ? object : nullptr;
 }
 
-bool AlignedWithin5(Player_Interactions& e, const Transform* marker) {
-  if (!marker) return false;
-  const float angle = ToolsObject::GetFlatAlignAngle(&e.transform(), marker);
-  return angle > -5.0f && angle < 5.0f;
-}
-
 std::string AnimStateText(const Player_Interactions& e) {
   return e.animController ? e.animController->DebugAnimState(0) : std::string();
 }

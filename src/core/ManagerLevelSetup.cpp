@@ -36,6 +36,7 @@
 #include "narrative/Dialog_Display.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/Knowledge_Manager.h"
+#include "narrative/ToolsKnowledge.h"
 #include "story/Story_Cop.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -231,6 +232,9 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     guiDebug->RefreshAllObjectPropertiesLabels();
   }
 
+  if (currentFlower && currentSaveGame && storyPlayer)
+    currentFlower->flowerVariables.UpdateFlowerFromLoop(currentSaveGame->lastLoopFlower,
+                                                        ToolsKnowledge::GetTotalCompletedEndings(*storyPlayer));
   if (currentPocketWatch)
     currentPocketWatch->clockVariables.InitializeClockVariables(
         cameraController ? cameraController->secondaryCam.get() : nullptr, storyPlayer.get());

@@ -77,13 +77,13 @@
   X(actorFunnyLaugh, 66) \
   X(askedWifeAboutBook_After, 67) \
   X(stabWifeUnconscious, 68) \
-  X(ActorLine_069, 69) \
-  X(ActorLine_070, 70) \
-  X(ActorLine_071, 71) \
-  X(ActorLine_072, 72) \
-  X(ActorLine_073, 73) \
-  X(ActorLine_074, 74) \
-  X(ActorLine_075, 75) \
+  X(UsePillsAlreadyFull, 69) \
+  X(useRevolverInInventoryItem, 70) \
+  X(UseBowlSitDown, 71) \
+  X(UseBowlSitTable, 72) \
+  X(UseBowlGetSpoon, 73) \
+  X(UseBowlHavePlate, 74) \
+  X(doorLockedCorridor, 75) \
   X(ActorLine_076, 76) \
   X(ActorLine_077, 77) \
   X(ActorLine_078, 78) \

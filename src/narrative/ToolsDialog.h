@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "content_import/ObjectCombinations.h"
 #include "core/Manager.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorLineID.h"
@@ -81,6 +82,18 @@ std::shared_ptr<DialogLine> GetTextLineFromID(TextLineID id, bool skipLogHeading
 // A new identity record for the object: its name is the single line "Obj" +
 // the identity's name (none for a drop surface, or when there is no such line).
 ObjBaseDescription GenerateObjectBasicDescription(Obj_Properties_Class::objectClassList objectClass, ObjectID id);
+
+// The object's state as the combination table keys it: a bowl and a mug by
+// their content (a dirty bowl counts as empty), the handcuffs worn, a locked
+// ventilation grid; None for everything else.
+ObjectStates GetObjectState(const Obj_Properties_Class& selectedObject);
+// The table's entry for using the first object on the second; a later entry
+// for the same held object and state wins. None and Action entries are logged.
+ObjectIDLine GetObjectIDLineFromCombine(const Obj_Properties_Class& firstObject, const Obj_Properties_Class& secondObject);
+ObjectIDLine GetObjectIDLineFromCombine(const Obj_Properties_Class& firstObject, const Obj_Properties_Class& secondObject,
+                                        const ObjectIDCombinationsList& combinations);
+// The entry's line; a Random entry is logged and gives an empty line.
+std::shared_ptr<DialogLine> GetDialogLineFromObjectIDLine(const ObjectIDLine& selectedLine);
 
 // A spoken line drawn at random (never the title step), stamped with its script.
 std::shared_ptr<DialogLine> GetRandomLineFromCustomScript(const Script& script);

@@ -47,6 +47,7 @@ class RefProbe_Manager;
 class SFX_Interactions;
 class Story_Player;
 class Timeline_PocketWatch;
+struct FlowerSettings;
 struct Hotspot;
 enum class TrackID;
 
@@ -565,6 +566,8 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> painting04;
   };
   // The apartment plant; the save game keeps these from one loop to the next.
+  enum class PlantState { None = 0, Healthy = 1, Normal = 2, Growing = 3, Drying = 4, Dry = 5, Dead = 6, Broken = 7 };
+  enum class FlowerState { None = 0, Baby = 1, Small = 2, Medium = 3, MediumDry = 4, Final = 5, FinalDry = 6, FinalDead = 7 };
   // One flower of the plant: its model per growth state.
   struct flowerObject {
     engine::Ref<engine::GameObject> flowerDahlia_00;
@@ -574,10 +577,12 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> flowerDahlia_03_Dead;
     engine::Ref<engine::GameObject> flowerDahlia_03_Dry;
     engine::Ref<engine::GameObject> flowerDahlia_Dry;
+    // Shows the model of the state and hides the others (None hides all).
+    void DefineFlowerMesh(FlowerState state);
   };
   struct flowerVariablesClass {
-    int plantState = 0;
-    int flowerState = 0;
+    PlantState plantState = PlantState::None;
+    FlowerState flowerState = FlowerState::None;
     int waterLevel = 0;
     int loopsWithoutWater = 0;
     flowerObject flower01;
@@ -592,6 +597,20 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> plantDahlia_Normal;
     engine::Ref<engine::GameObject> vase;
     engine::Ref<engine::GameObject> vaseBroken;
+
+    // At every level start: how the last loop's watering grows or dries the
+    // plant and its flowers; the endings completed decide how many flowers show.
+    void UpdateFlowerFromLoop(FlowerSettings& saved, int endings);
+    // One step of the plant's and the flower's growth (the flower grows only
+    // on a healthy or normal plant).
+    void SetPlantGrowthState(bool growing);
+    void SetFlowerGrowthState(bool growing);
+    // The vase, the plant's model and up to three flowers.
+    void UpdateMeshes(int endings);
+    void DefaultFlowerState();
+    // The record's four values become the live ones.
+    void GetStoredFlowerSettings(const FlowerSettings& settings);
+    void BreakPlantPot();
   };
   struct presentVariablesClass {
     engine::Ref<engine::GameObject> presentTop;

@@ -1,0 +1,45 @@
+// The booted game: every actor carries its use rules, the player drinks from
+// a full mug he carries, and a new game's plant starts healthy without flowers.
+#include "ProgramFixture.h"
+#include "actions/Player_Interactions.h"
+#include "actions/ToolsActions.h"
+#include "actions/ToolsActors.h"
+#include "actions/Use_Interactions.h"
+#include "animation/Player_Properties.h"
+#include "core/Manager.h"
+#include "engine/objects/GameObject.h"
+#include "world/Obj_Properties_Class.h"
+
+namespace programtest {
+namespace {
+
+TEST_F(ProgramTest, ThePlayerDrinksFromACarriedFullMugAndTheNewPlantIsHealthy) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  for (engine::Transform* actor : {hub->actorPlayer.get(), hub->actorWife.get()}) {
+    ASSERT_NE(actor, nullptr);
+    auto* executor = actor->gameObject().GetComponent<Player_Interactions>();
+    ASSERT_NE(executor->useInteractions, nullptr) << actor->gameObject().name();
+    EXPECT_EQ(executor->useInteractions->playerInteractions.get(), executor);
+  }
+  ASSERT_NE(hub->currentFlower, nullptr);
+  EXPECT_EQ(hub->currentFlower->flowerVariables.plantState, Obj_Properties_Class::PlantState::Healthy);
+  EXPECT_EQ(hub->currentFlower->flowerVariables.flowerState, Obj_Properties_Class::FlowerState::None);
+
+  Player_Properties* player = hub->actorPlayerProperties.get();
+  auto* executor = player->gameObject().GetComponent<Player_Interactions>();
+  engine::GameObject* mugObject = engine::GameObject::Find("Mug_Tomas");
+  ASSERT_NE(mugObject, nullptr);
+  auto* mug = mugObject->GetComponent<Obj_Properties_Class>();
+  ToolsActors::PlaceInActorInventoryImmediately(mug, &player->transform());
+  mug->mugVariables.currentState = Obj_Properties_Class::mugStates::Full;
+  ToolsActions::AddAction(*player->currentActorContent, ActionID::UsePickUpObjectAction, &mug->transform());
+  EXPECT_TRUE(RunUntil([&] {
+    return executor->activeAction->actionName == ActionID::UseInteractionAction &&
+           executor->activeAction->selectedActionAnim == PlayerActionAnims::DrinkWater;
+  }, 60));
+  EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::GenericAction);
+}
+
+}  // namespace
+}  // namespace programtest
