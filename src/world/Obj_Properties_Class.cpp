@@ -58,6 +58,8 @@ void EnsureFrozenRigidbody(engine::GameObject& object) {
 
 // ---- set-up
 
+void Obj_Properties_Class::SetHandcuffsRigidBodyState() { EnsureFrozenRigidbody(gameObject()); }
+
 void Obj_Properties_Class::InitializeObject() {
   manager = Manager::FindHub();
   if (engine::GameObject* player = engine::GameObject::Find("ACTOR_PLAYER"))
@@ -144,7 +146,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
         EnsureFrozenRigidbody(gameObject());
       if (zoomable && usableType == usableTypeList::Gun) return;
       switch (usableType) {
-        case usableTypeList::Handcuffs: EnsureFrozenRigidbody(gameObject()); break;
+        case usableTypeList::Handcuffs: InitializeHandcuffs(); break;
         case usableTypeList::Book:
           if (!bookVariables.objAnimator) Utilities::LogError(name + " is a BOOK but is missing objAnimator!");
           break;
@@ -161,7 +163,10 @@ void Obj_Properties_Class::SetupKindOnCreation() {
         case usableTypeList::Phone:
           InitializePhone();
           break;
-        case usableTypeList::Knife: knifeVariables.knifeTransform = &transform(); break;
+        case usableTypeList::Knife:
+          knifeVariables.knifeTransform = &transform();
+          InitializeKnifeProperties();
+          break;
         case usableTypeList::Candle:
           if (!candleVariables.light) LogPlain("Candle is missing LIGHT source!");
           else candleVariables.candleFlicker = candleVariables.light->gameObject().GetComponent<Candle_Flicker>();
@@ -338,8 +343,9 @@ void Obj_Properties_Class::ResetKind() {
       switch (usableType) {
         case usableTypeList::Peephole: peepHoleProperties.SetPeepholeDisplay(false); break;
         case usableTypeList::Switch: switchProperties.Reset(); break;
-        case usableTypeList::Audio: audioProperties.isPlaying = false; break;
-        case usableTypeList::ToiletFlush: toiletFlushVariables.isFlushing = false; break;
+        case usableTypeList::Audio: SetAudioState(false); break;
+        case usableTypeList::ToiletFlush: ResetToiletFlush(); break;
+        case usableTypeList::Painting: paintingVariables.SetPaintingState(1); break;
         default: break;
       }
       break;
@@ -350,24 +356,16 @@ void Obj_Properties_Class::ResetKind() {
 void Obj_Properties_Class::ResetPickUpKind() {
   switch (usableType) {
     case usableTypeList::Gun: gunVariables.currentBullets = 6; break;
-    case usableTypeList::Book:
-      if (bookVariables.objAnimator) {
-        bookVariables.objAnimator->SetInteger("bookAction", 4);
-        bookVariables.objAnimator->SetTrigger("doAction");
-      }
-      break;
+    case usableTypeList::Book: bookVariables.ResetBook(); break;
     case usableTypeList::Mug:
-      mugVariables.currentState = mugStates::Empty;
-      mugVariables.hasSleepingPills = false;
+      mugVariables.UpdateMugContentState(mugStates::Empty);
+      UpdateMugPillsState(false);
       break;
-    case usableTypeList::Plate: plateVariables.currentState = plateStates::Full; break;
-    case usableTypeList::Knife: knifeVariables.hasBlood = false; break;
-    case usableTypeList::Handcuffs: pickUpProperties.pickUpImpossibleForPlayer = false; break;
+    case usableTypeList::Plate: plateVariables.UpdatePlateState(plateStates::Full); break;
+    case usableTypeList::Knife: SetBloodState(false); break;
+    case usableTypeList::Handcuffs: UpdateHandcuffState(true); break;
     case usableTypeList::Phone: ResetPhone(); break;
-    case usableTypeList::Present:
-      presentVariables.isOpen = false;
-      pickUpProperties.canZoomInObject = false;
-      break;
+    case usableTypeList::Present: SetPresentState(true); break;
     default: break;
   }
 }

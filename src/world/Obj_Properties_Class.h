@@ -19,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/time/Routine.h"
 #include "narrative/TextLineID.h"
 #include "world/Clock_Manager.h"
 #include "world/DoorTypes.h"
@@ -491,9 +492,15 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> colliderParent;
     engine::Ref<engine::GameObject> colliderInventory;
     engine::Ref<engine::GameObject> colliderHands;
+    // Not used yet: the plain model and the inventory collider; worn: the skinned
+    // model and the hands' collider.
+    void SetHandcuffState(bool notUsedYet);
   };
+  enum class BookAnimation { None = 0, Open = 1, Close = 2, PageTurn = 3, Reset = 4 };
   struct bookVariablesClass {
     engine::Ref<engine::Animator> objAnimator;
+    void SetBookAnim(BookAnimation animation);
+    void ResetBook() { SetBookAnim(BookAnimation::Reset); }
   };
   struct candleVariablesClass {
     bool isOn = false;
@@ -506,6 +513,8 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> mugObject;
     engine::Ref<engine::GameObject> waterObject;
     engine::Ref<engine::GameObject> pillsObject;
+    // The water shows while full.
+    void UpdateMugContentState(mugStates state);
   };
   struct plateClass {
     plateStates currentState = plateStates::Empty;
@@ -515,6 +524,8 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> emptyMesh;
     engine::Ref<engine::GameObject> dirtyMesh;
     engine::Ref<engine::GameObject> fullMesh;
+    // Exactly the state's mesh shows.
+    void UpdatePlateState(plateStates state);
   };
   struct phoneClass {
     static constexpr float kScreenLitSeconds = 10.0f;
@@ -540,6 +551,8 @@ class Obj_Properties_Class : public engine::Component {
   };
   struct toiletFlushClass {
     engine::Ref<Obj_Properties_Class> parentToilet;
+    // The running flush.
+    engine::RoutineHandle flushRoutine;
     engine::Ref<engine::Animator> handle;
     engine::Ref<engine::Animator> waterBottom;
     bool isFlushing = false;
@@ -564,6 +577,8 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::GameObject> painting02;
     engine::Ref<engine::GameObject> painting03;
     engine::Ref<engine::GameObject> painting04;
+    // 1 to 4 shows that variant alone; anything else (or a missing variant) is logged.
+    void SetPaintingState(int state);
   };
   // The apartment plant; the save game keeps these from one loop to the next.
   enum class PlantState { None = 0, Healthy = 1, Normal = 2, Growing = 3, Drying = 4, Dry = 5, Dead = 6, Broken = 7 };
@@ -620,6 +635,8 @@ class Obj_Properties_Class : public engine::Component {
     engine::Ref<engine::Transform> boneBabyClothes;
     engine::Ref<engine::Transform> boneHandTableSnapOffset;
     bool isOpen = false;
+    engine::Ref<engine::Transform> currentAnimationUser;
+    std::vector<int32_t> allIdleStates;
   };
   struct IKTargets {
     engine::Ref<engine::Transform> leftHand;
@@ -746,6 +763,34 @@ class Obj_Properties_Class : public engine::Component {
   // The per-frame step: the fridge's light, the vent's light and the watch,
   // the speed ramp and the following of the user.
   void ContainerUpdate(float worldDeltaTime);
+
+  // ---- small kinds
+  // Wrapped (true) or open: the look, the zoom and the name follow.
+  void SetPresentState(bool state);
+  void ResetToPresent(bool state);
+  // The opening clip's event: the world and the player learn of it.
+  void SetOpenPresent();
+  // The look follows isOpen, then the present goes into the actor's inventory.
+  void EndPresentAnimation(engine::Transform* parentActor);
+  void InitializeHandcuffs();
+  void SetHandcuffsRigidBodyState();
+  // Used: named as zipped and not for the player; then the models follow.
+  void UpdateHandcuffState(bool notUsedYet);
+  void SnapHandcuffsToActorHands(Player_Properties* actor);
+  void CutHandcuffsFromActorHands(Player_Properties* actor);
+  // With pills the detail name says so and the pills show.
+  void UpdateMugPillsState(bool hasPills);
+  // A bullet flashes and fires, an empty gun clicks.
+  void FireGunFX(bool hasBullets);
+  void InitializeKnifeProperties();
+  void SetBloodState(bool hasBlood);
+  // The handle moves every time; a flush already running is not started again.
+  void UseToiletFlush();
+  void ResetToiletFlush();
+  // The book's animation with its sound.
+  void TriggerBookAnim(BookAnimation animation);
+  // The radio's music runs on while off: only its volume changes.
+  void SetAudioState(bool state);
 
   // ---- doors
   // Standing or walking actors in the swing of this door's moving leaf step aside.

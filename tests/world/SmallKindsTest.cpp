@@ -1,0 +1,130 @@
+// The small kinds' own states: the toilet's flush, the painting's variants,
+// the radio's volume, the handcuffs worn and cut, and the present's identity.
+#include <gtest/gtest.h>
+
+#include "ObjectFixture.h"
+#include "audio/AudioObject.h"
+#include "engine/animation/Animator.h"
+
+namespace worldobjects {
+namespace {
+
+class SmallKindsTest : public ObjectTest {
+ protected:
+  engine::Animator* AnimatorUnder(Obj_Properties_Class* object, const char* name, const char* controller) {
+    engine::Transform* at = Child(&object->transform(), name, "Untagged");
+    auto* animator = at->gameObject().AddComponent<engine::Animator>();
+    animator->controllerName = controller;
+    return animator;
+  }
+};
+
+TEST_F(SmallKindsTest, AFlushDuringAFlushMovesTheHandleOnlyAndAResetStopsIt) {
+  Obj_Properties_Class* toilet = MakeObject("Toilet", C::Static);
+  Obj_Properties_Class* flush = MakeObject("Flush", C::Static, U::ToiletFlush);
+  flush->toiletFlushVariables.parentToilet = toilet;
+  flush->toiletFlushVariables.handle = AnimatorUnder(flush, "Handle", "ToiletFlushHandle");
+  flush->toiletFlushVariables.waterBottom = AnimatorUnder(flush, "Water", "ToiletWater");
+  Wake(toilet);
+  Wake(flush);
+  runtime->RunFrames(1);
+  auto& block = flush->toiletFlushVariables;
+  flush->UseToiletFlush();
+  ASSERT_TRUE(block.isFlushing);
+  EXPECT_EQ(block.waterBottom->GetInteger("ContainerAnimation"), 0);
+  const engine::RoutineHandle first = block.flushRoutine;
+  flush->UseToiletFlush();
+  EXPECT_EQ(block.flushRoutine, first) << "no second flush";
+  flush->ResetToiletFlush();
+  EXPECT_FALSE(block.isFlushing);
+  EXPECT_EQ(block.handle->GetInteger("ContainerAnimation"), 10);
+  EXPECT_EQ(block.waterBottom->GetInteger("ContainerAnimation"), 10);
+  runtime->RunFrames(200);
+  EXPECT_FALSE(block.isFlushing);
+}
+
+TEST_F(SmallKindsTest, APaintingShowsOneVariantAndAnInvalidStateHidesAll) {
+  Obj_Properties_Class::paintingClass painting;
+  engine::Ref<engine::GameObject>* variants[] = {&painting.painting01, &painting.painting02, &painting.painting03,
+                                                 &painting.painting04};
+  for (auto* v : variants) *v = engine::GameObject::Create("Variant");
+  painting.SetPaintingState(3);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ((*variants[i])->activeSelf(), i == 2);
+  for (int invalid : {0, 5}) {
+    engine::LogCapture capture;
+    painting.SetPaintingState(invalid);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SetPaintingState(" + std::to_string(invalid) +
+                                                              ") ERROR: Selected invalid painting state"));
+    for (auto* v : variants) EXPECT_FALSE((*v)->activeSelf());
+  }
+}
+
+TEST_F(SmallKindsTest, TheRadioOffKeepsItsMusicRunningAndOnOnlyRaisesTheVolume) {
+  Obj_Properties_Class* radio = MakeObject("Radio", C::Static, U::Audio);
+  radio->audioProperties.musicInstance = std::make_shared<AudioObject>();
+  radio->SetAudioState(true);
+  EXPECT_TRUE(radio->audioProperties.isPlaying);
+  radio->SetAudioState(false);
+  EXPECT_FALSE(radio->audioProperties.isPlaying);
+  EXPECT_NE(radio->audioProperties.musicInstance, nullptr) << "the music is not stopped";
+}
+
+TEST_F(SmallKindsTest, SnappedHandcuffsAreWornOnTheSpineAndCuttingTakesThemOutOfTheWorld) {
+  Actor cop = MakeActor("ACTOR_COP", Manager::Actors::Cop, {0, 0, 0}, "Cop_UI");
+  cop.properties->boneLeftArm = Child(cop.root, "Arm_L", "Bone");
+  cop.properties->boneRightArm = Child(cop.root, "Arm_R", "Bone");
+  cop.properties->boneLeftHand = Child(cop.root, "Hand_L", "Bone", {-0.3f, 1, 0});
+  Obj_Properties_Class* cuffs = MakePickUp("Handcuffs", U::Handcuffs, ObjectID::Handcuffs);
+  auto& h = cuffs->handcuffVariables;
+  h.handcuffDefault = &Child(&cuffs->transform(), "Default", "Untagged")->gameObject();
+  h.handcuffSkinned = &Child(&cuffs->transform(), "Skinned", "Untagged")->gameObject();
+  h.boneRoot = Child(&cuffs->transform(), "Root", "Untagged");
+  h.boneLeftWrist = Child(h.boneRoot.get(), "Wrist_L", "Untagged");
+  h.boneRightWrist = Child(h.boneRoot.get(), "Wrist_R", "Untagged");
+  h.colliderInventory = &Child(&cuffs->transform(), "ColliderInventory", "Untagged")->gameObject();
+  h.colliderHands = &Child(&cuffs->transform(), "ColliderHands", "Untagged")->gameObject();
+  Wake(cuffs);
+  objects->availableTextLines.push_back(std::make_shared<DialogLine>());
+  objects->availableTextLines.back()->audioKeyName = "ActorSingleLines/ObjHandcuffsZipped";
+  objects->availableTextLines.back()->en_US = "zipped";
+
+  cuffs->SnapHandcuffsToActorHands(cop.properties);
+  EXPECT_EQ(cuffs->pickUpProperties.currentParentType, P::ActorBody);
+  EXPECT_EQ(cuffs->transform().parent(), cop.spine);
+  EXPECT_TRUE(h.handcuffSkinned->activeSelf());
+  EXPECT_FALSE(h.handcuffDefault->activeSelf());
+  EXPECT_TRUE(cuffs->pickUpProperties.pickUpImpossibleForPlayer);
+  ASSERT_NE(cuffs->baseDescription.objName, nullptr);
+  EXPECT_EQ(cuffs->baseDescription.objName->en_US, "zipped");
+  EXPECT_TRUE(cop.properties->isHandcuffed->state);
+  EXPECT_EQ(cop.properties->currentHandcuffs.get(), cuffs);
+  EXPECT_EQ(h.boneLeftWrist->parent(), cop.properties->boneLeftArm.get());
+  EXPECT_EQ(h.boneLeftWrist->position(), cop.properties->boneLeftHand->position());
+
+  cuffs->CutHandcuffsFromActorHands(cop.properties);
+  EXPECT_FALSE(cop.properties->isHandcuffed->state);
+  EXPECT_FALSE(cop.properties->currentHandcuffs);
+  EXPECT_EQ(cuffs->pickUpProperties.currentParentType, P::RemovedFromWorld);
+}
+
+TEST_F(SmallKindsTest, ThePresentIsThePresentWrappedAndTheBabyClothesOpen) {
+  for (const char* id : {"ObjPresent", "ObjBabyClothes"}) {
+    auto line = std::make_shared<DialogLine>();
+    line->audioKeyName = std::string("ActorSingleLines/") + id;
+    line->en_US = id;
+    objects->availableTextLines.push_back(line);
+  }
+  Obj_Properties_Class* present = MakePickUp("Present", U::Present, ObjectID::Present);
+  present->SetPresentState(false);
+  EXPECT_EQ(present->baseDescription.objectID, ObjectID::BabyClothes);
+  EXPECT_TRUE(present->pickUpProperties.canZoomInObject);
+  EXPECT_TRUE(present->presentVariables.isOpen);
+  present->SetPresentState(true);
+  EXPECT_EQ(present->baseDescription.objectID, ObjectID::Present);
+  EXPECT_EQ(static_cast<int>(present->baseDescription.objectID), 140);
+  EXPECT_FALSE(present->presentVariables.isOpen);
+  EXPECT_FALSE(present->pickUpProperties.canZoomInObject);
+}
+
+}  // namespace
+}  // namespace worldobjects
