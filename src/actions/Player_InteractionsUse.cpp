@@ -178,6 +178,7 @@ void Player_Interactions::UseInteractionAction(const std::shared_ptr<PlayerActio
   }
   action->selectedActionAnim = anim;
   DoGenericAction(action);
+  if (requested == A::OpenPresentSet && object) object->StartOpenPresentAnimation(&transform(), A::OpenPresentSet);
 }
 
 void Player_Interactions::CombineObjectsAction(const std::shared_ptr<PlayerAction>& action) {

@@ -10,6 +10,9 @@
 #include "actions/ToolsActors.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Player_Properties.h"
+#include "audio/AudioObject.h"
+#include "audio/OneShotEvent.h"
+#include "audio/SFX_Interactions.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
@@ -293,6 +296,10 @@ void Use_Interactions::UsePickUpObject(InteractionTypes selectedAction, Transfor
         break;
       }
       first->RemoveObjectFromWorld();
+      if (Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr)
+        SFX_Interactions::PlayOneShotWorldEventInstance(
+            OneShotEvent::PresentUnwrap,
+            player->boneRightHand ? &player->boneRightHand->gameObject() : &player->gameObject(), AudioObjecType::SfxWorld);
       if (Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr) {
         Obj_Properties_Class* keys = apartment->objHouseKeys.get();
         if (keys && keys->pickUpProperties.currentParentType == Parent::RemovedFromWorld)

@@ -3,7 +3,9 @@
 // and the radio's music. Each shows the parts of its state and plays its sounds.
 #include <string>
 
+#include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
+#include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
 #include "audio/OneShotEvent.h"
@@ -129,6 +131,62 @@ void O::ResetToPresent(bool state) {
     engine::Transform* parent = state ? p.boneBabyClothes.get() : (p.objAnimator ? &p.objAnimator->transform() : nullptr);
     if (parent) p.babyClothes->transform().SetParent(parent, false);
   }
+}
+
+void O::StartOpenPresentAnimation(engine::Transform* parentActor, PlayerActionAnims selectedAnim) {
+  presentVariablesClass& p = presentVariables;
+  Player_Interactions* executor = parentActor ? parentActor->gameObject().GetComponent<Player_Interactions>() : nullptr;
+  const Player_Properties* actor = parentActor ? parentActor->gameObject().GetComponent<Player_Properties>() : nullptr;
+  if (!executor || !actor) return;
+  int anim = static_cast<int>(executor->activeActionInteraction.activeActionAnim);
+  if (p.objAnimator) {
+    p.objAnimator->ResetTrigger("openPresent");
+    p.objAnimator->ResetTrigger("reset");
+  }
+  const bool atTable = actor->currentPlayerStateDetail == PlayerStateDetails::SittingDownTable;
+  if (selectedAnim == PlayerActionAnims::ObserveStandingPresent) {
+    engine::Transform* marker = executor->goToMarker ? executor->goToMarker->goToTransform.get() : nullptr;
+    if (marker) {
+      const engine::Vector3 at = parentActor->position();
+      marker->SetPosition({at.x, -5.0f, at.z});
+      marker->SetRotation(parentActor->rotation());
+      UpdatePickUpParent(marker);
+    }
+  } else if (selectedAnim == PlayerActionAnims::ObserveSittingTablePresent_Grab ||
+             (selectedAnim == PlayerActionAnims::OpenPresentSet && atTable)) {
+    const engine::Transform* pivot = actor->actorNavMeshPivotPosRef ? actor->actorNavMeshPivotPosRef.get() : parentActor;
+    const engine::Transform* slot = pickUpProperties.objParentSlot.get();
+    if (pickUpProperties.currentParentType == PickUpParent::DropSurface && slot) {
+      const float angle = engine::Vector3::SignedAngle(engine::Vector3(pivot->forward().x, 0, pivot->forward().z),
+                                                       engine::Vector3(slot->forward().x, 0, slot->forward().z),
+                                                       engine::Vector3::up);
+      if (angle > -90.0f && angle < 90.0f) ++anim;
+    }
+  }
+  if (p.objAnimator) {
+    p.objAnimator->SetInteger("PlayerActionAnim", anim);
+    p.objAnimator->SetTrigger("openPresent");
+  }
+  p.currentAnimationUser = parentActor;
+  PlayAt(OneShotEvent::PresentUnwrap, actor->boneRightHand ? &actor->boneRightHand->gameObject() : &actor->gameObject());
+}
+
+void O::PresentAnimationUpdate() {
+  presentVariablesClass& p = presentVariables;
+  engine::Transform* user = p.currentAnimationUser.get();
+  if (!user || !p.objAnimator) return;
+  const auto* executor = user->gameObject().GetComponent<Player_Interactions>();
+  const PlayerActions state = executor ? executor->activeActionInteraction.activePlayerAction : PlayerActions::Idle;
+  if (state == PlayerActions::Idle) {
+    p.currentAnimationUser = nullptr;
+    return;
+  }
+  if (state != PlayerActions::StartObservePickUpObject) return;
+  const engine::AnimatorStateInfo current = p.objAnimator->GetCurrentAnimatorStateInfo(0);
+  for (int32_t idle : p.allIdleStates)
+    if (idle == current.fullPathHash) return;
+  const engine::Animator* userAnimator = executor->animController ? executor->animController->anim.get() : nullptr;
+  if (userAnimator) p.objAnimator->Play(current.fullPathHash, 0, userAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime);
 }
 
 void O::SetOpenPresent() {

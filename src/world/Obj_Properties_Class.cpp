@@ -285,6 +285,7 @@ void Obj_Properties_Class::Update() {
   if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Phone)
     PhoneUpdate(World_Interactions::worldDeltaTime);
   if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Clock) ClockObjectUpdates();
+  if (objectClass == objectClassList::PickUp && usableType == usableTypeList::Present) PresentAnimationUpdate();
   if (objectClass == objectClassList::Door) {
     const DoorState state = doorProperties.doorState;
     if (state == DoorState::Opening || state == DoorState::Closing) {

@@ -768,6 +768,10 @@ class Obj_Properties_Class : public engine::Component {
   // Wrapped (true) or open: the look, the zoom and the name follow.
   void SetPresentState(bool state);
   void ResetToPresent(bool state);
+  // The present opens with the actor's clip (one step on at a table when it
+  // lies on a surface before him); its animator then follows that clip.
+  void StartOpenPresentAnimation(engine::Transform* parentActor, PlayerActionAnims selectedAnim);
+  void PresentAnimationUpdate();
   // The opening clip's event: the world and the player learn of it.
   void SetOpenPresent();
   // The look follows isOpen, then the present goes into the actor's inventory.

@@ -8,7 +8,9 @@
 #include "ActionsFixture.h"
 #include "actions/Object_Manager.h"
 #include "actions/Use_Interactions.h"
+#include "narrative/Dialog_Manager.h"
 #include "narrative/ToolsDialog.h"
+#include "story/Story_World.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace actionstest {
@@ -177,6 +179,101 @@ TEST_F(UseRulesTest, SetsResolveToTheClipOfThePostureAndAnUnresolvedSetEndsTheUs
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                            "FilterAnimationForGenericAction(UsePillsSet) ERROR: Could not find a child playerActionAnim!"));
   EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(UseRulesTest, KeysOnADoorWorkTheBoltFromItsSideAndBeforeTheFirstEveningStartItsIntro) {
+  Obj_Properties_Class* keys = Object("Keys", ObjectID::Keys);
+  Obj_Properties_Class* door = Object("Door", ObjectID::Door);
+  Obj_Properties_Class* lock = Object("Lock", ObjectID::None);
+  engine::Transform* boltSide = &engine::GameObject::Create("BoltSide")->transform();
+  engine::Transform* farSide = &engine::GameObject::Create("FarSide")->transform();
+  boltSide->SetPosition({0, 0, 1});
+  farSide->SetPosition({0, 0, -1});
+  door->doorProperties.usesKey = true;
+  door->doorProperties.triggersArray = {boltSide, farSide};
+  door->doorProperties.doorLockObject = lock;
+  lock->basicProperties.staticPivotList = {boltSide};
+  auto* world = engine::GameObject::FindWithTag("ContentManager")->AddComponent<Story_World>();
+  hub->storyWorld = world;
+  world->startFirstDayIntro = std::make_shared<ActorProperty>("startFirstDayIntro");
+
+  player.object->transform().SetPosition({0, 0, 0.8f});
+  Combine(keys, door);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::UseBoltLockAction}));
+  EXPECT_EQ(player.executor->globalActions[0]->extraParameter, PlayerActionParameter::Open) << "the bolt is thrown";
+  EXPECT_EQ(player.executor->globalActions[0]->selectedObject.get(), &lock->transform());
+  player.executor->globalActions.clear();
+
+  player.object->transform().SetPosition({0, 0, -0.8f});
+  Combine(keys, door);
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(world->startFirstDayIntro->state);
+  storyPlayer->FirstDayInsideStory->isStarted = true;
+  Combine(keys, door);
+  EXPECT_EQ(Queued(), (Kinds{ActionID::UseKeyLockAction}));
+
+  // Alone in the apartment the first evening there starts its own intro.
+  player.executor->globalActions.clear();
+  world->startFirstDayIntroAlone = std::make_shared<ActorProperty>("startFirstDayIntroAlone");
+  ToolsScenes::activeSceneType = SceneType::ApartmentAlone;
+  Combine(keys, door);
+  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(world->startFirstDayIntroAlone->state);
+}
+
+TEST_F(UseRulesTest, AKnifeOnABrokenSwitchThatIsOnElectrocutes) {
+  Obj_Properties_Class* knife = Object("Knife", ObjectID::Knife);
+  Obj_Properties_Class* sw = Object("Switch", ObjectID::Switch);
+  sw->switchProperties.isBroken = true;
+  sw->switchProperties.switchActive = true;
+  Combine(knife, sw);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::UseInteractionAction}));
+  EXPECT_EQ(player.executor->globalActions[0]->selectedActionAnim, A::UseKnifeSwitch_Electrocuted);
+  player.executor->globalActions.clear();
+  sw->switchProperties.isDisabled = true;
+  Combine(knife, sw);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::UseInteractionAction}));
+  EXPECT_NE(player.executor->globalActions[0]->selectedActionAnim, A::UseKnifeSwitch_Electrocuted);
+  player.executor->globalActions.clear();
+  use->UsePickUpObject(Types::UsePickUpObject, &knife->transform(), nullptr);
+  EXPECT_EQ(Queued(), (Kinds{ActionID::KnifeAttackAction})) << "alone the knife turns on its holder";
+}
+
+TEST_F(UseRulesTest, AFullBowlAloneAsksToSitAtATable) {
+  auto steps = std::make_shared<ScriptStepList>();
+  Dialog_Manager::AddStep(steps, "UseBowlSitDown", 0.0f, hub->clonedAllSequencesScriptList);
+  Dialog_Manager::AddStep(steps, StepType::TextLine, Manager::Actors::Player, "Sit down first");
+  Obj_Properties_Class* bowl = Object("Bowl", ObjectID::Bowl);
+  bowl->plateVariables.currentState = Obj_Properties_Class::plateStates::Full;
+  use->UsePickUpObject(Types::UsePickUpObject, &bowl->transform(), nullptr);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::SaySingleThoughtAction}));
+  ASSERT_NE(player.executor->globalActions[0]->dialogLine, nullptr);
+  EXPECT_EQ(player.executor->globalActions[0]->dialogLine->en_US, "Sit down first");
+}
+
+TEST_F(UseRulesTest, TheNewspaperShowsTheDateAndASpoonEatsFromTheTablesPlateWithoutPickingItUp) {
+  Obj_Properties_Class* paper = Object("Newspaper", ObjectID::Newspaper);
+  storyPlayer->sawPolaroidDate = std::make_shared<ActorKnowledge>();
+  storyPlayer->sawPolaroidDate->name = "sawPolaroidDate";
+  use->UsePickUpObject(Types::UsePickUpObject, &paper->transform(), nullptr);
+  EXPECT_TRUE(storyPlayer->sawPolaroidDate->state);
+
+  Obj_Properties_Class* table = Object("Table", ObjectID::None);
+  table->objectClass = Obj_Properties_Class::objectClassList::Sit;
+  table->sitProperties.type = Obj_Properties_Class::SitType::Table;
+  table->sitProperties.plateTrigger = &engine::GameObject::Create("Slot_Plate")->transform();
+  Obj_Properties_Class* spoon = Object("Spoon", ObjectID::Spoon);
+  Obj_Properties_Class* bowl = Object("Bowl", ObjectID::Bowl);
+  bowl->pickUpProperties.objParentSlot = table->sitProperties.plateTrigger;
+  player.executor->currentSitObject = table;
+  player.properties->currentPlayerState = PlayerStates::SittingDown;
+  player.executor->globalActions.clear();
+  Combine(spoon, bowl);
+  EXPECT_EQ(Queued(), (Kinds{ActionID::UsePickUpObjectAction}));
+  player.executor->globalActions.clear();
+  Combine(bowl, spoon);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::UsePickUpObjectAction}));
+  EXPECT_EQ(player.executor->globalActions[0]->selectedObject.get(), &bowl->transform());
 }
 
 }  // namespace

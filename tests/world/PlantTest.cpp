@@ -122,6 +122,8 @@ TEST_F(PlantTest, EachEndingShowsOneMoreFlowerUpToThree) {
     plant.UpdateMeshes(endings);
     EXPECT_EQ(FlowersShown(), endings);
   }
+  EXPECT_TRUE(plant.plantDahlia_Healthy->activeSelf());
+  EXPECT_FALSE(plant.plantDahlia_Dead->activeSelf());
   EXPECT_TRUE(plant.flower01.flowerDahlia_02->activeSelf());
   EXPECT_FALSE(plant.flower01.flowerDahlia_03->activeSelf());
   plant.BreakPlantPot();

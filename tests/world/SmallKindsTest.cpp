@@ -126,5 +126,21 @@ TEST_F(SmallKindsTest, ThePresentIsThePresentWrappedAndTheBabyClothesOpen) {
   EXPECT_FALSE(present->pickUpProperties.canZoomInObject);
 }
 
+TEST_F(SmallKindsTest, ALoadedGunFlashesForATenthOfASecondAndAnEmptyOneDoesNot) {
+  Obj_Properties_Class* gun = MakePickUp("Revolver", U::Gun, ObjectID::Revolver);
+  gun->gunVariables.muzzleFlash = Child(&gun->transform(), "MuzzleFlash", "Untagged");
+  gun->gunVariables.muzzleFlash->gameObject().SetActive(false);
+  Wake(gun);
+  gun->FireGunFX(false);
+  EXPECT_FALSE(gun->gunVariables.muzzleFlash->gameObject().activeSelf());
+  gun->FireGunFX(true);
+  EXPECT_TRUE(gun->gunVariables.muzzleFlash->gameObject().activeSelf());
+  runtime->RunFrames(10);
+  EXPECT_FALSE(gun->gunVariables.muzzleFlash->gameObject().activeSelf());
+  engine::LogCapture capture;
+  Wake(MakePickUp("Knife", U::Knife, ObjectID::Knife));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "InitializeKnifeProperties(Knife) is MISSING the blood MESH"));
+}
+
 }  // namespace
 }  // namespace worldobjects
