@@ -95,6 +95,9 @@ inline bool IdleTaskRuns(const Player_Interactions& e) {
   return content && content->currentTask == content->IdleTask;
 }
 
+// value lies in [low, high], both ends included.
+inline bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
 // The actor faces the marker's way within 5 degrees.
 inline bool AlignedWithin5(Player_Interactions& e, const engine::Transform* marker) {
   if (!marker) return false;

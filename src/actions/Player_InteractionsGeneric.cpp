@@ -52,7 +52,6 @@ using engine::Transform;
 using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 bool Holds(const std::shared_ptr<ActorProperty>& p) { return p && p->state; }
 bool Holds(const std::shared_ptr<ActorKnowledge>& k) { return k && k->state; }
 

@@ -32,7 +32,6 @@ using L = Manager::currentLocation;
 using engine::Transform;
 using engine::Vector3;
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // What a reaction needs before its clip: nothing, to look at a point, or to walk.
 enum class Need { None, LookAt, GoTo };

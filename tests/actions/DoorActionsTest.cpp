@@ -48,6 +48,19 @@ class DoorActionsTest : public GoToTest {
     log.Clear();
   }
 
+  // The bedroom door's bolt, with its snap centre and one stand point.
+  Obj_Properties_Class* MakeBoltLock(const engine::Vector3& standPoint) {
+    Obj_Properties_Class* lock =
+        MakeObject("BoltLock_Bedroom", C::BoltLock, U::None, ObjectID::None, {2.5f, 0, -0.2f});
+    Child(&lock->transform(), "SnapCenter", "Untagged", {0, 1, 0});
+    Transform* pivot = Child(&lock->transform(), "Pivot", "Trigger");
+    pivot->SetPosition(standPoint);
+    lock->basicProperties.staticPivotList = {pivot};
+    lock->boltLockProperties.parentDoorProperties = door;
+    Wake(lock);
+    return lock;
+  }
+
   void Settle() {
     RunUntil([&] { return Rests(); }, 300);
   }
@@ -259,13 +272,7 @@ TEST_F(DoorActionsTest, OnTheFirstDayTheLockedFrontDoorTriedFromTheHallStartsThe
 
 TEST_F(DoorActionsTest, CharactersAtALockedDoorThrowBackTheBoltOrUseTheirKey) {
   // A bolt whose stand point is the door's kitchen-side trigger.
-  Obj_Properties_Class* lock = MakeObject("BoltLock_Bedroom", C::BoltLock, U::None, ObjectID::None, {2.5f, 0, -0.2f});
-  Child(&lock->transform(), "SnapCenter", "Untagged", {0, 1, 0});
-  Transform* pivot = Child(&lock->transform(), "Pivot", "Trigger");
-  pivot->SetPosition(Block().triggerExit->position());
-  lock->basicProperties.staticPivotList = {pivot};
-  lock->boltLockProperties.parentDoorProperties = door;
-  Wake(lock);
+  Obj_Properties_Class* lock = MakeBoltLock(Block().triggerExit->position());
   Block().doorLockObject = lock;
   Block().isLocked = true;
 
@@ -294,13 +301,8 @@ TEST_F(DoorActionsTest, CharactersAtALockedDoorThrowBackTheBoltOrUseTheirKey) {
 }
 
 TEST_F(DoorActionsTest, TheBoltActionAlignsWithinTwentyFiveDegreesAndTheBoltMovesAtItsClipsEvent) {
-  Obj_Properties_Class* lock = MakeObject("BoltLock_Bedroom", C::BoltLock, U::None, ObjectID::None, {2.5f, 0, -0.2f});
-  Child(&lock->transform(), "SnapCenter", "Untagged", {0, 1, 0});
-  Transform* pivot = Child(&lock->transform(), "Pivot", "Trigger");
-  pivot->SetPosition({2.0f, 0, -0.5f});
-  lock->basicProperties.staticPivotList = {pivot};
-  lock->boltLockProperties.parentDoorProperties = door;
-  Wake(lock);
+  Obj_Properties_Class* lock = MakeBoltLock({2.0f, 0, -0.5f});
+  Transform* pivot = lock->basicProperties.staticPivotList.front().get();
   Block().isLocked = true;
   Place(player, pivot->position());
   Face(player, 20);  // the stand point faces north
@@ -334,13 +336,8 @@ TEST_F(DoorActionsTest, TheBoltActionAlignsWithinTwentyFiveDegreesAndTheBoltMove
 }
 
 TEST_F(DoorActionsTest, ABrokenBoltIsNotThrownAndThePlayerSaysSo) {
-  Obj_Properties_Class* lock = MakeObject("BoltLock_Bedroom", C::BoltLock, U::None, ObjectID::None, {2.5f, 0, -0.2f});
-  Child(&lock->transform(), "SnapCenter", "Untagged", {0, 1, 0});
-  Transform* pivot = Child(&lock->transform(), "Pivot", "Trigger");
-  pivot->SetPosition({2.0f, 0, -0.5f});
-  lock->basicProperties.staticPivotList = {pivot};
-  lock->boltLockProperties.parentDoorProperties = door;
-  Wake(lock);
+  Obj_Properties_Class* lock = MakeBoltLock({2.0f, 0, -0.5f});
+  Transform* pivot = lock->basicProperties.staticPivotList.front().get();
   Block().isLocked = true;
   lock->boltLockProperties.isBroken = true;
   Place(player, pivot->position());
