@@ -670,5 +670,30 @@ TEST_F(DragTest, WhatADroppedItemDoesFollowsItAndWhatItLandsOn) {
   EXPECT_TRUE(Queued().empty()) << "onto the floor: nothing";
 }
 
+TEST_F(ClickTest, AtTheTableWithAFullPlateTheSpoonOrTheBowlInItsPlaceStartsTheMealAndOthersAreClickedAsEver) {
+  Obj* chair = Object("Chair", 1, 1, C::Sit);
+  chair->sitProperties.type = Obj::SitType::Table;
+  chair->sitProperties.spoonTrigger = &Box("SpoonTrigger", "Trigger", 1, 1.2f)->transform();
+  chair->sitProperties.plateTrigger = &Box("PlateTrigger", "Trigger", 1, 1.4f)->transform();
+  Obj* bowl = Object("Bowl", 1, 1.4f, C::PickUp);
+  bowl->plateVariables.currentState = Obj::plateStates::Full;
+  bowl->pickUpProperties.objParentSlot = chair->sitProperties.plateTrigger;
+  layout.apartmentManager->objBowlTomas = bowl;
+  Obj* spoon = Object("Spoon", 1, 1.2f, C::PickUp);
+  spoon->baseDescription.objectID = ObjectID::Spoon;
+  spoon->pickUpProperties.objParentSlot = chair->sitProperties.spoonTrigger;
+  Obj* mug = Object("Mug", 1.2f, 1.2f, C::PickUp, U::Mug);
+  player.executor->currentSitObject = chair;
+  player.properties->currentPlayerState = PlayerStates::SittingDown;
+
+  for (Obj* meal : {spoon, bowl}) {
+    Click(&meal->transform());
+    ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::EatMealAction}) << meal->gameObject().name();
+    player.executor->ClearGlobalActions();
+  }
+  Click(&mug->transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::PickUpObjectAction}) << "anything else is clicked as ever";
+}
+
 }  // namespace
 }  // namespace pointertest
