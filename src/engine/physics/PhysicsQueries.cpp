@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -12,6 +11,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeCasts.h"
 
 namespace engine {
 
@@ -53,88 +53,6 @@ bool ValidDirection(const Vector3& d) { return d.sqrMagnitude() > 1e-12f; }
 float ClampDistance(float d) {
     if (!(d > 0.0f)) return 0.0f;
     return std::min(d, Physics::kMaxQueryDistance);
-}
-
-// Ray against one shape in its own frame; t along the ray, outward normal.
-bool RayBox(const Vector3& o, const Vector3& d, const Vector3& h, float maxT, float& t, Vector3& n) {
-    float tmin = 0.0f, tmax = maxT;
-    int axis = -1;
-    float sign = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        const float oi = i == 0 ? o.x : (i == 1 ? o.y : o.z);
-        const float di = i == 0 ? d.x : (i == 1 ? d.y : d.z);
-        const float hi = i == 0 ? h.x : (i == 1 ? h.y : h.z);
-        if (std::fabs(di) < 1e-12f) {
-            if (oi < -hi || oi > hi) return false;
-            continue;
-        }
-        float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
-        float s = -1.0f;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            s = 1.0f;
-        }
-        if (t1 > tmin) {
-            tmin = t1;
-            axis = i;
-            sign = s;
-        }
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    if (axis < 0) return false;  // started inside
-    t = tmin;
-    n = axis == 0 ? Vector3(sign, 0, 0) : (axis == 1 ? Vector3(0, sign, 0) : Vector3(0, 0, sign));
-    return true;
-}
-
-bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float maxT, float& t, Vector3& n) {
-    const Vector3 m = o - c;
-    const float b = Vector3::Dot(m, d);
-    const float cc = Vector3::Dot(m, m) - r * r;
-    if (cc > 0.0f && b > 0.0f) return false;
-    const float disc = b * b - cc;
-    if (disc < 0.0f) return false;
-    const float tt = -b - std::sqrt(disc);
-    if (tt < 0.0f || tt > maxT) return false;
-    t = tt;
-    n = (m + d * tt).normalized();
-    return true;
-}
-
-bool RayCapsule(const Vector3& o, const Vector3& d, int axis, float half, float r, float maxT, float& t, Vector3& n) {
-    const Vector3 ax = axis == 0 ? Vector3(1, 0, 0) : (axis == 1 ? Vector3(0, 1, 0) : Vector3(0, 0, 1));
-    bool any = false;
-    float best = maxT;
-    // Side: the infinite cylinder, kept between the end caps.
-    const Vector3 dp = d - ax * Vector3::Dot(d, ax);
-    const Vector3 op = o - ax * Vector3::Dot(o, ax);
-    const float a = Vector3::Dot(dp, dp);
-    if (a > 1e-12f) {
-        const float b = Vector3::Dot(op, dp);
-        const float c = Vector3::Dot(op, op) - r * r;
-        const float disc = b * b - a * c;
-        if (disc >= 0.0f) {
-            const float tt = (-b - std::sqrt(disc)) / a;
-            const float along = Vector3::Dot(o + d * tt, ax);
-            if (tt >= 0.0f && tt <= best && along >= -half && along <= half) {
-                best = tt;
-                n = (op + dp * tt).normalized();
-                any = true;
-            }
-        }
-    }
-    for (float s : {-half, half}) {
-        float tt;
-        Vector3 nn;
-        if (RaySphere(o, d, ax * s, r, best, tt, nn) && tt <= best) {
-            best = tt;
-            n = nn;
-            any = true;
-        }
-    }
-    if (any) t = best;
-    return any;
 }
 
 // Nearest hit per collider along a ray, over the broadphase. Boxes, spheres
@@ -331,7 +249,30 @@ std::vector<ColliderProxy*> Overlap(PhysicsWorldImpl& w, btCollisionShape& shape
     return cb.found;
 }
 
-struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+// Bullet's convex cast of the sphere against one mesh collider: its nearest
+// hit over the mesh's triangles.
+struct MeshSweepResult : btCollisionWorld::ConvexResultCallback {
+    bool any = false;
+    float fraction = 0.0f;
+    btVector3 point;
+    btVector3 normal;
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        if (any && r.m_hitFraction >= fraction) return m_closestHitFraction;
+        btVector3 n = r.m_hitNormalLocal;
+        if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
+        if (n.length2() > 0) n.normalize();
+        any = true;
+        fraction = r.m_hitFraction;
+        point = r.m_hitPointLocal;
+        normal = n;
+        return m_closestHitFraction;
+    }
+};
+
+// A sphere swept over the broadphase, one hit per collider. Boxes, spheres
+// and capsules are met in closed form; meshes go to Bullet's convex cast.
+struct SweepCollector : btBroadphaseRayCallback {
     const PhysicsWorldImpl& world;
     int mask;
     bool hitTriggers;
@@ -339,31 +280,48 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     Vector3 origin;
     Vector3 dir;
     float length;
-    std::unordered_map<ColliderProxy*, RaycastHit> hits;
+    float radius;
+    btSphereShape sphere;
+    btTransform from;
+    btTransform to;
+    std::vector<std::pair<const ColliderProxy*, RaycastHit>> hits;
 
     SweepCollector(const PhysicsWorldImpl& w, int m, bool t, const std::vector<ColliderProxy*>& s, const Vector3& o,
-                   const Vector3& d, float len)
-        : world(w), mask(m), hitTriggers(t), skip(s), origin(o), dir(d), length(len) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        ColliderProxy* p = ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!p || !world.QueryAccepts(*p, mask, hitTriggers)) return false;
-        return std::find(skip.begin(), skip.end(), p) == skip.end();
+                   const Vector3& d, float len, float r)
+        : world(w), mask(m), hitTriggers(t), skip(s), origin(o), dir(d), length(len), radius(r), sphere(r),
+          from(btQuaternion::getIdentity(), ToBt(o)), to(btQuaternion::getIdentity(), ToBt(o + d * len)) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = len;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        ColliderProxy* p = ProxyOf(r.m_hitCollisionObject);
-        if (!p) return m_closestHitFraction;
-        btVector3 n = r.m_hitNormalLocal;
-        if (!normalInWorldSpace) n = r.m_hitCollisionObject->getWorldTransform().getBasis() * n;
-        if (n.length2() > 0) n.normalize();
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        ColliderProxy* p = ProxyOf(obj);
+        if (!p || !p->shape || !world.QueryAccepts(*p, mask, hitTriggers)) return true;
+        if (std::find(skip.begin(), skip.end(), p) != skip.end()) return true;
         RaycastHit h;
-        h.distance = r.m_hitFraction * length;
-        h.point = FromBt(r.m_hitPointLocal);
-        h.normal = FromBt(n);
+        RoundedCore core;
+        if (RoundedCoreOf(*p->shape, core)) {
+            SweepContact c;
+            if (!SweepSphere(core, p->pose.position, p->pose.rotation, origin, dir, length, radius, c)) return true;
+            h.distance = c.distance;
+            h.point = c.point;
+            h.normal = c.normal;
+        } else {
+            MeshSweepResult r;
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, obj, p->shape.get(), obj->getWorldTransform(), r,
+                                                0.0f);
+            if (!r.any) return true;
+            h.distance = r.fraction * length;
+            h.point = FromBt(r.point);
+            h.normal = FromBt(r.normal);
+        }
         h.collider = p->collider;
-        auto it = hits.find(p);
-        if (it == hits.end() || h.distance < it->second.distance) hits[p] = h;
-        return m_closestHitFraction;
+        hits.emplace_back(p, h);
+        return true;
     }
 };
 
@@ -386,14 +344,14 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
             out.push_back(h);
         }
     if (len <= 0.0f) return out;
-    SweepCollector cb(w, mask, triggers, initial, origin, dir, len);
-    const btTransform end(btQuaternion::getIdentity(), ToBt(origin + dir * len));
-    w.queryWorld->convexSweepTest(&sphere, start, end, cb);
-    std::vector<RaycastHit> swept;
-    swept.reserve(cb.hits.size());
-    for (auto& [p, h] : cb.hits) swept.push_back(h);
-    SortByDistance(swept);
-    out.insert(out.end(), swept.begin(), swept.end());
+    SweepCollector cb(w, mask, triggers, initial, origin, dir, len, radius);
+    const btVector3 reach(radius, radius, radius);
+    w.queryBroadphase.rayTest(cb.from.getOrigin(), cb.to.getOrigin(), cb, -reach, reach);
+    // Nearest first; colliders met at the same distance in the order they came.
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first->id < b.first->id;
+    });
+    for (const auto& [p, h] : cb.hits) out.push_back(h);
     return out;
 }
 
