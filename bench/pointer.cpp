@@ -2,7 +2,7 @@
 // with the gamepad cursor snapping: a sphere cast that meets 20 pick-ups
 // stacked under the cursor, each resolved and weighed, then the hit read by
 // its tag and the room of the point. Goal: a few microseconds; the engine's
-// sphere cast alone takes most of it today (measured beside it).
+// sphere cast is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -295,6 +295,7 @@ struct SweepCollector : btBroadphaseRayCallback {
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
         m_lambda_max = len;
+        hits.reserve(32);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -306,7 +307,7 @@ struct SweepCollector : btBroadphaseRayCallback {
         RoundedCore core;
         if (RoundedCoreOf(*p->shape, core)) {
             SweepContact c;
-            if (!SweepSphere(core, p->pose.position, p->pose.rotation, origin, dir, length, radius, c)) return true;
+            if (!SweepSphere(core, p->pose.position, p->pose.rotation, p->inverseRotation, origin, dir, length, radius, c)) return true;
             h.distance = c.distance;
             h.point = c.point;
             h.normal = c.normal;

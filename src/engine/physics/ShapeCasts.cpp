@@ -120,7 +120,8 @@ bool RayRoundedBox(const Vector3& o, const Vector3& d, const Vector3& h, float R
             if (std::fabs(o[i]) > hi) return false;
             continue;
         }
-        float t1 = (-hi - o[i]) / d[i], t2 = (hi - o[i]) / d[i];
+        const float inv = 1.0f / d[i];
+        float t1 = (-hi - o[i]) * inv, t2 = (hi - o[i]) * inv;
         if (t1 > t2) std::swap(t1, t2);
         tmin = std::max(tmin, t1);
         tmax = std::min(tmax, t2);
@@ -184,9 +185,9 @@ bool RoundedCoreOf(const btCollisionShape& shape, RoundedCore& core) {
     }
 }
 
-bool SweepSphere(const RoundedCore& core, const Vector3& position, const Quaternion& rotation, const Vector3& origin,
-                 const Vector3& dir, float length, float radius, SweepContact& hit) {
-    const Quaternion inverse = Quaternion::Inverse(rotation);
+bool SweepSphere(const RoundedCore& core, const Vector3& position, const Quaternion& rotation,
+                 const Quaternion& inverse, const Vector3& origin, const Vector3& dir, float length, float radius,
+                 SweepContact& hit) {
     const Vector3 o = inverse * (origin - position);
     const Vector3 d = inverse * dir;
     const Vector3& h = core.half;

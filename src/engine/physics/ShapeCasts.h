@@ -35,10 +35,12 @@ struct RoundedCore {
 bool RoundedCoreOf(const btCollisionShape& shape, RoundedCore& core);
 
 // A sphere of `radius` whose centre moves from `origin` along unit `dir` for
-// up to `length`, against `core` placed at `position` turned by `rotation`.
+// up to `length`, against `core` placed at `position` turned by `rotation`
+// (`inverse` undoes the turn).
 // A sphere that starts touching or inside hits at 0 when moving inwards and
 // misses when moving away, as Bullet's cast does.
-bool SweepSphere(const RoundedCore& core, const Vector3& position, const Quaternion& rotation, const Vector3& origin,
-                 const Vector3& dir, float length, float radius, SweepContact& hit);
+bool SweepSphere(const RoundedCore& core, const Vector3& position, const Quaternion& rotation,
+                 const Quaternion& inverse, const Vector3& origin, const Vector3& dir, float length, float radius,
+                 SweepContact& hit);
 
 }  // namespace engine

@@ -86,7 +86,7 @@ Result OurSweep(const Placed& s, const Vector3& origin, const Vector3& dir, floa
     RoundedCore core;
     EXPECT_TRUE(RoundedCoreOf(*s.shape, core));
     Result r;
-    r.hit = SweepSphere(core, s.position, s.rotation, origin, dir, length, radius, r.contact);
+    r.hit = SweepSphere(core, s.position, s.rotation, Quaternion::Inverse(s.rotation), origin, dir, length, radius, r.contact);
     return r;
 }
 
