@@ -307,7 +307,9 @@ struct SweepCollector : btBroadphaseRayCallback {
         RoundedCore core;
         if (RoundedCoreOf(*p->shape, core)) {
             SweepContact c;
-            if (!SweepSphere(core, p->pose.position, p->pose.rotation, p->inverseRotation, origin, dir, length, radius, c)) return true;
+            if (!SweepSphere(core, p->pose.position, p->pose.rotation, p->inverseRotation, origin, dir, length, radius,
+                             c))
+                return true;
             h.distance = c.distance;
             h.point = c.point;
             h.normal = c.normal;
@@ -350,7 +352,8 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
     w.queryBroadphase.rayTest(cb.from.getOrigin(), cb.to.getOrigin(), cb, -reach, reach);
     // Nearest first; colliders met at the same distance in the order they came.
     std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) {
-        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first->id < b.first->id;
+        if (a.second.distance != b.second.distance) return a.second.distance < b.second.distance;
+        return a.first->id < b.first->id;
     });
     for (const auto& [p, h] : cb.hits) out.push_back(h);
     return out;

@@ -86,7 +86,8 @@ Result OurSweep(const Placed& s, const Vector3& origin, const Vector3& dir, floa
     RoundedCore core;
     EXPECT_TRUE(RoundedCoreOf(*s.shape, core));
     Result r;
-    r.hit = SweepSphere(core, s.position, s.rotation, Quaternion::Inverse(s.rotation), origin, dir, length, radius, r.contact);
+    r.hit = SweepSphere(core, s.position, s.rotation, Quaternion::Inverse(s.rotation), origin, dir, length, radius,
+                        r.contact);
     return r;
 }
 
@@ -166,7 +167,8 @@ const float kCorner = 1.0f / std::sqrt(3.0f);
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SphereSweepTest,
     ::testing::Values(
-        SweepCase{"BoxFaceHeadOn", Kind::Box, kBox, 1, {1, 2, 3}, {}, {-2, 2, 3}, {1, 2, 3}, 10, 0.2f, 2.3f, {-1, 0, 0}},
+        SweepCase{"BoxFaceHeadOn", Kind::Box, kBox, 1, {1, 2, 3}, {}, {-2, 2, 3}, {1, 2, 3}, 10, 0.2f, 2.3f,
+                  {-1, 0, 0}},
         SweepCase{"BoxFaceFromAbove", Kind::Box, kBox, 1, {}, {}, {0.1f, 5, 0.05f}, {0.1f, 0, 0.05f}, 10, 0.25f, 4.45f,
                   {0, 1, 0}},
         SweepCase{"BoxFaceAslant", Kind::Box, kBox, 1, {}, {}, {-3, 1, 0.1f}, {0, 0, 0.1f}, 10, 0.1f, kNone, {}},
@@ -275,7 +277,8 @@ TEST(SphereSweepWorldTest, CastsOverScaledAndTurnedCollidersInOrder) {
         v.push_back({MakeShape(Kind::Box, {1, 0.25f, 0.5f}), crate->transform().position(),
                      crate->transform().rotation()});
         v.push_back({MakeShape(Kind::Sphere, {0.25f, 0, 0}), ball->transform().position(), Quaternion::identity});
-        v.push_back({MakeShape(Kind::Capsule, {0.5f, 1, 0}), post->transform().position(), post->transform().rotation()});
+        v.push_back({MakeShape(Kind::Capsule, {0.5f, 1, 0}), post->transform().position(),
+                     post->transform().rotation()});
         return v;
     }();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
