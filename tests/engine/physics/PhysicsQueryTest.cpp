@@ -321,6 +321,18 @@ TEST(ColliderShapeTest, EachKindKnowsItsOwnShapeAndEveryChangeToIt) {
     }
 }
 
+TEST_F(PhysicsQueryTest, RayLeavingABallBehindMissesIt) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->SetLayer(kProps);
+    ball->transform().SetPosition({-3.0f, 3.0f, -2.0f});
+    ball->AddComponent<SphereCollider>();
+    // Inside the ball's bounds, outside the ball, heading away from it.
+    const Vector3 corner(-2.6f, 3.4f, -2.0f);
+    const Vector3 away = Vector3(1.0f, 1.0f, 0.0f).normalized();
+    EXPECT_FALSE(Physics::Raycast(corner, away, 5.0f, Bit(kProps)));
+    EXPECT_TRUE(Physics::Raycast(corner, away * -1.0f, 5.0f, Bit(kProps)));
+}
+
 TEST_F(PhysicsQueryTest, SphereCastStopsWhereTheSphereTouches) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({-3.0f, 1.0f, 0.0f}, 0.3f, Vector3::right, hit, 10.0f, all));
