@@ -191,6 +191,32 @@ TEST_F(PhysicsQueryTest, AMeshColliderGivenItsMeshLaterIsHit) {
     }
 }
 
+// Meshes, concave or convex, are swept by Bullet's own cast.
+TEST_F(PhysicsQueryTest, SphereCastMeetsMeshPanesInOrder) {
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = {{0.0f, -1.0f, -1.0f}, {0.0f, 3.0f, -1.0f}, {0.0f, -1.0f, 3.0f}};
+    mesh->triangles = {0, 1, 2, 2, 1, 0};
+    std::array<MeshCollider*, 2> panes{};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create(i == 0 ? "Pane" : "ConvexPane");
+        go->SetLayer(kProps);
+        go->transform().SetPosition({-3.0f + static_cast<float>(i), 0.0f, 0.0f});
+        panes[static_cast<std::size_t>(i)] = go->AddComponent<MeshCollider>();
+        panes[static_cast<std::size_t>(i)]->SetConvex(i == 1);
+        panes[static_cast<std::size_t>(i)]->SetSharedMesh(mesh);
+    }
+    rt.RunFrames(1);
+    const auto hits = Physics::SphereCastAll({-4.5f, 0.5f, 0.5f}, 0.2f, Vector3::right, 5.0f, Bit(kProps));
+    ASSERT_EQ(hits.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hits[i].collider, panes[i]);
+        EXPECT_NEAR(hits[i].distance, 1.3f + static_cast<float>(i), 2e-3f);
+        ExpectNear(hits[i].point, {-3.0f + static_cast<float>(i), 0.5f, 0.5f}, 2e-3f);
+        ExpectNear(hits[i].normal, {-1.0f, 0.0f, 0.0f}, 2e-3f);
+    }
+}
+
 // Moves the table in Update; casts at it in LateUpdate of the same frame.
 struct MoveThenCast : Component {
     Transform* target = nullptr;
