@@ -215,6 +215,9 @@ class Player_Interactions : public engine::Component {
   // ---- ends of actions the updates call
   void DropObjectEnd();
   void UseGunExit();
+  // The gun at his own head is lowered: the emotion line stops, a failed
+  // attempt plays its own lowering clip, the animator is told.
+  void StopUsingGunAction();
 
   // ---- conversations (starters of TalkToAction, SayLineAction, SaySingleThoughtAction)
   void TalkToAction(const std::shared_ptr<PlayerAction>& action);

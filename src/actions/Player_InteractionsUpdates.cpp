@@ -402,3 +402,13 @@ void Player_Interactions::UseGunExit() {
   currentGunTarget = std::make_shared<GunTarget>();
   ResetPlayerActionIdle();
 }
+
+void Player_Interactions::StopUsingGunAction() {
+  if (playerProperties) playerProperties->StopActorEmotionLine();
+  PlayerActionAnims& anim = activeActionInteraction.activeActionAnim;
+  if (anim == PlayerActionAnims::Suicide_Fail || anim == PlayerActionAnims::Suicide_Fail_EmptyGun)
+    anim = PlayerActionAnims::StopUseGun_Self;
+  activeActionInteraction.activePlayerAction = S::StopUseGun;
+  if (animController)
+    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+}

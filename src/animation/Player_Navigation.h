@@ -16,9 +16,11 @@ class Collider;
 class Transform;
 }  // namespace engine
 struct ActorContent;
+class Apartment_Manager;
 class Obj_Properties_Class;
 class Player_Interactions;
 enum class ActorLineID : int;
+enum class ActionID : int;
 class Player_Properties;
 
 class Player_Navigation : public engine::Component {
@@ -113,6 +115,9 @@ class Player_Navigation : public engine::Component {
   SnappedObjectSlot previousObjectSlot;
   engine::Ref<engine::Camera> previousCamera;
   float minimumClickToMoveDistance = 0.35f;
+  // How often the pocket watch, already looked at, was picked up to be looked
+  // at again after the office flashback; twice at most.
+  int observedWatchAfterFlashback = 0;
 
   // ---- life cycle
   void Awake() override;
@@ -184,6 +189,12 @@ class Player_Navigation : public engine::Component {
   bool OfficeRelease();
   // What the click leaves of the active action and the idle.
   void ActiveActionAfterClick();
+  // In the apartment the closet's close-up ends unless the queue's head is a line.
+  void CloseClosetCamera(ActionID head);
+  // The wife lies in bed waiting for him to make love.
+  bool WifeLiesReadyToMakeLove() const;
+  // The apartment's manager while its hallway tutorial runs, else none.
+  Apartment_Manager* TutorialApartment() const;
   void FloorClick(ActorContent& content, bool isFloor);
   void ObjectClick(ActorContent& content, engine::Transform& target);
   void PickUpClick(ActorContent& content, Obj_Properties_Class& item);

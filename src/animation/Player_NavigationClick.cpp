@@ -20,8 +20,10 @@
 #include "narrative/Dialog_Manager.h"
 #include "narrative/ToolsDialog.h"
 #include "narrative/actorDialog.h"
+#include "story/Story_Cop.h"
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
+#include "world/ApartmentAlone_Manager.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference.h"
 #include "world/Hotspot.h"
@@ -36,6 +38,27 @@ using Anim = PlayerActionAnims;
 namespace {
 
 Location RoomOf(const std::shared_ptr<Hotspot>& room) { return room ? room->location : Location::None; }
+
+bool inStoryOf(const Player_Properties* actor, const std::shared_ptr<Story>& story) {
+  const ActorContent* content = actor ? actor->currentActorContent : nullptr;
+  return content && story && content->currentStory == story;
+}
+
+// The talk the officer's story opens when he is clicked; none when his story
+// calls for none of its own.
+std::shared_ptr<actorDialog> CopStoryDialog(const Player_Properties& cop, const Story_Cop* story,
+                                            const Dialog_Manager& dialogs) {
+  if (!story) return nullptr;
+  if (inStoryOf(&cop, story->ReactToMiraInnocenceStory) || inStoryOf(&cop, story->CheckPhotoInFridgeStory) ||
+      inStoryOf(&cop, story->BelieveMiraInnocenceStory))
+    return dialogs.startDialogWife_Reasoning;
+  if (Holds(story->isInterrogatingTomas)) return dialogs.startDialogCop_Interrogation;
+  if (inStoryOf(&cop, story->WaitForTomasToConfessStory)) return dialogs.startDialogCop_ConfessToCop;
+  if (Known(story->waitingForWatch)) return dialogs.startDialogCop_waitingForWatch;
+  if (inStoryOf(&cop, story->WaitForTomasToBringPhoneStory) || Known(story->waitingForPhone))
+    return Known(story->playerHasPhone) ? dialogs.startDialogCop_playerHasPhone : dialogs.startDialogCop_waitingForPhone;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -52,9 +75,34 @@ void Player_Navigation::MouseLeftClick(engine::Transform* target) {
       playerProperties->activeActorFloorRef)
     executor.ClearGlobalActions();
   const engine::GameObject& object = target->gameObject();
-  if (object.CompareTag("Floor") || object.CompareTag("Collision")) FloorClick(*content, object.CompareTag("Floor"));
-  else if (object.CompareTag("Object")) ObjectClick(*content, *target);
-  else if (object.CompareTag("Character")) CharacterClick(*content, *target);
+  Apartment_Manager* tutorial = TutorialApartment();
+  if (object.CompareTag("Floor") || object.CompareTag("Collision")) {
+    if (tutorial) tutorial->CompleteTutorial(tutorial->Tutorial_PressToMove_01);
+    FloorClick(*content, object.CompareTag("Floor"));
+  } else if (object.CompareTag("Object")) {
+    if (tutorial) tutorial->CompleteTutorial(tutorial->Tutorial_UseInteractiveObject_02);
+    ObjectClick(*content, *target);
+  } else if (object.CompareTag("Character")) {
+    CharacterClick(*content, *target);
+  }
+}
+
+Apartment_Manager* Player_Navigation::TutorialApartment() const {
+  Manager* hub = Hub();
+  if (ToolsScenes::activeSceneType != SceneType::Apartment || !hub || !hub->storyPlayer ||
+      !hub->storyPlayer->inTutorialMode)
+    return nullptr;
+  return hub->apartmentManager.get();
+}
+
+bool Player_Navigation::WifeLiesReadyToMakeLove() const {
+  const Manager* hub = Hub();
+  const Player_Properties* wife =
+      hub && hub->actorWife ? hub->actorWife->gameObject().GetComponent<Player_Properties>() : nullptr;
+  const ActorContent* content = wife ? wife->currentActorContent : nullptr;
+  return content && hub->storyWife && content->currentStory &&
+         content->currentStory == hub->storyWife->WaitingToMakeLoveStory &&
+         wife->currentPlayerState == PlayerStates::LayingDown;
 }
 
 void Player_Navigation::FloorClick(ActorContent& content, bool isFloor) {
@@ -155,6 +203,21 @@ void Player_Navigation::ObjectClick(ActorContent& content, engine::Transform& ta
         ToolsActions::AddAction(content, ActionID::ReactionAction, &target, Anim::Reaction_NotDoingThatSet);
         return;
       }
+      if (type == Obj::SitType::Bed) {
+        if (WifeLiesReadyToMakeLove()) {
+          if (engine::Transform* trigger = GetClosestMakeLoveTrigger())
+            ToolsActions::AddAction(content, ActionID::SitDownMakeLoveStartAction, trigger);
+          return;
+        }
+        // Lying down would skip time, which the evening no longer allows: he
+        // goes to the bed and refuses.
+        const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
+        if (story && Holds(story->noMoreFastTravel)) {
+          ToolsActions::AddAction(content, ActionID::GoToWaypointAction, &target);
+          ToolsActions::AddAction(content, ActionID::ReactionAction, &target, Anim::Reaction_NotDoingThatSet);
+          return;
+        }
+      }
       ToolsActions::AddAction(content, ActionID::SitDownAction, &target);
       return;
     }
@@ -245,14 +308,30 @@ void Player_Navigation::PickUpClick(ActorContent& content, Obj& item) {
     return;
   }
   ToolsActions::AddAction(content, ActionID::PickUpObjectAction, target);
+  const ApartmentAlone_Manager* alone = hub ? hub->apartmentAloneManager.get() : nullptr;
   const bool clipping = apartment && Is(target, apartment->objPaperClipping);
-  const bool watch = apartment && Is(target, apartment->objPocketWatch);
+  const bool watch = (apartment && Is(target, apartment->objPocketWatch)) ||
+                     (ToolsScenes::activeSceneType == SceneType::ApartmentAlone && alone &&
+                      Is(target, alone->objPocketWatch));
   if (!clipping && !watch) return;
+  const Story_Player* story = hub->storyPlayer.get();
+  const bool lookedAtWatch = story && Known(story->lookedAtPocketWatch);
+  if (clipping) {
+    // Looked at until its date is seen, and again while the murder and her
+    // confession are known but nothing proves her innocence.
+    const bool sawDate = story && Known(story->sawPolaroidDate);
+    const bool wantsProof = story && Known(story->knowsCopMurderVersion) && Known(story->heardConfession) &&
+                            !Known(story->canProveMiraInnocence);
+    if (sawDate && !wantsProof) return;
+  } else if (lookedAtWatch) {
+    if (!story || !Known(story->livedOfficeFlashback) || observedWatchAfterFlashback >= 2) return;
+    ++observedWatchAfterFlashback;
+  }
   if (executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && executor.currentPlayerIdleObject)
     ToolsActions::AddAction(content, ActionID::UseContainerAction, PlayerActionParameter::Exit,
                             executor.currentPlayerIdleObject.get());
   ToolsActions::AddAction(content, ActionID::ObservePickUpObjectAction, target);
-  if (!inApartment || !dialogs) return;
+  if (!inApartment || !dialogs || (watch && lookedAtWatch)) return;
   std::shared_ptr<actorDialog> describe = dialogs->analyseNewspaper;
   if (watch)
     describe = item.clockVariables.audioVoiceInstanceIsActive ? dialogs->analysePocketWatchStopped
@@ -286,10 +365,8 @@ void Player_Navigation::CharacterClick(ActorContent& content, engine::Transform&
       ToolsActions::AddAction(content, ActionID::SearchActorAction, &target);
     return;
   }
-  const ActorContent* other = actor->currentActorContent;
-  auto inStory = [other](const std::shared_ptr<Story>& story) {
-    return other && story && other->currentStory == story;
-  };
+  Story_Cop* storyCop = hub->storyCop.get();
+  auto inStory = [actor](const std::shared_ptr<Story>& story) { return inStoryOf(actor, story); };
   auto talk = [&](const std::shared_ptr<actorDialog>& dialog) {
     ToolsActions::AddAction(content, ActionID::TalkToAction, &target, dialog);
   };
@@ -301,7 +378,7 @@ void Player_Navigation::CharacterClick(ActorContent& content, engine::Transform&
       }
       if (!dialogs || !storyWife) return;
       if (Known(storyWife->wantsToDanceWithTomas) && !Known(storyWife->tomasRefusedDancing) &&
-          !Known(storyWife->danceWithTomasComplete)) {
+          !Known(storyWife->danceWithTomasComplete) && !Holds(storyWife->heardCopRingDoorbell)) {
         const bool bothInKitchen = RoomOf(playerProperties->currentHotspot) == Location::Kitchen &&
                                    RoomOf(actor->currentHotspot) == Location::Kitchen;
         const Apartment_Manager* apartment = hub->apartmentManager.get();
@@ -311,18 +388,33 @@ void Player_Navigation::CharacterClick(ActorContent& content, engine::Transform&
           talk(dialogs->startDialogWife_joinMiraToDance_tooFar);
         return;
       }
-      if (inStory(storyWife->WaitingToMakeLoveStory) && actor->currentPlayerState == PlayerStates::LayingDown) {
+      if (WifeLiesReadyToMakeLove()) {
         if (engine::Transform* trigger = GetClosestMakeLoveTrigger())
           ToolsActions::AddAction(content, ActionID::SitDownMakeLoveStartAction, trigger);
-      } else if (inStory(storyWife->WaitingToMakeLoveStory)) talk(dialogs->startDialogWife_joinMiraToMakeLove);
-      else if (inStory(storyWife->WaitForCopArrivalStory)) talk(dialogs->startDialogWife_waitForCopArrival);
-      else if (inStory(storyWife->CryInBathroomStory)) talk(dialogs->startDialogWife_cryInBathroom);
-      else talk(dialogs->startDialogWife);
+      } else if (inStory(storyWife->WaitingToMakeLoveStory)) {
+        talk(dialogs->startDialogWife_joinMiraToMakeLove);
+      } else if (inStory(storyWife->WaitForCopArrivalStory)) {
+        talk(dialogs->startDialogWife_waitForCopArrival);
+      } else if (storyCop && Holds(storyCop->isInterrogatingTomas) && hub->actorCop) {
+        // While the officer questions him, what she is asked goes to him.
+        const Player_Properties* cop = hub->actorCop->gameObject().GetComponent<Player_Properties>();
+        const bool innocence = cop && (inStoryOf(cop, storyCop->ReactToMiraInnocenceStory) ||
+                                       inStoryOf(cop, storyCop->CheckPhotoInFridgeStory) ||
+                                       inStoryOf(cop, storyCop->BelieveMiraInnocenceStory));
+        ToolsActions::AddAction(content, ActionID::TalkToAction, hub->actorCop.get(),
+                                innocence ? dialogs->startDialogWife_Reasoning : dialogs->startDialogWife_Interrogation);
+      } else if (inStory(storyWife->CryInBathroomStory)) {
+        talk(dialogs->startDialogWife_cryInBathroom);
+      } else {
+        talk(dialogs->startDialogWife);
+      }
       return;
     case Manager::Actors::Cop:
       if (!dialogs) return;
       if (Holds(actor->isHandcuffed)) {
         talk(dialogs->startDialogCop);
+      } else if (std::shared_ptr<actorDialog> byStory = CopStoryDialog(*actor, storyCop, *dialogs)) {
+        talk(byStory);
       } else if (Holds(actor->isBusy)) {
         ToolsActions::AddAction(content, ActionID::ReactionAction, &target, Anim::Reaction_ActorBusy,
                                 ActionAddType::Start);

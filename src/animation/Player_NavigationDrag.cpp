@@ -180,10 +180,9 @@ void Player_Navigation::ClickAndDrag(engine::Transform* itemTransform, engine::T
     const ActorContent* other = actor->currentActorContent;
     if (actor->actor == Manager::Actors::Wife && storyWife && dialogs) {
       if (other && other->currentStory && other->currentStory == storyWife->WaitingToMakeLoveStory) {
-        const bool liesReady = actor->currentPlayerState == PlayerStates::LayingDown;
         ToolsActions::AddAction(content, ActionID::TalkToAction, target,
-                                liesReady ? dialogs->startDialogWife_joinMiraToDance_tooFar_LivingRoom
-                                          : dialogs->startDialogWife_joinMiraToMakeLove);
+                                WifeLiesReadyToMakeLove() ? dialogs->startDialogWife_joinMiraToDance_tooFar_LivingRoom
+                                                          : dialogs->startDialogWife_joinMiraToMakeLove);
         return;
       }
       if (knife) {
@@ -217,13 +216,17 @@ void Player_Navigation::ClickAndDrag(engine::Transform* itemTransform, engine::T
   Obj* targetObject = ObjectOf(target);
   if (!targetObject) return;
   engine::Transform* idleObject = executor.currentPlayerIdleObject.get();
+  const auto combine = [&](engine::Transform* with) {
+    ToolsActions::AddAction(content, ActionID::CombineObjectsAction, itemTransform, with);
+    if (Apartment_Manager* tutorial = TutorialApartment()) tutorial->CompleteTutorial(tutorial->Tutorial_CombineItems_04);
+  };
   if (executor.currentPlayerIdle == PlayerActionIdles::SearchingActor && idleObject &&
       targetObject->pickUpProperties.objParentContainer.get() == idleObject) {
     if (const auto& ownSlot = item->pickUpProperties.objParentSlot) item->SnapToParentSlot(ownSlot.get());
     ToolsActions::AddAction(content, ActionID::PickUpObjectAction, itemTransform);
     ToolsActions::AddAction(content, ActionID::PickUpObjectAction, target);
     ToolsActions::AddAction(content, ActionID::StopSearchActorAction, idleObject);
-    ToolsActions::AddAction(content, ActionID::CombineObjectsAction, itemTransform, target);
+    combine(target);
     return;
   }
   const bool containerInUse = executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && idleObject == target;
@@ -235,17 +238,21 @@ void Player_Navigation::ClickAndDrag(engine::Transform* itemTransform, engine::T
   const bool keys = item->baseDescription.objectID == ObjectID::Keys;
   if (keys && targetObject->objectClass == Obj::objectClassList::BoltLock &&
       targetObject->boltLockProperties.parentDoorProperties) {
-    ToolsActions::AddAction(content, ActionID::CombineObjectsAction, itemTransform,
-                            &targetObject->boltLockProperties.parentDoorProperties->transform());
+    combine(&targetObject->boltLockProperties.parentDoorProperties->transform());
     return;
   }
   if (keys && targetObject->usableType == Obj::usableTypeList::Peephole &&
       targetObject->peepHoleProperties.parentDoorObject) {
-    ToolsActions::AddAction(content, ActionID::CombineObjectsAction, itemTransform,
-                            &targetObject->peepHoleProperties.parentDoorObject->transform());
+    combine(&targetObject->peepHoleProperties.parentDoorObject->transform());
     return;
   }
-  ToolsActions::AddAction(content, ActionID::CombineObjectsAction, itemTransform, target);
+  // An item of the open container is taken out at once, so that the two
+  // are combined in his hands.
+  if (executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && idleObject &&
+      targetObject->objectClass == Obj::objectClassList::PickUp &&
+      targetObject->pickUpProperties.objParentContainer.get() == idleObject)
+    executor.PickUpObjectImmediately(target);
+  combine(target);
 }
 
 engine::Transform* Player_Navigation::GetClosestMakeLoveTrigger() const {

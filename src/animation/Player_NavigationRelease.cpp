@@ -4,9 +4,11 @@
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
+#include "animation/Animation_Manager.h"
 #include "animation/Player_Navigation.h"
 #include "animation/Player_NavigationRead.h"
 #include "animation/Player_Properties.h"
+#include "audio/SFX_Interactions.h"
 #include "camera/Camera_Controller.h"
 #include "core/ToolsScenes.h"
 #include "core/input/Input_Manager.h"
@@ -15,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "narrative/ActorContent.h"
+#include "narrative/ActorLineID.h"
 #include "narrative/Dialog_Display.h"
 #include "narrative/Dialog_Manager.h"
 #include "narrative/ToolsDialog.h"
@@ -22,6 +25,7 @@
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
 #include "world/Apartment_Manager.h"
+#include "world/Clock_Manager.h"
 #include "world/Hotspot.h"
 #include "world/Inventory_Manager.h"
 #include "world/Obj_Properties_Class.h"
@@ -36,6 +40,11 @@ namespace {
 bool Tagged(const engine::Transform* object, const char* tag) { return object && object->gameObject().CompareTag(tag); }
 bool FloorOrCollision(const engine::Transform* object) {
   return Tagged(object, "Floor") || Tagged(object, "Collision");
+}
+// The toilet seat or tank, whose flush the player may pull while using it.
+bool IsToilet(const Obj* container) {
+  return container && (container->baseDescription.objectID == ObjectID::ToiletSeat ||
+                       container->baseDescription.objectID == ObjectID::ToiletTank);
 }
 // An item that sits in some actor's inventory.
 bool InAnInventory(const Obj* item) {
@@ -117,6 +126,15 @@ bool Player_Navigation::ReleaseStages() {
     return true;
   }
   engine::Transform* idleObject = executor.currentPlayerIdleObject.get();
+  if (target && target->usableType == Obj::usableTypeList::ToiletFlush &&
+      executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && IsToilet(ObjectOf(idleObject))) {
+    const Obj* toilet = target->toiletFlushVariables.parentToilet ? target->toiletFlushVariables.parentToilet.get()
+                                                                  : ObjectOf(idleObject);
+    if (!target->toiletFlushVariables.isFlushing && !toilet->containerProperties.currentChildren.empty())
+      ToolsActions::AddAction(*player.currentActorContent, ActionID::SaySingleThoughtAction, ActorLineID::actorFunnyLaugh);
+    target->UseToiletFlush();
+    return true;
+  }
   if (state == S::OpeningContainer && executor.activeAction->actionName == ActionID::UseContainerAction &&
       executor.currentPlayerIdle == PlayerActionIdles::UsingContainer && idleObject &&
       executor.activeAction->selectedObject.get() == idleObject && hover == idleObject) {
@@ -142,10 +160,20 @@ bool Player_Navigation::ReleaseStages() {
       return true;
     }
   }
-  if (executor.currentPlayerIdle == PlayerActionIdles::ObservePickUpObject && hover == idleObject && target &&
-      target->usableType == Obj::usableTypeList::Phone && !executor.activePhonecallPhone) {
-    engine::Debug::Log("Using phone UI.");
-    return true;
+  if (executor.currentPlayerIdle == PlayerActionIdles::ObservePickUpObject && hover == idleObject && target) {
+    const Clock_Manager* clock = target->clockVariables.clockManager.get();
+    const bool manualClock = clock && clock->currentClockMode == Clock_Manager::ClockModes::Manual;
+    if (manualClock || (target->usableType == Obj::usableTypeList::Phone && !executor.activePhonecallPhone)) {
+      // A click on the watch's face, away from its hand, shakes it.
+      if (manualClock && ToolsScenes::activeSceneType == SceneType::ApartmentAlone && !clock->hoveringMinuteHand &&
+          !clock->hasManualControl && clock->desiredManualHandAngle != -12.0f) {
+        target->clockVariables.PlaySequence(Obj::PocketWatchSequences::ClickShake);
+        SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::WatchSequence_QuickShake, &player.gameObject(),
+                                                        AudioObjecType::SfxWorld);
+      }
+      engine::Debug::Log("Using phone UI.");
+      return true;
+    }
   }
   if (executor.currentPlayerIdle == PlayerActionIdles::Eating) {
     executor.StopAllActions();
@@ -208,8 +236,20 @@ void Player_Navigation::ActiveActionAfterClick() {
         return;
       }
       break;
-    case S::FireGunSelf:
+    case S::FireGunSelf: {
+      // Only the aim at his head can still be lowered; once the shot's clip runs it plays out.
+      const engine::Animator* animator = executor.animController ? executor.animController->anim.get() : nullptr;
+      const Manager* hub = Hub();
+      const Animation_Manager* states = hub ? hub->animationManager.get() : nullptr;
+      if (!animator || !states || animator->IsInTransition(0)) return;
+      const int32_t playing = animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
+      if (playing == states->suicide_Fail_Start || playing == states->suicide_Success_Start ||
+          playing == states->suicide_Success_02_Start) {
+        executor.ClearGlobalActions();
+        executor.StopUsingGunAction();
+      }
       return;
+    }
     case S::UnlockContainer:
       executor.CancelUnlockContainer();
       return;
@@ -222,6 +262,7 @@ void Player_Navigation::ActiveActionAfterClick() {
     default:
       break;
   }
+  CloseClosetCamera(head);
   if (active.actionName == ActionID::None && !executor.currentBlockActionsBlocker) return;
   if (active.actionName == ActionID::UseDoorAction || active.actionName == ActionID::UseBoltLockAction) return;
   if (executor.activeActionInteraction.activePlayerAction == S::StandingUp && Holds(playerProperties->isHandcuffed))
@@ -235,6 +276,18 @@ void Player_Navigation::ActiveActionAfterClick() {
   if (active.actionName == ActionID::None) return;
   engine::Debug::Log("CancelActiveAction (" + ActionIDName(active.actionName) + ")");
   executor.CancelActiveAction();
+}
+
+void Player_Navigation::CloseClosetCamera(ActionID head) {
+  Manager* hub = Hub();
+  Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
+  if (ToolsScenes::activeSceneType != SceneType::Apartment || !apartment || head == ActionID::SayLineAction ||
+      head == ActionID::SaySingleThoughtAction)
+    return;
+  const Camera_Controller* cams = hub->cameraController.get();
+  const bool closetCamOn = apartment->closetCameraState ||
+                           (cams && apartment->cameraCloset && cams->currentCam == apartment->cameraCloset);
+  if (closetCamOn) apartment->SetClosetCameraState(false);
 }
 
 bool Player_Navigation::CheckIfStopCurrentPlayerActionIdle() const {

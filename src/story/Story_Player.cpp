@@ -81,6 +81,7 @@ void Story_Player::InitializeScript(SceneLoadType loadType) {
   lastInitialization_ = loadType;
   initialized_ = true;
   if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
+  noMoreFastTravel = std::make_shared<ActorProperty>("noMoreFastTravel");
   endDayResult = nullptr;
 }
 

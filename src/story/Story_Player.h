@@ -40,6 +40,9 @@ class Story_Player : public engine::Component {
   // Made by the script itself at every level start; read and set by the
   // world controller.
   std::shared_ptr<ActorProperty> isRestarting;
+  // Set once the evening has gone too far for sleep, waiting or the bed to
+  // skip time (the officer arrived, the player is handcuffed and the like).
+  std::shared_ptr<ActorProperty> noMoreFastTravel;
   // Set while the player hides in the closet.
   std::shared_ptr<ActorProperty> hiddenInCloset;
   // Set while he is on a call, and while he sleeps.

@@ -45,6 +45,11 @@ void Apartment_Manager::SetRainState(RainState state) {
   currentRainState = state;
 }
 
+void Apartment_Manager::CompleteTutorial(TutorialText& tutorial) {
+  tutorial.isCompleted = true;
+  ManageTutorialDisplayUpdate();
+}
+
 void Apartment_Manager::ManageTutorialDisplayUpdate() {
   // The prompts come with the interface's tutorial texts; until then no prompt shows.
 }

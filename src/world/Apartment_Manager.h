@@ -88,6 +88,18 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<Obj_Properties_Class> objKeyBox;
   // The tutorial's step of taking the key box.
   bool tutorial_pickedUpKeys = false;
+  // One prompt of the hallway tutorial; done once the player did what it asks.
+  struct TutorialText {
+    bool isCompleted = false;
+  };
+  TutorialText Tutorial_PressToMove_01;
+  TutorialText Tutorial_UseInteractiveObject_02;
+  TutorialText Tutorial_UseInventoryItem_03;
+  TutorialText Tutorial_ExitObserveObject_03a;
+  TutorialText Tutorial_CombineItems_04;
+  TutorialText Tutorial_ReviewControls_05;
+  // The prompt is done and the display moves on to the next step.
+  void CompleteTutorial(TutorialText& tutorial);
   // Shows the tutorial prompt of the step reached.
   void ManageTutorialDisplayUpdate();
   engine::Ref<Obj_Properties_Class> objHouseKeys;
