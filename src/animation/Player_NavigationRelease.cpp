@@ -98,8 +98,12 @@ bool Player_Navigation::ReleaseStages() {
       !(input && input->wasTapAction))
     return true;
   if (!hover) {
-    if (dragging && !searching) closeInventory();
-    return true;
+    // Dropped over the searched actor's inventory, the item still lands there.
+    if (!dragging) return true;
+    if (!searching) {
+      closeInventory();
+      return true;
+    }
   }
   const Location playerRoom = player.currentHotspot ? player.currentHotspot->location : Location::None;
   if (playerRoom == Location::Outside && hoverLocation == Location::Elevator) return true;
@@ -292,20 +296,23 @@ void Player_Navigation::CloseClosetCamera(ActionID head) {
 
 bool Player_Navigation::CheckIfStopCurrentPlayerActionIdle() const {
   const Player_Interactions& executor = *playerInteractions;
-  const engine::Transform* selection = hoverObject.get();
+  const bool dragging = secondarySelection && draggedSelectedObject;
+  // A drag's selection is the dragged item, a click's what lies under the pointer.
+  const engine::Transform* selection = dragging ? draggedSelectedObject.get() : hoverObject.get();
   if (!selection) return true;
   const engine::Transform* idleObject = executor.currentPlayerIdleObject.get();
-  const Obj* target = ObjectOf(selection);
-  const bool dragging = secondarySelection && draggedSelectedObject;
-  const bool itemOfIdleObject = target && idleObject && target->objectClass == Obj::objectClassList::PickUp &&
-                                target->pickUpProperties.objParentContainer.get() == idleObject;
+  const engine::Transform* hover = hoverObject.get();
+  const auto itemOfIdleObject = [idleObject](const engine::Transform* object) {
+    const Obj* item = ObjectOf(object);
+    return item && idleObject && item->objectClass == Obj::objectClassList::PickUp &&
+           item->pickUpProperties.objParentContainer.get() == idleObject;
+  };
+  const bool ownsIt = selection == idleObject || itemOfIdleObject(selection);
   switch (executor.currentPlayerIdle) {
     case PlayerActionIdles::UsingContainer:
-      if (selection == idleObject || itemOfIdleObject) return false;
-      return !(dragging && IsOverInventory());
+      return !(ownsIt || (dragging && (hover == idleObject || IsOverInventory())));
     case PlayerActionIdles::SearchingActor:
-      if (selection == idleObject || itemOfIdleObject) return false;
-      return !(dragging && IsOverInventory());
+      return !(ownsIt || (dragging && (IsOverInventory() || itemOfIdleObject(hover))));
     case PlayerActionIdles::UsingStaticObject:
       return selection != idleObject;
     case PlayerActionIdles::ObservePickUpObject:

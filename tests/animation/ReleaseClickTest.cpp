@@ -2,13 +2,11 @@
 // objects by kind and state, characters, the release's stages and the drag.
 #include <string>
 
-#include "PointerFixture.h"
+#include "ClickFixture.h"
 #include "actions/ToolsActors.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Transform.h"
-#include "narrative/Dialog_Manager.h"
 #include "narrative/actorDialog.h"
-#include "world/ApartmentLayout.h"
 #include "world/Floor_Reference.h"
 
 namespace pointertest {
@@ -20,63 +18,6 @@ using L = Manager::currentLocation;
 using C = Obj::objectClassList;
 using U = Obj::usableTypeList;
 using P = PlayerActionParameter;
-
-class ClickTest : public PointerTest {
- protected:
-  void SetUp() override {
-    PointerTest::SetUp();
-    layout.apartmentManager = hub->gameObject().AddComponent<Apartment_Manager>();
-    layout.apartmentAloneManager = hub->gameObject().AddComponent<ApartmentAlone_Manager>();
-    layout.Build(hub);
-    floor = Box("Floor_Kitchen", "Floor", 0, 0, {6, 0.02f, 6});
-    hub->allActiveSceneActors = {player.transform(), wife.transform(), cop.transform()};
-    Place(player, {0, 0, 0}, layout.kitchen);
-    Place(wife, {-5, 0, 2}, layout.bathroom);
-    Place(cop, {5, 0, 2}, layout.bedroom);
-    ASSERT_NE(player.properties->actorFloorWaypoint.get(), nullptr);
-    {
-      engine::LogCapture quiet;
-      dialogs = hub->gameObject().AddComponent<Dialog_Manager>();
-    }
-    hub->dialogManager = dialogs;
-    // Distinct dialogues, so that a test tells which one a talk carries.
-    for (auto* dialog : {&dialogs->startDialogWife, &dialogs->startDialogWife_joinMiraToDance_tooFar,
-                         &dialogs->startDialogWife_joinMiraToMakeLove, &dialogs->startDialogCop_Interrogation,
-                         &dialogs->startDialogCop, &dialogs->knifeAttack_Wife_01,
-                         &dialogs->startDialogWife_joinMiraToDance_tooFar_LivingRoom})
-      *dialog = std::make_shared<actorDialog>();
-  }
-
-  static void Place(actionstest::TestActor& actor, const engine::Vector3& at, Hotspot_Properties* room) {
-    actor.transform()->SetPosition(at);
-    actor.properties->currentHotspot = room->hotspot;
-  }
-
-  // A click on the floor at the point, which lies in that room.
-  void FloorClick(const engine::Vector3& at, L room, const char* tag = "Floor") {
-    floor->SetTag(tag);
-    nav->hoverPosition = at;
-    nav->hoverLocation = room;
-    nav->MouseLeftClick(&floor->transform());
-  }
-  void Click(engine::Transform* target) {
-    nav->hoverPosition = target->position();
-    nav->MouseLeftClick(target);
-  }
-  // The release on the hover with input on, as the pointer's frame makes it.
-  void ReleaseOn(engine::Transform* target, bool cancel = false) {
-    nav->hoverObject = target;
-    if (target) nav->hoverPosition = target->position();
-    nav->mouseButtonDown = true;
-    nav->DefineTriggerUpAction(cancel);
-  }
-  const PlayerActionList& Queued() const { return player.executor->globalActions; }
-  engine::Vector3 Waypoint() const { return player.properties->actorFloorWaypoint->position(); }
-
-  apartment::Layout layout;
-  engine::GameObject* floor = nullptr;
-  Dialog_Manager* dialogs = nullptr;
-};
 
 TEST_F(ClickTest, AFloorClickWalksOnlyWhenItIsFarEnoughOrInAnotherRoom) {
   struct Case {
@@ -516,31 +457,6 @@ TEST_F(ClickTest, InTheOfficeOnlyTheClockTheBookAndTheFatherAnswerWhileHeHasCont
   storyFather->InitializeScript(SceneLoadType::SceneReset);
   EXPECT_FALSE(storyFather->tomasHasControl) << "a new loop starts without control";
 }
-
-class DragTest : public ClickTest {
- protected:
-  void SetUp() override {
-    ClickTest::SetUp();
-    knife = OwnItem("Knife", U::Knife);
-  }
-  engine::Transform* Slots(engine::Transform* actor, const std::string& parentName) {
-    engine::Transform* parent = apartment::Node(actor, parentName, actor->position());
-    return apartment::Node(parent, "Slot_01", actor->position() + engine::Vector3{0, 1, 0}, "Slot_Actor");
-  }
-  Obj* OwnItem(const std::string& name, U usable) {
-    Obj* item = Object(name, 0, 0, C::PickUp, usable);
-    item->pickUpProperties.objParentContainer = player.transform();
-    item->pickUpProperties.currentParentType = Obj::PickUpParent::ActorUI;
-    item->pickUpProperties.objParentSlot = apartment::Node(nullptr, name + "_Slot", {0, 2, 0});
-    return item;
-  }
-  void DropOn(Obj* item, engine::Transform* target) {
-    nav->draggedSelectedObject = &item->transform();
-    nav->secondarySelection = true;
-    ReleaseOn(target);
-  }
-  Obj* knife = nullptr;
-};
 
 TEST_F(DragTest, ADraggedItemGoesBackToItsSlotOrIntoTheSlotItWasDroppedOn) {
   knife->transform().SetPosition({4, 4, 4});
