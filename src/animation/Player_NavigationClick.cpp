@@ -353,6 +353,8 @@ void Player_Navigation::CharacterClick(ActorContent& content, engine::Transform&
       ToolsActions::AddAction(content, ActionID::StandUpInteraction);
     return;
   }
+  // From the hall outside he reaches nobody.
+  if (RoomOf(playerProperties->currentHotspot) == Location::Outside) return;
   if (!unconscious && storyPlayer && Holds(storyPlayer->hiddenInCloset)) {
     ToolsActions::AddAction(content, ActionID::SaySingleThoughtAction, ActorLineID::Reaction_ThatWontWork_01);
     return;

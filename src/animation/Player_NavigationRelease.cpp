@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ActorLineID.h"
 #include "narrative/Dialog_Display.h"
@@ -119,7 +120,13 @@ bool Player_Navigation::ReleaseStages() {
   if ((inventory && inventory->isFullyOpen) || dragging) {
     // Closing the inventory leaves the release to go on: a drag still lands
     // and an item clicked in it is still used.
-    if (!searching) closeInventory();
+    if (!searching) {
+      closeInventory();
+      // The gamepad leaves the inventory's menu to steer the pointer again.
+      engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+      if (Input_Manager::currentInputMode == Input_Manager::InputMode::Gamepad && events)
+        events->sendNavigationEvents = false;
+    }
   }
   Obj* target = ObjectOf(hover);
   using C = Obj::objectClassList;

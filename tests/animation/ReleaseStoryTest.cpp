@@ -16,6 +16,7 @@
 #include "engine/audio/BankManifest.h"
 #include "engine/core/Log.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "world/Clock_Manager.h"
 
 namespace pointertest {
@@ -72,6 +73,45 @@ TEST_F(ClickTest, TheFlushOfTheToiletInUseIsPulledWithALaughWhenTheToiletHoldsSo
     ReleaseOn(&flush->transform());
     EXPECT_EQ(KindsOf(Queued()), c.queued) << c.name;
     EXPECT_EQ(flush->toiletFlushVariables.isFlushing, c.flushed || c.flushing) << c.name;
+  }
+}
+
+TEST_F(ClickTest, AReleaseClosesTheOpenInventoryAndGivesTheGamepadsStickBackToThePointer) {
+  Inventory_Manager* inventory;
+  {
+    engine::LogCapture quiet;
+    inventory = hub->gameObject().AddComponent<Inventory_Manager>();
+  }
+  hub->inventoryManager = inventory;
+  auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  Obj* radio = Object("Radio", 1, 1, C::Static, U::Audio);
+  using M = Input_Manager::InputMode;
+  struct Case {
+    const char* name;
+    M mode;
+    bool searching;
+    bool closes;
+    bool navigates;
+  };
+  const Case cases[] = {
+      {"gamepad", M::Gamepad, false, true, false},
+      {"touch", M::Touch, false, true, true},
+      {"gamepad, searching someone", M::Gamepad, true, false, true},
+  };
+  for (const Case& c : cases) {
+    player.executor->ClearGlobalActions();
+    Input_Manager::currentInputMode = c.mode;
+    inventory->isFullyOpen = true;
+    inventory->currentInventoryState = Inventory_Manager::PlayerInventoryState::Enabled;
+    events->sendNavigationEvents = true;
+    player.executor->currentPlayerIdle = c.searching ? PlayerActionIdles::SearchingActor : PlayerActionIdles::Idle;
+    player.executor->currentPlayerIdleObject = c.searching ? wife.transform() : nullptr;
+    ReleaseOn(&radio->transform());
+    EXPECT_EQ(inventory->currentInventoryState == Inventory_Manager::PlayerInventoryState::ForcedTransitionToDisabled,
+              c.closes)
+        << c.name;
+    EXPECT_EQ(events->sendNavigationEvents, c.navigates) << c.name;
+    EXPECT_EQ(KindsOf(Queued()).back(), ActionID::UseRadioAction) << c.name << ": the click goes on";
   }
 }
 
@@ -281,6 +321,19 @@ TEST_F(ClickTest, TheOfficerIsTalkedToAsHisStoryCallsFor) {
   Click(cop.transform());
   ASSERT_EQ(KindsOf(Queued()), Kinds{ActionID::ReactionAction});
   EXPECT_EQ(Queued().front()->selectedActionAnim, PlayerActionAnims::Reaction_ActorBusy);
+}
+
+TEST_F(ClickTest, FromTheHallOutsideNobodyIsReached) {
+  for (auto* actor : {&wife, &cop}) actor->object->SetTag("Character");
+  player.properties->currentHotspot = layout.corridor->hotspot;
+  ASSERT_EQ(layout.corridor->hotspot->location, L::Outside);
+  for (auto* actor : {&wife, &cop}) {
+    Click(actor->transform());
+    EXPECT_TRUE(Queued().empty()) << actor->properties->actorName;
+  }
+  player.properties->currentHotspot = layout.kitchen->hotspot;
+  Click(wife.transform());
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::TalkToAction});
 }
 
 TEST_F(ClickTest, WhileTheOfficerQuestionsHimTheWifeIsAnsweredThroughTheOfficer) {
