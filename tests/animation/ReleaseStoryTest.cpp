@@ -540,6 +540,65 @@ TEST_F(DragTest, TheHallwayTutorialsStepsCompleteByMovingUsingAndCombining) {
   EXPECT_TRUE(apartment.Tutorial_CombineItems_04.isCompleted);
 }
 
+TEST_F(DragTest, AReleaseEndsTheIdleUnlessItStaysWithWhatTheIdleUses) {
+  Inventory_Manager* inventory;
+  {
+    engine::LogCapture quiet;
+    inventory = hub->gameObject().AddComponent<Inventory_Manager>();
+  }
+  hub->inventoryManager = inventory;
+  Inventory_Manager::currentCanvasType = Inventory_Manager::CanvasType::Inventory;
+  Obj* fridge = Object("Fridge", 2, -2, C::Container);
+  Obj* bowl = Object("Bowl", 2, -2, C::PickUp);
+  bowl->pickUpProperties.objParentContainer = &fridge->transform();
+  Obj* wifesPhone = Object("Phone_Wife", -5, 2, C::PickUp, U::Phone);
+  wifesPhone->pickUpProperties.objParentContainer = wife.transform();
+  Obj* radio = Object("Radio", 1, 1, C::Static, U::Audio);
+  using I = PlayerActionIdles;
+  struct Case {
+    const char* name;
+    I idle;
+    engine::Transform* idleObject;
+    engine::Transform* hover;
+    bool dragging;
+    bool overInventory;
+    bool ends;
+  };
+  engine::Transform* const none = nullptr;
+  const Case cases[] = {
+      {"nothing selected", I::UsingStaticObject, &radio->transform(), none, false, false, true},
+      {"the container in use", I::UsingContainer, &fridge->transform(), &fridge->transform(), false, false, false},
+      {"an item in it", I::UsingContainer, &fridge->transform(), &bowl->transform(), false, false, false},
+      {"something else", I::UsingContainer, &fridge->transform(), &radio->transform(), false, false, true},
+      {"an item dragged onto it", I::UsingContainer, &fridge->transform(), &fridge->transform(), true, false, false},
+      {"an item dragged over the inventory", I::UsingContainer, &fridge->transform(), &radio->transform(), true, true,
+       false},
+      {"an item dragged elsewhere", I::UsingContainer, &fridge->transform(), &radio->transform(), true, false, true},
+      {"the searched actor", I::SearchingActor, wife.transform(), wife.transform(), false, false, false},
+      {"one of her items", I::SearchingActor, wife.transform(), &wifesPhone->transform(), false, false, false},
+      {"dragged onto one of her items", I::SearchingActor, wife.transform(), &wifesPhone->transform(), true, false,
+       false},
+      {"dragged over the inventory", I::SearchingActor, wife.transform(), none, true, true, false},
+      {"dragged out of it", I::SearchingActor, wife.transform(), none, true, false, true},
+      {"someone else", I::SearchingActor, wife.transform(), cop.transform(), false, false, true},
+      {"the object in use", I::UsingStaticObject, &radio->transform(), &radio->transform(), false, false, false},
+      {"another object", I::UsingStaticObject, &radio->transform(), &fridge->transform(), false, false, true},
+      {"the item looked at", I::ObservePickUpObject, &knife->transform(), &knife->transform(), false, false, false},
+      {"the item looked at, dragged", I::ObservePickUpObject, &knife->transform(), &radio->transform(), true, false,
+       true},
+      {"no idle", I::Idle, none, &radio->transform(), false, false, true},
+  };
+  for (const Case& c : cases) {
+    player.executor->currentPlayerIdle = c.idle;
+    player.executor->currentPlayerIdleObject = c.idleObject;
+    nav->hoverObject = c.hover;
+    nav->secondarySelection = c.dragging;
+    nav->draggedSelectedObject = c.dragging ? &knife->transform() : nullptr;
+    inventory->inputOverInventoryArea = c.overInventory;
+    EXPECT_EQ(nav->CheckIfStopCurrentPlayerActionIdle(), c.ends) << c.name;
+  }
+}
+
 TEST_F(DragTest, OverTheSearchedActorsInventoryTheItemSnapsToHisNearSlotAndLandsThere) {
   Inventory_Manager* inventory;
   {
