@@ -76,6 +76,16 @@ TEST_F(ClickTest, TheFlushOfTheToiletInUseIsPulledWithALaughWhenTheToiletHoldsSo
   }
 }
 
+TEST_F(ClickTest, AReleaseOverNothingLeavesWhatHeDoesAndHisQueueAlone) {
+  Obj* radio = Object("Radio", 1, 1, C::Static, U::Audio);
+  ToolsActions::AddAction(*player.content, ActionID::UseRadioAction, PlayerActionParameter::Play, &radio->transform());
+  Activate(player, player.executor->globalActions.front(), PlayerActions::Waiting);
+  Queue(player, ActionID::PickUpObjectAction);
+  ReleaseOn(nullptr);
+  EXPECT_EQ(player.executor->activeAction->actionName, ActionID::UseRadioAction);
+  EXPECT_EQ(KindsOf(Queued()), Kinds{ActionID::PickUpObjectAction});
+}
+
 TEST_F(ClickTest, AReleaseClosesTheOpenInventoryAndGivesTheGamepadsStickBackToThePointer) {
   Inventory_Manager* inventory;
   {
@@ -392,6 +402,7 @@ TEST_F(ClickTest, TheBedStartsTheLoveSceneWhenSheLiesReadyAndRefusesOnceTimeCanN
   layout.apartmentManager->waypointMakeLoveWife = apartment::Node(nullptr, "MakeLove", {5, 0, 4});
   storyPlayer->InitializeScript(SceneLoadType::SceneReset);
   ASSERT_NE(storyPlayer->noMoreFastTravel, nullptr) << "made at every level start";
+  EXPECT_EQ(storyPlayer->noMoreFastTravel->name, "noMoreFastTravel");
   EXPECT_FALSE(storyPlayer->noMoreFastTravel->state);
 
   Click(&bed->transform());
