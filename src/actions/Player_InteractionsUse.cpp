@@ -68,16 +68,34 @@ bool InPlace(A anim) {
   }
 }
 
-// The drinking clip by seat.
-A DrinkWaterClip(Player_Interactions& e) {
+// The free slot of the holder nearest the point; none when every slot is taken.
+Transform* NearestFreeSlot(const Obj_Properties_Class* object, const Obj_Properties_Class* holder,
+                           const engine::Vector3& from) {
+  if (!object || !holder) return nullptr;
+  return ToolsObject::GetClosestTransform(from, ToolsObject::GetAvailableSlotList(object, holder));
+}
+
+// The drinking clip by seat. On the couch's left the wife puts the mug on the
+// coffee table beside her: from its own slot there, else onto the slot nearest her.
+A DrinkWaterClip(Player_Interactions& e, const Obj_Properties_Class* mug) {
   const Player_Properties* me = e.playerProperties.get();
   if (!me || me->currentPlayerState != PlayerStates::SittingDown || !e.currentSitObject) return A::DrinkWater;
   switch (me->currentPlayerStateDetail) {
     case PlayerStateDetails::SittingDownChair: return A::DrinkWater_SitChair;
-    case PlayerStateDetails::SittingDownCouch:
-      return SeatSideIs(e.currentSitObject->GetActorCurrentSitPivotProperties(&e.transform()), "TriggerRightSide")
-                 ? A::DrinkWater_SitCouchRight
-                 : A::DrinkWater_Sit_CouchLeft;
+    case PlayerStateDetails::SittingDownCouch: {
+      if (SeatSideIs(e.currentSitObject->GetActorCurrentSitPivotProperties(&e.transform()), "TriggerRightSide"))
+        return A::DrinkWater_SitCouchRight;
+      Apartment_Manager* apartment = ApartmentOf(e);
+      const Obj_Properties_Class* table = apartment ? apartment->objCoffeeTable.get() : nullptr;
+      if (me->actor != Manager::Actors::Wife || !table) return A::DrinkWater_Sit_CouchLeft;
+      if (mug && mug->pickUpProperties.objParentContainer.get() == &table->transform()) {
+        e.selectedDropSlot = mug->pickUpProperties.objParentSlot.get();
+        return A::DrinkWater_Sit_CouchLeft_PickDropSideTable;
+      }
+      const engine::Vector3 pelvis = me->bonePelvis ? me->bonePelvis->position() : e.transform().position();
+      e.selectedDropSlot = NearestFreeSlot(mug, table, pelvis);
+      return A::DrinkWater_Sit_CouchLeft_DropSideTable;
+    }
     case PlayerStateDetails::SittingDownTable: {
       Transform* glass = e.currentSitObject->sitProperties.glassTrigger.get();
       e.selectedDropSlot = glass;
@@ -166,7 +184,7 @@ void Player_Interactions::UseInteractionAction(const std::shared_ptr<PlayerActio
     QueueAtHead(ActionID::StandUpAction, &transform());
     return;
   }
-  if (anim == A::DrinkWater) anim = DrinkWaterClip(*this);
+  if (anim == A::DrinkWater) anim = DrinkWaterClip(*this, object);
   if (!InPlace(requested == A::DrinkWater ? A::DrinkWater : anim)) {
     Transform* at = action->secondaryObject ? action->secondaryObject.get() : action->selectedObject.get();
     Transform* marker = MarkerReachedOrWalkThere(action, at);
@@ -174,6 +192,12 @@ void Player_Interactions::UseInteractionAction(const std::shared_ptr<PlayerActio
     if (at != &transform() && !AlignedWithin5(*this, marker)) {
       QueueAtHead(ActionID::AlignToTargetAction, marker);
       return;
+    }
+    // She drinks at the sink and puts the mug down on the counter beside it.
+    if (anim == A::FillMug_Drink_DropOnSurface) {
+      Apartment_Manager* apartment = ApartmentOf(*this);
+      selectedDropSlot = NearestFreeSlot(object, apartment ? apartment->ObjCounterOven.get() : nullptr,
+                                         transform().position());
     }
   }
   action->selectedActionAnim = anim;
@@ -188,26 +212,40 @@ void Player_Interactions::CombineObjectsAction(const std::shared_ptr<PlayerActio
     RemoveFirstActionFromQueue();
     return;
   }
-  if (!CarriedBy(*object, &transform())) {
-    QueueAtHead(ActionID::PickUpObjectAction, &object->transform());
-    return;
-  }
-  const Parent where = second->pickUpProperties.currentParentType;
   Transform* holder = second->pickUpProperties.objParentContainer.get();
-  if (second->objectClass == C::PickUp && (where == Parent::ActorUI || where == Parent::ActorHand) && holder &&
-      holder != &transform()) {
-    const Player_Properties* other = PropertiesOf(holder);
-    if (other && !(other->isUnconscious && other->isUnconscious->state)) {
-      RemoveFirstActionFromQueue();
+  const bool lyingWith = second->objectClass == C::PickUp && holder &&
+                         holder == object->pickUpProperties.objParentContainer.get();
+  if (!CarriedBy(*object, &transform())) {
+    // Lying together (or the target carried), the pair is used where the object lies.
+    if (!holder || (!lyingWith && holder != &transform())) {
+      QueueAtHead(ActionID::PickUpObjectAction, &object->transform());
       return;
     }
-  }
-  SetGoToMarkerForSelectedTarget(action, &second->transform());
-  const bool there = goToMarker->atDestination || (second->objectClass == C::PickUp && CarriedBy(*second, &transform())) ||
-                     (playerProperties && playerProperties->currentHandcuffs.get() == second);
-  if (!there) {
-    QueueAtHead(ActionID::GoToAction, &second->transform());
-    return;
+    SetGoToMarkerForSelectedTarget(action, &object->transform());
+    if (!goToMarker->atDestination) {
+      QueueAtHead(ActionID::GoToAction, &object->transform());
+      return;
+    }
+  } else {
+    const Parent where = second->pickUpProperties.currentParentType;
+    if (second->objectClass == C::PickUp && (where == Parent::ActorUI || where == Parent::ActorHand) && holder &&
+        holder != &transform()) {
+      const Player_Properties* other = PropertiesOf(holder);
+      if (other && !(other->isUnconscious && other->isUnconscious->state)) {
+        RemoveFirstActionFromQueue();
+        return;
+      }
+    }
+    SetGoToMarkerForSelectedTarget(action, &second->transform());
+    const bool containerInUse = currentPlayerIdle == PlayerActionIdles::UsingContainer &&
+                                currentPlayerIdleObject.get() == &second->transform();
+    const bool there = goToMarker->atDestination ||
+                       (second->objectClass == C::PickUp && (CarriedBy(*second, &transform()) || lyingWith)) ||
+                       (playerProperties && playerProperties->currentHandcuffs.get() == second) || containerInUse;
+    if (!there) {
+      QueueAtHead(ActionID::GoToAction, &second->transform());
+      return;
+    }
   }
   if ((second->objectClass == C::Sit || second->objectClass == C::Static) &&
       !AlignedWithin5(*this, goToMarker->goToTransform.get())) {

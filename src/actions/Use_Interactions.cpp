@@ -304,6 +304,7 @@ void Use_Interactions::UsePickUpObject(InteractionTypes selectedAction, Transfor
         Obj_Properties_Class* keys = apartment->objHouseKeys.get();
         if (keys && keys->pickUpProperties.currentParentType == Parent::RemovedFromWorld)
           ToolsActors::PlaceInActorInventoryImmediately(keys, self);
+        apartment->CompleteTutorial(apartment->Tutorial_UseInventoryItem_03);
         if (keys) {
           ToolsActions::AddAction(*c, ActionID::ObservePickUpObjectAction, &keys->transform());
           if (dialogs) ToolsActions::AddAction(*c, ActionID::DescribePickUpObjectAction, &keys->transform(), dialogs->observeKeys);
@@ -491,16 +492,4 @@ PlayerActionAnims Use_Interactions::FilterAnimationForGenericAction(const Player
     default: break;
   }
   return fail();
-}
-
-void Use_Interactions::CombineObjectWithActor(Transform* selectedObject, Transform* selectedActor) {
-  ActorContent* c = Content();
-  const Obj_Properties_Class* object = ObjectOf(selectedObject);
-  const Player_Properties* actor = PropertiesOf(selectedActor);
-  if (!c || !object || !actor) return;
-  // The handcuffs go on whoever they are given to, but the player keeps them off his wife.
-  if (object->baseDescription.objectID != ObjectID::Handcuffs) return;
-  if (actor->actor == Manager::Actors::Cop ||
-      (actor->actor == Manager::Actors::Wife && !(playerProperties && playerProperties->actor == Manager::Actors::Player)))
-    ToolsActions::AddAction(*c, ActionID::HandcuffAction, selectedObject, selectedActor);
 }

@@ -20,6 +20,8 @@ class Player_Interactions;
 class Player_Navigation;
 class Player_Properties;
 struct ActorContent;
+struct DialogLine;
+struct actorDialog;
 
 class Use_Interactions : public engine::Component {
  public:
@@ -50,6 +52,9 @@ class Use_Interactions : public engine::Component {
   void UnlockRule(Obj_Properties_Class& grid, engine::Transform* tool);
   void BowlRule(Obj_Properties_Class& bowl);
   void KeyRule(Obj_Properties_Class& keys, Obj_Properties_Class& door);
+  // Plays the give dialogue with its answer step spoken as the line, at the object.
+  void RunGiveDialog(const std::shared_ptr<actorDialog>& dialog, const std::shared_ptr<DialogLine>& line,
+                     engine::Transform* selectedObject, engine::Transform* selectedActor);
   void Thought(int actorLine);
-  void ThoughtLine(const std::shared_ptr<class DialogLine>& line);
+  void ThoughtLine(const std::shared_ptr<DialogLine>& line);
 };

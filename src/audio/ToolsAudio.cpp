@@ -7,6 +7,7 @@
 #include "actions/Player_Interactions.h"
 #include "audio/AudioObject.h"
 #include "audio/SingleAudioInstance.h"
+#include "audio/TimelineInfo.h"
 #include "core/Utilities.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -255,6 +256,24 @@ void StopAllBusEventsImmediately(std::string_view busPath) {
 }
 
 // ---- diagnostics
+
+engine::audio::Result BeatEventCallback(engine::audio::CallbackType type, engine::audio::EventInstance instance,
+                                        void* parameters) {
+  using engine::audio::CallbackType;
+  void* data = nullptr;
+  const engine::audio::Result result = instance.getUserData(&data);
+  if (result != engine::audio::Result::Ok) {
+    engine::Debug::LogError(std::string("Timeline Callback error: ") + engine::audio::ResultString(result));
+    return engine::audio::Result::Ok;
+  }
+  auto* info = static_cast<TimelineInfo*>(data);
+  if (!info || !parameters) return engine::audio::Result::Ok;
+  if (type == CallbackType::TimelineMarker)
+    info->lastMarker = static_cast<engine::audio::TimelineMarkerProperties*>(parameters)->name;
+  else if (type == CallbackType::TimelineBeat)
+    info->currentMusicBar = static_cast<engine::audio::TimelineBeatProperties*>(parameters)->bar;
+  return engine::audio::Result::Ok;
+}
 
 void CheckIfEventPathsAreValid() {
   static constexpr const char* kFixedEvents[] = {

@@ -4,6 +4,7 @@
 // creation, start, stop and upkeep of sound instances. Nothing here fails
 // towards its caller: a sound that could not be made is a record without a
 // valid instance, on which every later operation does nothing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class GameObject;
 class Transform;
 namespace audio {
 enum class StopMode;
+enum class Result;
+enum class CallbackType : std::uint32_t;
+class EventInstance;
 }
 }  // namespace engine
 class AudioObject;
@@ -170,6 +174,13 @@ float GetAudioEventLength(const AudioObject* selectedAudio);
 void MuteSelectedAudioBus(std::string_view busPath, bool mute);
 // Stops every event on the bus at once.
 void StopAllBusEventsImmediately(std::string_view busPath);
+
+// ---- the radio's song
+
+// Keeps the last marker and bar of the song in the instance's user data (a
+// TimelineInfo); other callbacks are ignored. Always succeeds.
+engine::audio::Result BeatEventCallback(engine::audio::CallbackType type, engine::audio::EventInstance instance,
+                                        void* parameters);
 
 // ---- diagnostics
 

@@ -608,6 +608,8 @@ void Manager::StartSelectedScene(SceneType sceneType) {
   }
   for (auto& sound : worldAudioEventInstances)
     if (sound) ToolsAudio::StopAudioEvent(*sound, true);
+  if (ToolsScenes::activeSceneType == SceneType::Apartment && apartmentManager && apartmentManager->objRadio)
+    apartmentManager->objRadio->audioProperties.Destroy();
   worldAudioEventInstances.clear();
   ToolsScenes::LoadNewScene(sceneType, *this);
 }

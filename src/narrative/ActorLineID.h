@@ -84,25 +84,25 @@
   X(UseBowlGetSpoon, 73) \
   X(UseBowlHavePlate, 74) \
   X(doorLockedCorridor, 75) \
-  X(ActorLine_076, 76) \
-  X(ActorLine_077, 77) \
-  X(ActorLine_078, 78) \
-  X(ActorLine_079, 79) \
-  X(ActorLine_080, 80) \
-  X(ActorLine_081, 81) \
-  X(ActorLine_082, 82) \
-  X(ActorLine_083, 83) \
-  X(ActorLine_084, 84) \
-  X(ActorLine_085, 85) \
-  X(ActorLine_086, 86) \
-  X(ActorLine_087, 87) \
-  X(ActorLine_088, 88) \
-  X(ActorLine_089, 89) \
-  X(ActorLine_090, 90) \
-  X(ActorLine_091, 91) \
-  X(ActorLine_092, 92) \
-  X(ActorLine_093, 93) \
-  X(ActorLine_094, 94) \
+  X(giveCopDefault, 76) \
+  X(giveCopPhone_refuse, 77) \
+  X(giveCopNewspaper_knowsNothing, 78) \
+  X(giveWifeDinnerItem, 79) \
+  X(giveWifeBowl, 80) \
+  X(actionNoNeedForHandcuffs, 81) \
+  X(giveWifeKeys, 82) \
+  X(giveWifeMug_mine, 83) \
+  X(giveWifeMug_later, 84) \
+  X(giveWifeMug_complainedAboutPills, 85) \
+  X(giveWifeMug_empty, 86) \
+  X(giveWifeNewspaper_unconscious, 87) \
+  X(giveWifeNewspaper_knowsCopIsHome, 88) \
+  X(giveWifePhone, 89) \
+  X(giveWifeWatch_unconscious, 90) \
+  X(giveWifePills, 91) \
+  X(giveWifeSpoon, 92) \
+  X(giveWifeSpoon_notNow, 93) \
+  X(giveWifeDefault, 94) \
   X(ActorLine_095, 95) \
   X(ActorLine_096, 96) \
   X(ActorLine_097, 97) \

@@ -34,6 +34,8 @@ class Story_Wife : public engine::Component {
   // How long she has lain waiting for him in bed (its total, seconds); her
   // script keeps it.
   std::shared_ptr<ActorProperty> waitingToMakeLove;
+  // She sits at dinner with him; her script keeps it.
+  std::shared_ptr<ActorProperty> isHavingDinner;
   // The glass of water she was handed.
   engine::Ref<Obj_Properties_Class> selectedGlassWaterObj;
   // What she waits for: a busy object, a busy chair, the player.

@@ -26,7 +26,11 @@ void Apartment_Manager::SetApartmentInitialState() {
   place(objPresent, objDrawer);
   place(objSleepingPills, objCabinet);
   const NewSaveGameFile* save = Manager::currentSaveGame.get();
-  if (!(save && save->gotInsideApartment)) place(objKeyBox, objPlantVase);
+  if (save && save->gotInsideApartment) {
+    if (objRadio) objRadio->audioProperties.StartRadioMusic();
+  } else {
+    place(objKeyBox, objPlantVase);
+  }
 
   ToolsObject::SetDoorsStartState({doorBathroom.get(), doorFront.get(), doorCloset.get(), doorElevator.get()},
                                   doorBedroom.get());

@@ -10,6 +10,7 @@
 #include "audio/AudioObject.h"
 #include "audio/OneShotEvent.h"
 #include "audio/SFX_Interactions.h"
+#include "audio/TimelineInfo.h"
 #include "audio/ToolsAudio.h"
 #include "core/Manager.h"
 #include "core/Utilities.h"
@@ -304,4 +305,33 @@ void O::TriggerBookAnim(BookAnimation animation) {
 void O::SetAudioState(bool state) {
   audioProperties.isPlaying = state;
   if (audioProperties.musicInstance) audioProperties.musicInstance->eventInstance.setVolume(state ? 1.0f : 0.0f);
+}
+
+void O::audioPropertiesClass::StartRadioMusic() {
+  FreeTimelineInfo();
+  timelineInfo = std::make_shared<TimelineInfo>();
+  timelineHandle = timelineInfo.get();
+  beatCallback = ToolsAudio::BeatEventCallback;
+  if (!musicInstance) return;
+  engine::audio::EventInstance& music = musicInstance->eventInstance;
+  music.setUserData(timelineHandle);
+  music.setCallback(beatCallback, engine::audio::CallbackType::TimelineBeat | engine::audio::CallbackType::TimelineMarker);
+  ToolsAudio::PlayAudioEvent(*musicInstance, parentObject.get());
+  music.setVolume(0.0f);
+}
+
+void O::audioPropertiesClass::FreeTimelineInfo() {
+  if (!timelineInfo) return;
+  // The middleware must not write into a freed record.
+  if (musicInstance) musicInstance->eventInstance.setUserData(nullptr);
+  timelineInfo.reset();
+  timelineHandle = nullptr;
+}
+
+void O::audioPropertiesClass::Destroy() {
+  if (musicInstance) {
+    musicInstance->eventInstance.setUserData(nullptr);
+    ToolsAudio::StopAudioEvent(*musicInstance, true);
+  }
+  FreeTimelineInfo();
 }

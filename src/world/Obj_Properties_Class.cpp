@@ -219,7 +219,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
           audioProperties.parentObject = &gameObject();
           audioProperties.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
           audioProperties.musicInstance = ToolsAudio::InternalCreateAudioEventInstance(
-              audioProperties.audioObjectEventPath, manager ? &manager->onAwakeWorldAudioEventInstances : nullptr,
+              ToolsAudio::eventRadioMusic, manager ? &manager->onAwakeWorldAudioEventInstances : nullptr,
               AudioObjecType::MusicWorld);
           break;
         case usableTypeList::ToiletFlush:
@@ -344,7 +344,10 @@ void Obj_Properties_Class::ResetKind() {
       switch (usableType) {
         case usableTypeList::Peephole: peepHoleProperties.SetPeepholeDisplay(false); break;
         case usableTypeList::Switch: switchProperties.Reset(); break;
-        case usableTypeList::Audio: SetAudioState(false); break;
+        case usableTypeList::Audio:
+          SetAudioState(false);
+          audioProperties.FreeTimelineInfo();
+          break;
         case usableTypeList::ToiletFlush: ResetToiletFlush(); break;
         case usableTypeList::Painting: paintingVariables.SetPaintingState(1); break;
         default: break;

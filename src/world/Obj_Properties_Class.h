@@ -14,6 +14,7 @@
 
 #include "actions/PlayerActionAnims.h"
 #include "core/Manager.h"
+#include "engine/audio/AudioHandles.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/math/Vector3.h"
@@ -36,6 +37,7 @@ class Transform;
 struct AnimatorStateInfo;
 }  // namespace engine
 class AudioObject;
+struct TimelineInfo;
 enum class AudioObjecType;
 enum class OneShotEvent : int;
 class Candle_Flicker;
@@ -431,7 +433,19 @@ class Obj_Properties_Class : public engine::Component {
     std::shared_ptr<AudioObject> musicInstance;
     std::shared_ptr<AudioObject> audioInstance;
     std::string audioObjectEventPath;
+    // The song's beat record, held at one address while the music instance
+    // points at it; timelineHandle is that address.
+    std::shared_ptr<TimelineInfo> timelineInfo;
+    void* timelineHandle = nullptr;
+    engine::audio::EventCallback beatCallback;
     bool isPlaying = false;
+
+    // A new beat record for the song, which starts at the radio unheard.
+    void StartRadioMusic();
+    // The record is freed, the music no longer pointing at it.
+    void FreeTimelineInfo();
+    // Leaving the scene: the music stops at once and is released.
+    void Destroy();
   };
   struct buttonPropertiesClass {
     int number = 0;
