@@ -239,6 +239,25 @@ TEST_F(UseRulesTest, AKnifeOnABrokenSwitchThatIsOnElectrocutes) {
   EXPECT_EQ(Queued(), (Kinds{ActionID::KnifeAttackAction})) << "alone the knife turns on its holder";
 }
 
+TEST_F(UseRulesTest, AKnifeKeysOrASpoonUnlockALockedGridAndDoNothingToAnOpenOne) {
+  Obj_Properties_Class* grid = Object("Grid", ObjectID::VentilationGrid);
+  for (ObjectID tool : {ObjectID::Knife, ObjectID::Keys, ObjectID::Spoon}) {
+    Obj_Properties_Class* held = Object("Tool", tool);
+    player.executor->globalActions.clear();
+    grid->containerProperties.isLocked = true;
+    Combine(held, grid);
+    ASSERT_EQ(Queued(), (Kinds{ActionID::UnlockContainerAction})) << ObjectIDName(tool);
+    EXPECT_EQ(player.executor->globalActions[0]->selectedObject.get(), &grid->transform());
+    EXPECT_EQ(player.executor->globalActions[0]->secondaryObject.get(), &held->transform()) << "opened with the tool";
+    player.executor->globalActions.clear();
+    grid->containerProperties.isLocked = false;
+    engine::LogCapture log;
+    Combine(held, grid);
+    EXPECT_TRUE(Queued().empty()) << ObjectIDName(tool);
+    EXPECT_FALSE(log.HasErrors()) << "no line is looked for either";
+  }
+}
+
 TEST_F(UseRulesTest, AFullBowlAloneAsksToSitAtATable) {
   auto steps = std::make_shared<ScriptStepList>();
   Dialog_Manager::AddStep(steps, "UseBowlSitDown", 0.0f, hub->clonedAllSequencesScriptList);

@@ -236,7 +236,8 @@ TEST_F(ObjectTest, SoundsOfStaticKindsAreMadeAtSetUpAndHandedToTheHub) {
   neon->switchProperties.isNeon = true;
   Wake(neon);
   ASSERT_TRUE(radio->audioProperties.musicInstance);
-  EXPECT_EQ(radio->audioProperties.musicInstance->eventPath, "event:/Sfx/Objects/Static/Radio");
+  EXPECT_EQ(radio->audioProperties.musicInstance->eventPath, "event:/Sfx/Music/RadioSongs") << "its songs";
+  EXPECT_EQ(radio->audioProperties.audioObjectEventPath, "event:/Sfx/Objects/Static/Radio") << "its own sounds";
   EXPECT_EQ(radio->audioProperties.musicInstance->audioType, AudioObjecType::MusicWorld);
   EXPECT_EQ(radio->audioProperties.parentObject.get(), &radio->gameObject());
   ASSERT_TRUE(neon->switchProperties.audioBackgroundBuzzInstance);

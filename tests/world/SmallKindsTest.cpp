@@ -4,6 +4,8 @@
 
 #include "ObjectFixture.h"
 #include "audio/AudioObject.h"
+#include "audio/TimelineInfo.h"
+#include "audio/ToolsAudio.h"
 #include "engine/animation/Animator.h"
 
 namespace worldobjects {
@@ -67,6 +69,51 @@ TEST_F(SmallKindsTest, TheRadioOffKeepsItsMusicRunningAndOnOnlyRaisesTheVolume) 
   radio->SetAudioState(false);
   EXPECT_FALSE(radio->audioProperties.isPlaying);
   EXPECT_NE(radio->audioProperties.musicInstance, nullptr) << "the music is not stopped";
+}
+
+TEST_F(SmallKindsTest, TheRadiosSongStartsUnheardKeepsItsBeatsAndIsFreedAtAResetAndReleasedOnLeaving) {
+  Obj_Properties_Class* radio = Wake(MakeObject("Radio", C::Static, U::Audio, ObjectID::Radio));
+  auto& block = radio->audioProperties;
+  ASSERT_TRUE(block.musicInstance);
+  block.StartRadioMusic();
+  ASSERT_TRUE(block.timelineInfo);
+  EXPECT_EQ(block.timelineHandle, block.timelineInfo.get());
+  runtime->RunFrames(40);  // past the song's first marker and its first beats
+  const engine::audio::EventInstance& music = block.musicInstance->eventInstance;
+  EXPECT_EQ(block.musicInstance->PlaybackState(), engine::audio::PlaybackState::Playing);
+  float volume = -1.0f;
+  music.getVolume(&volume);
+  EXPECT_EQ(volume, 0.0f) << "unheard until switched on";
+  EXPECT_EQ(block.musicInstance->parentGameObject.get(), &radio->gameObject()) << "it plays at the radio";
+  EXPECT_EQ(block.timelineInfo->lastMarker, "timingSongStart");
+  EXPECT_GE(block.timelineInfo->currentMusicBar, 1);
+  radio->SetAudioState(true);
+  music.getVolume(&volume);
+  EXPECT_EQ(volume, 1.0f);
+
+  // A reset switches it off and frees the record, which the music no longer points at.
+  radio->ResetObject();
+  EXPECT_FALSE(block.isPlaying);
+  EXPECT_FALSE(block.timelineInfo);
+  void* data = &block;
+  music.getUserData(&data);
+  EXPECT_EQ(data, nullptr);
+  runtime->RunFrames(120);  // past the song's end marker: nothing is written anywhere
+  block.StartRadioMusic();
+  ASSERT_TRUE(block.timelineInfo);
+  EXPECT_TRUE(block.timelineInfo->lastMarker.empty()) << "a new record for the new song";
+
+  block.Destroy();
+  EXPECT_FALSE(block.musicInstance->eventInstance.isValid());
+  EXPECT_FALSE(block.timelineInfo);
+  block.Destroy();  // twice is harmless
+
+  // A callback on an instance without its data reports the middleware's answer and succeeds.
+  engine::audio::TimelineMarkerProperties marker{"timingSongEnd", 3750};
+  log.Clear();
+  EXPECT_EQ(ToolsAudio::BeatEventCallback(engine::audio::CallbackType::TimelineMarker, {}, &marker),
+            engine::audio::Result::Ok);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Timeline Callback error: "));
 }
 
 TEST_F(SmallKindsTest, SnappedHandcuffsAreWornOnTheSpineAndCuttingTakesThemOutOfTheWorld) {
