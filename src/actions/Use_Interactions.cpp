@@ -227,7 +227,7 @@ void Use_Interactions::UsePickUpObject(InteractionTypes selectedAction, Transfor
       if (alone) {
         const auto& clock = first->clockVariables;
         if (dialogs)
-          describe(clock.isFadingToOfficeFlashback || clock.startedApartmentFadeToOfficeFlashback
+          describe(clock.startedFadeToOfficeFlashback || clock.startedApartmentFadeToOfficeFlashback
                        ? dialogs->analysePocketWatchStopped
                        : dialogs->analysePocketWatch);
       } else {

@@ -1,12 +1,17 @@
 // The booted game: every actor carries its use rules, the player drinks from
-// a full mug he carries, and a new game's plant starts healthy without flowers.
+// a full mug he carries, a new game's plant starts healthy without flowers,
+// and the radio plays in the loops after the first entry.
 #include "ProgramFixture.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "actions/ToolsActors.h"
 #include "actions/Use_Interactions.h"
 #include "animation/Player_Properties.h"
+#include "audio/AudioObject.h"
+#include "audio/TimelineInfo.h"
 #include "core/Manager.h"
+#include "core/save/NewSaveGameFile.h"
+#include "world/Apartment_Manager.h"
 #include "engine/objects/GameObject.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -39,6 +44,25 @@ TEST_F(ProgramTest, ThePlayerDrinksFromACarriedFullMugAndTheNewPlantIsHealthy) {
            executor->activeAction->selectedActionAnim == PlayerActionAnims::DrinkWater;
   }, 60));
   EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::GenericAction);
+}
+
+TEST_F(ProgramTest, ALoopAfterTheFirstEntryStartsTheRadiosSongUnheardWithItsBeatRecord) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  Obj_Properties_Class* radio = hub->apartmentManager->objRadio.get();
+  ASSERT_NE(radio, nullptr);
+  EXPECT_FALSE(radio->audioProperties.timelineInfo) << "the first entry finds the radio silent";
+  Manager::currentSaveGame->gotInsideApartment = true;
+  hub->StartSelectedScene(SceneType::Apartment);
+  ASSERT_TRUE(RunUntil([&] { return radio->audioProperties.timelineInfo != nullptr; }, 300));
+  ASSERT_TRUE(RunUntil([&] {
+    return radio->audioProperties.musicInstance->PlaybackState() == engine::audio::PlaybackState::Playing;
+  }, 30));
+  EXPECT_EQ(radio->audioProperties.musicInstance->eventPath, "event:/Sfx/Music/RadioSongs");
+  EXPECT_FALSE(radio->audioProperties.isPlaying);
+  float volume = -1.0f;
+  radio->audioProperties.musicInstance->eventInstance.getVolume(&volume);
+  EXPECT_EQ(volume, 0.0f);
 }
 
 }  // namespace
