@@ -312,13 +312,26 @@ class Player_Properties : public engine::Component {
                                                const engine::Vector3& localEulerAngles);
 
   // ---- sight
+  // What the rays from the eye to another actor's bones last found, and
+  // from where: while the eye, the bones and every collider stand, the rays
+  // would find it again and are not cast.
+  struct SightRays {
+    bool valid = false;
+    bool seen = false;
+    int mask = 0;
+    std::uint64_t queryVersion = 0;
+    engine::Vector3 eye;
+    std::vector<const engine::Transform*> bones;
+    std::vector<engine::Vector3> bonePositions;
+  };
   struct ActorInSight {
     engine::Ref<Player_Properties> actor;
+    SightRays rays;
   };
   std::vector<ActorInSight> allOtherActors;
   // Rebuilt each frame, kept while the actor is out, dead or the world paused.
   void ActorsInSight();
-  bool LineOfSightActor(const Player_Properties& other) const;
+  bool LineOfSightActor(const Player_Properties& other, SightRays* rays = nullptr) const;
   // The officer entering the apartment sees the actor using a door he sees
   // open wider than this.
   static constexpr float seenOpenDoorAngle = 10.0f;

@@ -1,6 +1,9 @@
 // Which other actors an actor sees: rays from its eyes to their bones, and
 // no sight through a closed door between two rooms.
 #include "animation/Player_Properties.h"
+
+#include <cstring>
+
 #include "core/World_Interactions.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -29,6 +32,27 @@ bool DoorOnLine(const engine::Vector3& from, const engine::Vector3& to, const en
   return (toDoor - line * along).magnitude() <= doorReach;
 }
 
+// The very same bits: a cached answer holds only for the very same rays.
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The first thing on the way from the eye to each bone in turn that is not
+// the looker's own body: the bone's own collider, or nothing at all, means
+// the actor is seen.
+bool RaysReachABone(const engine::Transform& looker, const engine::Vector3& eye,
+                    const std::vector<engine::Ref<engine::Transform>>& bones, int mask) {
+  for (const auto& bone : bones) {
+    if (!bone) continue;
+    const engine::Vector3 toBone = bone->position() - eye;
+    const float distance = toBone.magnitude();
+    if (distance <= 0.0f) return true;
+    engine::RaycastHit first;
+    if (!engine::Physics::RaycastIgnoring(looker, eye, toBone / distance, first, distance, mask) ||
+        !first.collider || first.collider->transform().IsChildOf(*bone))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Player_Properties::DefineOtherActors() {
@@ -42,7 +66,7 @@ void Player_Properties::DefineOtherActors() {
   }
 }
 
-bool Player_Properties::LineOfSightActor(const Player_Properties& other) const {
+bool Player_Properties::LineOfSightActor(const Player_Properties& other, SightRays* rays) const {
   const Manager* hub = manager.get();
   if (other.actor == Manager::Actors::Player && hub && hub->storyPlayer && hub->storyPlayer->hiddenInCloset &&
       hub->storyPlayer->hiddenInCloset->state)
@@ -64,19 +88,27 @@ bool Player_Properties::LineOfSightActor(const Player_Properties& other) const {
 
   const int mask =
       hub && hub->maskColliderLineOfSight ? hub->maskColliderLineOfSight : engine::Physics::DefaultRaycastLayers;
-  // The first thing on the way that is not the looker's own body: the bone's
-  // own collider, or nothing at all, means it is seen.
-  for (const auto& bone : other.raycastBoneList) {
-    if (!bone) continue;
-    const engine::Vector3 toBone = bone->position() - eye;
-    const float distance = toBone.magnitude();
-    if (distance <= 0.0f) return true;
-    engine::RaycastHit first;
-    if (!engine::Physics::RaycastIgnoring(transform(), eye, toBone / distance, first, distance, mask) ||
-        !first.collider || first.collider->transform().IsChildOf(*bone))
-      return true;
+  if (!rays) return RaysReachABone(transform(), eye, other.raycastBoneList, mask);
+  const std::uint64_t version = engine::Physics::QueryVersion();
+  const std::size_t count = other.raycastBoneList.size();
+  bool same = rays->valid && rays->queryVersion == version && rays->mask == mask && SameBits(rays->eye, eye) &&
+              rays->bones.size() == count;
+  rays->bones.resize(count);
+  rays->bonePositions.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const engine::Transform* bone = other.raycastBoneList[i].get();
+    const engine::Vector3 at = bone ? bone->position() : engine::Vector3::zero;
+    same = same && rays->bones[i] == bone && SameBits(rays->bonePositions[i], at);
+    rays->bones[i] = bone;
+    rays->bonePositions[i] = at;
   }
-  return false;
+  if (same) return rays->seen;
+  rays->seen = RaysReachABone(transform(), eye, other.raycastBoneList, mask);
+  rays->valid = true;
+  rays->queryVersion = version;
+  rays->mask = mask;
+  rays->eye = eye;
+  return rays->seen;
 }
 
 bool Player_Properties::SeenAtAnOpenDoor(const Player_Properties& other) const {
@@ -102,10 +134,10 @@ void Player_Properties::ActorsInSight() {
   closestActorInSight = nullptr;
   float closest = 0.0f;
   const engine::Vector3 here = transform().position();
-  for (const auto& entry : allOtherActors) {
+  for (auto& entry : allOtherActors) {
     Player_Properties* other = entry.actor.get();
     if (!other || !other->gameObject().activeInHierarchy() || other->isInvisible->state) continue;
-    if (!LineOfSightActor(*other) && !SeenAtAnOpenDoor(*other)) continue;
+    if (!LineOfSightActor(*other, &entry.rays) && !SeenAtAnOpenDoor(*other)) continue;
     actorsInSight.push_back(&other->transform());
     const float distance = (other->transform().position() - here).sqrMagnitude();
     if (!closestActorInSight || distance < closest) {

@@ -3,6 +3,8 @@
 // the ragdoll.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AnimControlFixture.h"
 #include "SoundSupport.h"
 #include "actions/ToolsActors.h"
@@ -395,6 +397,50 @@ TEST_F(ActorStepTest, SightFollowsWallsDoorsHidingAndInvisibility) {
   EXPECT_FALSE(wife.body->LineOfSightActor(*player.body));
   door->doorProperties.doorState = Obj_Properties_Class::DoorState::Open;
   EXPECT_TRUE(wife.body->LineOfSightActor(*player.body));
+}
+
+// What the rays last found is kept from frame to frame; every change on the
+// way or to either end is seen at the next look, however it was made.
+TEST_F(ActorStepTest, SightLookedAgainSeesEveryChangeOnTheWay) {
+  ActorRig cop = MakeActor("ACTOR_COP", Manager::Actors::Cop);
+  cop.object->transform().SetPosition({0, 0, 6});
+  for (ActorRig* a : {&wife, &cop}) {
+    GiveBones(*a);
+    a->body->DefineOtherActors();
+  }
+  engine::GameObject* wallObject = engine::GameObject::Create("Wall");
+  wallObject->transform().SetPosition({0, 1, 4.5f});
+  auto* wall = wallObject->AddComponent<engine::BoxCollider>();
+  wall->SetSize({4, 4, 0.2f});
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool seen;
+  };
+  const Case cases[] = {
+    {"behind the wall", [] {}, false},
+    {"looked again", [] {}, false},
+    {"the wall switched off", [&] { wall->SetEnabled(false); }, true},
+    {"and on", [&] { wall->SetEnabled(true); }, false},
+    {"the wall narrowed by its field", [&] { wall->size = {0.1f, 0.1f, 0.1f}; }, true},
+    {"and widened by its setter", [&] { wall->SetSize({4, 4, 0.2f}); }, false},
+    {"the wall a trigger that queries pass", [&] {
+       wall->isTrigger = true;
+       engine::Physics::SetQueriesHitTriggers(false);
+     }, true},
+    {"queries stopped by triggers", [] { engine::Physics::SetQueriesHitTriggers(true); }, false},
+    {"the officer steps out from behind it", [&] { cop.object->transform().SetPosition({6, 0, 6}); }, true},
+    {"and back", [&] { cop.object->transform().SetPosition({0, 0, 6}); }, false},
+    {"she walks round it", [&] { wife.object->transform().SetPosition({0, 0, 8}); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    engine::Physics::SyncTransforms();
+    wife.body->ActorsInSight();
+    EXPECT_EQ(wife.body->actorsInSight.size(), c.seen ? 1u : 0u);
+    EXPECT_EQ(wife.body->LineOfSightActor(*cop.body), c.seen);
+  }
 }
 
 TEST_F(ActorStepTest, ARagdollLetsGoOfTheBodyMovesThePivotAndFreezesOnWorldTime) {

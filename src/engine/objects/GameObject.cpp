@@ -44,6 +44,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t
   c->gameObject_ = this;
   c->phaseMask_ = phaseMask;
   components_.push_back(std::move(component));
+  found_.clear();
   world->Refresh(c);
   return c;
 }

@@ -33,6 +33,10 @@ constexpr std::uint8_t PhaseMaskOf() {
     mask |= 1u << kPhaseLateUpdate;
   return mask;
 }
+
+// One address per component type: the key of GameObject's lookups.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
 }  // namespace detail
 
 class GameObject : public Object {
@@ -108,6 +112,9 @@ class GameObject : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
+  // What GetComponent found for each type asked (null included), until the
+  // list of components changes: scripts ask for the same few every frame.
+  mutable std::vector<std::pair<const void*, const void*>> found_;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::int32_t index_ = -1;
@@ -143,9 +150,17 @@ T* GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const void* key = &detail::kComponentTypeKey<T>;
+  for (const auto& [type, component] : found_)
+    if (type == key) return static_cast<T*>(const_cast<void*>(component));
+  T* found = nullptr;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      found = t;
+      break;
+    }
+  found_.emplace_back(key, found);
+  return found;
 }
 
 template <class T>

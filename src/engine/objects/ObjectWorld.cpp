@@ -352,6 +352,7 @@ void ObjectWorld::DestroyImmediate(Component* component) {
   if (it != list.end()) {
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
+    object->found_.clear();
   }
 }
 

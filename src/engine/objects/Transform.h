@@ -92,9 +92,13 @@ class Transform final : public Component {
   // `WorldChangedAt()` is not past it (this transform and every parent up).
   static std::uint64_t changeCount() { return changes_; }
   std::uint64_t WorldChangedAt() const {
-    std::uint64_t at = changedAt_;
-    for (const Transform* t = parent_; t; t = t->parent_) at = at > t->changedAt_ ? at : t->changedAt_;
-    return at;
+    // Found once per tick of the count: the many colliders and caches that
+    // ask each step share the walk up through their common parents.
+    if (worldReadAt_ == changes_) return worldChangedAt_;
+    const std::uint64_t up = parent_ ? parent_->WorldChangedAt() : 0;
+    worldChangedAt_ = changedAt_ > up ? changedAt_ : up;
+    worldReadAt_ = changes_;
+    return worldChangedAt_;
   }
 
  private:
@@ -117,6 +121,9 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   static inline std::uint64_t changes_ = 0;
   std::uint64_t changedAt_ = ++changes_;
+  // WorldChangedAt() as found at tick worldReadAt_.
+  mutable std::uint64_t worldReadAt_ = 0;
+  mutable std::uint64_t worldChangedAt_ = 0;
 };
 
 }  // namespace engine

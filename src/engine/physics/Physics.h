@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -98,6 +99,11 @@ void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
 // Brings every collider to its transform now (queries do this themselves).
 void SyncTransforms();
+// A count that stands while every query would answer as before (for the same
+// arguments): the colliders are synced first, and it moves on any change to
+// a collider, its transform or its parents', or the trigger policy. Lets a
+// caller keep what it found while nothing changed.
+std::uint64_t QueryVersion();
 
 }  // namespace Physics
 }  // namespace engine

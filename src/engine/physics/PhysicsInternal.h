@@ -166,6 +166,10 @@ struct PhysicsWorldImpl {
 
     // Colliders came or went since the query tree was last rebalanced.
     bool queryTreeChanged = false;
+    // Counts the changes that may change a query's answer: a collider come or
+    // gone, switched on or off, relayered, made a trigger or not, reshaped,
+    // put on another body, or its transform or a parent's touched.
+    std::uint64_t queryVersion = 1;
 
     LayerMatrix layers;
     Vector3 gravity{0.0f, -9.81f, 0.0f};

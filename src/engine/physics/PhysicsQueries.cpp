@@ -484,7 +484,11 @@ void SetGravity(const Vector3& g) {
 }
 
 bool queriesHitTriggers() { return PhysicsWorld::Get().impl().queriesHitTriggers; }
-void SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().impl().queriesHitTriggers = hit; }
+void SetQueriesHitTriggers(bool hit) {
+    PhysicsWorldImpl& w = PhysicsWorld::Get().impl();
+    if (w.queriesHitTriggers != hit) ++w.queryVersion;
+    w.queriesHitTriggers = hit;
+}
 
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
@@ -511,6 +515,8 @@ bool GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 void SyncTransforms() { PhysicsWorld::Get().Sync(); }
+
+std::uint64_t QueryVersion() { return World().queryVersion; }
 
 }  // namespace Physics
 }  // namespace engine

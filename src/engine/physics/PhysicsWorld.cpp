@@ -209,8 +209,21 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             if (bp->inWorld && !bp->kinematic) simulated = true;
         if (!simulated) return;
     }
-    for (ColliderProxy* pp : colliderList) {
-        ColliderProxy& p = *pp;
+    // With nothing changed the walk waits on memory, not on work: the
+    // proxies a few ahead, then their collider, object and transform, are
+    // fetched while this one is read.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = colliderList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(colliderList[i + 2 * kAhead]);
+        if (i + kAhead < count) {
+            const ColliderProxy* next = colliderList[i + kAhead];
+            __builtin_prefetch(next->collider);
+            __builtin_prefetch(reinterpret_cast<const char*>(next->collider) + 64);
+            __builtin_prefetch(next->object);
+            __builtin_prefetch(next->transform);
+        }
+        ColliderProxy& p = *colliderList[i];
         Collider* c = p.collider;
         // After the step only colliders of simulated bodies have moved.
         if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
@@ -219,13 +232,17 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             if (p.active) {
                 RemoveCollider(p);
                 ChangedForTriggers(p);
+                ++queryVersion;
             }
             continue;
         }
         const bool wasActive = p.active;
         p.active = true;
         const int layer = p.object->layer();
-        if (!wasActive || p.trigger != c->isTrigger || p.layer != layer) ChangedForTriggers(p);
+        if (!wasActive || p.trigger != c->isTrigger || p.layer != layer) {
+            ChangedForTriggers(p);
+            ++queryVersion;
+        }
         p.trigger = c->isTrigger;
         p.layer = layer;
 
@@ -256,6 +273,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
                 p.body = bp;
                 if (bp) bp->colliders.push_back(&p);
                 ChangedForTriggers(p);
+                ++queryVersion;
             }
         }
 
@@ -274,6 +292,7 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             p.builtScale = scale;
             rebuilt = true;
             ChangedForTriggers(p);
+            ++queryVersion;
             if (!p.shape) continue;
             p.shape->setUserPointer(&p);
             p.queryObject.setCollisionShape(p.shape.get());
@@ -286,6 +305,8 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         // A rebuilt shape may have a new centre.
         bool moved = false;
         if (!standing || rebuilt) {
+            // Touched, if not moved: its place in the hierarchy may differ.
+            ++queryVersion;
             const Pose pose = ColliderPose(*c, rebuilt ? p.builtShape : c->shape());
             moved = !p.hasPose || !(pose == p.pose);
             p.pose = pose;
@@ -600,6 +621,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     stale_ = true;
     auto it = impl_->colliders.find(c);
     if (it == impl_->colliders.end()) return;
+    ++impl_->queryVersion;
     // Bodies rebuild their shape without it at the next step.
     impl_->ReleaseBodiesUsing(*it->second);
     impl_->RemoveCollider(*it->second);
@@ -629,6 +651,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
         if (cp->body == it->second.get()) {
             cp->body = nullptr;
             impl_->ChangedForTriggers(*cp);
+            ++impl_->queryVersion;
         }
     rb->proxy_ = nullptr;
     impl_->bodies.erase(it);

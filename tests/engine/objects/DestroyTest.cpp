@@ -79,8 +79,11 @@ TEST_F(DestroyTest, DestroyImmediateActsAtOnceAndDestroyingAComponentLeavesItsOb
   GameObject* o = GameObject::Create("o");
   Ref<Noter> a = o->AddComponent<Noter>(&journal, "a");
   Ref<Noter> b = o->AddComponent<Noter>(&journal, "b");
+  // Asked before each change: what was found before is never given after.
+  EXPECT_EQ(o->GetComponent<Noter>(), a.get());
   engine::Destroy(a.get());
   EXPECT_TRUE(a);
+  EXPECT_EQ(o->GetComponent<Noter>(), a.get()) << "still there until the end of the frame";
   rt.RunFrame();
   EXPECT_FALSE(a);
   EXPECT_EQ(o->GetComponent<Noter>(), b.get());
@@ -88,12 +91,16 @@ TEST_F(DestroyTest, DestroyImmediateActsAtOnceAndDestroyingAComponentLeavesItsOb
   engine::DestroyImmediate(b.get());
   EXPECT_FALSE(b);
   EXPECT_EQ(o->GetComponent<Noter>(), nullptr);
+  Ref<Noter> c = o->AddComponent<Noter>(&journal, "c");
+  EXPECT_EQ(o->GetComponent<Noter>(), c.get()) << "found once added, though none was found before";
+  engine::DestroyImmediate(c.get());
   Ref<GameObject> ref = o;
   engine::Destroy(o);
   engine::DestroyImmediate(o);  // before the queued destroy runs
   EXPECT_FALSE(ref);
   rt.RunFrame();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                                       "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(DestroyTest, TheTransformCannotBeDestroyedAlone) {

@@ -242,6 +242,47 @@ TEST_F(PhysicsQueryTest, QueriesLaterInTheFrameSeeATransformMovedInUpdate) {
     EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }
 
+// The query count stands while nothing a query reads has changed, and moves
+// on every change that could change an answer, however it was made.
+TEST_F(PhysicsQueryTest, TheQueryCountMovesOnEveryChangeAQueryCouldSee) {
+    GameObject* holder = GameObject::Create("Holder");
+    BoxCollider* crate = MakeBox("Crate", {2.5f, 1.25f, 1.25f}, {0.5f, 0.5f, 0.5f}, kProps);
+    crate->transform().SetParent(&holder->transform());
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"an object without a collider moves", [&] { elsewhere->transform().SetPosition({9, 0, 0}); }, false},
+        {"the parent moves", [&] { holder->transform().SetPosition({0, 1, 0}); }, true},
+        {"the parent is set to what it is", [&] { holder->transform().SetPosition({0, 1, 0}); }, false},
+        {"a new parent, the pose kept", [&] { crate->transform().SetParent(&elsewhere->transform()); }, true},
+        {"the size, by the field", [&] { crate->size = {1, 1, 1}; }, true},
+        {"the centre, by the setter", [&] { crate->SetCenter({0, 0.5f, 0}); }, true},
+        {"made a trigger", [&] { crate->isTrigger = true; }, true},
+        {"triggers left out of queries", [] { Physics::SetQueriesHitTriggers(false); }, true},
+        {"triggers left out again", [] { Physics::SetQueriesHitTriggers(false); }, false},
+        {"another layer", [&] { crate->gameObject().SetLayer(kTable); }, true},
+        {"switched off", [&] { crate->SetEnabled(false); }, true},
+        {"switched on", [&] { crate->SetEnabled(true); }, true},
+        {"its object put away", [&] { crate->gameObject().SetActive(false); }, true},
+        {"a collider made", [&] { MakeBox("Crate2", {-2, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, kProps); }, true},
+        {"a collider destroyed", [&] { DestroyImmediate(GameObject::Find("Crate2")); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt.RunFrames(1);
+        const std::uint64_t before = Physics::QueryVersion();
+        EXPECT_EQ(Physics::QueryVersion(), before);
+        c.change();
+        rt.RunFrames(1);
+        EXPECT_EQ(Physics::QueryVersion() != before, c.moves);
+    }
+}
+
 // A crate held by a parent, read once by the world; then one change to the
 // crate, its parent or its shape. The next frame's queries find the crate
 // where the change put it: an unchanged pose may be kept from the last read,
