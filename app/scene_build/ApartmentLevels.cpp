@@ -213,12 +213,15 @@ Node Daylight(const std::string& name, V3 at, double start, double end) {
   return Node(name)
       .At(at)
       .Comp("Light", Json{{"intensity", start}, {"range", 8.0}})
-      .Comp("Light_Controller", Json{{"startIntensity", start}, {"endIntensity", end}, {"startTiming", 60.0},
-                                     {"endTiming", 540.0}, {"intensity", start}});
+      .Comp("Light_Controller", Json{{"startIntensity", start}, {"endIntensity", end}, {"startTiming", 0},
+                                     {"endTiming", 510}});
 }
 
-Node Probe(const std::string& name, V3 at, int type) {
-  return Node(name).At(at).Comp("ReflectionProbe").Comp("RefProbe_Manager", Json{{"currentProbeType", type}});
+// A probe of the kind (10 a room's, 20 a doorway's, 40 static, 50 a container's)
+// with the switches and baked cubemaps its kind needs.
+Node Probe(const std::string& name, V3 at, int type, Json fields = Json::object()) {
+  fields["currentProbeType"] = type;
+  return Node(name).At(at).Comp("ReflectionProbe").Comp("RefProbe_Manager", std::move(fields));
 }
 
 // The rooms' volumes: the apartment rooms with their switch and window; the
@@ -467,8 +470,16 @@ std::string ApartmentScene() {
   roots.push_back(Node("Light_Thunder_01").At({4.0, 2.0, -2.0}).Comp("Light", Json{{"intensity", 0.0}}));
   roots.push_back(Node("Light_Thunder_02").At({-5.0, 2.0, -1.8}).Comp("Light", Json{{"intensity", 0.0}}));
   roots.push_back(Node("Rain_Window").At({4.95, 1.5, -2.0}).Comp("MeshRenderer").Comp("ParticleSystem"));
-  roots.push_back(Probe("Probe_LivingRoom", {1.5, 1.5, -1.0}, 10));
-  roots.push_back(Probe("Probe_FrontDoor", {3.0, 1.5, -4.8}, 20));
+  roots.push_back(Probe("Probe_LivingRoom", {1.5, 1.5, -1.0}, 10,
+                        Json{{"switchRoomProperties", "Switch_LivingRoom"}, {"reflectionOff", "Cubemap_LivingRoom_Off"},
+                             {"reflectionOn", "Cubemap_LivingRoom_On"}}));
+  // The hallway has no switch of its own: its side counts as off.
+  roots.push_back(Probe("Probe_FrontDoor", {3.0, 1.5, -4.8}, 20,
+                        Json{{"switchRoomProperties", "Switch_LivingRoom"},
+                             {"reflectionRoomOff_OutsideOff", "Cubemap_FrontDoor_Off_Off"},
+                             {"reflectionRoomOn_OutsideOff", "Cubemap_FrontDoor_On_Off"},
+                             {"reflectionRoomOff_OutsideOn", "Cubemap_FrontDoor_Off_On"},
+                             {"reflectionRoomOn_OutsideOn", "Cubemap_FrontDoor_On_On"}}));
   roots.push_back(Probe("Probe_Bedroom", {-3.5, 1.5, 0.5}, 40));
   roots.push_back(Probe("Probe_Fridge", {4.55, 1.0, 0.5}, 50));
   for (Node& n : Blockers()) roots.push_back(n);

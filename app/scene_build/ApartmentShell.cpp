@@ -4,9 +4,13 @@ namespace SceneBuild::Apartment {
 
 namespace {
 
+// The rooms of the switches.
+constexpr int kBathroom = 0, kBedroom = 1, kKitchen = 2;
+
 // A switch on a wall: the object faces into its room, its pivot 0.65 in front.
-Node Switch(const std::string& name, V3 at, double yaw, const std::string& light, bool broken) {
-  Json f{{"switchProperties.switchLights", {light}}, {"switchProperties.handIKTarget", name + "/HandIK"}};
+Node Switch(const std::string& name, V3 at, double yaw, const std::string& light, int room, bool broken) {
+  Json f{{"switchProperties.switchLights", {light}}, {"switchProperties.handIKTarget", name + "/HandIK"},
+         {"switchProperties.location", room}};
   if (broken) f["switchProperties.isBroken"] = true;
   Node n = ObjectNode({name, Kind::Static, Use::Switch, Id::Switch, at, yaw, {0.12, 0.12, 0.05}, 1.2}, f);
   n.Child(Trigger("Pivot", {0, 0, 0.65}));
@@ -171,11 +175,11 @@ std::vector<Node> SharedObjects(bool alone) {
                     .Child(Node("Low"))
                     .Child(Node("High").Inactive()));
 
-  out.push_back(Switch("Switch_LivingRoom", {4.3, 0, -5.42}, 0, "Light_LivingRoom", false));
-  out.push_back(Switch("Switch_Bedroom", {-1.58, 0, 0.6}, -90, "Light_Bedroom", true)
+  out.push_back(Switch("Switch_LivingRoom", {4.3, 0, -5.42}, 0, "Light_LivingRoom", kKitchen, false));
+  out.push_back(Switch("Switch_Bedroom", {-1.58, 0, 0.6}, -90, "Light_Bedroom", kBedroom, true)
                     .Child(Node("Sparks").At({0, 1.2, 0}).Comp("ParticleSystem", Json{{"playOnAwake", false}}))
                     .Child(Node("SparkLight").At({0, 1.2, 0.1}).Comp("Light", Json{{"intensity", 0.0}}, false)));
-  out.push_back(Switch("Switch_Bathroom", {-1.58, 0, -3.0}, -90, "Light_Bathroom", false));
+  out.push_back(Switch("Switch_Bathroom", {-1.58, 0, -3.0}, -90, "Light_Bathroom", kBathroom, false));
   out.push_back(RoomLight("Light_LivingRoom", {2.0, 2.5, 0.0}, 1.5));
   out.push_back(RoomLight("Light_Bedroom", {-3.5, 2.5, 0.5}, 1.2));
   out.push_back(RoomLight("Light_Bathroom", {-3.5, 2.5, -4.0}, 1.0));

@@ -3,6 +3,7 @@
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
 #include "camera/ShadowRayScanForTargets.h"
+#include "camera/quality/LightQualityAdjuster.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -17,4 +18,5 @@ void RegisterCameraComponents() {
       .Field("inventoryCam", &Camera_Controller::inventoryCam);
   registry.Register<Fade>("Fade").Field("canvasFadePrefab", &Fade::canvasFadePrefab);
   registry.Register<ShadowRayScanForTargets>("ShadowRayScanForTargets");
+  registry.Register<Kestrune::Lights::LightQualityAdjuster>("LightQualityAdjuster");
 }

@@ -3,6 +3,7 @@
 // objects, waypoints, cameras and blockers that the story scripts and actions use.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -177,6 +178,10 @@ class Apartment_Manager : public engine::Component {
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.
   void SetRainState(RainState state);
+
+  // Raised after every change of one of the apartment's light switches.
+  engine::Event<Obj_Properties_Class*> LightSwitchStateChanged;
+  void NotifyLightSwitchChanged(Obj_Properties_Class* lightSwitch) { LightSwitchStateChanged.Raise(lightSwitch); }
 
   // Who last threw the bathroom's bolt.
   engine::Ref<engine::Transform> actorLockedInBathroom;

@@ -205,7 +205,7 @@ void Obj_Properties_Class::SetupKindOnCreation() {
           break;
         case usableTypeList::Switch:
           switchProperties.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
-          if (switchProperties.isNeon) {
+          if (switchProperties.isNeonLight) {
             switchProperties.audioBackgroundBuzzInstance = ToolsAudio::InternalCreateAudioEventInstance(
                 switchProperties.audioObjectEventPath, manager ? &manager->onAwakeWorldAudioEventInstances : nullptr,
                 AudioObjecType::SfxWorld);

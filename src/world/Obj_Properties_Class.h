@@ -407,17 +407,24 @@ class Obj_Properties_Class : public engine::Component {
   struct switchPropertiesClass {
     // The stored state (on).
     bool switchActive = false;
-    bool isBroken = false;
-    bool isDisabled = false;
-    bool isNeon = false;
-    // How often it was switched on intact.
-    int switchOnTotal = 0;
+    // The actor who last flipped it.
     engine::Ref<engine::Transform> lastSwitchUser;
-    engine::Ref<engine::GameObject> audioBackgroundBuzzParent;
-    std::shared_ptr<AudioObject> audioBackgroundBuzzInstance;
+    Manager::currentLocation location = Manager::currentLocation::None;
+    // Lit while on, and lit while off.
     std::vector<engine::Ref<engine::Light>> switchLights;
-    engine::Ref<engine::Transform> handIKTarget;
+    std::vector<engine::Ref<engine::Light>> switchExteriorLights;
+    // How often it was switched on in this loop; 1 prepares the broken switch to blow.
+    int switchOnTotal = 0;
+    bool isBroken = false;
+    // Blown for the rest of the loop.
+    bool isDisabled = false;
+    std::shared_ptr<AudioObject> audioInstance;
     std::string audioObjectEventPath;
+    // A neon tube buzzes while lit.
+    bool isNeonLight = false;
+    std::shared_ptr<AudioObject> audioBackgroundBuzzInstance;
+    engine::Ref<engine::GameObject> audioBackgroundBuzzParent;
+    engine::Ref<engine::Transform> handIKTarget;
     // Loop reset: not switched on yet, not disabled, no last user.
     void Reset();
   };
@@ -809,6 +816,17 @@ class Obj_Properties_Class : public engine::Component {
   void TriggerBookAnim(BookAnimation animation);
   // The radio's music runs on while off: only its volume changes.
   void SetAudioState(bool state);
+
+  // ---- light switches
+  // Stores the state (unless the lights only flicker), sets the lights and
+  // probes, and clicks, buzzes and learns as the mode allows.
+  void UpdateSwitchState(bool state, ObjectTriggerMode mode, SFX_Interactions* sfx = nullptr);
+  // The room's lights follow the state, the exterior ones the opposite; the
+  // probes and the apartment follow.
+  void UpdateSwitchLightsAndProbes(bool state);
+  // The broken switch is switched on: a tenth of a second of sparks darkens
+  // every lit switch; prepared, it blows and stays dark. Runs on the actor.
+  engine::Routine TurnBrokenSwitchOn(engine::Transform* actor);
 
   // ---- doors
   // Standing or walking actors in the swing of this door's moving leaf step aside.

@@ -59,7 +59,9 @@ void BlockField(engine::ComponentTypeBuilder<O>& builder, const std::string& nam
 void RegisterKindBlockParts(engine::ComponentTypeBuilder<O>& b) {
   using S = O::switchPropertiesClass;
   BlockField(b, "switchProperties.isBroken", &O::switchProperties, &S::isBroken);
-  BlockField(b, "switchProperties.isNeon", &O::switchProperties, &S::isNeon);
+  BlockField(b, "switchProperties.isNeonLight", &O::switchProperties, &S::isNeonLight);
+  BlockField(b, "switchProperties.location", &O::switchProperties, &S::location);
+  BlockField(b, "switchProperties.switchExteriorLights", &O::switchProperties, &S::switchExteriorLights);
   BlockField(b, "switchProperties.audioBackgroundBuzzParent", &O::switchProperties, &S::audioBackgroundBuzzParent);
   using C = O::containerPropertiesClass;
   BlockField(b, "containerProperties.doorContents", &O::containerProperties, &C::doorContents);
@@ -450,11 +452,10 @@ void RegisterWorldComponents() {
       .Field("isWorldObjectStatic", &Clock_Manager::isWorldObjectStatic);
   registry.Register<Inventory_Manager>("Inventory_Manager").Field("cameraInventory", &Inventory_Manager::cameraInventory);
   registry.Register<Light_Controller>("Light_Controller")
-      .Field("startIntensity", &Light_Controller::startIntensity)
-      .Field("endIntensity", &Light_Controller::endIntensity)
       .Field("startTiming", &Light_Controller::startTiming)
       .Field("endTiming", &Light_Controller::endTiming)
-      .Field("intensity", &Light_Controller::intensity);
+      .Field("startIntensity", &Light_Controller::startIntensity)
+      .Field("endIntensity", &Light_Controller::endIntensity);
   registry.Register<Obj_CameraDisplay>("Obj_CameraDisplay")
       .Field("activeDisplayCamera", &Obj_CameraDisplay::activeDisplayCamera);
   using PI = Phone_Interactions;
@@ -481,5 +482,15 @@ void RegisterWorldComponents() {
       .Field("buttonStartCall", &PI::buttonStartCall)
       .Field("phoneCanvas", &PI::phoneCanvas);
   registry.Register<Phone_Manager>("Phone_Manager");
-  registry.Register<RefProbe_Manager>("RefProbe_Manager").Field("currentProbeType", &RefProbe_Manager::currentProbeType);
+  using R = RefProbe_Manager;
+  registry.Register<RefProbe_Manager>("RefProbe_Manager")
+      .Field("currentProbeType", &R::currentProbeType)
+      .Field("switchRoomProperties", &R::switchRoomProperties)
+      .Field("switchOutsideProperties", &R::switchOutsideProperties)
+      .Field("reflectionOff", &R::reflectionOff)
+      .Field("reflectionOn", &R::reflectionOn)
+      .Field("reflectionRoomOff_OutsideOff", &R::reflectionRoomOff_OutsideOff)
+      .Field("reflectionRoomOn_OutsideOff", &R::reflectionRoomOn_OutsideOff)
+      .Field("reflectionRoomOff_OutsideOn", &R::reflectionRoomOff_OutsideOn)
+      .Field("reflectionRoomOn_OutsideOn", &R::reflectionRoomOn_OutsideOn);
 }

@@ -21,6 +21,7 @@
 #include "story/Story_Wife.h"
 #include "world/Apartment_Manager.h"
 #include "world/Inventory_Manager.h"
+#include "engine/rendering/Light.h"
 #include "world/Light_Controller.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
@@ -365,7 +366,7 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   mug->UpdatePickUpParent(&bone->transform());
   ASSERT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::ActorHand);
   ASSERT_EQ(hub->actorPlayerProperties->currentInventory.size(), 1u);
-  hub->allLightControllerList.front()->intensity = 0.1f;
+  hub->allLightControllerList.front()->lightComponent->intensity = 0.1f;
 
   log.Clear();
   // The request is read before the world controller takes it on its next frame.
@@ -383,7 +384,7 @@ TEST_F(HubTest, RestartingTheActiveLevelResetsInPlace) {
   EXPECT_EQ(mug->transform().parent(), counterSlot) << "back on the counter";
   EXPECT_EQ(mug->pickUpProperties.currentParentType, Obj_Properties_Class::PickUpParent::DropSurface);
   EXPECT_EQ(babyClothes->transform().position(), Obj_Properties_Class::kRemovedPosition);
-  EXPECT_FLOAT_EQ(hub->allLightControllerList.front()->intensity, 1.5f);
+  EXPECT_FLOAT_EQ(hub->allLightControllerList.front()->lightComponent->intensity, 1.5f);
   EXPECT_EQ(hub->storyWife->lastInitialization(), SceneLoadType::SceneReset);
   EXPECT_EQ(hub->storyPlayer->lastInitialization(), SceneLoadType::SceneReset);
   EXPECT_TRUE(hub->worldInteractions->willWaitForDynamicGI);

@@ -233,7 +233,7 @@ TEST_F(ObjectTest, EveryObjectIdentityNameResolvesInADialogueStep) {
 TEST_F(ObjectTest, SoundsOfStaticKindsAreMadeAtSetUpAndHandedToTheHub) {
   Obj_Properties_Class* radio = Wake(MakeObject("Radio", C::Static, U::Audio, ObjectID::Radio));
   Obj_Properties_Class* neon = MakeObject("Switch_Neon", C::Static, U::Switch, ObjectID::Switch);
-  neon->switchProperties.isNeon = true;
+  neon->switchProperties.isNeonLight = true;
   Wake(neon);
   ASSERT_TRUE(radio->audioProperties.musicInstance);
   EXPECT_EQ(radio->audioProperties.musicInstance->eventPath, "event:/Sfx/Music/RadioSongs") << "its songs";
