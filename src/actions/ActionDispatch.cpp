@@ -31,6 +31,9 @@ void AddStarterRows(Tables& tables) {
   AddWaitRows(tables);
   AddReactionRows(tables);
   AddSpeedUpRows(tables);
+  AddClipEffectRows(tables);
+  AddGenericEffectRows(tables);
+  AddSwitchRows(tables);
 }
 
 }  // namespace ActionDispatch

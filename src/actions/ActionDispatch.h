@@ -64,6 +64,11 @@ void AddContainerRows(Tables& tables);
 void AddPickUpRows(Tables& tables);
 // Using a carried object alone, on another or on an actor.
 void AddUseRows(Tables& tables);
+// The clip events' effects of the states not owned by one of the files above.
+void AddClipEffectRows(Tables& tables);
+void AddGenericEffectRows(Tables& tables);
+// Switches, sounds, the radio, static objects, reading and eating.
+void AddSwitchRows(Tables& tables);
 // Waits; reactions, the officer's search and story updates; the speed-up.
 void AddWaitRows(Tables& tables);
 void AddReactionRows(Tables& tables);

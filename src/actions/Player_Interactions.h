@@ -412,6 +412,26 @@ class Player_Interactions : public engine::Component {
   void SortObjectCombinationAction(const std::shared_ptr<PlayerAction>& action);
   void CombineObjectWithActorAction(const std::shared_ptr<PlayerAction>& action);
 
+  // ---- switches, sounds, the radio, static objects, reading and eating
+  // (starters of UseSwitchAction, PlayAudioAction, UseRadioAction,
+  // UseStaticObjectAction, ReadBookAction, EatMealAction, and the stops)
+  void UseSwitchAction(const std::shared_ptr<PlayerAction>& action);
+  void PlayAudioAction(const std::shared_ptr<PlayerAction>& action);
+  void UseRadioAction(const std::shared_ptr<PlayerAction>& action);
+  void UseStaticObjectAction(const std::shared_ptr<PlayerAction>& action);
+  void StopUseStaticObjectAction();
+  void ReadBookAction(const std::shared_ptr<PlayerAction>& action);
+  void StopReadingAction();
+  void StopReadingEnd();
+  void EatMealAction(const std::shared_ptr<PlayerAction>& action);
+  void StopEatMealAction();
+  void StopEatingImmediately();
+  void StopPlayAudioImmediately();
+  // The switch clip's flip frame: the switch changes as asked, a broken one sparks.
+  void FlipSwitchAnimEvent(engine::Transform* selectedSwitch, PlayerActionParameter parameter);
+  // The vessel is emptied; its pills drug the drinker (the state is not used).
+  void DrinkGlassOfWater(engine::Transform* selectedObject, PlayerActions activePlayerAction);
+
   // ---- waits (starter of WaitAction)
   void WaitAction(const std::shared_ptr<PlayerAction>& action);
   void ExecuteWaitAction(const std::shared_ptr<PlayerAction>& action);

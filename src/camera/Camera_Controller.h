@@ -19,6 +19,8 @@ class Camera_Controller : public engine::Component {
   engine::Ref<engine::Camera> mainCam;
   engine::Ref<engine::Camera> secondaryCam;
   engine::Ref<engine::Camera> searchActorCam;
+  // The actor the search camera looks at.
+  engine::Ref<engine::Transform> searchActorCamTargetActor;
   engine::Ref<engine::Camera> inventoryCam;
   // The view behind the main menu, also shown while time runs fast.
   engine::Ref<engine::Camera> mainMenuCam;

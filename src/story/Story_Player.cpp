@@ -3,7 +3,11 @@
 #include "actions/Player_Interactions.h"
 #include "core/Manager.h"
 #include "engine/core/StringCompare.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "narrative/Knowledge_Interactions.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 #include "world/Phone_Interactions.h"
 
 namespace {
@@ -108,4 +112,23 @@ void Story_Player::ProveRestart(engine::Transform* selectedObject) {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   if (Player_Interactions* player = hub ? Player_Interactions::Of(hub->actorPlayer.get()) : nullptr)
     player->StopAllActions();
+}
+
+void Story_Player::TriggerTrophyPaintingKnowledge(Obj_Properties_Class* painting) {
+  Manager* hub = Manager::FindHub();
+  const Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
+  if (!painting || !apartment || !hub->knowledgeInteractions) return;
+  using Trophies = std::vector<std::shared_ptr<ActorKnowledge>>;
+  Trophies trophies;
+  if (painting == apartment->paintingLandscape.get())
+    trophies = {trophyPaintingLivingRoom_01, trophyPaintingLivingRoom_02, trophyPaintingLivingRoom_03,
+                trophyPaintingLivingRoom_04};
+  else if (painting == apartment->paintingEgg.get())
+    trophies = {trophyPaintingKitchen_01, trophyPaintingKitchen_02, trophyPaintingKitchen_03};
+  else if (painting == apartment->paintingPoster.get())
+    trophies = {trophyPaintingBedroom_01, trophyPaintingBedroom_02, trophyPaintingBedroom_03};
+  const auto& p = painting->paintingVariables;
+  const engine::Ref<engine::GameObject> pieces[] = {p.painting01, p.painting02, p.painting03, p.painting04};
+  for (std::size_t i = 0; i < trophies.size(); ++i)
+    if (pieces[i] && pieces[i]->activeSelf()) return hub->knowledgeInteractions->GetKnowledge(trophies[i]);
 }

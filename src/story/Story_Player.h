@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/DamageType.h"
+#include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
@@ -22,6 +23,8 @@ class Transform;
 #include "world/Phone_Manager.h"
 
 class Manager;
+
+class Obj_Properties_Class;
 
 class Story_Player : public engine::Component {
  public:
@@ -50,6 +53,8 @@ class Story_Player : public engine::Component {
   std::shared_ptr<ActorProperty> isSleeping;
   // Set once the player found the spare key in the plant.
   std::shared_ptr<ActorProperty> tutorial_FoundKeys = std::make_shared<ActorProperty>("tutorial_FoundKeys");
+  // The shot that hit the player, for the hit handling.
+  std::shared_ptr<Manager::GunShot> gunShot;
 #define STORY_PLAYER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_PLAYER_STORIES(STORY_PLAYER_STORY_FIELD)
 #undef STORY_PLAYER_STORY_FIELD
@@ -72,6 +77,8 @@ class Story_Player : public engine::Component {
   // The day ends with that restart kind: the story is restarting from now on.
   // The loop's end and the next day's start come with the time loop.
   void EndDayResult(const std::shared_ptr<ActorKnowledge>& restartKind);
+  // The player looks at a painting: its first piece shown gives that piece's trophy.
+  void TriggerTrophyPaintingKnowledge(Obj_Properties_Class* painting);
   // The restart kind the day ended with; none while the day runs.
   std::shared_ptr<ActorKnowledge> endDayResult;
 

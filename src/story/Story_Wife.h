@@ -38,6 +38,8 @@ class Story_Wife : public engine::Component {
   std::shared_ptr<ActorProperty> isHavingDinner;
   // The glass of water she was handed.
   engine::Ref<Obj_Properties_Class> selectedGlassWaterObj;
+  // The mug or plate the player last put pills into.
+  engine::Ref<engine::Transform> objectWithPills;
   // What she waits for: a busy object, a busy chair, the player.
   engine::Ref<engine::Transform> currrentWaitObject;
   // The door she found busy and where she stood to wait for it; her stories react.

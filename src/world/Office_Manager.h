@@ -37,4 +37,6 @@ class Office_Manager : public engine::Component {
   void Awake() override;
   // The office's start state; the physics books go back to their shelves.
   void SetOfficeInitialState();
+  // The suffocation clip's event: the shelf books fall, with their sound at the player.
+  void PushAllBooks();
 };
