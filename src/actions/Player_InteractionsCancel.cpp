@@ -131,7 +131,7 @@ bool UndoBeingHandcuffReleased(Player_Interactions& e) {
 }
 
 bool UndoPlayingAudio(Player_Interactions& e) {
-  if (e.playAudioActionEventInstance) ToolsAudio::StopAudioEvent(*e.playAudioActionEventInstance, false);
+  e.StopPlayAudioImmediately();
   return true;
 }
 
