@@ -374,6 +374,34 @@ TEST_F(ClipEffectsTest, TheOfficerShootsTheWifeAndCutsHerCuffsAtTheirIndices) {
   EXPECT_FLOAT_EQ(wife.properties->damage, 0.0f) << "the bed halves leave the wound to the shot";
 }
 
+TEST_F(ClipEffectsTest, TheRadioPlaysAndStopsAtItsClipAndThePlayersFirstUseIsKnown) {
+  O* radio = Object("Radio", ObjectID::None, O::usableTypeList::Audio, O::objectClassList::Static);
+  Event(wife, S::GenericAction, A::UseRadio, 0, &radio->transform(), nullptr, P::Play);
+  EXPECT_TRUE(radio->audioProperties.isPlaying);
+  EXPECT_TRUE(hub->storyWorld->radioIsPlaying->state);
+  EXPECT_FALSE(storyPlayer->usedRadioOnce->state) << "the wife's use is not the player's";
+  Event(player, S::GenericAction, A::UseRadio, 0, &radio->transform(), nullptr, P::Stop);
+  EXPECT_FALSE(radio->audioProperties.isPlaying);
+  EXPECT_FALSE(hub->storyWorld->radioIsPlaying->state);
+  Event(player, S::GenericAction, A::UseRadio, 0, &radio->transform(), nullptr, P::Play);
+  EXPECT_TRUE(storyPlayer->usedRadioOnce->state);
+}
+
+TEST_F(ClipEffectsTest, ReadingOpensAndClosesTheWifesBook) {
+  O* book = Object("Book", ObjectID::Book, O::usableTypeList::Book);
+  auto* animator = book->gameObject().AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(engine::AnimatorController::FromJson(R"({"name": "Book",
+    "parameters": [{"name": "bookAction", "type": "Int"}, {"name": "doAction", "type": "Trigger"}],
+    "clips": [{"name": "Idle", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "clip": "Idle"}]}]})", "Book"));
+  book->bookVariables.objAnimator = animator;
+  apartment->objBookWife = book;
+  Event(wife, S::StartReading, A::StartRead_Chair, 0);
+  EXPECT_EQ(animator->GetInteger("bookAction"), static_cast<int>(O::BookAnimation::Open));
+  Event(wife, S::StopReading, A::None, 0);
+  EXPECT_EQ(animator->GetInteger("bookAction"), static_cast<int>(O::BookAnimation::Close));
+}
+
 TEST_F(ClipEffectsTest, AnEffectWhoseObjectLacksItsPartIsSkippedAndSaysWhere) {
   engine::LogCapture log;
   Event(player, S::GenericAction, A::WaterPlant, 0);
