@@ -37,6 +37,16 @@ engine::Transform* SpoonPlace(const Player_Interactions& e) {
   return e.currentSitObject ? e.currentSitObject->sitProperties.spoonTrigger.get() : nullptr;
 }
 bool HoldsChild(const engine::Transform* slot) { return slot && slot->childCount() > 0; }
+void FireActionTrigger(Player_Interactions& e) {
+  if (e.animController)
+    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+}
+// The book or spoon in hand goes back into the inventory and the seated task is over.
+void EndSeatedTask(Player_Interactions& e) {
+  if (e.playerProperties) e.playerProperties->PlaceItemInInventory();
+  e.ResetPlayerActionIdle();
+  e.EndActiveAction();
+}
 
 }  // namespace
 
@@ -235,14 +245,11 @@ void Player_Interactions::ReadBookAction(const std::shared_ptr<PlayerAction>& ac
 
 void Player_Interactions::StopReadingAction() {
   activeActionInteraction.activePlayerAction = S::StopReading;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  FireActionTrigger(*this);
 }
 
 void Player_Interactions::StopReadingEnd() {
-  if (playerProperties) playerProperties->PlaceItemInInventory();
-  ResetPlayerActionIdle();
-  EndActiveAction();
+  EndSeatedTask(*this);
 }
 
 // ---- eating
@@ -278,8 +285,7 @@ void Player_Interactions::EatMealAction(const std::shared_ptr<PlayerAction>& act
   activeActionInteraction.activeActionAnim = spoonOnTable ? A::EatStart_SpoonTable : A::EatStart_SpoonInventory;
   activeAction->selectedObject = spoon;
   activeActionInteraction.activePlayerAction = S::StartEating;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  FireActionTrigger(*this);
 }
 
 void Player_Interactions::StopEatMealAction() {
@@ -288,14 +294,11 @@ void Player_Interactions::StopEatMealAction() {
   activeAction->selectedObject = held ? &held->transform() : nullptr;
   activeActionInteraction.activeActionAnim = HoldsChild(SpoonPlace(*this)) ? A::EatStop_SpoonToInventory : A::EatStop_SpoonToTable;
   activeActionInteraction.activePlayerAction = S::StopEating;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  FireActionTrigger(*this);
 }
 
 void Player_Interactions::StopEatingImmediately() {
-  if (playerProperties) playerProperties->PlaceItemInInventory();
-  ResetPlayerActionIdle();
-  EndActiveAction();
+  EndSeatedTask(*this);
 }
 
 namespace {

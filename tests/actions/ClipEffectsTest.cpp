@@ -323,6 +323,15 @@ TEST_F(ClipEffectsTest, WateringThePlantRaisesItsLevelAndTheFlowersTrophyNeedsTh
   EXPECT_TRUE(storyPlayer->trophyWaterPlant->state);
   EXPECT_FALSE(storyPlayer->trophyGrowAllFlowers->state) << "not in full bloom";
 
+  plant->flowerVariables.flowerState = O::FlowerState::Final;
+  Event(player, S::GenericAction, A::WaterPlant, 0, &mug->transform(), &plant->transform());
+  EXPECT_FALSE(storyPlayer->trophyGrowAllFlowers->state) << "in bloom, but not every ending completed";
+  for (auto* ending : {&storyPlayer->endLieWife, &storyPlayer->endBetrayWife, &storyPlayer->endConfessWife})
+    (*ending)->state = true;
+  Event(player, S::GenericAction, A::WaterPlant, 0, &mug->transform(), &plant->transform());
+  EXPECT_TRUE(storyPlayer->trophyGrowAllFlowers->state);
+  EXPECT_EQ(plant->flowerVariables.waterLevel, 3);
+
   Event(player, S::GenericAction, A::BreakVase, 0, &mug->transform(), &plant->transform());
   EXPECT_EQ(plant->flowerVariables.waterLevel, 0);
   EXPECT_EQ(plant->flowerVariables.plantState, O::PlantState::Broken);

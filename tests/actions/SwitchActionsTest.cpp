@@ -143,13 +143,26 @@ TEST_F(SwitchActionsTest, TheFlipTurnsABlownSwitchOffAndSparksALiveBrokenOne) {
 
 TEST_F(SwitchActionsTest, AStaticObjectInUseClosesItsViewAndAToiletFlushIsAUse) {
   O* painting = MakeObject("Painting", C::Static, U::Painting, ObjectID::None, {1, 0, 1});
-  painting->basicProperties.staticPivotList = {pivot};
+  Transform* paintingPivot = Child(&painting->transform(), "Pivot", "Trigger", {0, 0, -0.65f});
+  painting->basicProperties.staticPivotList = {paintingPivot};
+  Place(player, paintingPivot->position());
+  painting->basicProperties.detailCam = engine::GameObject::Create("Camera_Painting")->AddComponent<engine::Camera>();
   Wake(painting);
-  player.interactions->currentPlayerIdle = PlayerActionIdles::UsingStaticObject;
-  player.interactions->currentPlayerIdleObject = &painting->transform();
+  auto* cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
+  cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
+  cameras->currentCam = cameras->mainCam;
+  hub->cameraController = cameras;
+  Queue(player, ActionID::UseStaticObjectAction, &painting->transform());
+  player.interactions->ActionUpdate();
+  EXPECT_EQ(cameras->currentCam.get(), painting->basicProperties.detailCam.get()) << "its close-up";
+  EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingStaticObject);
+  EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &painting->transform());
   Queue(player, ActionID::UseStaticObjectAction, &painting->transform());
   player.interactions->ActionUpdate();
   EXPECT_EQ(KindsOf(player.interactions->globalActions), Kinds{ActionID::StopUseStaticObjectAction});
+  player.interactions->ActionUpdate();
+  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get()) << "the use again closes the view";
+  EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::Idle);
 
   player.interactions->ClearGlobalActions();
   player.interactions->ResetPlayerActionIdle();
@@ -173,6 +186,11 @@ TEST_F(SwitchActionsTest, AStaticObjectInUseClosesItsViewAndAToiletFlushIsAUse) 
   Queue(player, ActionID::UseStaticObjectAction, &sink->transform());
   player.interactions->ActionUpdate();
   EXPECT_TRUE(player.interactions->globalActions.empty()) << "a sink without close-up says nothing";
+
+  // A target that is no object is dropped.
+  Queue(player, ActionID::UseStaticObjectAction, Child(nullptr, "NoObject", "Untagged"));
+  player.interactions->ActionUpdate();
+  EXPECT_TRUE(player.interactions->globalActions.empty());
 }
 
 TEST_F(SwitchActionsTest, ReadingNeedsACouchOrAChair) {
@@ -249,6 +267,31 @@ TEST_F(SwitchActionsTest, EatingStartsAndStopsByWhereTheSpoonIs) {
   player.interactions->ActionUpdate();
   ASSERT_EQ(StateOf(player), S::StartEating);
   EXPECT_EQ(AnimOf(player), A::EatStart_SpoonInventory);
+}
+
+TEST_F(SwitchActionsTest, TheRadioIsPlayedOnlyWhenSilentAndNotWithCuffedHands) {
+  O* radio = MakeObject("Radio", C::Static, U::Audio, ObjectID::None, {1, 0, 1});
+  Transform* radioPivot = Child(&radio->transform(), "Pivot", "Trigger", {0, 0, -0.65f});
+  radio->basicProperties.staticPivotList = {radioPivot};
+  Place(player, radioPivot->position());
+  Wake(radio);
+  const auto use = [&](Param parameter) {
+    player.interactions->ClearGlobalActions();
+    player.interactions->EndActiveAction();
+    ToolsActions::AddAction(ContentOf(player), ActionID::UseRadioAction, parameter, &radio->transform(), ActionAddType::End);
+    player.interactions->ActionUpdate();
+  };
+  use(Param::Stop);
+  EXPECT_TRUE(player.interactions->globalActions.empty()) << "a silent radio is not stopped";
+  EXPECT_EQ(StateOf(player), S::Idle);
+  player.properties->isHandcuffed->state = true;
+  use(Param::Play);
+  EXPECT_EQ(KindsOf(player.interactions->globalActions), Kinds{ActionID::SaySingleThoughtAction});
+  EXPECT_EQ(StateOf(player), S::Idle);
+  player.properties->isHandcuffed->state = false;
+  use(Param::Play);
+  EXPECT_EQ(StateOf(player), S::GenericAction);
+  EXPECT_EQ(AnimOf(player), A::UseRadio);
 }
 
 TEST_F(SwitchActionsTest, APlayedSoundEndsTheActionOnceStopped) {

@@ -137,6 +137,28 @@ TEST_F(SwitchTest, ALightWithAnAdjusterIsSwitchedThroughIt) {
   EXPECT_TRUE(light->enabled());
 }
 
+TEST_F(SwitchTest, ANeonTubeBuzzesWhileLitEveryTimeItIsLit) {
+  Obj_Properties_Class* neon = MakeObject("Switch_Neon", C::Static, U::Switch, ObjectID::Switch);
+  neon->switchProperties.isNeonLight = true;
+  neon->switchProperties.audioBackgroundBuzzParent = &neon->gameObject();
+  neon->switchProperties.switchLights = {MakeLight("Neon_Light")};
+  Wake(neon);
+  ASSERT_TRUE(neon->switchProperties.audioBackgroundBuzzInstance);
+  const AudioObject& buzz = *neon->switchProperties.audioBackgroundBuzzInstance;
+  const auto buzzing = [&] {
+    const auto state = buzz.PlaybackState();
+    return state == engine::audio::PlaybackState::Playing || state == engine::audio::PlaybackState::Starting;
+  };
+  for (int round = 0; round < 2; ++round) {
+    neon->UpdateSwitchState(true, Mode::Default);
+    runtime->RunFrames(1);
+    EXPECT_TRUE(buzzing()) << "round " << round;
+    neon->UpdateSwitchState(false, Mode::Default);
+    runtime->RunFrames(1);
+    EXPECT_FALSE(buzzing()) << "round " << round;
+  }
+}
+
 TEST_F(SwitchTest, ProbesTakeTheCubemapOfTheirSwitches) {
   RefProbe_Manager* room = MakeProbe(Probe::Room, bathroom, nullptr);
   RefProbe_Manager* door = MakeProbe(Probe::Door, bathroom, livingRoom);
