@@ -34,6 +34,9 @@ void AddStarterRows(Tables& tables) {
   AddClipEffectRows(tables);
   AddGenericEffectRows(tables);
   AddSwitchRows(tables);
+  AddGunRows(tables);
+  AddRestraintRows(tables);
+  AddAssaultRows(tables);
 }
 
 }  // namespace ActionDispatch

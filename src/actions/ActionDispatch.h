@@ -73,6 +73,10 @@ void AddSwitchRows(Tables& tables);
 void AddWaitRows(Tables& tables);
 void AddReactionRows(Tables& tables);
 void AddSpeedUpRows(Tables& tables);
+// The revolver; holding, handcuffing and the like; beating, the knife and the rest.
+void AddGunRows(Tables& tables);
+void AddRestraintRows(Tables& tables);
+void AddAssaultRows(Tables& tables);
 void AddUpdateRows(Tables& tables);
 void AddUndoRows(Tables& tables);
 

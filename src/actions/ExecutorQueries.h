@@ -12,6 +12,7 @@
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
 #include "animation/Player_Properties.h"
+#include "engine/animation/Animator.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "engine/data/Numbers.h"
@@ -152,6 +153,38 @@ inline void RequestMatch(Player_Interactions& e, const engine::Vector3& position
 inline void Think(Player_Interactions& e, ActorLineID line) {
   if (ActorContent* content = e.Content())
     ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, line, ActionAddType::Start);
+}
+
+// A receiver's own record of a paired action: fresh, active at once with the
+// state and animation, the base layer's trigger fired. Unlike a queue head it
+// leaves the receiver's queue as it is.
+inline std::shared_ptr<PlayerAction> StartReceived(Player_Interactions& e, ActionID kind, engine::Transform* selected,
+                                                   engine::Transform* secondary, PlayerActions state,
+                                                   PlayerActionAnims anim) {
+  auto received = std::make_shared<PlayerAction>(kind);
+  received->selectedObject = selected;
+  received->secondaryObject = secondary;
+  received->isActive = true;
+  e.activeAction = received;
+  e.activeActionInteraction.activePlayerAction = state;
+  e.activeActionInteraction.activeActionAnim = anim;
+  if (e.animController)
+    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  return received;
+}
+
+// A reaction set at the head of the actor's queue, aimed at the target when one is given.
+inline void ReactAtHead(Player_Interactions& e, PlayerActionAnims reactionSet, engine::Transform* target = nullptr) {
+  if (ActorContent* content = e.Content())
+    ToolsActions::AddAction(*content, ActionID::ReactionAction, target, reactionSet, ActionAddType::Start);
+}
+
+// The base layer stands in (or, with next, heads for) the catalogue state of that hash.
+inline bool InAnimState(const Player_Interactions& e, int32_t hash, bool orNext = false) {
+  const engine::Animator* animator = e.animController ? e.animController->anim.get() : nullptr;
+  if (!animator || hash == 0) return false;
+  return animator->GetCurrentAnimatorStateInfo(0).fullPathHash == hash ||
+         (orNext && animator->GetNextAnimatorStateInfo(0).fullPathHash == hash);
 }
 
 }  // namespace ExecutorQueries

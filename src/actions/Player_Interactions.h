@@ -15,7 +15,9 @@
 #include "actions/PlayerActions.h"
 #include "actions/PlayerInteraction.h"
 #include "actions/ReactionSets.h"
+#include "animation/Bone_Properties.h"
 #include "animation/PlayerStates.h"
+#include "core/Manager.h"
 #include "core/PauseType.h"
 #include "core/ToolsScenes.h"
 #include "engine/math/Quaternion.h"
@@ -176,8 +178,8 @@ class Player_Interactions : public engine::Component {
   // An event of an upper-body intro clip: the object that intro takes goes
   // into the hand (the index is not used).
   void TriggerIntroAnimEvent(int state);
-  // The shooter's fire event. Ends a block it holds and spends a bullet; the
-  // hit and its effect belong to the gun actions, not built yet.
+  // The shooter's fire event: a block it holds ends, a bullet is spent and
+  // traced, the actor it strikes is shot, the gun flashes.
   void FireGunAnimEvent(const GunTarget& currentGunTarget, engine::Transform* currentGun);
   // The clip's snap-to-root event: the object comes to rest on the go-to
   // marker, put where the actor stands.
@@ -454,6 +456,52 @@ class Player_Interactions : public engine::Component {
   engine::Transform* GetCopSearchPosition(PlayerActionAnims selectedAnim, bool isStart);
   // The refusal's spoken line, drawn among the set's lines; None (logged) when missing.
   static ActorLineID GetAudioLineFromReactionSet(PlayerActionAnims selectedAnimation);
+
+  // ---- the revolver (starter of FireGunAction)
+  void FireGunAction(const std::shared_ptr<PlayerAction>& action);
+  // The shot at another actor becomes active; a victim that is not lying
+  // unconscious is hit at once.
+  void FireGunInteraction(const std::shared_ptr<PlayerAction>& newAction, engine::Transform* targetActor);
+  // The victim's side: damage, the getting-shot clip, the shooter remembered.
+  void IsShotAction(const Manager::GunShot& gunShot, const Bone_Properties::BoneObject& hitBone,
+                    PlayerActionAnims parentActorAnim);
+  // The getting-shot clip's events: 0 the wound and its blood, 1 the result.
+  void GettingShotAnimEvent(int state);
+  // The player's tap while aiming lowers the gun.
+  void StopUsingGunAction();
+
+  // ---- holding, forcing down, handcuffing, searching, electrocution
+  // (starters of LockActorAction, ForceBackOnFloorAction, HandcuffAction,
+  // HandcuffReleaseAction, SearchActorAction, StopSearchActorAction, IsElectrocutedAction)
+  void LockActorAction(const std::shared_ptr<PlayerAction>& action);
+  void IsLockedAction(PlayerActionAnims parentActionAnim);
+  void ForceBackOnFloorAction(const std::shared_ptr<PlayerAction>& action);
+  void IsForcedBackOnFloorImmediately(int currentGetUpState, PlayerActionAnims targetActionAnim,
+                                      engine::Transform* targetActor);
+  void HandcuffAction(const std::shared_ptr<PlayerAction>& action);
+  void HandcuffActionImmediately(const std::shared_ptr<PlayerAction>& newAction);
+  void IsHandcuffedAction(engine::Transform* selectedHandcuffs, engine::Transform* parentActor);
+  void HandcuffReleaseAction(const std::shared_ptr<PlayerAction>& action);
+  // The released actor plays the releaser's clip with it.
+  void IsHandcuffReleased(PlayerActionAnims releaserAnim, engine::Transform* releaser);
+  void CancelHandcuffReleased();
+  void SearchActorAction(const std::shared_ptr<PlayerAction>& action);
+  void StopSearchActorAction();
+  void IsElectrocutedAction();
+
+  // ---- beating, the knife, suffocation, passing out (starters of
+  // BeatUpAction, KnifeAttackAction, SuffocateActorAction, SuffocateOfficeAction, PassOutAction)
+  void BeatUpAction(const std::shared_ptr<PlayerAction>& action);
+  void IsBeatUpAction(PlayerActionAnims parentActionAnim, engine::Transform* selectedActor, bool isAttackerHandcuffed);
+  void KnifeAttackAction(const std::shared_ptr<PlayerAction>& action);
+  void IsKnifeAttackedAction(engine::Transform* selectedActor, engine::Transform* selectedKnife,
+                             PlayerActionAnims parentActorAnim);
+  void SuffocateActorAction(const std::shared_ptr<PlayerAction>& action);
+  void IsBeingSuffocatedAction(engine::Transform* parentActor);
+  void SuffocateOfficeAction(const std::shared_ptr<PlayerAction>& action);
+  void IsSuffocateOffice(engine::Transform* masterActor);
+  void PassOutAction(const std::shared_ptr<PlayerAction>& action);
+  void PassOutImmediately(const std::shared_ptr<PlayerAction>& newAction);
 
   // ---- time speed-up (starter of SpeedUpTimeAction)
   void SpeedUpTimeAction(const std::shared_ptr<PlayerAction>& action);

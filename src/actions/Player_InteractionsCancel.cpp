@@ -109,10 +109,21 @@ bool UndoKnifeAttack(Player_Interactions& e) {
 
 bool UndoHandcuffing(Player_Interactions& e) {
   PutHandObjectsAway(e);
-  if (Player_Interactions* cuffed = Player_Interactions::Of(e.activeAction->selectedObject.get());
+  if (Player_Interactions* cuffed = Player_Interactions::Of(e.activeAction->secondaryObject.get());
       cuffed && cuffed->activeActionInteraction.activePlayerAction == PlayerActions::IsBeingHandcuffed)
     cuffed->CancelActiveAction();
   e.ForceReturnToCurrentIdle();
+  return true;
+}
+
+// Caught before the cuffs closed in a standing clip, the actor is free again
+// and reacts to the one who tried.
+bool UndoBeingHandcuffed(Player_Interactions& e) {
+  if (e.playerProperties && !e.playerProperties->isHandcuffed->state && InRange(AnimOf(e), 241, 249)) {
+    e.ClearStandUpTriggers();
+    e.playerProperties->DefinePlayerCurrentMode();
+    e.ReactToInterruptedInteraction(e.activeAction->selectedObject.get());
+  }
   return true;
 }
 
@@ -189,6 +200,7 @@ void AddUndoRows(Tables& t) {
                   S::PassingOut, S::IsBeingLocked, S::FireGunSelf, S::IsBeingStabbedWife})
     t.UndoOf(state) = Impossible;
   t.UndoOf(S::Handcuffing) = UndoHandcuffing;
+  t.UndoOf(S::IsBeingHandcuffed) = UndoBeingHandcuffed;
   for (S state : {S::Waiting, S::WaitForActor, S::UnlockContainer, S::CancelUnlockContainer, S::IsLockingActor,
                   S::UsingSwitch, S::UsingBoltLock, S::GettingOnKnees, S::UsingKeyLock})
     t.UndoOf(state) = UndoForcedReturn;
@@ -305,7 +317,8 @@ void Player_Interactions::CancelActivePlayerActionIdle(IdleTaskCancelType select
     }
     case PlayerActionIdles::SearchingActor:
       if (lineUp) return QueueAtHead(ActionID::StopSearchActorAction, object);
-      break;
+      // The stop ends the idle task itself.
+      return StopSearchActorAction();
     case PlayerActionIdles::UsingStaticObject:
       if (lineUp) return QueueAtHead(ActionID::StopUseStaticObjectAction, object);
       break;
@@ -395,4 +408,5 @@ void Player_Interactions::StopBeingLockedActorAction(bool lockingWasInterrupted)
   isLockedInterrupted = lockingWasInterrupted;
   currentLockParent = nullptr;
   EndActiveAction();
+  if (playerProperties) playerProperties->SetNavMeshAgentState(Player_Properties::AgentState::Obstacle);
 }

@@ -1,6 +1,6 @@
 // Events of the actor's clips that reach the executor by name rather than by
-// index: the upper-body intro's hand, the fire of a gun, an object set down
-// where the actor stands.
+// index: the upper-body intro's hand and an object set down where the actor
+// stands (the gun's fire is with the gun actions).
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActors.h"
 #include "animation/AnimController.h"
@@ -39,12 +39,6 @@ void Player_Interactions::TriggerIntroAnimEvent(int /*state*/) {
     default: return;
   }
   if (item) ToolsActors::SnapItemToHand(item, &transform());
-}
-
-void Player_Interactions::FireGunAnimEvent(const GunTarget& /*currentGunTarget*/, engine::Transform* currentGun) {
-  if (currentBlockActionsActor) EndBlockActorActions(false);
-  if (Obj_Properties_Class* gun = ObjectOf(currentGun); gun && gun->gunVariables.currentBullets > 0)
-    --gun->gunVariables.currentBullets;
 }
 
 void Player_Interactions::SnapSelectedObjectToActorRoot(engine::Transform* selectedObject) {

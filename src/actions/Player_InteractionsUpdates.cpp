@@ -131,6 +131,14 @@ void BeatenUpdate(Player_Interactions& e) {
 
 void StabbedUpdate(Player_Interactions& e) {
   if (!BackAtIdle(e)) return;
+  if (e.activeActionInteraction.activePlayerAction == S::IsBeingStabbedWife && e.playerProperties) {
+    switch (e.activeActionInteraction.activeActionAnim) {
+      case A::KnifeAttack_Wife_04_Wife: e.playerProperties->PlayActorEmotionLine(ActorLineID::knifeAttack_Wife_04_End); break;
+      case A::KnifeAttack_Wife_03_Wife: e.playerProperties->PlayActorEmotionLine(ActorLineID::knifeAttack_Wife_03_End); break;
+      case A::KnifeAttack_Wife_02_Wife: e.playerProperties->PlayActorEmotionLine(ActorLineID::knifeAttack_Wife_02_End); break;
+      default: break;
+    }
+  }
   if (e.activeActionInteraction.activePlayerAction == S::KnifeAttack) {
     // The failed attack on the officer.
     if (Manager* hub = Hub(e); hub && hub->storyCop && hub->storyCop->tomasTriedToStabCop)
@@ -187,6 +195,8 @@ void LockingUpdate(Player_Interactions& e) {
     locked->SetParent(&e.transform(), false);
     locked->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.5f));
     locked->SetLocalRotation(engine::Quaternion::identity);
+    if (Player_Interactions* held = Player_Interactions::Of(locked); held && held->animController)
+      held->animController->UpdateControlMode();
   }
   e.EndActiveAction();
 }

@@ -19,7 +19,7 @@ class Camera_Controller : public engine::Component {
   engine::Ref<engine::Camera> mainCam;
   engine::Ref<engine::Camera> secondaryCam;
   engine::Ref<engine::Camera> searchActorCam;
-  // The actor the search camera looks at.
+  // The actor the search camera looks at while the player searches a body.
   engine::Ref<engine::Transform> searchActorCamTargetActor;
   engine::Ref<engine::Camera> inventoryCam;
   // The view behind the main menu, also shown while time runs fast.

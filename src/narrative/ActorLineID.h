@@ -103,21 +103,21 @@
   X(giveWifeSpoon, 92) \
   X(giveWifeSpoon_notNow, 93) \
   X(giveWifeDefault, 94) \
-  X(ActorLine_095, 95) \
-  X(ActorLine_096, 96) \
-  X(ActorLine_097, 97) \
-  X(ActorLine_098, 98) \
-  X(ActorLine_099, 99) \
-  X(ActorLine_100, 100) \
-  X(ActorLine_101, 101) \
-  X(ActorLine_102, 102) \
-  X(ActorLine_103, 103) \
-  X(ActorLine_104, 104) \
-  X(ActorLine_105, 105) \
-  X(ActorLine_106, 106) \
-  X(ActorLine_107, 107) \
-  X(ActorLine_108, 108) \
-  X(ActorLine_109, 109) \
+  X(actionCantUseGun, 95) \
+  X(Suicide_Fail_Start, 96) \
+  X(Suicide_Success_01_Start, 97) \
+  X(Suicide_Success_02_Start, 98) \
+  X(actionAlreadyHandcuffed, 99) \
+  X(copHandcuffActor, 100) \
+  X(afraidBeingShot01, 101) \
+  X(afraidBeingShot02, 102) \
+  X(afraidBeingShot03, 103) \
+  X(afraidBeingShotDead, 104) \
+  X(copSuffocatesHusband, 105) \
+  X(actorMaleShockPain, 106) \
+  X(knifeAttack_Wife_02_End, 107) \
+  X(knifeAttack_Wife_03_End, 108) \
+  X(knifeAttack_Wife_04_End, 109) \
   X(ActorLine_110, 110) \
   X(ActorLine_111, 111) \
   X(ActorLine_112, 112) \

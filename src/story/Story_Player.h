@@ -22,7 +22,7 @@ class Transform;
 }
 #include "world/Phone_Manager.h"
 
-class Manager;
+class Floor_Reference;
 
 class Obj_Properties_Class;
 
@@ -53,7 +53,8 @@ class Story_Player : public engine::Component {
   std::shared_ptr<ActorProperty> isSleeping;
   // Set once the player found the spare key in the plant.
   std::shared_ptr<ActorProperty> tutorial_FoundKeys = std::make_shared<ActorProperty>("tutorial_FoundKeys");
-  // The shot that hit the player, for the hit handling.
+  // The last shot that hit the player (who fired it, and with what), for the
+  // hit handling.
   std::shared_ptr<Manager::GunShot> gunShot;
 #define STORY_PLAYER_STORY_FIELD(name) std::shared_ptr<Story> name = std::make_shared<Story>();
   STORY_PLAYER_STORIES(STORY_PLAYER_STORY_FIELD)
@@ -90,6 +91,9 @@ class Story_Player : public engine::Component {
   engine::Ref<Phone_Interactions> displayContactListPhone;
   // A contact chosen from that list: its number goes into the phone, which dials it.
   void CallPhoneContact(const Phone_Manager::Contact& contact);
+
+  // The floor spot where the wife lies when the player attacks her with the knife.
+  engine::Ref<Floor_Reference> targetKnifeAttackWaypoint;
 
   // The object the player showed the wife to prove the restart.
   engine::Ref<engine::Transform> currentProveRestartItem;
