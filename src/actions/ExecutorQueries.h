@@ -11,6 +11,7 @@
 #include "actions/ToolsActors.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
+#include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
 #include "engine/animation/Animator.h"
 #include "core/Manager.h"
@@ -177,6 +178,13 @@ inline std::shared_ptr<PlayerAction> StartReceived(Player_Interactions& e, Actio
 inline void ReactAtHead(Player_Interactions& e, PlayerActionAnims reactionSet, engine::Transform* target = nullptr) {
   if (ActorContent* content = e.Content())
     ToolsActions::AddAction(*content, ActionID::ReactionAction, target, reactionSet, ActionAddType::Start);
+}
+
+// The animator state catalogue: the animation control's, else the hub's.
+inline const Animation_Manager* CatalogueOf(const Player_Interactions& e) {
+  if (e.animController && e.animController->animationManager) return e.animController->animationManager.get();
+  const Manager* hub = HubOf(e);
+  return hub ? hub->animationManager.get() : nullptr;
 }
 
 // The base layer stands in (or, with next, heads for) the catalogue state of that hash.

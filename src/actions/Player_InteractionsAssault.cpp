@@ -394,7 +394,7 @@ void Player_Interactions::IsKnifeAttackedAction(engine::Transform* selectedActor
   }
   A anim = parentActorAnim;
   if (LyingOnFloor(&me)) {
-    const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+    const Animation_Manager* catalogue = CatalogueOf(*this);
     if (catalogue && InAnimState(*this, catalogue->onTheFloor_Handcuffed_Unconscious_Idle))
       anim = A::KnifeAttacked_Floor_Handcuffed_Unconscious;
     else if (catalogue && InAnimState(*this, catalogue->onTheFloor_Unconscious_Idle))
@@ -510,7 +510,7 @@ void Player_Interactions::PassOutAction(const std::shared_ptr<PlayerAction>& act
       const float angle = ToolsObject::GetFlatAlignAngle(&transform(), standing);
       engine::Debug::Log("PassOutAction(" + gameObject().name() + "): CHECK ALIGN AlignAngle: " +
                          engine::Numbers::ToText(angle) + " / actorPosition: " + F4(transform().position()));
-      if (!(angle > -5.0f && angle < 5.0f)) {
+      if (const float rounded = Rounded(angle); !(rounded > -5.0f && rounded < 5.0f)) {
         QueueAtHead(ActionID::AlignToTargetAction, standing);
         return;
       }
@@ -558,7 +558,7 @@ void Player_Interactions::PassOutImmediately(const std::shared_ptr<PlayerAction>
     else
       anim = cuffed ? A::PassingOut_StandingHandcuffed : A::PassingOut_Standing;
   } else if (me.currentPlayerState == PlayerStates::OnTheFloor) {
-    const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+    const Animation_Manager* catalogue = CatalogueOf(*this);
     if (!cop)
       anim = ToolsActions::GetRandomAnimationFromSet(A::PassingOut_OnTheFloor_01);
     else if (cuffed)

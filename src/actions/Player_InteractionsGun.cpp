@@ -232,7 +232,7 @@ void Player_Interactions::FireGunInteraction(const std::shared_ptr<PlayerAction>
     else
       anim = close ? A::FireGun_Standing_Cop_Close : A::FireGun_Standing_Cop_Far;
   }
-  const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+  const Animation_Manager* catalogue = CatalogueOf(*this);
   if (victim && victimExecutor &&
       ((catalogue && InAnimState(*victimExecutor, catalogue->onTheFloor_Handcuffed_Idle)) ||
        !victim->isUnconscious->state || victim->currentPlayerState == PlayerStates::Standing)) {
@@ -274,7 +274,7 @@ void Player_Interactions::IsShotAction(const Manager::GunShot& gunShot, const Bo
       hub->storyPlayer->gunShot = std::make_shared<Manager::GunShot>(gunShot);
 
   A anim = A::None;
-  const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+  const Animation_Manager* catalogue = CatalogueOf(*this);
   const bool unconscious = me.isUnconscious->state;
   if (me.currentPlayerState == PlayerStates::Standing) {
     anim = me.isHandcuffed->state ? A::IsShot_Standing_Handcuffed : A::IsShot_Standing_03;

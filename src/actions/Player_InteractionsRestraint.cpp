@@ -101,7 +101,7 @@ A HandcuffAnimation(const Player_Interactions& e, Transform* cuffed) {
   const Player_Interactions* targetExecutor = Player_Interactions::Of(cuffed);
   if (!target) return A::HandcuffingStanding_01;
   if (LyingOnFloor(target)) {
-    const Animation_Manager* catalogue = e.animController ? e.animController->animationManager.get() : nullptr;
+    const Animation_Manager* catalogue = CatalogueOf(e);
     const bool electrocuted =
         catalogue && targetExecutor && InAnimState(*targetExecutor, catalogue->onTheFloor_Electrocuted_Idle, true);
     return electrocuted ? A::HandcuffingElectrocuted : A::HandcuffingUnconscious;
@@ -275,7 +275,7 @@ void Player_Interactions::ForceBackOnFloorAction(const std::shared_ptr<PlayerAct
     Utilities::LogError("ForceBackOnFloorAction(" + gameObject().name() + ") ERROR: there is no actor to force!");
     return;
   }
-  const Animation_Manager* catalogue = animController ? animController->animationManager.get() : nullptr;
+  const Animation_Manager* catalogue = CatalogueOf(*this);
   const auto inFloorIdle = [&](const Player_Interactions& x, int32_t Animation_Manager::*idle) {
     return catalogue && InAnimState(x, catalogue->*idle);
   };
@@ -421,7 +421,8 @@ void Player_Interactions::HandcuffAction(const std::shared_ptr<PlayerAction>& ac
   const float angle = ToolsObject::GetFlatAlignAngle(&transform(), trigger);
   engine::Debug::Log("HandcuffAction(" + gameObject().name() + "): CHECK ALIGN AlignAngle: " +
                  engine::Numbers::ToText(angle) + " / actorPosition: " + F4(transform().position()));
-  if (!(angle > -5.0f && angle < 5.0f)) {
+  // Compared to the hundredth: a turn of five degrees reads 4.99998 in floats.
+  if (const float rounded = Rounded(angle); !(rounded > -5.0f && rounded < 5.0f)) {
     QueueAtHead(ActionID::AlignToTargetAction, trigger);
     return;
   }

@@ -127,6 +127,7 @@ class ViolenceTest : public GoToTest {
 
   // The base layer's current state stands for that catalogue idle.
   void InFloorIdle(const Actor& actor, int32_t Animation_Manager::*idle) {
+    if (actor.interactions->animController->anim->GetCurrentAnimatorStateInfo(0).fullPathHash == 0) Frames(1);
     animationManager->*idle = actor.interactions->animController->anim->GetCurrentAnimatorStateInfo(0).fullPathHash;
   }
 
