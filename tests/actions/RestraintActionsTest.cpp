@@ -17,21 +17,6 @@ using worldobjects::C;
 
 class RestraintActionsTest : public ViolenceTest {
  protected:
-  // A seat of that kind with one pivot of that name, the actor sitting on it.
-  Obj_Properties_Class* SeatFor(const Actor& actor, Obj_Properties_Class::SitType type, const char* pivotName) {
-    Obj_Properties_Class* seat = MakeObject(std::string("Seat_") + pivotName, C::Sit);
-    seat->sitProperties.type = type;
-    Obj_Properties_Class::sitPivotProperties pivot;
-    pivot.objPivot = apartment::Node(&seat->transform(), pivotName, actor.root->position(), "Trigger");
-    pivot.currentUser = actor.root;
-    seat->sitProperties.sitPivotList.push_back(pivot);
-    seat->sitProperties.objAnimator = seat->gameObject().AddComponent<engine::Animator>();
-    seat->sitProperties.objAnimator->SetRuntimeAnimatorController(controller);
-    actor.interactions->currentSitObject = seat;
-    actor.properties->currentPlayerState = PlayerStates::SittingDown;
-    return seat;
-  }
-
   // The officer, facing the target, takes hold of it.
   void CopLocks(const Actor& target) {
     cop.interactions->faceEachOtherComplete = true;

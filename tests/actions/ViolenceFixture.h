@@ -131,6 +131,21 @@ class ViolenceTest : public GoToTest {
     animationManager->*idle = actor.interactions->animController->anim->GetCurrentAnimatorStateInfo(0).fullPathHash;
   }
 
+  // A seat of that kind with one pivot of that name, the actor sitting on it.
+  Obj_Properties_Class* SeatFor(const Actor& actor, Obj_Properties_Class::SitType type, const char* pivotName) {
+    Obj_Properties_Class* seat = MakeObject(std::string("Seat_") + pivotName, worldobjects::C::Sit);
+    seat->sitProperties.type = type;
+    Obj_Properties_Class::sitPivotProperties pivot;
+    pivot.objPivot = apartment::Node(&seat->transform(), pivotName, actor.root->position(), "Trigger");
+    pivot.currentUser = actor.root;
+    seat->sitProperties.sitPivotList.push_back(pivot);
+    seat->sitProperties.objAnimator = seat->gameObject().AddComponent<engine::Animator>();
+    seat->sitProperties.objAnimator->SetRuntimeAnimatorController(controller);
+    actor.interactions->currentSitObject = seat;
+    actor.properties->currentPlayerState = PlayerStates::SittingDown;
+    return seat;
+  }
+
   // The actor lies on a floor spot of its own where it is (the spot is not offered to others).
   void Lying(const Actor& actor, PlayerStateDetails detail = PlayerStateDetails::OnTheFloorDefault) {
     Player_Properties& p = *actor.properties;
