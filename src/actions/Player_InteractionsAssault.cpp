@@ -519,7 +519,7 @@ void Player_Interactions::PassOutAction(const std::shared_ptr<PlayerAction>& act
       return;
     }
   }
-  if (posture == PlayerStates::Standing && playerProperties->triggerStanding) {
+  if (IsPlayer() && posture == PlayerStates::Standing && playerProperties->triggerStanding) {
     const Vector3 where = playerProperties->triggerStanding->position();
     const bool offMesh = !ToolsActors::IsPosInsideNavMesh(where);
     const bool occupied =

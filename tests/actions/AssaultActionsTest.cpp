@@ -328,5 +328,48 @@ TEST_F(AssaultActionsTest, PassingOutInBedEndsThePlayersDayAtOnceAndElsewherePla
   EXPECT_EQ(cop.interactions->currentConversation->selectedDialog, dialogs->passOutFromWoundConversation);
 }
 
+TEST_F(AssaultActionsTest, TheWifeWalksToHerPassOutSpotAndWithoutOnePassesOutWhereSheStands) {
+  Place(wife, {-1, 0, -1});
+  Floor_Reference* spot = Spot("PassOutSpot", FloorRefType::Handcuffed, {1, 0, 1});
+  Queue(wife, ActionID::PassOutAction, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return StateOf(wife) == S::PassingOut; }, 900));
+  EXPECT_LT(FlatDistance(wife.pivot->position(), spot->refStanding->position()), 0.1f);
+  EXPECT_EQ(wife.properties->activeActorFloorRef.get(), spot);
+  EXPECT_EQ(AnimOf(wife), A::PassingOut_Standing);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "PassOutAction(ACTOR_WIFE): CHECK ALIGN AlignAngle: "));
+
+  // No spot left: she passes out on the spot she stands on, as the player would.
+  cop.interactions->globalActions.clear();
+  Place(cop, {-1, 0, 1});
+  floors->allAvailableFloorReferences.clear();
+  floors->activeFloorReferences.clear();
+  Evaluate(cop, ActionID::PassOutAction, nullptr);
+  EXPECT_EQ(StateOf(cop), S::PassingOut);
+  wife.interactions->EndActiveAction();
+  wife.properties->activeActorFloorRef = nullptr;
+  wife.properties->currentPlayerState = PlayerStates::Standing;
+  Place(wife, {-1, 0, -1});
+  Evaluate(wife, ActionID::PassOutAction, nullptr);
+  EXPECT_EQ(StateOf(wife), S::PassingOut);
+  EXPECT_LT(FlatDistance(wife.pivot->position(), {-1, 0, -1}), 0.01f);
+}
+
+TEST_F(AssaultActionsTest, SearchingABodyKneelsAtItAndTheSearchStopsWithTheIdleTask) {
+  Place(cop, {0, 0, 1.5f});
+  Lying(cop);
+  cop.properties->isDruggedOut->state = true;
+  Place(player, {0, 0, -1});
+  Queue(player, ActionID::SearchActorAction, cop.root);
+  ASSERT_TRUE(RunUntil([&] { return player.interactions->currentPlayerIdle == PlayerActionIdles::SearchingActor; }, 900));
+  EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), cop.root);
+  EXPECT_EQ(player.interactions->currentOnKneesActor.get(), cop.root) << "he knelt at the body first";
+  EXPECT_EQ(StateOf(player), S::Idle) << "the search lives on as the idle task";
+
+  player.interactions->CancelActivePlayerActionIdle(IdleTaskCancelType::Immediate);
+  EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::Idle);
+  ASSERT_FALSE(player.interactions->globalActions.empty());
+  EXPECT_EQ(Head(player)->actionName, ActionID::StandUpAction) << "up from his knees";
+}
+
 }  // namespace
 }  // namespace violencetest

@@ -71,6 +71,23 @@ TEST_F(RestraintActionsTest, ThePlayerCuffingABusyOfficerTellsHimSo) {
   EXPECT_EQ(Head(player)->selectedObject.get(), cop.root);
 }
 
+TEST_F(RestraintActionsTest, AnUninterruptibleTargetIsAwaitedAndOneInTheShutClosetHasItsDoorOpenedFirst) {
+  wife.properties->cantInterruptAction->state = true;
+  Evaluate(cop, ActionID::HandcuffAction, &handcuffs->transform(), wife.root);
+  ASSERT_EQ(KindsOf(cop.interactions->globalActions), (Kinds{ActionID::WaitAction, ActionID::HandcuffAction}));
+  EXPECT_FLOAT_EQ(Head(cop)->selectedTime, 1.0f);
+
+  cop.interactions->globalActions.clear();
+  wife.properties->cantInterruptAction->state = false;
+  Place(wife, {0, 0, -4});
+  wife.properties->DefineActorHotspot();
+  layout.doorCloset->doorProperties.doorState = Obj_Properties_Class::DoorState::Closed;
+  Evaluate(cop, ActionID::HandcuffAction, &handcuffs->transform(), wife.root);
+  ASSERT_EQ(KindsOf(cop.interactions->globalActions), (Kinds{ActionID::UseDoorAction, ActionID::HandcuffAction}));
+  EXPECT_EQ(Head(cop)->selectedObject.get(), &layout.doorCloset->transform());
+  EXPECT_EQ(Head(cop)->extraParameter, PlayerActionParameter::Open);
+}
+
 TEST_F(RestraintActionsTest, TheStandingPlayersCuffClipCountsHisArrestsAndTheWifesFollowsHerInnocence) {
   for (int total = 0; total <= 7; ++total) {
     SCOPED_TRACE(total);
