@@ -13,9 +13,11 @@
 #include "animation/AnimMatchTarget.h"
 #include "animation/Animation_Manager.h"
 #include "animation/Player_Properties.h"
-#include "engine/animation/Animator.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
+#include "core/Utilities.h"
+#include "core/save/ActorKnowledge.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Numbers.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -24,7 +26,10 @@
 #include "engine/time/Time.h"
 #include "narrative/ActorContent.h"
 #include "narrative/DialogLine.h"
+#include "narrative/Knowledge_Interactions.h"
 #include "world/Apartment_Manager.h"
+#include "world/Floor_Reference_Manager.h"
+#include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
 #include "world/ToolsObject.h"
 
@@ -193,6 +198,65 @@ inline bool InAnimState(const Player_Interactions& e, int32_t hash, bool orNext 
   if (!animator || hash == 0) return false;
   return animator->GetCurrentAnimatorStateInfo(0).fullPathHash == hash ||
          (orNext && animator->GetNextAnimatorStateInfo(0).fullPathHash == hash);
+}
+
+// A fact of a story script granted through the knowledge engine.
+inline void Grant(const Player_Interactions& e, const std::shared_ptr<ActorKnowledge>& fact) {
+  Manager* hub = HubOf(e);
+  if (hub && hub->knowledgeInteractions && fact) hub->knowledgeInteractions->GetKnowledge(fact);
+}
+
+// How often a fact was granted; 0 without the fact.
+inline int FactTotal(const std::shared_ptr<ActorKnowledge>& fact) { return fact ? fact->total : 0; }
+
+inline bool LyingOnFloor(const Player_Properties* actor) {
+  return actor && actor->currentPlayerState == PlayerStates::OnTheFloor;
+}
+
+inline bool GettingUp(const Player_Interactions* executor) {
+  return executor && executor->activeActionInteraction.activePlayerAction == PlayerActions::StandingUp;
+}
+
+// The actor stands on that trigger.
+inline bool StandsAt(engine::Transform* actor, const engine::Transform* trigger) {
+  return actor && trigger && ToolsActors::IsActorAtSelectedTransform(actor, trigger->position());
+}
+
+// The apartment's floor spots, when the apartment has them.
+inline Floor_Reference_Manager* FloorsOf(const Player_Interactions& e) {
+  Manager* hub = HubOf(e);
+  Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
+  return apartment ? apartment->floorReferenceManager.get() : nullptr;
+}
+
+// A floor spot a starter needs is missing: the request goes, logged, and the
+// player says he cannot do it now.
+inline void DropForWantOfSpot(Player_Interactions& e, const std::string& operation) {
+  e.RemoveFirstActionFromQueue();
+  Utilities::LogError(operation + "(" + e.gameObject().name() + ") ERROR: no free floor reference!");
+  if (e.IsPlayer()) ReactAtHead(e, PlayerActionAnims::Reaction_CantDoItRightNowSet);
+}
+
+// The victim is in the closet behind a door that is not open: opening it goes first.
+inline bool OpenShutClosetFirst(Player_Interactions& e, const Player_Properties* victim) {
+  const Apartment_Manager* apartment = ApartmentOf(e);
+  Obj_Properties_Class* closet = apartment ? apartment->doorCloset.get() : nullptr;
+  if (!closet || !victim || !victim->currentHotspot ||
+      victim->currentHotspot->location != Manager::currentLocation::Closet ||
+      closet->doorProperties.doorState == Obj_Properties_Class::DoorState::Open)
+    return false;
+  if (ActorContent* content = e.Content())
+    ToolsActions::AddAction(*content, ActionID::UseDoorAction, &closet->transform(), PlayerActionParameter::Open,
+                            ActionAddType::Start);
+  return true;
+}
+
+// The active action plays that state and clip: the base layer's trigger fires.
+inline void PlayActive(Player_Interactions& e, PlayerActions state, PlayerActionAnims anim) {
+  e.activeActionInteraction.activePlayerAction = state;
+  e.activeActionInteraction.activeActionAnim = anim;
+  if (e.animController)
+    e.animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
 }
 
 }  // namespace ExecutorQueries

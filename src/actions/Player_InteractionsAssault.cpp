@@ -48,21 +48,7 @@ using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
 
-void Grant(const Player_Interactions& e, const std::shared_ptr<ActorKnowledge>& fact) {
-  Manager* hub = HubOf(e);
-  if (hub && hub->knowledgeInteractions && fact) hub->knowledgeInteractions->GetKnowledge(fact);
-}
-
-int FactTotal(const std::shared_ptr<ActorKnowledge>& fact) { return fact ? fact->total : 0; }
 bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
-
-bool LyingOnFloor(const Player_Properties* actor) {
-  return actor && actor->currentPlayerState == PlayerStates::OnTheFloor;
-}
-
-bool GettingUp(const Player_Interactions* executor) {
-  return executor && executor->activeActionInteraction.activePlayerAction == S::StandingUp;
-}
 
 Story_Player* PlayerStory(const Player_Interactions& e) {
   Manager* hub = HubOf(e);
@@ -85,23 +71,6 @@ void EndIntro(const Player_Interactions* e) {
 void PairWith(Player_Interactions* slave, Transform* master, A anim) {
   if (slave && slave->animController)
     slave->animController->activeAnimationPairActor.DefineAnimPairForSlaveActor(master, anim);
-}
-
-bool StandsAt(Transform* actor, const Transform* trigger) {
-  return actor && trigger && ToolsActors::IsActorAtSelectedTransform(actor, trigger->position());
-}
-
-// The victim is in the closet behind a door that is not open: it opens first.
-bool ClosetShut(Player_Interactions& e, const Player_Properties* victim) {
-  const Apartment_Manager* apartment = ApartmentOf(e);
-  Obj_Properties_Class* closet = apartment ? apartment->doorCloset.get() : nullptr;
-  if (!closet || !victim || !victim->currentHotspot || victim->currentHotspot->location != Manager::currentLocation::Closet ||
-      closet->doorProperties.doorState == Obj_Properties_Class::DoorState::Open)
-    return false;
-  if (ActorContent* content = e.Content())
-    ToolsActions::AddAction(*content, ActionID::UseDoorAction, &closet->transform(), PlayerActionParameter::Open,
-                            ActionAddType::Start);
-  return true;
 }
 
 // The beating's clip by where the victim is and whether the attacker is cuffed.
@@ -176,12 +145,6 @@ int SuffocationStep(const Player_Interactions& e) {
   return std::min(std::max(story ? FactTotal(story->restartSuffocated) : 0, 0), 3);
 }
 
-void NoFloorSpot(Player_Interactions& e, const std::string& operation) {
-  e.RemoveFirstActionFromQueue();
-  Utilities::LogError(operation + "(" + e.gameObject().name() + ") ERROR: no free floor reference!");
-  if (e.IsPlayer()) ReactAtHead(e, A::Reaction_CantDoItRightNowSet);
-}
-
 }  // namespace
 
 namespace ActionDispatch {
@@ -218,7 +181,7 @@ void Player_Interactions::BeatUpAction(const std::shared_ptr<PlayerAction>& acti
     return;
   }
   faceEachOtherComplete = false;
-  if (ClosetShut(*this, target)) return;
+  if (OpenShutClosetFirst(*this, target)) return;
   const A anim = BeatUpAnimation(*this, victim);
   if (currentBlockActionsActor) EndBlockActorActions(false);
   targetExecutor->IsBeatUpAction(anim, &transform(), false);
@@ -262,7 +225,7 @@ void Player_Interactions::KnifeAttackAction(const std::shared_ptr<PlayerAction>&
         floors ? floors->GetClosestValidFloorReferenceByType(FloorRefType::StabSelf, &transform(),
                                                              hub->allActiveSceneActors)
                : std::vector<Transform*>{};
-    if (spots.empty() || !spots.front()) return NoFloorSpot(*this, "KnifeAttackAction");
+    if (spots.empty() || !spots.front()) return DropForWantOfSpot(*this, "KnifeAttackAction");
     targetPoint = spots.front();
   } else if (playerProperties) {
     playerProperties->cantInterruptAction->state = true;
@@ -481,10 +444,7 @@ void Player_Interactions::IsSuffocateOffice(engine::Transform* masterActor) {
   activeAction->isActive = true;
   if (currentSitObject) currentSitObject->sitProperties.PlayAnimation(anim, &transform());
   ClearStandUpTriggers();
-  activeActionInteraction.activePlayerAction = S::SuffocateActor;
-  activeActionInteraction.activeActionAnim = anim;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::SuffocateActor, anim);
 }
 
 // ---- passing out

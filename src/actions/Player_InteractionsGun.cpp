@@ -38,8 +38,6 @@ using engine::Vector3;
 A Anim(int value) { return static_cast<A>(value); }
 int AnimValue(A anim) { return static_cast<int>(anim); }
 
-int FactTotal(const std::shared_ptr<ActorKnowledge>& fact) { return fact ? fact->total : 0; }
-
 // The aimed target's bone: an actor aimed at as a whole is hit at its pelvis.
 Transform* AimedBone(Transform* target) {
   if (IsCharacter(target))
@@ -51,11 +49,6 @@ Transform* AimedBone(Transform* target) {
 Player_Properties* CopProperties(const Player_Interactions& e) {
   Manager* hub = HubOf(e);
   return hub ? PropertiesOf(hub->actorCop.get()) : nullptr;
-}
-
-void Grant(const Player_Interactions& e, const std::shared_ptr<ActorKnowledge>& fact) {
-  Manager* hub = HubOf(e);
-  if (hub && hub->knowledgeInteractions && fact) hub->knowledgeInteractions->GetKnowledge(fact);
 }
 
 // An actor lying on the floor in the middle of getting up.
@@ -78,12 +71,6 @@ const char* BoneTypeCapitals(Bone type) {
   }
 }
 
-void ShotSelfWithoutSpot(Player_Interactions& e) {
-  e.RemoveFirstActionFromQueue();
-  Utilities::LogError("FireGunAction(" + e.gameObject().name() + ") ERROR: no free Suicide floor reference!");
-  if (e.IsPlayer()) ReactAtHead(e, A::Reaction_CantDoItRightNowSet);
-}
-
 void AimAtHimself(Player_Interactions& e, const std::shared_ptr<PlayerAction>& action) {
   Manager* hub = HubOf(e);
   const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
@@ -99,7 +86,7 @@ void AimAtHimself(Player_Interactions& e, const std::shared_ptr<PlayerAction>& a
       floors ? floors->GetClosestValidFloorReferenceByType(FloorRefType::Suicide, &e.transform(),
                                                            hub->allActiveSceneActors)
              : std::vector<Transform*>{};
-  if (spots.empty() || !spots.front()) return ShotSelfWithoutSpot(e);
+  if (spots.empty() || !spots.front()) return DropForWantOfSpot(e, "FireGunAction");
   Transform* spot = spots.front();
 
   e.SetGoToMarkerForSelectedTarget(action, spot);
@@ -239,10 +226,7 @@ void Player_Interactions::FireGunInteraction(const std::shared_ptr<PlayerAction>
     // A victim lying unconscious is hit only by the fire event.
     victimExecutor->IsShotAction(Manager::GunShot(&transform(), action.selectedObject.get()), hitBone, anim);
   }
-  activeActionInteraction.activePlayerAction = S::FireGun;
-  activeActionInteraction.activeActionAnim = anim;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::FireGun, anim);
 }
 
 void Player_Interactions::IsShotAction(const Manager::GunShot& gunShot, const Bone_Properties::BoneObject& hitBone,
@@ -426,7 +410,5 @@ void Player_Interactions::StopUsingGunAction() {
   if (playerProperties) playerProperties->StopActorEmotionLine();
   A& anim = activeActionInteraction.activeActionAnim;
   if (anim == A::Suicide_Fail || anim == A::Suicide_Fail_EmptyGun) anim = A::StopUseGun_Self;
-  activeActionInteraction.activePlayerAction = S::StopUseGun;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::StopUseGun, anim);
 }

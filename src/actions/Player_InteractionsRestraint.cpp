@@ -46,35 +46,10 @@ using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
 
-void Grant(const Player_Interactions& e, const std::shared_ptr<ActorKnowledge>& fact) {
-  Manager* hub = HubOf(e);
-  if (hub && hub->knowledgeInteractions && fact) hub->knowledgeInteractions->GetKnowledge(fact);
-}
-
-int FactTotal(const std::shared_ptr<ActorKnowledge>& fact) { return fact ? fact->total : 0; }
 bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
 
 Location RoomOf(const Player_Properties* actor) {
   return actor && actor->currentHotspot ? actor->currentHotspot->location : Location::None;
-}
-
-Floor_Reference_Manager* FloorsOf(const Player_Interactions& e) {
-  Manager* hub = HubOf(e);
-  Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr;
-  return apartment ? apartment->floorReferenceManager.get() : nullptr;
-}
-
-bool LyingOnFloor(const Player_Properties* actor) {
-  return actor && actor->currentPlayerState == PlayerStates::OnTheFloor;
-}
-
-bool GettingUp(const Player_Interactions* executor) {
-  return executor && executor->activeActionInteraction.activePlayerAction == S::StandingUp;
-}
-
-// The actor stands on that trigger.
-bool StandsAt(Transform* actor, const Transform* trigger) {
-  return actor && trigger && ToolsActors::IsActorAtSelectedTransform(actor, trigger->position());
 }
 
 bool InAnyDoorFrame(const Manager* hub, const Transform* actor) {
@@ -116,30 +91,6 @@ A HandcuffAnimation(const Player_Interactions& e, Transform* cuffed) {
                ? A::HandcuffingStanding_WifeKnowsSheIsInnocent
                : A::HandcuffingStanding_WifeDefault;
   return A::HandcuffingStanding_01;
-}
-
-// A floor spot a starter needs is missing: the request goes, the player says he cannot.
-void NoFloorSpot(Player_Interactions& e, const std::string& operation) {
-  e.RemoveFirstActionFromQueue();
-  Utilities::LogError(operation + "(" + e.gameObject().name() + ") ERROR: no free floor reference!");
-  if (e.IsPlayer()) ReactAtHead(e, A::Reaction_CantDoItRightNowSet);
-}
-
-void OpenClosetFirst(Player_Interactions& e, Obj_Properties_Class& closet) {
-  if (ActorContent* content = e.Content())
-    ToolsActions::AddAction(*content, ActionID::UseDoorAction, &closet.transform(), PlayerActionParameter::Open,
-                            ActionAddType::Start);
-}
-
-// The victim is in the closet behind a door that is not open: it opens first.
-bool ClosetShut(Player_Interactions& e, const Player_Properties* victim) {
-  const Apartment_Manager* apartment = ApartmentOf(e);
-  Obj_Properties_Class* closet = apartment ? apartment->doorCloset.get() : nullptr;
-  if (!closet || RoomOf(victim) != Location::Closet ||
-      closet->doorProperties.doorState == Obj_Properties_Class::DoorState::Open)
-    return false;
-  OpenClosetFirst(e, *closet);
-  return true;
 }
 
 void StopSearchActorStarter(Player_Interactions& e, const std::shared_ptr<PlayerAction>& /*action*/) {
@@ -243,10 +194,7 @@ void Player_Interactions::LockActorAction(const std::shared_ptr<PlayerAction>& a
   if (snap && playerProperties->triggerStanding)
     ToolsActors::SnapActorToTransform(target, playerProperties->triggerStanding.get(), true);
 
-  activeActionInteraction.activePlayerAction = S::IsLockingActor;
-  activeActionInteraction.activeActionAnim = anim;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::IsLockingActor, anim);
   if (Dialog_Manager* dialogs = hub ? hub->dialogManager.get() : nullptr) {
     if (held->actor == Manager::Actors::Wife && held->isInsideApartment->state)
       StartAnimationConversation(activeAction, dialogs->reactionLockedConversationIntro);
@@ -311,7 +259,6 @@ void Player_Interactions::ForceBackOnFloorAction(const std::shared_ptr<PlayerAct
     return;
   }
   SetActiveAction(action);
-  activeActionInteraction.activePlayerAction = S::ForcingActorBackOnFloor;
   const engine::Animator* targetAnimator = forcedExecutor->animController ? forcedExecutor->animController->anim.get()
                                                                           : nullptr;
   int getUpState = targetAnimator ? static_cast<int>(targetAnimator->GetFloat("motionState")) : 0;
@@ -332,13 +279,11 @@ void Player_Interactions::ForceBackOnFloorAction(const std::shared_ptr<PlayerAct
   else
     Utilities::LogError("ForceBackOnFloorAction(" + ToolsActors::GetActorName(target, ToolsObject::NameType::LogLine) +
                         ") ERROR: Unexpected animation: " + PlayerActionAnimsName(getUp));
-  activeActionInteraction.activeActionAnim = anim;
 
   forcedExecutor->EndActiveAction();
   forcedExecutor->IsForcedBackOnFloorImmediately(getUpState, anim, &transform());
   if (animController && animController->anim) animController->anim->SetInteger("targetID", getUpState);
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::ForcingActorBackOnFloor, anim);
 }
 
 void Player_Interactions::IsForcedBackOnFloorImmediately(int currentGetUpState, PlayerActionAnims targetActionAnim,
@@ -378,7 +323,7 @@ void Player_Interactions::HandcuffAction(const std::shared_ptr<PlayerAction>& ac
     if (ActorContent* content = Content()) ToolsActions::AddAction(*content, ActionID::WaitAction, 1.0f, ActionAddType::Start);
     return;
   }
-  if (ClosetShut(*this, cuffed)) return;
+  if (OpenShutClosetFirst(*this, cuffed)) return;
   const bool holdsTarget = currentLockedActor.get() == target;
   SetGoToMarkerForSelectedTarget(action, target);
   if (!goToMarker->atDestination && !holdsTarget) {
@@ -412,7 +357,7 @@ void Player_Interactions::HandcuffAction(const std::shared_ptr<PlayerAction>& ac
                                                          : FloorRefHandcuffSelectionType::Handcuffing_All)
                                  : nullptr;
   Transform* trigger = spot ? spot->refTrigger.get() : nullptr;
-  if (!trigger) return NoFloorSpot(*this, "HandcuffAction");
+  if (!trigger) return DropForWantOfSpot(*this, "HandcuffAction");
   SetGoToMarkerForSelectedTarget(action, trigger);
   if (!goToMarker->atDestination) {
     QueueAtHead(ActionID::GoToAction, trigger);
@@ -439,10 +384,7 @@ void Player_Interactions::HandcuffActionImmediately(const std::shared_ptr<Player
   const A anim = HandcuffAnimation(*this, target);
   if (Player_Interactions* cuffed = Of(target)) cuffed->IsHandcuffedAction(newAction->selectedObject.get(), &transform());
   SetActiveAction(newAction);
-  activeActionInteraction.activePlayerAction = S::Handcuffing;
-  activeActionInteraction.activeActionAnim = anim;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::Handcuffing, anim);
 }
 
 void Player_Interactions::IsHandcuffedAction(engine::Transform* selectedHandcuffs, engine::Transform* parentActor) {
@@ -505,10 +447,7 @@ void Player_Interactions::HandcuffReleaseAction(const std::shared_ptr<PlayerActi
     releasedExecutor->IsHandcuffReleased(anim, &transform());
   }
   SetActiveAction(action);
-  activeActionInteraction.activePlayerAction = S::HandcuffReleasing;
-  activeActionInteraction.activeActionAnim = anim;
-  if (animController)
-    animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer, AnimController::ReturnToIdleStates::None);
+  PlayActive(*this, S::HandcuffReleasing, anim);
 }
 
 void Player_Interactions::IsHandcuffReleased(PlayerActionAnims releaserAnim, engine::Transform* releaser) {
@@ -597,11 +536,7 @@ void Player_Interactions::IsElectrocutedAction() {
   }
   playerProperties->currentPlayerStateDetail = PlayerStateDetails::OnTheFloorElectrocuted;
   if (activeAction->actionName == ActionID::IsElectrocutedAction) {
-    activeActionInteraction.activePlayerAction = S::IsBeingElectrocuted;
-    activeActionInteraction.activeActionAnim = anim;
-    if (animController)
-      animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
-                                         AnimController::ReturnToIdleStates::None);
+    PlayActive(*this, S::IsBeingElectrocuted, anim);
   } else {
     StartReceived(*this, ActionID::IsElectrocutedAction, nullptr, nullptr, S::IsBeingElectrocuted, anim);
   }

@@ -80,7 +80,7 @@ TEST_F(GunActionsTest, OffTheSuicideSpotThePlayerGetsNervousAndWalksThereFirst) 
 
 TEST_F(GunActionsTest, WithoutAFreeSuicideSpotTheSelfAimIsDroppedAndThePlayerSaysHeCannot) {
   AimAtHimself();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no free Suicide floor reference"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FireGunAction(ACTOR_PLAYER) ERROR: no free floor reference!"));
   ASSERT_EQ(KindsOf(player.interactions->globalActions), (Kinds{ActionID::ReactionAction}));
   EXPECT_EQ(Head(player)->selectedActionAnim, A::Reaction_CantDoItRightNowSet);
 }
