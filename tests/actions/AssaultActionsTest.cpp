@@ -174,6 +174,13 @@ TEST_F(AssaultActionsTest, AKnifeVictimLyingCuffedOrElectrocutedPlaysItsFloorCli
   EXPECT_EQ(cop.properties->currentAttackedResult, DamageType::IsStabbed);
 }
 
+TEST_F(AssaultActionsTest, ACatalogueWithoutItsFloorIdlesMatchesNoStateEvenBeforeTheAnimatorsFirstStep) {
+  Lying(cop);
+  ASSERT_EQ(cop.interactions->animController->anim->GetCurrentAnimatorStateInfo(0).fullPathHash, 0);
+  cop.interactions->IsKnifeAttackedAction(player.root, &knife->transform(), A::KnifeAttack_Floor_02);
+  EXPECT_EQ(AnimOf(cop), A::KnifeAttack_Floor_02) << "no floor idle is known: the attacker's clip";
+}
+
 TEST_F(AssaultActionsTest, TheWifesStabClipEndsWithItsLineAndAFailedAttackMarksTheOfficer) {
   wife.interactions->ForceActionImmediately(player.root, ActionID::KnifeAttackAction, S::IsBeingStabbedWife,
                                             A::KnifeAttack_Wife_03_Wife);
