@@ -467,8 +467,6 @@ class Player_Interactions : public engine::Component {
                     PlayerActionAnims parentActorAnim);
   // The getting-shot clip's events: 0 the wound and its blood, 1 the result.
   void GettingShotAnimEvent(int state);
-  // The player's tap while aiming lowers the gun.
-  void StopUsingGunAction();
 
   // ---- holding, forcing down, handcuffing, searching, electrocution
   // (starters of LockActorAction, ForceBackOnFloorAction, HandcuffAction,

@@ -1,6 +1,6 @@
 // The revolver: raising it at oneself or at another actor, the shot that lands
 // at the fire event of the shooter's clip, the victim's side with its damage,
-// its getting-shot clip and the blood of that clip's events, and lowering it.
+// its getting-shot clip and the blood of that clip's events.
 #include <string>
 
 #include "actions/ActionDispatch.h"
@@ -404,11 +404,4 @@ void Player_Interactions::GettingShotAnimEvent(int state) {
     me.isRagdoll = true;
   if (anim == 1206 || anim == 1207) me.CreateBloodEmitter(Bone::Torso, BloodEmitterType::Pool, true);
   if (anim == 1204 || anim == 1205) me.CreateBloodEmitter(Bone::Head, BloodEmitterType::Pool, true);
-}
-
-void Player_Interactions::StopUsingGunAction() {
-  if (playerProperties) playerProperties->StopActorEmotionLine();
-  A& anim = activeActionInteraction.activeActionAnim;
-  if (anim == A::Suicide_Fail || anim == A::Suicide_Fail_EmptyGun) anim = A::StopUseGun_Self;
-  PlayActive(*this, S::StopUseGun, anim);
 }
