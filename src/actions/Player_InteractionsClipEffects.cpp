@@ -1,7 +1,8 @@
 // What the actor's clips do to the world at their events, by state: blows,
 // stabs, shots at oneself, handcuffs, books, spoons, the end of the day. The
 // states of doors, containers and the generic clips keep their rows in their
-// own files.
+// own files. A shot victim's clip and a floor stab's first event hand over to
+// the victim's own handling.
 #include "actions/ActionDispatch.h"
 #include "actions/ClipEffectSupport.h"
 #include "actions/ExecutorQueries.h"
@@ -165,6 +166,19 @@ bool PlayerFailingAttack(int anim) {
   }
 }
 
+// A victim lying unconscious got no receiver at the start; the floor stab's
+// first event reaches it, once.
+void HandOverStab(Player_Interactions& e, int anim) {
+  if (!InRange(anim, static_cast<int>(A::KnifeAttacked_Floor_01), static_cast<int>(A::KnifeAttacked_Floor_Kill)) ||
+      !e.activeAction)
+    return;
+  engine::Transform* victim = e.activeAction->secondaryObject.get();
+  Player_Interactions* victimExecutor = victim ? Player_Interactions::Of(victim) : nullptr;
+  if (!victimExecutor || static_cast<int>(victimExecutor->activeActionInteraction.activeActionAnim) == anim) return;
+  if (e.currentBlockActionsActor) e.EndBlockActorActions(false);
+  victimExecutor->IsKnifeAttackedAction(&e.transform(), e.activeAction->selectedObject.get(), static_cast<A>(anim));
+}
+
 void KnifeAttackEvent(Player_Interactions& e, int index) {
   Player_Properties* p = e.playerProperties.get();
   if (!p) return;
@@ -190,7 +204,7 @@ void KnifeAttackEvent(Player_Interactions& e, int index) {
   };
   switch (index) {
     case 0:
-      if (!player || !PlayerFailingAttack(anim)) return;  // the victim's own part is handed over elsewhere
+      if (!player || !PlayerFailingAttack(anim)) return HandOverStab(e, anim);
       woundSelf();
       if (selfStab) {
         p->currentAttackedResult = Damage::IsStabbed;
@@ -408,6 +422,7 @@ void AddClipEffectRows(Tables& t) {
   t.AnimEventOf(S::IsForcedBackOnFloor) = BackOnFloorEvent;
   t.AnimEventOf(S::MakeLove) = MakeLoveEvent;
   t.AnimEventOf(S::InDialog) = InDialogEvent;
+  t.AnimEventOf(S::GettingShot) = [](Player_Interactions& e, int index) { e.GettingShotAnimEvent(index); };
   t.AnimEventOf(S::KnifeAttack) = KnifeAttackEvent;
   t.AnimEventOf(S::FireGunSelf) = FireGunSelfEvent;
   t.AnimEventOf(S::IsBeingStabbedWife) = WifeStabbedEvent;

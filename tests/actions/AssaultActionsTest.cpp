@@ -105,6 +105,35 @@ TEST_F(AssaultActionsTest, TheKnifeOnAHandcuffedOfficerLyingStabsHimByHowOftenHe
   EXPECT_TRUE(player.properties->cantInterruptAction->state);
 }
 
+TEST_F(AssaultActionsTest, AnOfficerOutColdIsStabbedAtTheFloorClipsFirstEventOnce) {
+  FaceToFace(player, cop);
+  Lying(cop);
+  cop.properties->isHandcuffed->state = true;
+  cop.properties->isDruggedOut->state = cop.properties->isUnconscious->state = true;
+  AttackAgain(player, cop);
+  ASSERT_EQ(AnimOf(player), A::KnifeAttacked_Floor_01);
+  ASSERT_EQ(StateOf(cop), S::Idle);
+  player.interactions->TriggerAnimEvent(1);
+  EXPECT_EQ(StateOf(cop), S::Idle) << "only the first event hands the stab over";
+  player.interactions->TriggerAnimEvent(0);
+  EXPECT_EQ(StateOf(cop), S::IsBeingStabbed);
+  ASSERT_TRUE(cop.interactions->activeAction);
+  EXPECT_EQ(cop.interactions->activeAction->selectedObject.get(), player.root);
+  EXPECT_EQ(cop.interactions->activeAction->secondaryObject.get(), &knife->transform());
+
+  // A victim already in this clip is not stabbed a second time.
+  cop.interactions->activeActionInteraction.activeActionAnim = A::KnifeAttacked_Floor_01;
+  cop.interactions->activeActionInteraction.activePlayerAction = S::Idle;
+  player.interactions->TriggerAnimEvent(0);
+  EXPECT_EQ(StateOf(cop), S::Idle);
+
+  // Only the floor stabs hand over: the standing stab of a cuffed officer has its own start.
+  cop.interactions->activeActionInteraction.activeActionAnim = A::None;
+  player.interactions->activeActionInteraction.activeActionAnim = A::KnifeAttack_Standing_Handcuffed;
+  player.interactions->TriggerAnimEvent(0);
+  EXPECT_EQ(StateOf(cop), S::Idle);
+}
+
 TEST_F(AssaultActionsTest, StabbingHimselfOnTheSpotPlaysTheCountsClipWithItsLine) {
   Spot("StabSpot", FloorRefType::StabSelf, {1, 0, 1});
   Place(player, {1, 0, 1});

@@ -31,6 +31,12 @@ class GunActionsTest : public ViolenceTest {
   }
 
   static Bone_Properties::BoneObject HitAt(Transform* bone) { return Bone_Properties::Of(bone); }
+
+  // The victim's getting-shot clip raises that event, through the clip-event router.
+  static void ShotClipEvent(const Actor& victim, int index) {
+    victim.interactions->activeActionInteraction.activePlayerAction = S::GettingShot;
+    victim.interactions->TriggerAnimEvent(index);
+  }
 };
 
 TEST_F(GunActionsTest, TheSelfAimPicksItsClipByShotsBeforeAndBulletsAndSaysTheLineOnlyWhenLoaded) {
@@ -270,7 +276,7 @@ TEST_F(GunActionsTest, EventOneMakesAStandingOrMovingVictimAtThreeARagdollAndPoo
     cop.properties->currentPlayerState = c.posture;
     cop.properties->damage = c.damage;
     cop.interactions->activeActionInteraction.activeActionAnim = A::IsShot_OnTheFloor_Handcuffed_Torso_01;
-    cop.interactions->GettingShotAnimEvent(1);
+    ShotClipEvent(cop, 1);
     EXPECT_EQ(cop.properties->currentAttackedResult, DamageType::IsShot);
     EXPECT_EQ(cop.properties->isRagdoll, c.ragdoll);
     EXPECT_EQ(Bled(cop, "Torso", "Pool"), c.damage >= 3.0f);
@@ -292,7 +298,7 @@ TEST_F(GunActionsTest, EventZeroBleedsAtThePartTheClipNamesAndALegOrArmWoundIsRe
     log.Clear();
     cop.properties->damage = 2.5f;
     cop.interactions->activeActionInteraction.activeActionAnim = c.clip;
-    cop.interactions->GettingShotAnimEvent(0);
+    ShotClipEvent(cop, 0);
     EXPECT_TRUE(Bled(cop, c.part, c.kind));
     if (c.clip == A::IsShot_OnTheFloor_Handcuffed_Leg) {
       EXPECT_TRUE(Said(ActorLineID::reactBeingShotLeg));
@@ -303,11 +309,11 @@ TEST_F(GunActionsTest, EventZeroBleedsAtThePartTheClipNamesAndALegOrArmWoundIsRe
   }
   log.Clear();
   cop.properties->damage = 3.0f;
-  cop.interactions->GettingShotAnimEvent(0);
+  ShotClipEvent(cop, 0);
   EXPECT_FALSE(Said(ActorLineID::reactBeingShotArm)) << "at three he is past remarking";
   log.Clear();
   cop.interactions->activeActionInteraction.activeActionAnim = A::Suicide_Fail;
-  cop.interactions->GettingShotAnimEvent(0);
+  ShotClipEvent(cop, 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "BloodEmitter_")) << "no blood outside the getting-shot clips";
 }
 
