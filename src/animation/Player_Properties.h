@@ -119,6 +119,8 @@ class Player_Properties : public engine::Component {
   void SetActorTexture(TextureState state);
   // The wound of a shot where the actor was hit.
   void SetIsShotTexture();
+  // The father's model as the office starts: no wound shows.
+  void SetFatherInitialModelState() { SetActorTexture(TextureState::Default); }
   void HideWoundOverlays();
   // Blood at the body part's target: one of a kind per part when checked, a
   // new pool stopping the others.

@@ -3,6 +3,7 @@
 #include "core/Manager.h"
 #include "core/Utilities.h"
 #include "engine/rendering/Camera.h"
+#include "world/Apartment_Manager.h"
 #include "world/RefProbe_Manager.h"
 
 void Timeline_Manager::InitializeTimelineManager() {
@@ -18,6 +19,10 @@ void Timeline_Manager::StartSequence(TimelineSequences sequence) {
   }
   currentSequence = sequence;
   inCutscene = true;
+  // The apartment hides what the cutscene's cameras must not show.
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->apartmentManager && ToolsScenes::activeSceneType == SceneType::Apartment)
+    hub->apartmentManager->SetHideForCameraState(sequence);
 }
 
 void Timeline_Manager::RefreshMainMenuReflectionProbe(RefProbe_Manager* probe) {

@@ -2,6 +2,8 @@
 // The apartment-alone level's own set-up, on its "AssetManager" object.
 #include <vector>
 
+#include "core/Manager.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
@@ -14,6 +16,7 @@ class Obj_Properties_Class;
 
 class ApartmentAlone_Manager : public engine::Component {
  public:
+  engine::Ref<Manager> manager;
   // The doors between the rooms, the front door to the corridor and the elevator.
   engine::Ref<Obj_Properties_Class> doorFront;
   engine::Ref<Obj_Properties_Class> doorBathroom;
@@ -44,5 +47,16 @@ class ApartmentAlone_Manager : public engine::Component {
   engine::Color worldAmbientEndColor;
   engine::Ref<engine::Light> lightWorldAmbient;
 
+  // The hub takes the shadow plane's collision targets.
+  void Awake() override;
+  // Objects, actors, then the inventory's tutorial texts.
   void SetApartmentAloneInitialState();
+  void SetObjectsInitialState();
+  void SetActorsInitialState();
+  void ResetInventoryTutorials();
+  void StartApartmentAloneAmbientAudio();
+  void ToggleCorridorLights(bool enable);
+  // Nothing is hidden here; the camera's room is only announced.
+  void SetHideForCameraState(engine::Camera* camera);
+  engine::Event<Manager::currentLocation, engine::Camera*> CameraStateChanged;
 };

@@ -3,7 +3,9 @@
 // objects, waypoints, cameras and blockers that the story scripts and actions use.
 #include <vector>
 
+#include "core/Manager.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 
@@ -17,15 +19,30 @@ class Floor_Reference_Manager;
 class Obj_CarManager;
 class Obj_CopCarManager;
 class Obj_Properties_Class;
+enum class ActorLineID : int;
+enum class TimelineSequences;
 
 class Apartment_Manager : public engine::Component {
  public:
   enum class RainState { None = 0, Medium = 1, High = 2, Paused = 3 };
 
+  using Location = Manager::currentLocation;
+  using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
+
   // The rain in force, restored when the world resumes.
   RainState currentRainState = RainState::None;
-  // The rain shader's motion is stopped.
-  bool rainMotionStopped = false;
+  // The rain's size on the window; the shader's scale is a multiple of it.
+  float rainShaderScale = 1.0f;
+
+  // One copy for the program: the street light is red; the police car is there.
+  static bool redLightState;
+  static bool copsArrivalState;
+  // Counts down to the next change of the street light; runs on through loops.
+  float redLightStateTimer = 0.0f;
+
+  // The size of the bathroom switch's box collider.
+  engine::Vector3 bathroomLightColliderSize{0.14f, 0.32f, 0.08f};
+  bool lightInBathroomVent = false;
 
   engine::Ref<engine::GameObject> obiCollisionParent;
   // Lights: the rooms' lights, the thunder flashes and the bedroom switch's sparks.
@@ -172,12 +189,49 @@ class Apartment_Manager : public engine::Component {
   std::vector<engine::Ref<Obj_Properties_Class>> dinnerItemsList;
   std::vector<engine::Ref<Obj_Properties_Class>> apartmentLightSwitches;
 
+  // What each room camera shows; objectListAll is their union.
+  ObjectList objectListBathroom;
+  ObjectList objectListBedroom;
+  ObjectList objectListCloset;
+  ObjectList objectListKitchen;
+  ObjectList objectListOutside;
+  ObjectList objectListBedroomFlower;
+  ObjectList objectListAll;
+
   void Awake() override;
-  // The apartment's start state for a new loop: the candles and the floor spots.
+  // The per-frame step in the apartment: who is locked in the bathroom, the
+  // polaroid's holder and the street light.
+  void Update() override;
+
+  // The apartment's start state for a new loop: objects, actors, floor spots,
+  // hide lists and paintings.
   void SetApartmentInitialState();
+  void SetObjectsInitialState();
+  void SetActorsInitialState();
   // Paused stops the rain's motion and keeps the stored state; any other
   // value becomes the rain in force.
   void SetRainState(RainState state);
+  void StartApartmentAmbientAudio();
+  // Every window's description becomes the line's name.
+  void UpdateWindowDescription(ActorLineID id);
+  // The first handcuffs, else the second, that the actor carries; none (logged) otherwise.
+  Obj_Properties_Class* SelectAvailableHandcuffs(engine::Transform* actor);
+  void ToggleCorridorLights(bool enable);
+  void ToggleMainCorridorLight(bool enable);
+  // Whether the switch of the room is on; off for the rooms without one.
+  bool GetLightSwitchState(Location room) const;
+
+  // The room lists joined anew, then the main camera's room applied.
+  void RegenerateHideForCameraLists();
+  // The camera's room (its RoomAssociation, else the room at its position)
+  // is applied and announced.
+  void SetHideForCameraState(engine::Camera* camera);
+  void SetHideForCameraState(Location location);
+  // A cutscene's own state: the elevator intro shows only the outside.
+  void SetHideForCameraState(TimelineSequences sequence);
+  engine::Event<Location, engine::Camera*> CameraStateChanged;
+  // The paintings and the polaroid show what the player knows.
+  void SetPaintingVariants();
 
   // Raised after every change of one of the apartment's light switches.
   engine::Event<Obj_Properties_Class*> LightSwitchStateChanged;
@@ -187,8 +241,9 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<engine::Transform> actorLockedInBathroom;
   // The closet's own camera is wanted (the player hides or peeks out).
   bool closetCameraState = false;
-  void SetClosetCameraState(bool state) { closetCameraState = state; }
-  // The neighbours' baby started crying this loop.
-  bool babyIsCrying = false;
-  void StartBabyCry() { babyIsCrying = true; }
+  // True shows the closet camera; false goes back to the main camera when the
+  // closet's is the close-up in use.
+  void SetClosetCameraState(bool state);
+  // The neighbours' baby starts crying; the player outside comments on it.
+  void StartBabyCry();
 };

@@ -39,6 +39,9 @@ class Inventory_Manager : public engine::Component {
   bool IsFullyOpenOrDraggingItem() const { return isFullyOpen || isDraggingItem; }
 
   engine::Ref<engine::Camera> cameraInventory;
+  // Two of the screen's tutorial texts, hidden again at the alone level's start.
+  engine::Ref<engine::GameObject> tutorialText02a;
+  engine::Ref<engine::GameObject> tutorialText03;
   // The pointer is inside the inventory's area.
   bool inputOverInventoryArea = false;
   // Run by the player's pointer each frame it takes input; the slots' own

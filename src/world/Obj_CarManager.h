@@ -25,6 +25,14 @@ class Obj_CarManager : public engine::Component {
   engine::Ref<engine::GameObject> lightsParent;
 
   void Awake() override;
+  // Queue, wait, drive, stop at the red light, start again.
+  void Update() override;
   // Back to the start point, speed 10, lights off.
   void ResetCarTravel();
+
+ private:
+  // Towards the car ahead's trigger point while it leads, else the stop line.
+  void DriveStep(float worldDeltaTime);
+  // Back in the queue at the start point.
+  void StartAgain();
 };

@@ -20,6 +20,8 @@
 #include "world/Clock_Manager.h"
 #include "world/Floor_Reference.h"
 #include "world/Floor_Reference_Manager.h"
+#include "world/HideForCameraManager.h"
+#include "world/HideForCameraProperties.h"
 #include "world/Hotspot_Properties.h"
 #include "world/Inventory_Manager.h"
 #include "world/Light_Controller.h"
@@ -378,7 +380,29 @@ void RegisterWorldComponents() {
       .Field("shadowPlaneCollisionTargets", &Apartment_Manager::shadowPlaneCollisionTargets)
       .Field("corridorLights", &Apartment_Manager::corridorLights)
       .Field("corridorLightToTurnOffInElevator", &Apartment_Manager::corridorLightToTurnOffInElevator)
-      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager);
+      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager)
+      .Field("objectListBathroom", &Apartment_Manager::objectListBathroom)
+      .Field("objectListBedroom", &Apartment_Manager::objectListBedroom)
+      .Field("objectListCloset", &Apartment_Manager::objectListCloset)
+      .Field("objectListKitchen", &Apartment_Manager::objectListKitchen)
+      .Field("objectListOutside", &Apartment_Manager::objectListOutside)
+      .Field("objectListBedroomFlower", &Apartment_Manager::objectListBedroomFlower);
+  using HM = HideForCameraManager;
+  registry.Register<HM>("HideForCameraManager")
+      .Field("objectListBathroom", &HM::objectListBathroom)
+      .Field("objectListBedroom", &HM::objectListBedroom)
+      .Field("objectListCloset", &HM::objectListCloset)
+      .Field("objectListKitchen", &HM::objectListKitchen)
+      .Field("objectListOutside", &HM::objectListOutside)
+      .Field("objectListBedroomFlower", &HM::objectListBedroomFlower);
+  using HP = HideForCameraProperties;
+  registry.Register<HP>("HideForCameraProperties")
+      .Field("isVisibleBedroom", &HP::isVisibleBedroom)
+      .Field("isVisibleBathroom", &HP::isVisibleBathroom)
+      .Field("isVisibleKitchen", &HP::isVisibleKitchen)
+      .Field("isVisibleCloset", &HP::isVisibleCloset)
+      .Field("isVisibleOutside", &HP::isVisibleOutside)
+      .Field("isVisibleBedroomFlower", &HP::isVisibleBedroomFlower);
   using AA = ApartmentAlone_Manager;
   registry.Register<AA>("ApartmentAlone_Manager")
       .Field("doorFront", &AA::doorFront)
@@ -450,7 +474,10 @@ void RegisterWorldComponents() {
       .Field("ringOuter", &Clock_Manager::ringOuter)
       .Field("isWorldObject", &Clock_Manager::isWorldObject)
       .Field("isWorldObjectStatic", &Clock_Manager::isWorldObjectStatic);
-  registry.Register<Inventory_Manager>("Inventory_Manager").Field("cameraInventory", &Inventory_Manager::cameraInventory);
+  registry.Register<Inventory_Manager>("Inventory_Manager")
+      .Field("cameraInventory", &Inventory_Manager::cameraInventory)
+      .Field("tutorialText02a", &Inventory_Manager::tutorialText02a)
+      .Field("tutorialText03", &Inventory_Manager::tutorialText03);
   registry.Register<Light_Controller>("Light_Controller")
       .Field("startTiming", &Light_Controller::startTiming)
       .Field("endTiming", &Light_Controller::endTiming)
