@@ -39,7 +39,8 @@ std::string OfficeScene() {
                              Json::object())
                       .Child(Trigger("Pivot", {0, 0, 0.65})));
   roots.push_back(ObjectNode({"Chair_Office", Kind::Sit, Use::None, Id::ChairOffice, {0, 0, -1.4}, 0, {0.5, 1.0, 0.5}, 0.5},
-                             Json{{"sitProperties", {{"type", 4}}}, {"sitProperties.objAnimator", "Chair_Office"}})
+                             Json{{"sitProperties", {{"type", 4}}}, {"sitProperties.objAnimator", "Chair_Office"},
+                                  {"basicProperties.staticPivotList", {"Chair_Office/SitPivot"}}})
                       .Comp("Animator", Json{{"controller", "OfficeChair"}})
                       .Child(Trigger("SitPivot", {0, 0, 0}).Child(Trigger("GoTo", {0.65, 0, 0}))));
   {

@@ -8,6 +8,8 @@
 
 #include "ApartmentFixture.h"
 #include "actions/ToolsActors.h"
+#include "audio/AudioEventInstance.h"
+#include "audio/AudioObject.h"
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
 #include "core/World_Interactions.h"
@@ -229,6 +231,30 @@ TEST_F(ApartmentSetUp, DoorsLocksAndSwitchesChangeSilently) {
   EXPECT_TRUE(am->GetLightSwitchState(L::Bathroom));
   EXPECT_FALSE(am->GetLightSwitchState(L::Kitchen));
   EXPECT_FALSE(am->GetLightSwitchState(L::Outside));
+}
+
+TEST_F(ApartmentSetUp, TheBabyStartsCryingOnceAndTheAmbienceBedsKeepToTheirRooms) {
+  const auto emitter = [this](AudioEventInstanceID id) {
+    auto* e = engine::GameObject::Create("Emitter")->AddComponent<AudioEventInstance>();
+    e->eventID = id;
+    hub->worldAmbientAudioEventInstances.push_back(e);
+    return e;
+  };
+  AudioEventInstance* baby = emitter(AudioEventInstanceID::NeighbourBaby);
+  AudioEventInstance* fridge = emitter(AudioEventInstanceID::FridgeHumming);
+  AudioEventInstance* pipes = emitter(AudioEventInstanceID::PS_Bathroom_Pipes);
+  am->StartBabyCry();
+  ASSERT_NE(baby->audioObjectInstance, nullptr);
+  const auto crying = baby->audioObjectInstance;
+  am->StartBabyCry();
+  EXPECT_EQ(baby->audioObjectInstance, crying) << "a crying baby is not started again";
+
+  am->StartApartmentAmbientAudio();
+  ASSERT_NE(fridge->audioObjectInstance, nullptr);
+  EXPECT_FALSE(fridge->audioObjectInstance->isTimelineDependent);
+  ASSERT_NE(pipes->audioObjectInstance, nullptr);
+  EXPECT_TRUE(pipes->audioObjectInstance->isTimelineDependent);
+  EXPECT_EQ(pipes->audioObjectInstance->instanceLocation, L::Bathroom);
 }
 
 // ---- hide for camera

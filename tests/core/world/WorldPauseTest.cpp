@@ -8,6 +8,8 @@
 #include "core/save/MusicStingEvent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "story/Story_World.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -151,12 +153,15 @@ TEST_F(PauseTest, PlayingParticlesPauseAndEveryPausedOneResumes) {
 
 TEST_F(PauseTest, TheApartmentRainStopsAndComesBackAsItWas) {
   Apartment_Manager* apartment = hub->apartmentManager.get();
+  apartment->rainShader = engine::GameObject::Create("Rain_Window")->AddComponent<engine::MeshRenderer>();
+  engine::Material* rain = apartment->rainShader->material();
   apartment->SetRainState(Apartment_Manager::RainState::High);
   world->PauseWorld(PauseType::InGamePause);
-  EXPECT_TRUE(apartment->rainMotionStopped);
+  EXPECT_FLOAT_EQ(rain->GetFloat("_RainSpeed"), 0.0f);
+  EXPECT_FLOAT_EQ(rain->GetFloat("_RainAmount"), 1.0f);
   EXPECT_EQ(apartment->currentRainState, Apartment_Manager::RainState::High);
   world->UnPauseWorld(PauseType::InGamePause);
-  EXPECT_FALSE(apartment->rainMotionStopped);
+  EXPECT_FLOAT_EQ(rain->GetFloat("_RainSpeed"), 0.2f);
   EXPECT_EQ(apartment->currentRainState, Apartment_Manager::RainState::High);
 }
 
