@@ -36,7 +36,7 @@ TEST_F(ProgramTest, ALevelsActorPlaysAnActionBackToIdleAndReturnsToTheIdleAsked)
   const Animation_Manager* catalogue = hub->animationManager.get();
   ASSERT_NE(catalogue, nullptr);
   ASSERT_TRUE(RunUntil([&] { return control->currentAnimBaseStateHash == catalogue->idleState; }, 30));
-  EXPECT_EQ(control->actionAnimState, ActionAnimationState::AtIdle);
+  EXPECT_EQ(control->actionAnimState, ActionAnimationState::ForcedToIdle) << "the level's set-up forced her main idle";
 
   // A door opening as its starter fires it: entered, then back at the idle,
   // and the poll takes the end once.

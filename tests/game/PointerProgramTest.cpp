@@ -17,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
@@ -48,12 +49,26 @@ TEST_F(ProgramTest, ThePlayersPointerGatesInputAndHoversWhatTheMainCameraShows) 
 
   Obj_Properties_Class* door = hub->apartmentManager->doorFront.get();
   ASSERT_TRUE(door && door->basicProperties.mainCollider);
-  const engine::Vector3 screen = cameras.mainCam->WorldToScreenPoint(door->basicProperties.mainCollider->bounds().center);
+  // The evening starts in the corridor, where a wall hides the door's middle: tap a part of it in view.
+  const engine::Bounds bounds = door->basicProperties.mainCollider->bounds();
+  engine::Vector3 screen;
+  bool inView = false;
+  for (int i = 0; i < 125 && !inView; ++i) {
+    const engine::Vector3 f(static_cast<float>(i % 5) / 4 - 0.5f, static_cast<float>(i / 5 % 5) / 4 - 0.5f,
+                            static_cast<float>(i / 25) / 4 - 0.5f);
+    const engine::Vector3 point = bounds.center + engine::Vector3::Scale(bounds.size() * 0.9f, f);
+    screen = cameras.mainCam->WorldToScreenPoint(point);
+    engine::RaycastHit hit;
+    inView = engine::Physics::Raycast(cameras.mainCam->ScreenPointToRay(screen), hit, Player_Navigation::rayLength,
+                                      nav->RaycastMask()) &&
+             hit.collider && &hit.collider->transform().root() == &door->transform();
+  }
+  ASSERT_TRUE(inView);
   auto& input = engine::Runtime::Current().GetService<engine::input::InputSystem>();
   input.Inject(InputEvent::Finger(InputEventType::TouchDown, 1, {screen.x, screen.y}));
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(program->RunFrame());
-  EXPECT_EQ(nav->hoverObject.get(), &door->transform());
+  EXPECT_EQ(nav->hoverObject.get(), &door->transform()) << (nav->hoverObject ? nav->hoverObject->gameObject().name() : "none");
   input.Inject(InputEvent::Finger(InputEventType::TouchUp, 1, {screen.x, screen.y}));
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(program->RunFrame());

@@ -46,8 +46,11 @@ TEST_F(SceneSetUp, TheFirstEveningStartsAtTheElevatorWithTheKeyBoxInThePlant) {
     EXPECT_TRUE(Carries(hub->actorCopProperties, *item)) << (*item)->gameObject().name();
   EXPECT_FALSE(Carries(hub->actorPlayerProperties, am.objHouseKeys));
 
-  // The street light runs with the level: red from its first frame.
-  ASSERT_TRUE(RunUntil([] { return Apartment_Manager::redLightState; }, 5));
+  // The street light runs with the level's world time.
+  const float timer = am.redLightStateTimer;
+  EXPECT_GT(timer, 0.0f);
+  EXPECT_LE(timer, 40.0f);
+  EXPECT_TRUE(RunUntil([&] { return am.redLightStateTimer != timer; }, 60));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the spot on the apartment's walkable floor, on the actor's own marker; the
 // apartment's seats and waypoints are bound and an actor sits on one and gets up.
 #include "ProgramFixture.h"
+#include "actions/ToolsActors.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "animation/AnimController.h"
@@ -109,8 +110,12 @@ TEST_F(WalkProgramTest, ThePlayerOpensAndClosesTheBathroomDoorThenBoltsItAndFind
   Obj_Properties_Class* door = hub->apartmentManager->doorBathroom.get();
   ASSERT_NE(door->doorProperties.doorAnimator, nullptr) << "the door runs on its own animator";
   EXPECT_EQ(door->doorProperties.doorState, DoorState::Closed);
+  EXPECT_TRUE(door->doorProperties.isLocked) << "the evening starts with the bathroom locked";
   Player_Properties* player = hub->actorPlayerProperties.get();
   auto* executor = player->gameObject().GetComponent<Player_Interactions>();
+  // Inside the apartment, with the bathroom's bolt drawn.
+  ToolsActors::SnapActorToTransform(&player->transform(), hub->apartmentManager->waypointHouseEntry.get(), true);
+  door->doorProperties.UnlockDoor(Obj_Properties_Class::ObjectTriggerMode::Remote, nullptr);
   for (const PlayerActionParameter ask : {PlayerActionParameter::Open, PlayerActionParameter::Close}) {
     const DoorState rest = ask == PlayerActionParameter::Open ? DoorState::Open : DoorState::Closed;
     ToolsActions::AddAction(*player->currentActorContent, ActionID::UseDoorAction, ask, &door->transform(),
@@ -132,7 +137,7 @@ TEST_F(WalkProgramTest, ThePlayerOpensAndClosesTheBathroomDoorThenBoltsItAndFind
   // The door's bolt: thrown at its clip's event, the door is locked and only rattles.
   Obj_Properties_Class* lock = door->doorProperties.doorLockObject.get();
   ASSERT_NE(lock, nullptr) << "the bolt lock fitted itself to its door";
-  EXPECT_FALSE(door->doorProperties.isLocked) << "the authored bolt is drawn";
+  EXPECT_FALSE(door->doorProperties.isLocked) << "the bolt is drawn";
   const auto runQueue = [&] {
     return RunUntil([&] {
       return executor->globalActions.empty() &&
