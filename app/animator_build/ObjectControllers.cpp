@@ -302,15 +302,17 @@ Controller PoliceCar() {
   c.name = "PoliceCar";
   c.parameters = {{"CarAnimation", "Int"}, {"doAction", "Trigger"}};
   c.AddClip(MakeClip("Rest", 2.f, true));
-  c.AddClip(MakeClip("Drive", 8.f));
-  c.AddClip(MakeClip("DriveFast", 1.f));
+  // The car stops below the building as the officer gets out, and is gone once it has driven off.
+  c.AddClip(MakeClip("DriveArrive", 8.f, false, {Fire(7.9f, "CopsArrivalEvent")}));
+  c.AddClip(MakeClip("DriveArriveFast", 1.f, false, {Fire(0.9f, "CopsArrivalEvent")}));
+  c.AddClip(MakeClip("DriveDepart", 8.f, false, {Fire(7.9f, "CopsDepartureEvent")}));
   Layer l = BaseLayer("Away");
   l.states.push_back(MakeState("Away", "Rest"));
   l.states.push_back(MakeState("Parked", "Rest"));
   // CarAnimation: Reset 1, Start 2, StartFast 3, Depart 4.
-  l.states.push_back(MakeState("Arrive", "Drive", {Exit("Parked")}));
-  l.states.push_back(MakeState("ArriveFast", "DriveFast", {Exit("Parked")}));
-  l.states.push_back(MakeState("Depart", "Drive", {Exit("Away")}));
+  l.states.push_back(MakeState("Arrive", "DriveArrive", {Exit("Parked")}));
+  l.states.push_back(MakeState("ArriveFast", "DriveArriveFast", {Exit("Parked")}));
+  l.states.push_back(MakeState("Depart", "DriveDepart", {Exit("Away")}));
   l.anyStateTransitions.push_back(When("Away", {Flag("doAction"), Is("CarAnimation", 1)}, 0.f));
   l.anyStateTransitions.push_back(When("Arrive", {Flag("doAction"), Is("CarAnimation", 2)}));
   l.anyStateTransitions.push_back(When("ArriveFast", {Flag("doAction"), Is("CarAnimation", 3)}));

@@ -189,7 +189,8 @@ class Apartment_Manager : public engine::Component {
   std::vector<engine::Ref<Obj_Properties_Class>> dinnerItemsList;
   std::vector<engine::Ref<Obj_Properties_Class>> apartmentLightSwitches;
 
-  // What each room camera shows; objectListAll is their union.
+  // What each room camera shows, joined anew from the hide-for-camera lists at
+  // every level start; objectListAll is their union.
   ObjectList objectListBathroom;
   ObjectList objectListBedroom;
   ObjectList objectListCloset;

@@ -24,6 +24,12 @@ void SetLightAndFlare(engine::Light* light, engine::GameObject* flare, bool on) 
 
 }  // namespace
 
+Obj_CopCarManager::Obj_CopCarManager() {
+  OnAnimationEvent("CopsArrivalEvent", [this](const engine::AnimationEvent&) { CopsArrivalEvent(); });
+  OnAnimationEvent("CopsDepartureEvent", [this](const engine::AnimationEvent&) { CopsDepartureEvent(); });
+  OnAnimationEvent("PlaySfx", [this](const engine::AnimationEvent& e) { PlaySfx(e.stringParameter); });
+}
+
 void Obj_CopCarManager::Awake() {
   manager = Manager::FindHub();
   if (manager)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/time/Routine.h"
@@ -14,8 +15,9 @@ class Light;
 class AudioObject;
 class Manager;
 
-class Obj_CopCarManager : public engine::Component {
+class Obj_CopCarManager : public engine::Component, public engine::AnimationEventReceiver {
  public:
+  Obj_CopCarManager();
   enum class CarAnimation { Reset = 1, Start = 2, StartFast = 3, Depart = 4 };
 
   engine::Ref<Manager> manager;

@@ -380,13 +380,7 @@ void RegisterWorldComponents() {
       .Field("shadowPlaneCollisionTargets", &Apartment_Manager::shadowPlaneCollisionTargets)
       .Field("corridorLights", &Apartment_Manager::corridorLights)
       .Field("corridorLightToTurnOffInElevator", &Apartment_Manager::corridorLightToTurnOffInElevator)
-      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager)
-      .Field("objectListBathroom", &Apartment_Manager::objectListBathroom)
-      .Field("objectListBedroom", &Apartment_Manager::objectListBedroom)
-      .Field("objectListCloset", &Apartment_Manager::objectListCloset)
-      .Field("objectListKitchen", &Apartment_Manager::objectListKitchen)
-      .Field("objectListOutside", &Apartment_Manager::objectListOutside)
-      .Field("objectListBedroomFlower", &Apartment_Manager::objectListBedroomFlower);
+      .Field("floorReferenceManager", &Apartment_Manager::floorReferenceManager);
   using HM = HideForCameraManager;
   registry.Register<HM>("HideForCameraManager")
       .Field("objectListBathroom", &HM::objectListBathroom)

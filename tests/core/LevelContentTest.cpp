@@ -92,6 +92,17 @@ class LevelPairs : public HubTest, public ::testing::WithParamInterface<PairCase
 
 }  // namespace
 
+// The loop's start shows one of the navigation blockers of the hallway and the
+// apartment; the level's own floors and doors are walked without them.
+static void LiftBlockers(Manager& hub) {
+  for (engine::GameObject* blocker :
+       {hub.apartmentManager ? hub.apartmentManager->blockerCorridor.get() : nullptr,
+        hub.apartmentManager ? hub.apartmentManager->blockerApartment.get() : nullptr,
+        hub.apartmentAloneManager ? hub.apartmentAloneManager->blockerCorridor.get() : nullptr,
+        hub.apartmentAloneManager ? hub.apartmentAloneManager->blockerApartment.get() : nullptr})
+    if (blocker) blocker->SetActive(false);
+}
+
 TEST_P(LevelPairs, SetsUpWithoutAnAuthoringErrorAndEveryReferenceResolves) {
   const PairCase& c = GetParam();
   Manager* hub = BootIntoLevel(c.type);
@@ -137,6 +148,8 @@ TEST_P(LevelPairs, SetsUpWithoutAnAuthoringErrorAndEveryReferenceResolves) {
   }
 
   // Every pivot and trigger stands exactly on the floor and on the baked mesh.
+  LiftBlockers(*hub);
+  runtime->RunFrames(1);
   const std::vector<Placed> triggers = TaggedInActiveScene("Trigger");
   EXPECT_FALSE(triggers.empty());
   for (const Placed& p : triggers) {
@@ -173,6 +186,7 @@ class ApartmentScenes : public HubTest, public ::testing::WithParamInterface<Sce
   }
   // The story's step is held so the elevator does not close itself meanwhile.
   void OpenEveryDoor(Manager& hub) {
+    LiftBlockers(hub);
     hub.storyPlayer->SetEnabled(false);
     for (const auto& door : hub.allDoorsList) door->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
     runtime->RunFrames(2);
@@ -264,6 +278,7 @@ TEST_P(ApartmentScenes, TheFrontDoorOpenedInPlayShutsTheHallwayOffAgainAtTheNext
   Obj_Properties_Class* bedroom = DoorOf("Door_Bedroom");
   ASSERT_TRUE(door && bedroom);
   hub->storyPlayer->SetEnabled(false);
+  LiftBlockers(*hub);
   door->doorProperties.SetDoorState(PlayerActionParameter::Open, nullptr);
   bedroom->doorProperties.SetDoorState(PlayerActionParameter::Close, nullptr);
   runtime->RunFrames(60);

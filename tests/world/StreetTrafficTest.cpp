@@ -133,6 +133,7 @@ class PoliceCar : public worldobjects::ObjectTest {
     car = object->AddComponent<Obj_CopCarManager>();
     animator = object->AddComponent<engine::Animator>();
     animator->controllerName = "PoliceCar";
+    animator->SetRuntimeAnimatorController("PoliceCar");
     car->lightRed = Child(&object->transform(), "LightRed", "Untagged")->gameObject().AddComponent<engine::Light>();
     car->lightBlue = Child(&object->transform(), "LightBlue", "Untagged")->gameObject().AddComponent<engine::Light>();
     car->flareRed = &Child(&object->transform(), "FlareRed", "Untagged")->gameObject();
@@ -168,7 +169,7 @@ TEST_F(PoliceCar, ArrivalFlashesWithSirenAndTheResetStopsEverything) {
   EXPECT_NE(car->activeCopSirenAudioObject, nullptr);
   EXPECT_TRUE(car->enableFlickerLights);
   EXPECT_EQ(animator->GetInteger("CarAnimation"), static_cast<int>(Obj_CopCarManager::CarAnimation::Start));
-  EXPECT_GT(Toggles(60), 1) << "two seconds of flashing";
+  EXPECT_GT(Toggles(60), 1) << "a second of flashing";
 
   // A paused world holds the lights as they are.
   hub->worldInteractions->worldIsPaused = true;
@@ -189,13 +190,15 @@ TEST_F(PoliceCar, ArrivalFlashesWithSirenAndTheResetStopsEverything) {
 
 TEST_F(PoliceCar, TheClipEventsSetTheStoryFactAndReleaseTheTraffic) {
   hub->storyWorld->copsHaveArrived = std::make_shared<ActorKnowledge>("copsHaveArrived");
-  car->CopsArrivalEvent();
-  EXPECT_TRUE(hub->storyWorld->copsHaveArrived->state);
   Apartment_Manager::copsArrivalState = true;
+  car->TriggerCarArrival(true);
+  runtime->RunFrames(90);  // the fast arrival takes a second
+  EXPECT_TRUE(hub->storyWorld->copsHaveArrived->state);
   car->TriggerCarDeparture();
   EXPECT_EQ(car->activeCopSirenAudioObject, nullptr);
   EXPECT_EQ(animator->GetInteger("CarAnimation"), static_cast<int>(Obj_CopCarManager::CarAnimation::Depart));
-  car->CopsDepartureEvent();
+  EXPECT_TRUE(Apartment_Manager::copsArrivalState) << "until the car has driven off";
+  runtime->RunFrames(600);
   EXPECT_FALSE(Apartment_Manager::copsArrivalState);
 }
 

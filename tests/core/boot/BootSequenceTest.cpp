@@ -369,7 +369,10 @@ TEST_F(WholeBootTest, FirstBootReachesThePromptWithTheGateArmedAndTheCamerasOff)
     ASSERT_TRUE(control->anim->runtimeAnimatorController());
     EXPECT_EQ(control->anim->runtimeAnimatorController()->name, "Actor");
     EXPECT_EQ(control->anim->GetInteger("currentIdleStateHash"), hub->animationManager->idleState);
-    EXPECT_EQ(control->actionAnimState, ActionAnimationState::AtIdle);
+    // The apartment's set-up forces the wife and the officer into their main idle.
+    const bool forced = actor == hub->actorWife || actor == hub->actorCop;
+    EXPECT_EQ(control->actionAnimState, forced ? ActionAnimationState::ForcedToIdle : ActionAnimationState::AtIdle)
+        << actor->gameObject().name();
   }
   // The animation catalogue holds the generated state records and baked clip data.
   ASSERT_TRUE(hub->animationManager);
