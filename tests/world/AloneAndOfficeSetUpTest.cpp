@@ -7,6 +7,7 @@
 
 #include "ApartmentFixture.h"
 #include "animation/Timeline_Manager.h"
+#include "audio/AudioEventInstance.h"
 #include "audio/AudioObject.h"
 #include "camera/Camera_Controller.h"
 #include "core/World_Interactions.h"
@@ -129,6 +130,30 @@ TEST_F(AloneSetUp, TheCameraAnnouncesItsRoomAndHidesNothing) {
   cameraObject->AddComponent<RoomAssociation>()->cameraLocation = L::Closet;
   alone->SetHideForCameraState(camera);
   EXPECT_EQ(rooms, (std::vector<L>{L::Bedroom, L::Closet}));
+}
+
+TEST_F(AloneSetUp, TheAmbienceBedsStartWithTheirCutsceneFlagAndRoom) {
+  struct Bed {
+    AudioEventInstanceID id;
+    bool cutscene;
+    L room;
+  };
+  const Bed beds[] = {{AudioEventInstanceID::PS_Alone_LivingRoom_Window, false, L::Kitchen},
+                      {AudioEventInstanceID::PS_Alone_Bathroom_Pipes, true, L::Bathroom},
+                      {AudioEventInstanceID::PS_Alone_Bedroom_Window, false, L::Bedroom}};
+  std::vector<AudioEventInstance*> emitters;
+  for (const Bed& bed : beds) {
+    auto* e = engine::GameObject::Create("Emitter")->AddComponent<AudioEventInstance>();
+    e->eventID = bed.id;
+    hub->worldAmbientAudioEventInstances.push_back(e);
+    emitters.push_back(e);
+  }
+  alone->StartApartmentAloneAmbientAudio();
+  for (std::size_t i = 0; i < emitters.size(); ++i) {
+    ASSERT_NE(emitters[i]->audioObjectInstance, nullptr) << i;
+    EXPECT_EQ(emitters[i]->audioObjectInstance->isTimelineDependent, beds[i].cutscene) << i;
+    EXPECT_EQ(emitters[i]->audioObjectInstance->instanceLocation, beds[i].room) << i;
+  }
 }
 
 // ---- the office

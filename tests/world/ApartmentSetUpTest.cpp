@@ -19,6 +19,7 @@
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
+#include "narrative/ActorLineID.h"
 #include "story/Story_Wife.h"
 #include "world/HideForCameraManager.h"
 #include "world/Obj_Anim_Interactions.h"
@@ -255,6 +256,21 @@ TEST_F(ApartmentSetUp, TheBabyStartsCryingOnceAndTheAmbienceBedsKeepToTheirRooms
   ASSERT_NE(pipes->audioObjectInstance, nullptr);
   EXPECT_TRUE(pipes->audioObjectInstance->isTimelineDependent);
   EXPECT_EQ(pipes->audioObjectInstance->instanceLocation, L::Bathroom);
+}
+
+TEST_F(ApartmentSetUp, TheWindowsTakeTheLineAndTheCorridorLightsGoTogether) {
+  Obj_Properties_Class* window = Wake(MakeObject("Window_Kitchen", C::Static));
+  hub->allWindowsList = {window};
+  am->UpdateWindowDescription(static_cast<ActorLineID>(1));
+  EXPECT_EQ(window->baseDescription.objDescription, std::string(ActorLineIDName(static_cast<ActorLineID>(1))));
+  am->corridorLights = {engine::GameObject::Create("CorridorLight_01"), engine::GameObject::Create("CorridorLight_02")};
+  am->corridorLightToTurnOffInElevator = am->corridorLights[1];
+  am->ToggleCorridorLights(false);
+  EXPECT_FALSE(am->corridorLights[0]->activeSelf());
+  EXPECT_FALSE(am->corridorLights[1]->activeSelf());
+  am->ToggleMainCorridorLight(true);
+  EXPECT_FALSE(am->corridorLights[0]->activeSelf());
+  EXPECT_TRUE(am->corridorLights[1]->activeSelf());
 }
 
 // ---- hide for camera
