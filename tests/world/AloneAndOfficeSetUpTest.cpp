@@ -139,7 +139,9 @@ TEST_F(AloneSetUp, TheAmbienceBedsStartWithTheirCutsceneFlagAndRoom) {
     L room;
   };
   const Bed beds[] = {{AudioEventInstanceID::PS_Alone_LivingRoom_Window, false, L::Kitchen},
+                      {AudioEventInstanceID::PS_Alone_Bathroom_Neighbor, true, L::Bathroom},
                       {AudioEventInstanceID::PS_Alone_Bathroom_Pipes, true, L::Bathroom},
+                      {AudioEventInstanceID::PS_Alone_Bathroom_Window, false, L::Bathroom},
                       {AudioEventInstanceID::PS_Alone_Bedroom_Window, false, L::Bedroom}};
   std::vector<AudioEventInstance*> emitters;
   for (const Bed& bed : beds) {
@@ -258,6 +260,21 @@ TEST_F(OfficeSetUp, BeforeTheFlashbackTheRevolverSitsOnTheFathersHolsterAndThePl
   EXPECT_TRUE(office->parentLightsDream->activeSelf());
   EXPECT_FALSE(office->parentLightsReal->activeSelf());
   EXPECT_FALSE(office->missedBackToReality);
+}
+
+TEST_F(OfficeSetUp, TheSetUpStartsTheOfficeBedsTiedToTheCutscenes) {
+  std::vector<AudioEventInstance*> beds;
+  for (AudioEventInstanceID id : {AudioEventInstanceID::PS_Office_Top, AudioEventInstanceID::PS_Office_Bottom}) {
+    auto* e = engine::GameObject::Create("Emitter")->AddComponent<AudioEventInstance>();
+    e->eventID = id;
+    hub->worldAmbientAudioEventInstances.push_back(e);
+    beds.push_back(e);
+  }
+  office->SetOfficeInitialState();
+  for (const AudioEventInstance* bed : beds) {
+    ASSERT_NE(bed->audioObjectInstance, nullptr);
+    EXPECT_TRUE(bed->audioObjectInstance->isTimelineDependent);
+  }
 }
 
 TEST_F(OfficeSetUp, TheLightSetupsFollowTheirTable) {

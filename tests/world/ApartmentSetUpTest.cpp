@@ -175,11 +175,11 @@ TEST_F(ApartmentSetUp, AFirstEntryStartsAtTheElevatorWithTheKeyBoxHiddenAndTheBo
 
 TEST_F(ApartmentSetUp, ALaterLoopStartsAtTheHouseEntryWithTheKeysAndTheElevatorShut) {
   Manager::currentSaveGame->gotInsideApartment = true;
-  front->boltLockProperties.SetBoltLock(true, Obj_Properties_Class::ObjectTriggerMode::Remote, nullptr);
+  front->boltLockProperties.SetBoltLock(false, Obj_Properties_Class::ObjectTriggerMode::Remote, nullptr);
   am->SetApartmentInitialState();
   EXPECT_TRUE(Carries(player, am->objHouseKeys));
   EXPECT_EQ(am->objKeyBox->pickUpProperties.currentParentType, P::RemovedFromWorld);
-  EXPECT_TRUE(front->boltLockProperties.isOpen) << "the bolt is left drawn";
+  EXPECT_TRUE(front->boltLockProperties.isOpen) << "the front door is unlocked, its bolt drawn";
   EXPECT_EQ(player.root->position(), am->waypointHouseEntry->position());
   EXPECT_TRUE(Shown(am->blockerCorridor));
   EXPECT_FALSE(Shown(am->blockerApartment));
@@ -217,11 +217,12 @@ TEST_F(ApartmentSetUp, DoorsLocksAndSwitchesChangeSilently) {
   layout.doorFront->doorProperties.isLocked = true;
   am->switchBathroom->UpdateSwitchState(false, Obj_Properties_Class::ObjectTriggerMode::Remote);
   am->switchLivingRoom->UpdateSwitchState(true, Obj_Properties_Class::ObjectTriggerMode::Remote);
-  Manager::currentSaveGame->gotInsideApartment = true;  // the bolt is left as it is
-  front->boltLockProperties.SetBoltLock(true, Obj_Properties_Class::ObjectTriggerMode::Remote, nullptr);
+  Manager::currentSaveGame->gotInsideApartment = true;  // no bolt shut for a first entry
+  front->boltLockProperties.SetBoltLock(false, Obj_Properties_Class::ObjectTriggerMode::Remote, nullptr);
   am->SetApartmentInitialState();
   EXPECT_TRUE(layout.doorBathroom->doorProperties.isLocked);
   EXPECT_FALSE(layout.doorFront->doorProperties.isLocked);
+  EXPECT_TRUE(front->boltLockProperties.isOpen) << "unlocking the front door draws its bolt";
   EXPECT_TRUE(am->switchBathroom->switchProperties.switchActive);
   EXPECT_FALSE(am->switchBedroom->switchProperties.switchActive);
   EXPECT_FALSE(am->switchLivingRoom->switchProperties.switchActive);
