@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class PlayableDirector;
 namespace ui {
 class Graphic;
 }
@@ -14,7 +15,8 @@ class Graphic;
 class Manager;
 class RefProbe_Manager;
 
-// The cutscenes the game code names so far.
+// The cutscenes; each plays the timeline of its name with a lower-case first
+// letter ("intro_Default").
 enum class TimelineSequences {
   None = 0,
   Intro_Default = 1,
@@ -26,19 +28,24 @@ enum class TimelineSequences {
   Apartment_OfficeDream = 7,
   Apartment_Office = 8,
   Apartment_IdleMoment = 9,
+  Office_Ending = 10,
   Office_ApartmentAlone = 11,
   Office_ApartmentAloneCredits = 12,
+  Office_RestartBackToReality = 13,
   Office_ForgetEverything = 14,
   ApartmentAlone_Start = 15,
   ApartmentAlone_Exit = 16,
   Credits_FakeEnding = 17,
   RestartLoopStart = 18,
   Elevator_Intro = 19,
+  Elevator_Intro_ApartmentAlone = 20,
   RestartBackToReality_Office = 21
 };
 
 // The member's name ("Apartment_End"); the number for a value that is no member.
 std::string TimelineSequenceName(TimelineSequences sequence);
+// The timeline asset the sequence plays ("intro_Default").
+std::string TimelineSequenceAssetName(TimelineSequences sequence);
 
 class Timeline_Manager : public engine::Component {
  public:
@@ -47,6 +54,8 @@ class Timeline_Manager : public engine::Component {
   TimelineSequences sequenceToStartAfterLoad = TimelineSequences::None;
   TimelineSequences currentSequence = TimelineSequences::None;
   bool inCutscene = false;
+  // Plays the sequences; on this object.
+  engine::Ref<engine::PlayableDirector> playableDirector;
 
   // The full-screen picture of the camera rendering into the texture; the
   // fades to the office set its colour's alpha (authored).
@@ -63,9 +72,22 @@ class Timeline_Manager : public engine::Component {
 
   // Binds to the hub; the menu camera renders the hub's main-menu layers.
   void InitializeTimelineManager();
+  // Plays the sequence's timeline; logs and plays nothing when it has none.
   void StartSequence(TimelineSequences sequence);
+  // The director stopped (ended or was stopped): the cutscene is over and
+  // the world starts after those that open play.
+  void OnSequenceStopped();
+  // The pocket-watch rings and the menu camera for a cutscene that opens the
+  // next loop after a load.
+  void SetSequenceRingsProperties(TimelineSequences sequence);
+  void SetSequenceCameraAndFades(TimelineSequences sequence);
+  void OnDestroy() override;
   // Re-renders the menu's reflection from the given probe.
   void RefreshMainMenuReflectionProbe(RefProbe_Manager* probe);
   // The camera renders into the picture's texture, or stops.
   void SetSelectedCameraTargetTexture(engine::Camera* camera, bool on);
+
+ private:
+  void RunSequenceStartEffects(TimelineSequences sequence);
+  int stoppedListener_ = -1;
 };

@@ -304,4 +304,7 @@ void InstallHubServicesForWorldController() {
   seams.createPlayerRoomTone = [](Manager& hub) { return hub.CreatePlayerRoomToneAudioInstance(); };
   seams.timeScaleFastHeld = [] { return KeyHeld(&Input_Manager::inputTimeScaleFast); };
   seams.timeScaleSlowHeld = [] { return KeyHeld(&Input_Manager::inputTimeScaleSlow); };
+  seams.onGoingDayWorldSetup = [](Manager& hub) {
+    if (hub.storyPlayer) hub.storyPlayer->OnGoingDayWorldSetup();
+  };
 }

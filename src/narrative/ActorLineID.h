@@ -388,8 +388,8 @@
   X(ActorLine_377, 377) \
   X(ActorLine_378, 378) \
   X(ActorLine_379, 379) \
-  X(ActorLine_380, 380) \
-  X(ActorLine_381, 381) \
+  X(StormGettingCloser, 380) \
+  X(StormHeavyRain, 381) \
   X(ActorLine_382, 382) \
   X(ActorLine_383, 383) \
   X(ActorLine_384, 384) \

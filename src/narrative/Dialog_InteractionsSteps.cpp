@@ -689,9 +689,10 @@ void Dialog_Interactions::ExecuteDialogReply(const std::shared_ptr<actorDialog>&
     return;
   }
   // The father's story takes the choice.
-  if (hub && hub->storyFather && hub->storyFather->tomasStartedReplyToFather)
+  if (hub && hub->storyFather && hub->storyFather->tomasStartedReplyToFather) {
+    hub->storyFather->selectedTomasDialogReply = reply;
     hub->storyFather->tomasStartedReplyToFather->state = true;
-  else
+  } else
     Utilities::LogError("ExecuteDialogReply(" + reply->dialogName + ") ERROR: the father's story cannot take the reply!");
 }
 

@@ -1,6 +1,8 @@
 #include "story/Story_Cop.h"
 
+#include "animation/Player_Properties.h"
 #include "core/Manager.h"
+#include "story/StoryScriptFrame.h"
 
 StoryScriptRegistry& Story_Cop::GetStoryScriptRegistry() {
   if (registry_) return *registry_;
@@ -20,7 +22,29 @@ StoryScriptRegistry& Story_Cop::GetStoryScriptRegistry() {
 }
 
 void Story_Cop::InitializeScript(SceneLoadType loadType) {
-  if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
+  if (loadType == SceneLoadType::SceneLoaded) {
+    manager = Manager::FindHub();
+    StoryScriptFrame::BindActor("ACTOR_COP", playerInteractions, playerProperties);
+    StoryScriptFrame::PlaceInElevator(playerProperties.get());
+  }
   lastInitialization_ = loadType;
   initialized_ = true;
+  GenerateCustomProperties();
+  ResetCustomScriptVariables();
 }
+
+bool Story_Cop::RulesRunThisFrame() const { return StoryScriptFrame::ActorRunsUnpaused(playerProperties.get()); }
+
+void Story_Cop::Update() {
+  if (!RulesRunThisFrame()) return;
+  ActorPropertyManager();
+  ActorKnowledgeManager();
+  ManageBusyState();
+}
+
+// The officer's own properties come with his rules; his list starts empty each level.
+void Story_Cop::GenerateCustomProperties() {
+  if (playerProperties) playerProperties->customProperties.clear();
+}
+
+void Story_Cop::ResetCustomScriptVariables() {}

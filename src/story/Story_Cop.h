@@ -18,10 +18,15 @@ namespace engine {
 class Transform;
 }
 class Manager;
+class Player_Interactions;
+class Player_Properties;
 
 class Story_Cop : public engine::Component {
  public:
   engine::Ref<Manager> manager;
+  // The actor's executor and state components ("ACTOR_COP").
+  engine::Ref<Player_Interactions> playerInteractions;
+  engine::Ref<Player_Properties> playerProperties;
 
 #define STORY_COP_FACT_FIELD(name) std::shared_ptr<ActorKnowledge> name = std::make_shared<ActorKnowledge>();
   STORY_COP_FACTS(STORY_COP_FACT_FIELD)
@@ -45,6 +50,18 @@ class Story_Cop : public engine::Component {
   StoryScriptRegistry& GetStoryScriptRegistry();
 
   void DoIdleTask() {}
+
+  // The per-frame step: the rules, only while the actor is active and the
+  // world runs. The rules themselves come with the script's own rules.
+  void Update() override;
+  bool RulesRunThisFrame() const;
+  void ActorPropertyManager() {}
+  void ActorKnowledgeManager() {}
+  void ManageBusyState() {}
+  // The script-made properties anew, into the actor's custom list.
+  void GenerateCustomProperties();
+  // The working variables back to their start values.
+  void ResetCustomScriptVariables();
 
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.

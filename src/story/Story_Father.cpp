@@ -2,7 +2,11 @@
 
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
+#include "animation/Player_Properties.h"
 #include "core/Manager.h"
+#include "narrative/ActorContent.h"
+#include "story/StoryScriptFrame.h"
+#include "world/Inventory_Manager.h"
 #include "engine/rendering/Camera.h"
 
 StoryScriptRegistry& Story_Father::GetStoryScriptRegistry() {
@@ -23,10 +27,27 @@ StoryScriptRegistry& Story_Father::GetStoryScriptRegistry() {
 }
 
 void Story_Father::InitializeScript(SceneLoadType loadType) {
-  if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
-  tomasHasControl = false;
+  if (loadType == SceneLoadType::SceneLoaded) {
+    manager = Manager::FindHub();
+    StoryScriptFrame::BindActor("ACTOR_FATHER", playerInteractions, playerProperties);
+    StoryScriptFrame::PlaceInElevator(playerProperties.get());
+  }
   lastInitialization_ = loadType;
   initialized_ = true;
+  ResetCustomScriptVariables();
+  tomasHasControl = false;
+  triggeredStartToRealitySequence = false;
+}
+
+void Story_Father::Update() {
+  tomasHasControl = false;
+  if (!StoryScriptFrame::ActorRuns(playerProperties.get())) return;
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->timelineManager && hub->timelineManager->inCutscene) return;
+  if (Inventory_Manager::currentCanvasType == PointerEventsController::CanvasType::Inventory) return;
+  const std::shared_ptr<Story>& story = playerProperties->currentActorContent->currentStory;
+  tomasHasControl = story && (story == WaitForTomasReplyStory || story == ShortWaitForTomasReplyStory ||
+                              story == WaitForBookQuoteReplyStory);
 }
 
 void Story_Father::OfficeClockCamToggle() {

@@ -15,11 +15,16 @@
 #include "story/Story_FatherRecords.h"
 
 class Manager;
+class Player_Interactions;
+class Player_Properties;
 struct actorDialog;
 
 class Story_Father : public engine::Component {
  public:
   engine::Ref<Manager> manager;
+  // The father's executor and state components ("ACTOR_FATHER").
+  engine::Ref<Player_Interactions> playerInteractions;
+  engine::Ref<Player_Properties> playerProperties;
 
 #define STORY_FATHER_FACT_FIELD(name) std::shared_ptr<ActorKnowledge> name = std::make_shared<ActorKnowledge>();
   STORY_FATHER_FACTS(STORY_FATHER_FACT_FIELD)
@@ -32,9 +37,10 @@ class Story_Father : public engine::Component {
   STORY_FATHER_STORIES(STORY_FATHER_STORY_FIELD)
 #undef STORY_FATHER_STORY_FIELD
 
-  // The player may act in the office (set each frame while the father waits
-  // for a reply; its per-frame rule comes with the script's frame).
+  // The player may act in the office: set each frame while the father waits
+  // for his reply, no cutscene plays and no inventory is open.
   bool tomasHasControl = false;
+  bool triggeredStartToRealitySequence = false;
   // The reply dialogue the player chose.
   std::shared_ptr<actorDialog> selectedTomasDialogReply;
   // The wall clock's close-up: from the menu camera to the main one and back.
@@ -44,6 +50,9 @@ class Story_Father : public engine::Component {
   StoryScriptRegistry& GetStoryScriptRegistry();
 
   void DoIdleTask() {}
+
+  void Update() override;
+  void ResetCustomScriptVariables() { tomasHasControl = false; }
 
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.

@@ -1,6 +1,9 @@
 #include "story/Story_Player.h"
 
 #include "actions/Player_Interactions.h"
+#include "animation/Player_Navigation.h"
+#include "animation/Player_Properties.h"
+#include "story/StoryScriptFrame.h"
 #include "core/Manager.h"
 #include "engine/core/StringCompare.h"
 #include "engine/objects/GameObject.h"
@@ -80,24 +83,49 @@ StoryScriptRegistry& Story_Player::GetStoryScriptRegistry() {
 }
 
 void Story_Player::InitializeScript(SceneLoadType loadType) {
-  if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
-  currentProveRestartItem = nullptr;
+  if (loadType == SceneLoadType::SceneLoaded) {
+    manager = Manager::FindHub();
+    StoryScriptFrame::BindActor("ACTOR_PLAYER", playerInteractions, playerProperties);
+    engine::GameObject* actor = engine::GameObject::Find("ACTOR_PLAYER");
+    playerNavigation = actor ? actor->GetComponent<Player_Navigation>() : nullptr;
+  }
   lastInitialization_ = loadType;
   initialized_ = true;
-  if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
-  noMoreFastTravel = std::make_shared<ActorProperty>("noMoreFastTravel");
-  endDayResult = nullptr;
+  GenerateCustomProperties();
+  ResetCustomVariables();
+  restartLieWifeTimer->total = 10.0f;
+  restartBetrayWifeTimer->total = 10.0f;
+  introUsingKeyLockOnDoor = false;
 }
 
-void Story_Player::EndDayResult(const std::shared_ptr<ActorKnowledge>& restartKind) {
-  if (!restartKind || (isRestarting && isRestarting->state)) return;
-  endDayResult = restartKind;
-  if (!isRestarting) isRestarting = std::make_shared<ActorProperty>("isRestarting");
-  isRestarting->state = true;
+void Story_Player::GenerateCustomProperties() {
+  ActorPropertyList* list = playerProperties ? &playerProperties->customProperties : nullptr;
+  if (list) list->clear();
+  StoryScriptFrame::PropertyMaker make{list};
+  onThePhone = make("onThePhone");
+  onThePhoneWithNadia = make("onThePhoneWithNadia");
+  gettingUpHandcuffed = make("gettingUpHandcuffed");
+  noMoreFastTravel = make("noMoreFastTravel");
+  hiddenInCloset = make("hiddenInCloset");
+  isSleeping = make("isSleeping");
+  restartLieWifeTimer = make("restartLieWifeTimer");
+  restartBetrayWifeTimer = make("restartBetrayWifeTimer");
+  startEndDayResultSting = make("startEndDayResultSting");
+  isRestarting = make("isRestarting");
+  tutorial_FoundKeys = make("tutorial_FoundKeys");
 }
+
+void Story_Player::ResetCustomVariables() {
+  currentProveRestartItem = nullptr;
+  restartSelectedKnowledge = nullptr;
+}
+
+bool Story_Player::RulesRunThisFrame() const { return StoryScriptFrame::ActorRuns(playerProperties.get()); }
 
 void Story_Player::Update() {
   if (manager) manager->AutomaticallyCloseOpenElevatorDoors();
+  if (!RulesRunThisFrame()) return;
+  ActorKnowledgeManager();
 }
 
 void Story_Player::CallPhoneContact(const Phone_Manager::Contact& contact) {

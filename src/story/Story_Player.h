@@ -12,6 +12,7 @@
 #include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/time/Routine.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/Story.h"
 #include "narrative/StoryScriptRegistry.h"
@@ -23,12 +24,20 @@ class Transform;
 #include "world/Phone_Manager.h"
 
 class Floor_Reference;
+class Manager;
+class Player_Interactions;
+class Player_Navigation;
+class Player_Properties;
 
 class Obj_Properties_Class;
 
 class Story_Player : public engine::Component {
  public:
   engine::Ref<Manager> manager;
+  // The player's executor, state and pointer components ("ACTOR_PLAYER").
+  engine::Ref<Player_Interactions> playerInteractions;
+  engine::Ref<Player_Properties> playerProperties;
+  engine::Ref<Player_Navigation> playerNavigation;
 
 #define STORY_PLAYER_FACT_FIELD(name, ...) std::shared_ptr<ActorKnowledge> name;
   // Made by BuildActorKnowledge and BuildActorTrophyList; none until then.
@@ -40,19 +49,27 @@ class Story_Player : public engine::Component {
   // The content's records once bound; none until then.
   STORY_PLAYER_PROPERTIES(STORY_PLAYER_PROPERTY_FIELD)
 #undef STORY_PLAYER_PROPERTY_FIELD
-  // Made by the script itself at every level start; read and set by the
-  // world controller.
-  std::shared_ptr<ActorProperty> isRestarting;
+  // Made by the script itself at every level start (GenerateCustomProperties),
+  // so none of them outlives a loop.
+  std::shared_ptr<ActorProperty> onThePhone;
+  std::shared_ptr<ActorProperty> onThePhoneWithNadia;
+  std::shared_ptr<ActorProperty> gettingUpHandcuffed;
   // Set once the evening has gone too far for sleep, waiting or the bed to
   // skip time (the officer arrived, the player is handcuffed and the like).
   std::shared_ptr<ActorProperty> noMoreFastTravel;
   // Set while the player hides in the closet.
   std::shared_ptr<ActorProperty> hiddenInCloset;
-  // Set while he is on a call, and while he sleeps.
-  std::shared_ptr<ActorProperty> onThePhone;
   std::shared_ptr<ActorProperty> isSleeping;
+  // While set, a loop that ends by leaving, running out of time or shooting
+  // himself ends as a lie to, or a betrayal of, the wife.
+  std::shared_ptr<ActorProperty> restartLieWifeTimer;
+  std::shared_ptr<ActorProperty> restartBetrayWifeTimer;
+  // The loop-end sting is playing.
+  std::shared_ptr<ActorProperty> startEndDayResultSting;
+  // From the loop's end until the next level start.
+  std::shared_ptr<ActorProperty> isRestarting;
   // Set once the player found the spare key in the plant.
-  std::shared_ptr<ActorProperty> tutorial_FoundKeys = std::make_shared<ActorProperty>("tutorial_FoundKeys");
+  std::shared_ptr<ActorProperty> tutorial_FoundKeys;
   // The last shot that hit the player (who fired it, and with what), for the
   // hit handling.
   std::shared_ptr<Manager::GunShot> gunShot;
@@ -75,13 +92,27 @@ class Story_Player : public engine::Component {
 
   void DoIdleTask() {}
 
-  // The day ends with that restart kind: the story is restarting from now on.
-  // The loop's end and the next day's start come with the time loop.
-  void EndDayResult(const std::shared_ptr<ActorKnowledge>& restartKind);
+  // The loop ends with that restart kind: the chain waits for the camera and
+  // the player's fall, counts the day, saves and opens the next loop. A second
+  // call before the next level start is refused with a warning.
+  void EndDayResult(std::shared_ptr<ActorKnowledge> selectedKnowledge);
+  // The restart kind the loop ended with; none while the loop runs.
+  std::shared_ptr<ActorKnowledge> restartSelectedKnowledge;
+  void RestartDay(const std::shared_ptr<ActorKnowledge>& selectedKnowledge);
+  // Every fact false and at 0, the dialogues' progress and the contacts gone;
+  // the trophies stay.
+  void ResetAllProgress();
+  // The next scene and the cutscene that opens it.
+  void DefineNewSceneAndSequence(const std::shared_ptr<ActorKnowledge>& selectedKnowledge);
+
+  // The day set-ups: a later loop, the first day, the first day alone.
+  void OnGoingDayWorldSetup();
+  void FirstDayWorldSetup();
+  void FirstDayAloneInsideWorldSetup();
+  // The player turns the key in the front door's lock at the first evening's start.
+  bool introUsingKeyLockOnDoor = false;
   // The player looks at a painting: its first piece shown gives that piece's trophy.
   void TriggerTrophyPaintingKnowledge(Obj_Properties_Class* painting);
-  // The restart kind the day ended with; none while the day runs.
-  std::shared_ptr<ActorKnowledge> endDayResult;
 
   // The player ends an idle moment of the wife; her idle moments come with her script.
   void InterruptIdleMoment() {}
@@ -110,8 +141,15 @@ class Story_Player : public engine::Component {
   bool storedMiddleRingState = false;
   bool storedOuterRingState = false;
 
-  // The per-frame step: the elevator door's automatic closing.
+  // The per-frame step: the elevator door's automatic closing, then the
+  // player's rules while his content is active (no pause test).
   void Update() override;
+  bool RulesRunThisFrame() const;
+  void ActorKnowledgeManager() {}
+  // Each script-made property anew, state false, into the actor's custom list.
+  void GenerateCustomProperties();
+  // The working variables back to their start values.
+  void ResetCustomVariables();
 
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.
@@ -122,6 +160,7 @@ class Story_Player : public engine::Component {
   bool isInitialized() const { return initialized_; }
 
  private:
+  engine::Routine EndDayResultRoutine(std::shared_ptr<ActorKnowledge> selectedKnowledge);
   SceneLoadType lastInitialization_ = SceneLoadType::SceneLoaded;
   bool initialized_ = false;
   std::unique_ptr<StoryScriptRegistry> registry_;

@@ -4,6 +4,7 @@
 
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
+#include "story/StoryScriptFrame.h"
 
 StoryScriptRegistry& Story_Wife::GetStoryScriptRegistry() {
   if (registry_) return *registry_;
@@ -23,9 +24,34 @@ StoryScriptRegistry& Story_Wife::GetStoryScriptRegistry() {
 }
 
 void Story_Wife::InitializeScript(SceneLoadType loadType) {
-  if (loadType == SceneLoadType::SceneLoaded) manager = Manager::FindHub();
+  if (loadType == SceneLoadType::SceneLoaded) {
+    manager = Manager::FindHub();
+    StoryScriptFrame::BindActor("ACTOR_WIFE", playerInteractions, playerProperties);
+  }
   lastInitialization_ = loadType;
   initialized_ = true;
+  GenerateCustomProperties();
+  ResetCustomScriptVariables();
+}
+
+bool Story_Wife::RulesRunThisFrame() const { return StoryScriptFrame::ActorRunsUnpaused(playerProperties.get()); }
+
+void Story_Wife::Update() {
+  if (!RulesRunThisFrame()) return;
+  ActorPropertyManager();
+  ActorKnowledgeManager();
+}
+
+// Her own properties come with her rules; her list starts empty each level.
+void Story_Wife::GenerateCustomProperties() {
+  if (playerProperties) playerProperties->customProperties.clear();
+}
+
+void Story_Wife::ResetCustomScriptVariables() {
+  selectedGlassWaterObj = nullptr;
+  currrentWaitObject = nullptr;
+  currentBusyDoorTrigger = nullptr;
+  currentBusyDoorProperties = nullptr;
 }
 
 void Story_Wife::ResetSelectedGlassWater() { selectedGlassWaterObj = nullptr; }

@@ -15,11 +15,16 @@
 #include "story/Story_WifeRecords.h"
 
 class Manager;
+class Player_Interactions;
+class Player_Properties;
 class Obj_Properties_Class;
 
 class Story_Wife : public engine::Component {
  public:
   engine::Ref<Manager> manager;
+  // The actor's executor and state components ("ACTOR_WIFE").
+  engine::Ref<Player_Interactions> playerInteractions;
+  engine::Ref<Player_Properties> playerProperties;
 
 #define STORY_WIFE_FACT_FIELD(name) std::shared_ptr<ActorKnowledge> name = std::make_shared<ActorKnowledge>();
   STORY_WIFE_FACTS(STORY_WIFE_FACT_FIELD)
@@ -52,11 +57,24 @@ class Story_Wife : public engine::Component {
   void ResetBusyTasks(const std::shared_ptr<Story>& newAssignedStory);
   void ResetReactToBusyDoorTask();
   void ResetWaitForActorInPath();
+  // Her reaction to the far thunder; it comes with her reaction lines.
+  void ReactionToThunder() {}
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
   void DoIdleTask() {}
+
+  // The per-frame step: the rules, only while the actor is active and the
+  // world runs. The rules themselves come with the script's own rules.
+  void Update() override;
+  bool RulesRunThisFrame() const;
+  void ActorPropertyManager() {}
+  void ActorKnowledgeManager() {}
+  // The script-made properties anew, into the actor's custom list.
+  void GenerateCustomProperties();
+  // The working variables back to their start values.
+  void ResetCustomScriptVariables();
 
   // The story's reaction to an attack the actor's body took; its attack
   // rules come with the script's reactions.

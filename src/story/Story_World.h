@@ -38,18 +38,56 @@ class Story_World : public engine::Component {
   STORY_WORLD_STORIES(STORY_WORLD_STORY_FIELD)
 #undef STORY_WORLD_STORY_FIELD
 
+  // Made by the script at every level start, in no list: the clock runs
+  // while worldTimeStarted is set; waitingAction is the world's wait (state:
+  // waiting, total: seconds left).
+  std::shared_ptr<ActorProperty> worldTimeStarted;
+  std::shared_ptr<ActorProperty> enableFlickerLights;
+  std::shared_ptr<ActorProperty> waitingAction;
+
   // The members the world's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
+  // Task bodies, one step per call.
   void DoIdleTask() {}
+  void DoFirstDayIntro();
+  void DoFirstDayIntroAlone();
+  void DoRestartDayNew();
+  void DoRestartDayOngoing();
+  void DoStormFar();
+  void DoStormStart();
+  void DoBigThunder();
+  void DoDramaticThunder() { DoBigThunder(); }
+  void DoPoliceArrival();
+  void DoPoliceDeparture();
+  void DoFlashBack_Start();
+  void DoFlashBack_DebugTask();
+  void DoDebugTask();
+  void DoDebugAloneTask();
 
   void InitializeScript();
   bool isInitialized() const { return initialized_; }
-  // 0 in the apartment levels, -120 - 33 in the office (-120 - 15 once the
-  // player knows he has lived the office flashback).
+  // 0 in the apartment levels (thunder lighting off), -120 - 33 in the office
+  // (-120 - 15 once the player knows he has lived the office flashback).
   void SetInitialWorldTime();
+  // The apartment's thunder lights on or off.
+  void SetThunderLightingState(bool state);
+  // The world's wait: the current task's body runs again once the seconds of
+  // world time have passed.
+  void WaitAction(float seconds);
+  void WaitUpdate();
+  // The clock's step; held at 0 in the office while back to reality is armed,
+  // back to 0 past 60 in the alone apartment.
+  void WorldTimeUpdate();
+  // The task engine's pass, the wait, the clock and the day's thresholds.
+  void Update() override;
+  bool RulesRunThisFrame() const;
 
  private:
+  int CurrentStep() const;
+  void NextStep();
+  void RunCurrentTask();
+  void Complete();
   bool initialized_ = false;
   std::unique_ptr<StoryScriptRegistry> registry_;
 };

@@ -68,7 +68,7 @@ class ClipEffectsTest : public ActionsTest {
     actor.executor->activeActionInteraction.activeActionAnim = anim;
     actor.executor->TriggerAnimEvent(index);
   }
-  std::shared_ptr<ActorKnowledge> DayEnd() const { return storyPlayer->endDayResult; }
+  std::shared_ptr<ActorKnowledge> DayEnd() const { return storyPlayer->restartSelectedKnowledge; }
 
   ActorKnowledgeList facts;
   Apartment_Manager* apartment = nullptr;
@@ -154,7 +154,7 @@ TEST_F(ClipEffectsTest, TheDayEndsAtTheEventsThatEndIt) {
                              &Story_Player::restartElectrocuted},
                         Case{&player, S::GenericAction, A::Restart_ExitOfficeDream_Player, 0, States::Standing,
                              &Story_Player::restartExitOffice}}) {
-    storyPlayer->endDayResult = nullptr;
+    storyPlayer->restartSelectedKnowledge = nullptr;
     if (storyPlayer->isRestarting) storyPlayer->isRestarting->state = false;
     c.actor->properties->currentPlayerState = c.posture;
     Event(*c.actor, c.state, c.anim, c.index);
@@ -189,7 +189,7 @@ TEST_F(ClipEffectsTest, AShotAtOneselfWoundsAtOneAndEndsTheDayAtTwoOrAtOnceWhenC
   Event(player, S::FireGunSelf, A::Suicide_Success_01, 2);
   EXPECT_EQ(DayEnd(), storyPlayer->restartShotHimself);
 
-  storyPlayer->endDayResult = nullptr;
+  storyPlayer->restartSelectedKnowledge = nullptr;
   storyPlayer->isRestarting->state = false;
   hub->isCensored = true;
   Event(player, S::FireGunSelf, A::Suicide_Success_02, 1);

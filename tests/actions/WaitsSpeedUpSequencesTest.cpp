@@ -166,14 +166,14 @@ TEST_F(SpeedUpTest, AnElectrocutedPlayerEndsTheDayOnceTheOfficerIsOnHisWay) {
   storyCop->copInsideApartment = Fact("copInsideApartment", false);
   player.properties->isElectrocuted->state = true;
   SpeedUp();
-  EXPECT_FALSE(storyPlayer->endDayResult) << "the officer has not come yet";
+  EXPECT_FALSE(storyPlayer->restartSelectedKnowledge) << "the officer has not come yet";
   storyCop->copRangDoorbell->state = true;
   Frames(1);
-  EXPECT_EQ(storyPlayer->endDayResult, storyPlayer->restartElectrocuted);
+  EXPECT_EQ(storyPlayer->restartSelectedKnowledge, storyPlayer->restartElectrocuted);
   EXPECT_TRUE(storyPlayer->isRestarting->state);
-  storyPlayer->endDayResult = nullptr;
+  storyPlayer->restartSelectedKnowledge = nullptr;
   Frames(1);
-  EXPECT_FALSE(storyPlayer->endDayResult) << "once only";
+  EXPECT_FALSE(storyPlayer->restartSelectedKnowledge) << "once only";
 }
 
 // ---- story triggers

@@ -54,7 +54,7 @@ TEST_F(ProgramTest, TheApartmentsPocketWatchAndTheMenuClockRunInTheGame) {
   hub->currentPocketWatch->StartApartmentFadeToOfficeFlashback();
   Story_World::worldTime = Story_World::scaledWorldTime = 120.0f;
   ASSERT_TRUE(program->RunFrame());
-  EXPECT_EQ(story->endDayResult, story->restartFlashbackOffice);
+  EXPECT_EQ(story->restartSelectedKnowledge, story->restartFlashbackOffice);
   EXPECT_FALSE(watch.startedApartmentFadeToOfficeFlashback);
   Story_World::worldTime = Story_World::scaledWorldTime = 0.0f;
 }

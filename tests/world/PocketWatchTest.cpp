@@ -156,17 +156,17 @@ TEST_F(PocketWatch, ApartmentFadeRisesForThirtySecondsThenEndsTheDayOnce) {
   watch->ClockObjectUpdates();
   ASSERT_TRUE(story->isRestarting);
   EXPECT_TRUE(story->isRestarting->state);
-  EXPECT_EQ(story->endDayResult, story->restartFlashbackOffice);
+  EXPECT_EQ(story->restartSelectedKnowledge, story->restartFlashbackOffice);
   EXPECT_FALSE(c.startedApartmentFadeToOfficeFlashback);
   EXPECT_EQ(hub->wallClockManager->currentClockMode, Mode::GameTime);
   EXPECT_EQ(timeline->renderToTextureCamera.get(), nullptr);
   EXPECT_TRUE(hub->musicInteractions->stoppedStings.empty());
 
   story->isRestarting->state = false;
-  story->endDayResult = nullptr;
+  story->restartSelectedKnowledge = nullptr;
   At(131.0f);
   watch->ClockObjectUpdates();
-  EXPECT_EQ(story->endDayResult, nullptr);  // once
+  EXPECT_EQ(story->restartSelectedKnowledge, nullptr);  // once
 }
 
 TEST_F(PocketWatch, AnApartmentFadeEndedAsNotValidStopsItsSting) {
@@ -177,7 +177,7 @@ TEST_F(PocketWatch, AnApartmentFadeEndedAsNotValidStopsItsSting) {
   watch->EndFadeToOfficeFlashback(false);
   EXPECT_EQ(hub->musicInteractions->stoppedStings,
             std::vector<int>{static_cast<int>(MusicStingEvent::World_Apartment_Office_Intro)});
-  EXPECT_EQ(story->endDayResult, nullptr);
+  EXPECT_EQ(story->restartSelectedKnowledge, nullptr);
   EXPECT_FALSE(watch->clockVariables.startedApartmentFadeToOfficeFlashback);
 }
 
@@ -230,7 +230,7 @@ TEST_F(PocketWatch, ApartmentAloneFadeHoldsWhileTheWatchShowsTheLoopAngle) {
   At(0.5f);
   watch->ClockObjectUpdates();
   EXPECT_NEAR(Alpha(), 1.0f, 1e-5f);
-  EXPECT_EQ(story->endDayResult, story->restartFlashbackOffice);
+  EXPECT_EQ(story->restartSelectedKnowledge, story->restartFlashbackOffice);
   EXPECT_FALSE(c.isFadingToOfficeFlashback);
   EXPECT_FALSE(c.startedFadeToOfficeFlashback);
 }
@@ -247,7 +247,7 @@ TEST_F(PocketWatch, ApartmentAloneFadeNotValidAtTheWrapStartsAgainAtThirtySecond
   EXPECT_NEAR(Alpha(), 0.0f, 1e-5f);  // not looking
   At(0.2f);
   watch->ClockObjectUpdates();
-  EXPECT_EQ(story->endDayResult, nullptr);
+  EXPECT_EQ(story->restartSelectedKnowledge, nullptr);
   EXPECT_FALSE(c.isFadingToOfficeFlashback);
   EXPECT_FALSE(c.startedFadeToOfficeFlashback);
   EXPECT_TRUE(c.apartmentAloneMusicStingReady);  // ready for the next pass

@@ -1,0 +1,47 @@
+// The game's own day: the opening intro ends by itself and hands the player
+// his pointer; a loop's end plays the next loop's cutscene, resets the level
+// and the world controller starts the next day with its clock running.
+#include "ProgramFixture.h"
+#include "animation/Player_Navigation.h"
+#include "animation/Timeline_Manager.h"
+#include "camera/Fade.h"
+#include "core/World_Interactions.h"
+#include "story/Story_Player.h"
+#include "story/Story_World.h"
+
+namespace programtest {
+namespace {
+
+TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(World_Interactions::seams().onGoingDayWorldSetup) << "the game sets the day set-up";
+  Timeline_Manager* timeline = hub->timelineManager.get();
+  Player_Navigation* nav = hub->actorPlayerNavigation.get();
+  ASSERT_TRUE(timeline && nav && hub->storyPlayer && hub->storyWorld);
+  ASSERT_TRUE(RunUntil([&] { return timeline->inCutscene; }, 300));
+  EXPECT_EQ(timeline->currentSequence, TimelineSequences::Intro_Default);
+  ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 300)) << "the intro ends by itself";
+  ASSERT_TRUE(RunUntil([&] { return nav->playerInputEnabled; }, 60));
+  EXPECT_EQ(hub->fade->alpha(), 0.0f);
+  EXPECT_FALSE(hub->storyWorld->worldTimeStarted->state) << "no day runs before its start";
+
+  Story_Player& player = *hub->storyPlayer;
+  player.EndDayResult(player.restartShotByCop);
+  EXPECT_EQ(player.restartDay->total, 1);
+  EXPECT_EQ(timeline->currentSequence, TimelineSequences::RestartLoopStart);
+  ASSERT_TRUE(program->RunFrame());
+  EXPECT_FALSE(nav->playerInputEnabled) << "the loop's end holds the player";
+  ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 400));
+  ASSERT_TRUE(RunUntil([&] { return hub->storyWorld->worldTimeStarted && hub->storyWorld->worldTimeStarted->state; }, 60));
+  EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
+  EXPECT_TRUE(player.startGetHomeStory && player.startGetHomeStory->state);
+  EXPECT_FALSE(player.isRestarting->state) << "the new day is running";
+  const float start = Story_World::worldTime;
+  ASSERT_TRUE(program->RunFrame());
+  ASSERT_TRUE(program->RunFrame());
+  EXPECT_GT(Story_World::worldTime, start);
+}
+
+}  // namespace
+}  // namespace programtest

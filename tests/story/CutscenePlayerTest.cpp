@@ -1,0 +1,83 @@
+// The cutscene player: a sequence plays its timeline for its length; when it
+// ends or is stopped, the world starts once after those that open play.
+#include "StoryFixture.h"
+#include "camera/Fade.h"
+#include "core/World_Interactions.h"
+
+namespace storytest {
+namespace {
+
+class CutsceneTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    // Past the level's opening intro.
+    if (Timeline().playableDirector) Timeline().playableDirector->Stop();
+    Frames(2);
+    world->waitingForCutscene = TimelineSequences::None;
+    world->willWaitForDynamicGI = false;
+    log.Clear();
+  }
+  int worldStarts = 0;
+};
+
+TEST_F(CutsceneTest, ASequenceWithoutATimelinePlaysNothing) {
+  Timeline().StartSequence(TimelineSequences::None);
+  EXPECT_FALSE(Timeline().inCutscene);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlaySequence() ERROR: No Valid sequence selected!"));
+  EXPECT_EQ(TimelineSequenceAssetName(TimelineSequences::Intro_Default), "intro_Default");
+}
+
+TEST_F(CutsceneTest, AThreeSecondSequenceHoldsTheCutsceneThenStartsTheWorldOnce) {
+  World_Interactions::seams().onGoingDayWorldSetup = [this](Manager&) { ++worldStarts; };
+  Timeline().sequenceToStartAfterLoad = TimelineSequences::RestartLoopStart;
+  Timeline().StartSequence(TimelineSequences::RestartLoopStart);
+  ASSERT_TRUE(Timeline().inCutscene);
+  Frames(170);  // 2.83 s of 60 frames a second
+  EXPECT_TRUE(Timeline().inCutscene);
+  EXPECT_EQ(worldStarts, 0);
+  Frames(15);
+  EXPECT_FALSE(Timeline().inCutscene);
+  EXPECT_EQ(Timeline().sequenceToStartAfterLoad, TimelineSequences::None);
+  Frames(30);
+  EXPECT_EQ(worldStarts, 1);
+  EXPECT_EQ(world->waitingForCutscene, TimelineSequences::None);
+}
+
+TEST_F(CutsceneTest, AStoppedSequenceEndsLikeAnEndedOne) {
+  World_Interactions::seams().onGoingDayWorldSetup = [this](Manager&) { ++worldStarts; };
+  Timeline().StartSequence(TimelineSequences::Apartment_End);
+  Frames(3);
+  Timeline().playableDirector->Stop();
+  EXPECT_FALSE(Timeline().inCutscene);
+  EXPECT_EQ(world->waitingForCutscene, TimelineSequences::Apartment_End);
+  Frames(3);
+  EXPECT_EQ(worldStarts, 1);
+}
+
+TEST_F(CutsceneTest, TheIntrosFadeTheSceneInAndLeaveTheWorldToTheMenus) {
+  Fade::use->SetFadePlane(Fade::FadePlaneStatus::Opaque);
+  Timeline().StartSequence(TimelineSequences::Intro_Quick);
+  Frames(70);
+  EXPECT_EQ(Fade::use->alpha(), 0.0f) << "the scene shows again";
+  Frames(120);
+  EXPECT_FALSE(Timeline().inCutscene);
+  EXPECT_FALSE(world->willWaitForDynamicGI);
+  EXPECT_EQ(world->waitingForCutscene, TimelineSequences::None);
+}
+
+TEST_F(CutsceneTest, TheEveningsStartOnTheFirstDaySetsTheWorldUp) {
+  Manager::currentSaveGame->gotInsideApartment = false;
+  Player().introUsingKeyLockOnDoor = false;
+  Timeline().StartSequence(TimelineSequences::Apartment_Start);
+  EXPECT_TRUE(Player().introUsingKeyLockOnDoor);
+  if (hub->apartmentManager->blockerApartment) EXPECT_FALSE(hub->apartmentManager->blockerApartment->activeSelf());
+  Timeline().playableDirector->Stop();
+  Manager::currentSaveGame->gotInsideApartment = true;
+  Player().introUsingKeyLockOnDoor = false;
+  Timeline().StartSequence(TimelineSequences::Apartment_Start);
+  EXPECT_FALSE(Player().introUsingKeyLockOnDoor) << "a later evening is set up when it ends";
+}
+
+}  // namespace
+}  // namespace storytest

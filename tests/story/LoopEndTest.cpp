@@ -1,0 +1,168 @@
+// The end of a loop: the kind's remaps and grants, the day count, the save
+// and the next scene with its opening cutscene.
+#include "StoryFixture.h"
+#include "core/World_Interactions.h"
+#include "narrative/Knowledge_Manager.h"
+#include "world/Obj_Properties_Class.h"
+
+namespace storytest {
+namespace {
+
+using Kind = std::shared_ptr<ActorKnowledge> Story_Player::*;
+
+struct EndCase {
+  const char* label;
+  SceneType scene;
+  Kind kind;
+  int priorTotal;  // the kind's total before this end
+  bool betrayTimer;
+  bool creditsKnown;
+  // expected
+  Kind endedAs;
+  TimelineSequences sequence;
+  bool playsNow;
+  bool variationError;
+};
+
+class LoopEnds : public StoryTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LoopEnds, ChooseTheNextLoopsCutscene) {
+  const EndCase& c = GetParam();
+  Story_Player& player = Player();
+  ToolsScenes::activeSceneType = c.scene;
+  (player.*c.kind)->total = c.priorTotal;
+  player.restartBetrayWifeTimer->state = c.betrayTimer;
+  player.apartmentAloneCreditsComplete->state = c.creditsKnown;
+  Timeline().inCutscene = false;
+  log.Clear();
+
+  player.EndDayResult(player.*c.kind);
+  EXPECT_EQ(player.restartSelectedKnowledge, player.*c.endedAs);
+  EXPECT_TRUE(player.isRestarting->state);
+  EXPECT_TRUE((player.*c.endedAs)->state);
+  if (c.playsNow) {
+    EXPECT_TRUE(Timeline().inCutscene);
+    EXPECT_EQ(Timeline().currentSequence, c.sequence);
+    EXPECT_EQ(world->waitingForCutscene, c.sequence);
+  } else {
+    EXPECT_EQ(Timeline().sequenceToStartAfterLoad, c.sequence);
+  }
+  EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Did not take this variation into account!"), c.variationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LoopEnds,
+    ::testing::Values(
+        EndCase{"OutOfTimeWhileBetraying", SceneType::Apartment, &Story_Player::restartOutOfTime, 0, true, false,
+                &Story_Player::restartBetrayWife, TimelineSequences::RestartLoopStart, true, false},
+        EndCase{"OutOfTime", SceneType::Apartment, &Story_Player::restartOutOfTime, 0, false, false,
+                &Story_Player::restartOutOfTime, TimelineSequences::Apartment_End, true, false},
+        EndCase{"FirstOfficeExit", SceneType::Office, &Story_Player::restartExitOffice, 0, false, false,
+                &Story_Player::restartExitOffice, TimelineSequences::Office_Ending, false, false},
+        EndCase{"SecondOfficeExit", SceneType::Office, &Story_Player::restartExitOffice, 1, false, false,
+                &Story_Player::restartExitOffice, TimelineSequences::RestartLoopStart, false, true},
+        EndCase{"ThirdOfficeExit", SceneType::Office, &Story_Player::restartExitOffice, 2, false, false,
+                &Story_Player::restartExitOffice, TimelineSequences::Office_Ending, false, false},
+        EndCase{"AloneFromTheOffice", SceneType::Office, &Story_Player::restartBeAlone, 0, false, false,
+                &Story_Player::restartBeAlone, TimelineSequences::Office_ApartmentAloneCredits, false, false},
+        EndCase{"AloneOnceTheCreditsAreKnown", SceneType::Office, &Story_Player::restartBeAlone, 0, false, true,
+                &Story_Player::restartBeAlone, TimelineSequences::Office_ApartmentAlone, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoryTest, ABetrayalEndGrantsItsEndAndTrophy) {
+  Player().restartBetrayWifeTimer->state = true;
+  Player().EndDayResult(Player().restartOutOfTime);
+  EXPECT_TRUE(Player().endBetrayWife->state);
+  EXPECT_TRUE(Player().trophyLoopEndBetrayWife->state);
+  EXPECT_FALSE(Player().restartOutOfTime->state) << "the day ended as the betrayal";
+}
+
+TEST_F(StoryTest, ForgettingEverythingInTheOfficePlaysAtOnceWipesTheKnowledgeAndKeepsTrophiesAndRings) {
+  ToolsScenes::activeSceneType = SceneType::Office;
+  Story_Player& player = Player();
+  player.knowsAboutStorm->state = true;
+  player.setMiddleRing->state = true;
+  player.trophyBeAlone->state = true;
+  player.restartDay->total = 3;
+  player.EndDayResult(player.restartForgetEverything);
+  EXPECT_TRUE(Timeline().inCutscene);
+  EXPECT_EQ(Timeline().currentSequence, TimelineSequences::Office_ForgetEverything);
+  EXPECT_FALSE(hub->isLoadingNewLevel) << "no scene is loaded";
+  EXPECT_FALSE(player.knowsAboutStorm->state);
+  EXPECT_FALSE(player.restartDay->state);
+  EXPECT_EQ(player.restartDay->total, 0);
+  EXPECT_TRUE(player.trophyBeAlone->state);
+  EXPECT_TRUE(player.trophyForgetEverything->state);
+  EXPECT_TRUE(player.storedMiddleRingState);
+  EXPECT_FALSE(player.storedOuterRingState);
+  EXPECT_FALSE(Manager::currentSaveGame->gotInsideApartment);
+}
+
+TEST_F(StoryTest, TheDayCountGoesOnTheFirstRestartIsLearnedAndTheSaveHoldsTheTotals) {
+  Story_Player& player = Player();
+  Manager::currentSaveGame->backToReality = true;
+  player.EndDayResult(player.restartShotByCop);
+  EXPECT_EQ(player.restartDay->total, 1);
+  EXPECT_TRUE(player.knowsAboutRestart->state);
+  EXPECT_EQ(player.restartShotByCop->total, 1);
+  EXPECT_FALSE(Manager::currentSaveGame->backToReality);
+  ASSERT_FALSE(platform->saves.empty()) << "the loop's end is written";
+  const auto& saved = Manager::currentSaveGame->playerKnowledgeList;
+  auto total = [&](const std::string& name) {
+    for (const auto& fact : saved)
+      if (fact.name == name) return fact.total;
+    return -1;
+  };
+  EXPECT_EQ(total("restartDay"), 1);
+  EXPECT_EQ(total(player.restartShotByCop->name), 1);
+
+  // A later loop: the count goes on from what was loaded.
+  player.isRestarting->state = false;
+  player.knowsAboutRestart->state = false;
+  player.restartDay->total = 6;
+  player.RestartDay(player.restartShotByCop);
+  EXPECT_EQ(player.restartDay->total, 7);
+  EXPECT_FALSE(player.knowsAboutRestart->state) << "only the first restart teaches it";
+}
+
+TEST_F(StoryTest, ASecondEndBeforeTheNextLevelChangesNothing) {
+  Story_Player& player = Player();
+  player.EndDayResult(player.restartShotByCop);
+  const int days = player.restartDay->total;
+  log.Clear();
+  player.EndDayResult(player.restartBeatUp);
+  EXPECT_EQ(player.restartSelectedKnowledge, player.restartShotByCop);
+  EXPECT_EQ(player.restartDay->total, days);
+  EXPECT_FALSE(player.restartBeatUp->state);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "already ending"));
+}
+
+TEST_F(StoryTest, ADryPlantCountsALoopAndAWateredOneStartsAgain) {
+  Obj_Properties_Class* plant = hub->currentFlower.get();
+  ASSERT_NE(plant, nullptr);
+  plant->flowerVariables.waterLevel = 0;
+  plant->flowerVariables.loopsWithoutWater = 2;
+  Player().RestartDay(Player().restartShotByCop);
+  EXPECT_EQ(plant->flowerVariables.loopsWithoutWater, 3);
+  plant->flowerVariables.waterLevel = 1;
+  Player().RestartDay(Player().restartShotByCop);
+  EXPECT_EQ(plant->flowerVariables.loopsWithoutWater, 0);
+}
+
+TEST_F(StoryTest, TheEndWaitsForAFallingBodyUnderASecond) {
+  Player_Properties* body = hub->actorPlayerProperties.get();
+  ASSERT_TRUE(body && body->ragdoll);
+  body->ragdoll->isActive = true;
+  body->ragdoll->ragdollTimer = 0.5f;
+  Player().EndDayResult(Player().restartShotByCop);
+  EXPECT_EQ(Player().restartDay->total, 0) << "the fall is still seen";
+  Frames(2);
+  EXPECT_EQ(Player().restartDay->total, 0);
+  body->ragdoll->ragdollTimer = 1.0f;
+  Frames(1);
+  EXPECT_EQ(Player().restartDay->total, 1);
+  body->ragdoll->isActive = false;
+}
+
+}  // namespace
+}  // namespace storytest
