@@ -117,7 +117,6 @@ void Story_Player::GenerateCustomProperties() {
 
 void Story_Player::ResetCustomVariables() {
   currentProveRestartItem = nullptr;
-  restartSelectedKnowledge = nullptr;
 }
 
 bool Story_Player::RulesRunThisFrame() const { return StoryScriptFrame::ActorRuns(playerProperties.get()); }

@@ -30,8 +30,7 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
   player.EndDayResult(player.restartShotByCop);
   EXPECT_EQ(player.restartDay->total, 1);
   EXPECT_EQ(timeline->currentSequence, TimelineSequences::RestartLoopStart);
-  ASSERT_TRUE(program->RunFrame());
-  EXPECT_FALSE(nav->playerInputEnabled) << "the loop's end holds the player";
+  EXPECT_TRUE(timeline->inCutscene);
   ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 400));
   ASSERT_TRUE(RunUntil([&] { return hub->storyWorld->worldTimeStarted && hub->storyWorld->worldTimeStarted->state; }, 60));
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);

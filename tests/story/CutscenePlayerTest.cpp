@@ -71,7 +71,9 @@ TEST_F(CutsceneTest, TheEveningsStartOnTheFirstDaySetsTheWorldUp) {
   Player().introUsingKeyLockOnDoor = false;
   Timeline().StartSequence(TimelineSequences::Apartment_Start);
   EXPECT_TRUE(Player().introUsingKeyLockOnDoor);
-  if (hub->apartmentManager->blockerApartment) EXPECT_FALSE(hub->apartmentManager->blockerApartment->activeSelf());
+  if (hub->apartmentManager->blockerApartment) {
+    EXPECT_FALSE(hub->apartmentManager->blockerApartment->activeSelf());
+  }
   Timeline().playableDirector->Stop();
   Manager::currentSaveGame->gotInsideApartment = true;
   Player().introUsingKeyLockOnDoor = false;

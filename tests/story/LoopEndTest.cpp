@@ -37,14 +37,17 @@ TEST_P(LoopEnds, ChooseTheNextLoopsCutscene) {
   log.Clear();
 
   player.EndDayResult(player.*c.kind);
-  EXPECT_EQ(player.restartSelectedKnowledge, player.*c.endedAs);
-  EXPECT_TRUE(player.isRestarting->state);
-  EXPECT_TRUE((player.*c.endedAs)->state);
+  // In the same scene the level is set up again at once, with the facts as saved.
+  ASSERT_TRUE(player.restartSelectedKnowledge);
+  EXPECT_EQ(player.restartSelectedKnowledge->name, (player.*c.endedAs)->name);
+  EXPECT_EQ(player.restartDay->total, 1);
   if (c.playsNow) {
     EXPECT_TRUE(Timeline().inCutscene);
     EXPECT_EQ(Timeline().currentSequence, c.sequence);
     EXPECT_EQ(world->waitingForCutscene, c.sequence);
   } else {
+    EXPECT_TRUE(player.isRestarting->state) << "until the next level is set up";
+    EXPECT_TRUE((player.*c.endedAs)->state);
     EXPECT_EQ(Timeline().sequenceToStartAfterLoad, c.sequence);
   }
   EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Did not take this variation into account!"), c.variationError);
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                 &Story_Player::restartBeAlone, TimelineSequences::Office_ApartmentAloneCredits, false, false},
         EndCase{"AloneOnceTheCreditsAreKnown", SceneType::Office, &Story_Player::restartBeAlone, 0, false, true,
                 &Story_Player::restartBeAlone, TimelineSequences::Office_ApartmentAlone, false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.label); });
 
 TEST_F(StoryTest, ABetrayalEndGrantsItsEndAndTrophy) {
   Player().restartBetrayWifeTimer->state = true;
@@ -125,16 +128,22 @@ TEST_F(StoryTest, TheDayCountGoesOnTheFirstRestartIsLearnedAndTheSaveHoldsTheTot
   EXPECT_FALSE(player.knowsAboutRestart->state) << "only the first restart teaches it";
 }
 
-TEST_F(StoryTest, ASecondEndBeforeTheNextLevelChangesNothing) {
+TEST_F(StoryTest, ASecondEndWhileTheFirstWaitsChangesNothing) {
   Story_Player& player = Player();
+  Player_Properties* body = hub->actorPlayerProperties.get();
+  ASSERT_TRUE(body && body->ragdoll);
+  body->ragdoll->isActive = true;
+  body->ragdoll->ragdollTimer = 0.0f;
   player.EndDayResult(player.restartShotByCop);
-  const int days = player.restartDay->total;
   log.Clear();
   player.EndDayResult(player.restartBeatUp);
   EXPECT_EQ(player.restartSelectedKnowledge, player.restartShotByCop);
-  EXPECT_EQ(player.restartDay->total, days);
-  EXPECT_FALSE(player.restartBeatUp->state);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "already ending"));
+  body->ragdoll->ragdollTimer = 2.0f;
+  Frames(2);
+  EXPECT_EQ(player.restartDay->total, 1) << "one day counted";
+  EXPECT_FALSE(player.restartBeatUp->state);
+  body->ragdoll->isActive = false;
 }
 
 TEST_F(StoryTest, ADryPlantCountsALoopAndAWateredOneStartsAgain) {

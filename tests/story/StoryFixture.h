@@ -16,6 +16,8 @@
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
 #include "story/Story_World.h"
+#include "animation/Ragdoll.h"
+#include "world/Apartment_Manager.h"
 
 namespace storytest {
 

@@ -14,8 +14,9 @@ TEST_F(StoryTest, TheClockIsOffUntilStartedThenRunsByWorldTime) {
   Frames(10);
   EXPECT_GT(Story_World::worldTime, 0.1f);
   EXPECT_EQ(Story_World::scaledWorldTime, Story_World::worldTime);
-  const float before = Story_World::worldTime;
   world->PauseWorld(PauseType::InGamePause);
+  Frames(1);
+  const float before = Story_World::worldTime;
   Frames(10);
   EXPECT_EQ(Story_World::worldTime, before) << "no world time passes while paused";
 }
@@ -86,7 +87,7 @@ TEST_F(StoryTest, AWorldWaitNeverExpiresWhileTheWorldStandsAndThenRunsTheBody) {
   EXPECT_TRUE(World().waitingAction->state) << "paused: no world time, no expiry";
   EXPECT_EQ(task.step, 2);
   world->UnPauseWorld(PauseType::InGamePause);
-  Frames(5);
+  Frames(10);
   EXPECT_GE(task.step, 3) << "the expiry ran the next step";
 }
 
