@@ -99,6 +99,8 @@ engine::Routine Story_Player::EndDayResultRoutine(std::shared_ptr<ActorKnowledge
     Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
     if (cameras && cameras->mainCam) cameras->EnableSelectedCam(cameras->mainCam.get());
   }
+  // A camera enabled now draws from the next frame on.
+  co_await engine::WaitForNextFrame{};
   // The falling body is seen landing before the day goes.
   engine::Ref<Ragdoll> ragdoll = playerProperties ? playerProperties->ragdoll : nullptr;
   while (ragdoll && ragdoll->isActive && ragdoll->ragdollTimer < 1.0f) co_await engine::WaitForNextFrame{};

@@ -10,6 +10,7 @@
 
 #include "GoToFixture.h"
 #include "animation/Timeline_Manager.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "camera/Camera_Controller.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/Dialog_Manager.h"
@@ -222,6 +223,7 @@ TEST_F(DoorActionsTest, OnTheFirstDayTheLockedFrontDoorTriedFromTheHallStartsThe
     *dialog = std::make_shared<actorDialog>();
   ActorKnowledgeList facts;
   storyPlayer->BuildActorKnowledge(facts);
+  storyPlayer->GenerateCustomProperties();  // as every level start makes them
   Transform* copWife = apartment::Node(nullptr, "ACTOR_COP_WIFE", {0, 0, 20}, "Character");
   hub->actorCopWife = copWife;
   Obj_Properties_Class* keys = MakePickUp("Keys", U::None, ObjectID::Keys);
@@ -438,7 +440,9 @@ TEST_F(DoorActionsTest, ThePlayerShuttingTheClosetDoorFromInsideHandsOverToTheCl
 }
 
 TEST_F(DoorActionsTest, ThePlayerInsideUsingTheKeyStartsTheEvening) {
-  Timeline_Manager* timeline = engine::GameObject::Find("ContentManager")->AddComponent<Timeline_Manager>();
+  engine::GameObject* content = engine::GameObject::Find("ContentManager");
+  content->AddComponent<engine::PlayableDirector>();
+  Timeline_Manager* timeline = content->AddComponent<Timeline_Manager>();
   hub->timelineManager = timeline;
   auto useKey = std::make_shared<PlayerAction>(ActionID::UseKeyLockAction, Param::None, &door->transform());
   player.interactions->SetActiveAction(useKey);

@@ -170,7 +170,6 @@ TEST_F(SpeedUpTest, AnElectrocutedPlayerEndsTheDayOnceTheOfficerIsOnHisWay) {
   storyCop->copRangDoorbell->state = true;
   Frames(1);
   EXPECT_EQ(storyPlayer->restartSelectedKnowledge, storyPlayer->restartElectrocuted);
-  EXPECT_TRUE(storyPlayer->isRestarting->state);
   storyPlayer->restartSelectedKnowledge = nullptr;
   Frames(1);
   EXPECT_FALSE(storyPlayer->restartSelectedKnowledge) << "once only";

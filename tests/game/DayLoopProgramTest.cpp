@@ -28,6 +28,7 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
 
   Story_Player& player = *hub->storyPlayer;
   player.EndDayResult(player.restartShotByCop);
+  ASSERT_TRUE(program->RunFrame());
   EXPECT_EQ(player.restartDay->total, 1);
   EXPECT_EQ(timeline->currentSequence, TimelineSequences::RestartLoopStart);
   EXPECT_TRUE(timeline->inCutscene);

@@ -68,13 +68,15 @@ TEST_F(ProgramTest, TheFadeTheTimelineAndTheVoiceCallbackAreSetUpByTheGame) {
   ASSERT_TRUE(program->RunFrame());
   EXPECT_EQ(audio.liveSoundCount(), soundsBefore);
 
-  // The press: the gate leaves the plane opaque and black for what plays next.
+  // The press: the gate leaves the plane opaque and black, and the intro
+  // that plays next fades the scene in.
   ASSERT_TRUE(RunUntil([] {
     engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
     return !boot || !boot->isLoaded();
   }));
-  EXPECT_EQ(image->color, engine::Color(0, 0, 0, 1));
-  EXPECT_EQ(Fade::use->alpha(), 1.0f);
+  EXPECT_EQ(image->color.r, 0.0f);
+  EXPECT_GT(Fade::use->alpha(), 0.9f);
+  EXPECT_TRUE(RunUntil([] { return Fade::use->alpha() == 0.0f; }, 60));
 }
 
 }  // namespace

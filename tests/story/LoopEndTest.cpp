@@ -37,6 +37,7 @@ TEST_P(LoopEnds, ChooseTheNextLoopsCutscene) {
   log.Clear();
 
   player.EndDayResult(player.*c.kind);
+  Frames(1);
   // In the same scene the level is set up again at once, with the facts as saved.
   ASSERT_TRUE(player.restartSelectedKnowledge);
   EXPECT_EQ(player.restartSelectedKnowledge->name, (player.*c.endedAs)->name);
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoryTest, ABetrayalEndGrantsItsEndAndTrophy) {
   Player().restartBetrayWifeTimer->state = true;
   Player().EndDayResult(Player().restartOutOfTime);
+  Frames(1);
   EXPECT_TRUE(Player().endBetrayWife->state);
   EXPECT_TRUE(Player().trophyLoopEndBetrayWife->state);
   EXPECT_FALSE(Player().restartOutOfTime->state) << "the day ended as the betrayal";
@@ -88,6 +90,7 @@ TEST_F(StoryTest, ForgettingEverythingInTheOfficePlaysAtOnceWipesTheKnowledgeAnd
   player.trophyBeAlone->state = true;
   player.restartDay->total = 3;
   player.EndDayResult(player.restartForgetEverything);
+  Frames(1);
   EXPECT_TRUE(Timeline().inCutscene);
   EXPECT_EQ(Timeline().currentSequence, TimelineSequences::Office_ForgetEverything);
   EXPECT_FALSE(hub->isLoadingNewLevel) << "no scene is loaded";
@@ -105,6 +108,7 @@ TEST_F(StoryTest, TheDayCountGoesOnTheFirstRestartIsLearnedAndTheSaveHoldsTheTot
   Story_Player& player = Player();
   Manager::currentSaveGame->backToReality = true;
   player.EndDayResult(player.restartShotByCop);
+  Frames(1);
   EXPECT_EQ(player.restartDay->total, 1);
   EXPECT_TRUE(player.knowsAboutRestart->state);
   EXPECT_EQ(player.restartShotByCop->total, 1);

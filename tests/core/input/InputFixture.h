@@ -3,6 +3,8 @@
 // and density, and helpers that feed touches, keys and pads frame by frame.
 #include <gtest/gtest.h>
 
+#include "engine/timeline/PlayableDirector.h"
+
 #include <string>
 
 #include "../HubFixture.h"
@@ -41,6 +43,10 @@ class InputTest : public hubtest::HubTest {
   Input_Manager* BootInput() {
     Manager* hub = BootIntoLevel(SceneType::Apartment);
     if (!hub || !hub->inputManager) return nullptr;
+    // Past the level's opening intro: no cutscene plays.
+    runtime->RunFrame();
+    if (engine::GameObject* timeline = engine::GameObject::Find("MainMenu_Timeline"))
+      if (auto* director = timeline->GetComponent<engine::PlayableDirector>()) director->Stop();
     return hub->inputManager.get();
   }
 

@@ -186,7 +186,8 @@ class SkipSliderTest : public InputTest {
     if (!hub) return nullptr;
     engine::GameObject* timeline = engine::GameObject::Find("MainMenu_Timeline");
     if (!timeline) return nullptr;
-    director = timeline->AddComponent<engine::PlayableDirector>();
+    director = timeline->GetComponent<engine::PlayableDirector>();
+    if (!director) director = timeline->AddComponent<engine::PlayableDirector>();
     button = engine::GameObject::Create("SkipButtonCanvas");
     group = button->AddComponent<engine::ui::CanvasGroup>();
     engine::GameObject* sliderObject = engine::GameObject::Create("Slider");
