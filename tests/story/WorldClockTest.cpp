@@ -113,6 +113,27 @@ TEST_F(StoryTest, TheFarStormWaitsItsFlashesAndEndsKnowingTheStorm) {
   (void)afterEnd;
 }
 
+TEST_F(StoryTest, TheIntrosStartTheClockAndThePlayersFirstDayOnceAtTheirFirstStep) {
+  const struct {
+    const char* body;
+    std::shared_ptr<ActorProperty> Story_Player::*story;
+  } intros[] = {{"DoFirstDayIntro", &Story_Player::startFirstDayStory},
+                {"DoFirstDayIntroAlone", &Story_Player::startFirstDayAloneStory}};
+  for (const auto& intro : intros) {
+    SCOPED_TRACE(intro.body);
+    World().worldTimeStarted->state = false;
+    (Player().*intro.story)->state = false;
+    ActorTask& later = WorldTask(intro.body, 2);
+    later.taskAction();
+    EXPECT_FALSE(World().worldTimeStarted->state) << "only its first step acts";
+    EXPECT_FALSE((Player().*intro.story)->state);
+    ActorTask& first = WorldTask(intro.body, 1);
+    first.taskAction();
+    EXPECT_TRUE(World().worldTimeStarted->state);
+    EXPECT_TRUE((Player().*intro.story)->state);
+  }
+}
+
 TEST_F(StoryTest, TheOngoingRestartReplaysTheEveningsStartOnlyAfterTheFirstBetrayalOrConfession) {
   for (const bool replay : {true, false}) {
     Timeline().inCutscene = false;
