@@ -1,6 +1,7 @@
 #include "story/Story_World.h"
 
 #include "actions/ToolsActors.h"
+#include "animation/Player_Properties.h"
 #include "audio/AudioEventInstanceID.h"
 #include "camera/Fade.h"
 #include "core/Manager.h"
@@ -11,6 +12,7 @@
 #include "narrative/ActorContent.h"
 #include "narrative/Knowledge_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
+#include "narrative/StoryTrigger.h"
 #include "narrative/Task_Manager.h"
 #include "story/Story_Father.h"
 #include "story/Story_Player.h"
@@ -83,6 +85,27 @@ void FadeIn(float seconds) {
 
 void SnapPlayer(Manager* hub, const engine::Transform* target) {
   if (hub && hub->actorPlayer && target) ToolsActors::SnapActorToTransform(hub->actorPlayer.get(), target, true);
+}
+
+void GiveKeysToPlayer(Manager* hub, const engine::Ref<Obj_Properties_Class>& keys) {
+  if (hub && hub->actorPlayer && keys) ToolsActors::PlaceInActorInventoryImmediately(keys.get(), hub->actorPlayer.get());
+}
+
+// A debug start lets the player into the bathroom at once.
+void DrawBathroomBolt(Manager* hub, const engine::Ref<Obj_Properties_Class>& door) {
+  if (door && door->doorProperties.doorLockObject)
+    door->doorProperties.doorLockObject->boltLockProperties.SetBoltLock(
+        true, Obj_Properties_Class::ObjectTriggerMode::Remote, hub ? hub->sfxInteractions.get() : nullptr);
+}
+
+// The wife's own trigger of that name in her graph, counted as fired once.
+void SetWifeGlobalTriggerTotal(Manager* hub, const std::string& name, int total) {
+  Story_Wife* wife = hub ? hub->storyWife.get() : nullptr;
+  const Player_Properties* body = wife ? wife->playerProperties.get() : nullptr;
+  ActorContent* content = body ? body->currentActorContent : nullptr;
+  if (!content) return;
+  for (const auto& trigger : content->globalTriggerList)
+    if (trigger && trigger->name == name) trigger->total = total;
 }
 
 }  // namespace
@@ -362,14 +385,24 @@ void Story_World::DoDebugTask() {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   FadeIn(0.5f);
   SetState(worldTimeStarted);
-  Ambience(hub, AudioEventInstanceID::AmbienceApartment);
   if (Apartment_Manager* apartment = Apartment(hub)) {
+    GiveKeysToPlayer(hub, apartment->objHouseKeys);
+    DrawBathroomBolt(hub, apartment->doorBathroom);
+    if (apartment->switchLivingRoom)
+      apartment->switchLivingRoom->UpdateSwitchState(true, Obj_Properties_Class::ObjectTriggerMode::Remote,
+                                                     hub->sfxInteractions.get());
+    apartment->StartApartmentAmbientAudio();
     if (hub->actorWife && apartment->waypointLivingRoom)
       ToolsActors::SnapActorToTransform(hub->actorWife.get(), apartment->waypointLivingRoom.get(), true);
-    SnapPlayer(hub, apartment->waypointHouseEntry.get());
-    if (hub->actorCop && apartment->waypointPlayerStart)
-      ToolsActors::SnapActorToTransform(hub->actorCop.get(), apartment->waypointPlayerStart.get(), true);
-    hub->SetElevatorDoors(static_cast<int>(Obj_Properties_Class::DoorState::ForceClosed));
+    if (hub->debugMode) SetWifeGlobalTriggerTotal(hub, "wantsToWelcomeTomas", 1);
+    if (hub->debugFromElevator) {
+      SnapPlayer(hub, apartment->waypointElevatorStart.get());
+    } else {
+      SnapPlayer(hub, apartment->waypointHouseEntry.get());
+      if (hub->actorCop && apartment->waypointPlayerStart)
+        ToolsActors::SnapActorToTransform(hub->actorCop.get(), apartment->waypointPlayerStart.get(), true);
+      hub->SetElevatorDoors(static_cast<int>(Obj_Properties_Class::DoorState::ForceClosed));
+    }
   }
   Complete();
 }
@@ -381,11 +414,13 @@ void Story_World::DoDebugAloneTask() {
     case 1:
       if (alone) {
         SnapPlayer(hub, alone->waypointHouseEntry.get());
+        GiveKeysToPlayer(hub, alone->objHouseKeys);
         if (alone->blockerApartment) alone->blockerApartment->SetActive(false);
         if (alone->blockerCorridor) alone->blockerCorridor->SetActive(true);
         if (alone->doorFront)
           alone->doorFront->doorProperties.UnlockDoor(Obj_Properties_Class::ObjectTriggerMode::Remote,
                                                      hub->sfxInteractions.get());
+        DrawBathroomBolt(hub, alone->doorBathroom);
       }
       NextStep();
       RunCurrentTask();

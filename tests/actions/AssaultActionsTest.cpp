@@ -333,7 +333,7 @@ TEST_F(AssaultActionsTest, PassingOutInBedEndsThePlayersDayAtOnceAndElsewherePla
   EXPECT_TRUE(player.interactions->globalActions.empty());
   EXPECT_TRUE(player.properties->isDruggedOut->state);
   EXPECT_FLOAT_EQ(player.properties->damage, 3.0f);
-  EXPECT_EQ(storyPlayer->endDayResult, storyPlayer->restartDrugged);
+  EXPECT_EQ(storyPlayer->restartSelectedKnowledge, storyPlayer->restartDrugged);
 
   struct Case {
     Actor* actor;

@@ -2,6 +2,7 @@
 #include "StoryFixture.h"
 #include "core/World_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace storytest {
 namespace {
@@ -100,7 +101,9 @@ TEST_F(StoryTest, TheFarStormWaitsItsFlashesAndEndsKnowingTheStorm) {
     EXPECT_EQ(task.step, i + 2);
     EXPECT_FLOAT_EQ(World().waitingAction->total, waits[i]) << "step " << i + 1;
   }
-  EXPECT_EQ(hub->apartmentManager->windowCaption, ActorLineID::StormGettingCloser);
+  ASSERT_FALSE(hub->allWindowsList.empty()) << "the apartment has its windows";
+  for (const auto& window : hub->allWindowsList)
+    EXPECT_EQ(window->baseDescription.objDescription, "StormGettingCloser") << window->gameObject().name();
   EXPECT_EQ(hub->apartmentManager->currentRainState, Apartment_Manager::RainState::Medium);
   ASSERT_TRUE(Player().knowsAboutStorm);
   EXPECT_FALSE(Player().knowsAboutStorm->state);
