@@ -1,5 +1,4 @@
 // The world's running state at the start of a loop.
-#include "audio/AudioEventInstanceID.h"
 #include "camera/ShadowRayScanForTargets.h"
 #include "core/Manager.h"
 #include "story/Story_Player.h"
@@ -30,7 +29,7 @@ void Story_Player::OnGoingDayWorldSetup() {
   if (hub->apartmentManager && hub->apartmentManager->doorFront)
     hub->apartmentManager->doorFront->doorProperties.UnlockDoor(Obj_Properties_Class::ObjectTriggerMode::Remote,
                                                                hub->sfxInteractions.get());
-  hub->SetAudioAmbientInstance(AudioEventInstanceID::AmbienceApartment, true);
+  if (hub->apartmentManager) hub->apartmentManager->StartApartmentAmbientAudio();
   SetState(startGetHomeStory);
   if (!hub->debugMode && hub->storyWife) SetState(hub->storyWife->startWifeStory);
 }
@@ -38,11 +37,13 @@ void Story_Player::OnGoingDayWorldSetup() {
 void Story_Player::FirstDayWorldSetup() {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   if (!hub) return;
-  if (Apartment_Manager* apartment = hub->apartmentManager.get())
-    SetBlockers(apartment->blockerApartment.get(), apartment->blockerCorridor.get());
+  Apartment_Manager* apartment = hub->apartmentManager.get();
+  if (apartment) SetBlockers(apartment->blockerApartment.get(), apartment->blockerCorridor.get());
   introUsingKeyLockOnDoor = true;
   if (hub->shadowPlane) hub->shadowPlane->actorIsActive = false;
-  hub->SetAudioAmbientInstance(AudioEventInstanceID::AmbienceApartment, true);
+  if (!apartment) return;
+  apartment->StartApartmentAmbientAudio();
+  if (apartment->objRadio) apartment->objRadio->audioProperties.StartRadioMusic();
 }
 
 void Story_Player::FirstDayAloneInsideWorldSetup() {

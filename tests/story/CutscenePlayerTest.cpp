@@ -2,7 +2,11 @@
 // ends or is stopped, the world starts once after those that open play.
 #include "StoryFixture.h"
 #include "camera/Fade.h"
+#include "audio/AudioEventInstance.h"
+#include "audio/AudioEventInstanceID.h"
 #include "core/World_Interactions.h"
+#include "engine/objects/GameObject.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace storytest {
 namespace {
@@ -69,8 +73,16 @@ TEST_F(CutsceneTest, TheIntrosFadeTheSceneInAndLeaveTheWorldToTheMenus) {
 TEST_F(CutsceneTest, TheEveningsStartOnTheFirstDaySetsTheWorldUp) {
   Manager::currentSaveGame->gotInsideApartment = false;
   Player().introUsingKeyLockOnDoor = false;
+  auto* fridge = engine::GameObject::Create("Fridge")->AddComponent<AudioEventInstance>();
+  fridge->eventID = AudioEventInstanceID::FridgeHumming;
+  hub->worldAmbientAudioEventInstances.push_back(fridge);
+  Obj_Properties_Class* radio = hub->apartmentManager->objRadio.get();
+  ASSERT_TRUE(radio && radio->audioProperties.musicInstance) << "the apartment has its radio";
+  radio->audioProperties.FreeTimelineInfo();
   Timeline().StartSequence(TimelineSequences::Apartment_Start);
   EXPECT_TRUE(Player().introUsingKeyLockOnDoor);
+  EXPECT_NE(fridge->audioObjectInstance, nullptr) << "the apartment's ambience";
+  EXPECT_TRUE(radio->audioProperties.timelineInfo) << "the radio's song runs";
   if (hub->apartmentManager->blockerApartment) {
     EXPECT_FALSE(hub->apartmentManager->blockerApartment->activeSelf());
   }
