@@ -93,7 +93,12 @@ bool Player_Navigation::IsOverInventory() const {
 void Player_Navigation::Update() {
   DebugOverlayPass();
   const ActorContent* content = playerProperties ? playerProperties->currentActorContent : nullptr;
-  if (!content || !content->isActive) return;
+  if (!content || !content->isActive) {
+    // A level reset makes the actor inactive under its cutscene: no input
+    // left over from the loop before.
+    playerInputEnabled = false;
+    return;
+  }
   SetPlayerInputEnabledState();
 
   Manager* hub = Hub();

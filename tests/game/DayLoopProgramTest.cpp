@@ -32,7 +32,16 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
   EXPECT_EQ(player.restartDay->total, 1);
   EXPECT_EQ(timeline->currentSequence, TimelineSequences::RestartLoopStart);
   EXPECT_TRUE(timeline->inCutscene);
-  ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 400));
+  // The level was reset in place under the cutscene: the player takes no input until it ends.
+  bool inputDuringCutscene = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Player_Navigation* pointer = hub->actorPlayerNavigation.get();
+        inputDuringCutscene |= timeline->inCutscene && pointer && pointer->playerInputEnabled;
+        return !timeline->inCutscene;
+      },
+      400));
+  EXPECT_FALSE(inputDuringCutscene);
   ASSERT_TRUE(RunUntil([&] { return hub->storyWorld->worldTimeStarted && hub->storyWorld->worldTimeStarted->state; }, 60));
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
   EXPECT_TRUE(player.startGetHomeStory && player.startGetHomeStory->state);
@@ -41,6 +50,35 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(program->RunFrame());
   EXPECT_GT(Story_World::worldTime, start);
+  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 120))
+      << "the new day hands the pointer back";
+}
+
+TEST_F(ProgramTest, ALevelResetStraightFromPlayLeavesNoInputDuringTheNextLoopsCutscene) {
+  Manager* hub = BootIntoTheApartment();
+  ASSERT_NE(hub, nullptr);
+  Timeline_Manager* timeline = hub->timelineManager.get();
+  ASSERT_TRUE(timeline && hub->storyPlayer);
+  ASSERT_TRUE(RunUntil([&] { return timeline->inCutscene; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 60));
+
+  // The chain's last step with the player's input still on: the level is reset in place at once.
+  Story_Player& player = *hub->storyPlayer;
+  player.RestartDay(player.restartShotByCop);
+  EXPECT_EQ(timeline->currentSequence, TimelineSequences::RestartLoopStart);
+  ASSERT_TRUE(program->RunFrame());
+  ASSERT_TRUE(timeline->inCutscene);
+  bool inputDuringCutscene = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Player_Navigation* pointer = hub->actorPlayerNavigation.get();
+        inputDuringCutscene |= timeline->inCutscene && pointer && pointer->playerInputEnabled;
+        return !timeline->inCutscene;
+      },
+      400));
+  EXPECT_FALSE(inputDuringCutscene) << "nothing left over from the loop before";
+  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 120));
 }
 
 }  // namespace
