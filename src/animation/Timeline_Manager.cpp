@@ -36,6 +36,17 @@ bool IsIntro(TimelineSequences sequence) {
 
 }  // namespace
 
+bool TimelineSequencePreparedBeforeLoad(TimelineSequences sequence) {
+  switch (sequence) {
+    case TimelineSequences::Apartment_OfficeDream:
+    case TimelineSequences::Apartment_Office:
+    case TimelineSequences::Office_Ending:
+    case TimelineSequences::Office_ApartmentAlone:
+    case TimelineSequences::Office_ApartmentAloneCredits: return true;
+    default: return false;
+  }
+}
+
 void Timeline_Manager::InitializeTimelineManager() {
   Manager* hub = Manager::FindHub();
   manager = hub;
@@ -125,27 +136,13 @@ void Timeline_Manager::OnSequenceStopped() {
 }
 
 void Timeline_Manager::SetSequenceRingsProperties(TimelineSequences sequence) {
-  switch (sequence) {
-    case TimelineSequences::Apartment_OfficeDream:
-    case TimelineSequences::Apartment_Office:
-    case TimelineSequences::Office_Ending:
-    case TimelineSequences::Office_ApartmentAlone:
-    case TimelineSequences::Office_ApartmentAloneCredits: break;
-    default: return;
-  }
+  if (!TimelineSequencePreparedBeforeLoad(sequence)) return;
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   if (hub && hub->wallClockManager) hub->wallClockManager->SetClockRingsStateFromKnowledge(hub->storyPlayer.get());
 }
 
 void Timeline_Manager::SetSequenceCameraAndFades(TimelineSequences sequence) {
-  switch (sequence) {
-    case TimelineSequences::Apartment_OfficeDream:
-    case TimelineSequences::Apartment_Office:
-    case TimelineSequences::Office_Ending:
-    case TimelineSequences::Office_ApartmentAlone:
-    case TimelineSequences::Office_ApartmentAloneCredits: break;
-    default: return;
-  }
+  if (!TimelineSequencePreparedBeforeLoad(sequence)) return;
   // The next level opens on the menu camera behind the cutscene.
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   if (hub && hub->cameraController && mainMenuCam)

@@ -46,6 +46,8 @@ enum class TimelineSequences {
 std::string TimelineSequenceName(TimelineSequences sequence);
 // The timeline asset the sequence plays ("intro_Default").
 std::string TimelineSequenceAssetName(TimelineSequences sequence);
+// The cutscenes whose rings, camera and fades are made ready before their level loads.
+bool TimelineSequencePreparedBeforeLoad(TimelineSequences sequence);
 
 class Timeline_Manager : public engine::Component {
  public:

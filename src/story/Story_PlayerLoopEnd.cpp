@@ -36,18 +36,6 @@ void DefaultTimescale(Manager* hub) {
   if (hub && hub->worldInteractions) hub->worldInteractions->SetTimescale(World_Interactions::TimeScale::Default);
 }
 
-// The cutscenes whose rings, camera and fades are prepared before their load.
-bool PreparedBeforeLoad(TimelineSequences sequence) {
-  switch (sequence) {
-    case TimelineSequences::Apartment_OfficeDream:
-    case TimelineSequences::Apartment_Office:
-    case TimelineSequences::Office_Ending:
-    case TimelineSequences::Office_ApartmentAlone:
-    case TimelineSequences::Office_ApartmentAloneCredits: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void Story_Player::EndDayResult(std::shared_ptr<ActorKnowledge> selectedKnowledge) {
@@ -209,7 +197,7 @@ void Story_Player::DefineNewSceneAndSequence(const std::shared_ptr<ActorKnowledg
     if (timeline) timeline->StartSequence(sequence);
   } else {
     if (timeline) timeline->sequenceToStartAfterLoad = sequence;
-    if (PreparedBeforeLoad(sequence)) {
+    if (TimelineSequencePreparedBeforeLoad(sequence)) {
       if (timeline) {
         timeline->SetSequenceRingsProperties(sequence);
         timeline->SetSequenceCameraAndFades(sequence);

@@ -12,7 +12,22 @@
 namespace programtest {
 namespace {
 
-TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock) {
+class DayLoopTest : public ProgramTest {
+ protected:
+  // Frames until the cutscene ends; whether the player took input on any of them.
+  bool RunThroughTheCutscene(Manager& hub, bool& inputDuringCutscene) {
+    const Timeline_Manager* timeline = hub.timelineManager.get();
+    return RunUntil(
+        [&] {
+          const Player_Navigation* pointer = hub.actorPlayerNavigation.get();
+          inputDuringCutscene |= timeline->inCutscene && pointer && pointer->playerInputEnabled;
+          return !timeline->inCutscene;
+        },
+        400);
+  }
+};
+
+TEST_F(DayLoopTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock) {
   Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
   ASSERT_TRUE(World_Interactions::seams().onGoingDayWorldSetup) << "the game sets the day set-up";
@@ -34,13 +49,7 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
   EXPECT_TRUE(timeline->inCutscene);
   // The level was reset in place under the cutscene: the player takes no input until it ends.
   bool inputDuringCutscene = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        Player_Navigation* pointer = hub->actorPlayerNavigation.get();
-        inputDuringCutscene |= timeline->inCutscene && pointer && pointer->playerInputEnabled;
-        return !timeline->inCutscene;
-      },
-      400));
+  ASSERT_TRUE(RunThroughTheCutscene(*hub, inputDuringCutscene));
   EXPECT_FALSE(inputDuringCutscene);
   ASSERT_TRUE(RunUntil([&] { return hub->storyWorld->worldTimeStarted && hub->storyWorld->worldTimeStarted->state; }, 60));
   EXPECT_EQ(ToolsScenes::activeSceneType, SceneType::Apartment);
@@ -54,7 +63,7 @@ TEST_F(ProgramTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
       << "the new day hands the pointer back";
 }
 
-TEST_F(ProgramTest, ALevelResetStraightFromPlayLeavesNoInputDuringTheNextLoopsCutscene) {
+TEST_F(DayLoopTest, ALevelResetStraightFromPlayLeavesNoInputDuringTheNextLoopsCutscene) {
   Manager* hub = BootIntoTheApartment();
   ASSERT_NE(hub, nullptr);
   Timeline_Manager* timeline = hub->timelineManager.get();
@@ -70,13 +79,7 @@ TEST_F(ProgramTest, ALevelResetStraightFromPlayLeavesNoInputDuringTheNextLoopsCu
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(timeline->inCutscene);
   bool inputDuringCutscene = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        Player_Navigation* pointer = hub->actorPlayerNavigation.get();
-        inputDuringCutscene |= timeline->inCutscene && pointer && pointer->playerInputEnabled;
-        return !timeline->inCutscene;
-      },
-      400));
+  ASSERT_TRUE(RunThroughTheCutscene(*hub, inputDuringCutscene));
   EXPECT_FALSE(inputDuringCutscene) << "nothing left over from the loop before";
   EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 120));
 }

@@ -5,6 +5,7 @@
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioEventInstanceID.h"
 #include "core/World_Interactions.h"
+#include "debug/GUI_Debug.h"
 #include "engine/objects/GameObject.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -50,9 +51,16 @@ TEST_F(CutsceneTest, AThreeSecondSequenceHoldsTheCutsceneThenStartsTheWorldOnce)
 
 TEST_F(CutsceneTest, AStoppedSequenceEndsLikeAnEndedOne) {
   World_Interactions::seams().onGoingDayWorldSetup = [this](Manager&) { ++worldStarts; };
+  ASSERT_TRUE(hub->guiDebug);
+  const auto lastEntry = [this] {
+    const auto& entries = hub->guiDebug->dialogTimelineList;
+    return entries.empty() ? std::string() : entries.back().displayString;
+  };
   Timeline().StartSequence(TimelineSequences::Apartment_End);
+  EXPECT_EQ(lastEntry(), "START Sequence (Apartment_End) STATE: Playing");
   Frames(3);
   Timeline().playableDirector->Stop();
+  EXPECT_EQ(lastEntry(), "END Sequence (apartment_End) STATE: Paused");
   EXPECT_FALSE(Timeline().inCutscene);
   EXPECT_EQ(world->waitingForCutscene, TimelineSequences::Apartment_End);
   Frames(3);

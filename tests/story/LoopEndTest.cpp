@@ -3,6 +3,7 @@
 #include "StoryFixture.h"
 #include "core/World_Interactions.h"
 #include "narrative/Knowledge_Manager.h"
+#include "narrative/actorDialog.h"
 #include "world/Obj_Properties_Class.h"
 
 namespace storytest {
@@ -73,13 +74,58 @@ INSTANTIATE_TEST_SUITE_P(
                 &Story_Player::restartBeAlone, TimelineSequences::Office_ApartmentAlone, false, false}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.label); });
 
-TEST_F(StoryTest, ABetrayalEndGrantsItsEndAndTrophy) {
-  Player().restartBetrayWifeTimer->state = true;
-  Player().EndDayResult(Player().restartOutOfTime);
+// The wife's three ends, each reached its own way: the kind the loop ends with,
+// the timer running, the end and the trophy it grants.
+struct WifeEndCase {
+  const char* label;
+  Kind raised;
+  std::shared_ptr<ActorProperty> Story_Player::*timer;
+  Kind end;
+  Kind trophy;
+};
+
+class WifeEnds : public StoryTest, public ::testing::WithParamInterface<WifeEndCase> {};
+
+TEST_P(WifeEnds, GrantTheirEndAndTrophyAlone) {
+  const WifeEndCase& c = GetParam();
+  Story_Player& player = Player();
+  if (c.timer) (player.*c.timer)->state = true;
+  player.EndDayResult(player.*c.raised);
   Frames(1);
-  EXPECT_TRUE(Player().endBetrayWife->state);
-  EXPECT_TRUE(Player().trophyLoopEndBetrayWife->state);
-  EXPECT_FALSE(Player().restartOutOfTime->state) << "the day ended as the betrayal";
+  EXPECT_TRUE((player.*c.end)->state);
+  EXPECT_TRUE((player.*c.trophy)->state);
+  for (Kind other : {&Story_Player::endLieWife, &Story_Player::endConfessWife, &Story_Player::endBetrayWife}) {
+    if (other != c.end) {
+      EXPECT_FALSE((player.*other)->state) << (player.*other)->name;
+    }
+  }
+  if (c.timer) {
+    EXPECT_FALSE((player.*c.raised)->state) << "the day ended as the wife's end";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, WifeEnds,
+    ::testing::Values(WifeEndCase{"BetrayalOutOfTime", &Story_Player::restartOutOfTime,
+                                  &Story_Player::restartBetrayWifeTimer, &Story_Player::endBetrayWife,
+                                  &Story_Player::trophyLoopEndBetrayWife},
+                      WifeEndCase{"LieOnLeaving", &Story_Player::restartExitApartment,
+                                  &Story_Player::restartLieWifeTimer, &Story_Player::endLieWife,
+                                  &Story_Player::trophyLoopEndMakeLove},
+                      WifeEndCase{"Confession", &Story_Player::restartConfessWife, nullptr,
+                                  &Story_Player::endConfessWife, &Story_Player::trophyLoopEndConfessWife}),
+    [](const ::testing::TestParamInfo<WifeEndCase>& param) { return std::string(param.param.label); });
+
+TEST_F(StoryTest, TheOfficeFlashbackIsADreamUntilItWasLived) {
+  for (const int lived : {0, 1}) {
+    SCOPED_TRACE(lived);
+    Story_Player& player = Player();
+    player.livedOfficeFlashback->total = lived;
+    player.DefineNewSceneAndSequence(player.restartFlashbackOffice);
+    EXPECT_EQ(Timeline().sequenceToStartAfterLoad,
+              lived ? TimelineSequences::Apartment_Office : TimelineSequences::Apartment_OfficeDream);
+    Timeline().sequenceToStartAfterLoad = TimelineSequences::None;
+  }
 }
 
 TEST_F(StoryTest, ForgettingEverythingInTheOfficePlaysAtOnceWipesTheKnowledgeAndKeepsTrophiesAndRings) {
@@ -89,8 +135,24 @@ TEST_F(StoryTest, ForgettingEverythingInTheOfficePlaysAtOnceWipesTheKnowledgeAnd
   player.setMiddleRing->state = true;
   player.trophyBeAlone->state = true;
   player.restartDay->total = 3;
+  // A dialogue the player went through: its progress goes too.
+  std::shared_ptr<actorDialog> talked;
+  for (const auto& dialog : hub->clonedAllDialogList)
+    if (dialog && dialog->defaultScriptGroup && !dialog->actorKnowledgeScriptGroups.empty()) talked = dialog;
+  ASSERT_TRUE(talked) << "the level has its dialogues";
+  talked->defaultScriptGroup->total = 2;
+  for (const auto& group : talked->actorKnowledgeScriptGroups)
+    if (group) group->total = 2;
+  talked->neverAvailable = true;
   player.EndDayResult(player.restartForgetEverything);
   Frames(1);
+  EXPECT_EQ(talked->defaultScriptGroup->total, 0);
+  for (const auto& group : talked->actorKnowledgeScriptGroups) {
+    if (group) {
+      EXPECT_EQ(group->total, 0);
+    }
+  }
+  EXPECT_FALSE(talked->neverAvailable);
   EXPECT_TRUE(Timeline().inCutscene);
   EXPECT_EQ(Timeline().currentSequence, TimelineSequences::Office_ForgetEverything);
   EXPECT_FALSE(hub->isLoadingNewLevel) << "no scene is loaded";
