@@ -1,7 +1,8 @@
 #pragma once
 // Small questions the executor's starters ask of actors, objects and actions
 // again and again: the components on an actor, whether it stands, what a
-// go-to serves, rounding and the clock's speed.
+// go-to serves, whether a fact holds or a story runs, rounding and the
+// clock's speed.
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "narrative/ActorContent.h"
 #include "narrative/DialogLine.h"
 #include "narrative/Knowledge_Interactions.h"
+#include "narrative/Story.h"
 #include "world/Apartment_Manager.h"
 #include "world/Floor_Reference_Manager.h"
 #include "world/Hotspot.h"
@@ -34,6 +36,15 @@
 #include "world/ToolsObject.h"
 
 namespace ExecutorQueries {
+
+// A fact or property that exists and is set; a missing one does not hold.
+template <typename Fact>
+bool Holds(const std::shared_ptr<Fact>& fact) {
+  return fact && fact->state;
+}
+
+// A story that exists and has started.
+inline bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 
 inline Player_Properties* PropertiesOf(const engine::Transform* actor) {
   return actor ? actor->gameObject().GetComponent<Player_Properties>() : nullptr;
@@ -113,7 +124,7 @@ inline bool AlignedWithin5(Player_Interactions& e, const engine::Transform* mark
 }
 
 inline bool Handcuffed(const Player_Interactions& e) {
-  return e.playerProperties && e.playerProperties->isHandcuffed && e.playerProperties->isHandcuffed->state;
+  return e.playerProperties && Holds(e.playerProperties->isHandcuffed);
 }
 
 // The object's name in the active language, else its scene name.

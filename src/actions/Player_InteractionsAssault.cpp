@@ -48,7 +48,6 @@ using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
 
-bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
 
 Story_Player* PlayerStory(const Player_Interactions& e) {
   Manager* hub = HubOf(e);

@@ -51,11 +51,6 @@ ActorLineID ResumeLine(Manager::Actors self, bool owner) {
   }
 }
 
-template <typename Record>
-bool Holds(const std::shared_ptr<Record>& record) {
-  return record && record->state;
-}
-bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 
 bool IsTextStep(const ScriptStep& step) {
   return step.stepType == StepType::TextLine || step.stepType == StepType::TextLineEmotion;

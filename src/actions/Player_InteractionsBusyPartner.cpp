@@ -20,9 +20,6 @@ using engine::Transform;
 
 namespace {
 
-bool Holds(const std::shared_ptr<ActorProperty>& property) { return property && property->state; }
-bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
-bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 
 bool GettingUpFromFloor(Transform* actor) {
   const Player_Interactions* executor = Player_Interactions::Of(actor);

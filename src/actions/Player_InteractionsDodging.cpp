@@ -35,7 +35,6 @@ float PivotDistance(const Player_Properties& a, const Player_Properties& b) {
 
 bool IsGoTo(ActionID kind) { return kind == ActionID::GoToAction || kind == ActionID::GoToWaypointAction; }
 
-bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 
 // Stories staged so closely that nobody steps aside during them.
 bool InStagedStory(const Player_Properties& actor, const Manager& hub) {

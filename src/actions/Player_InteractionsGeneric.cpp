@@ -52,8 +52,6 @@ using engine::Transform;
 using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
-bool Holds(const std::shared_ptr<ActorProperty>& p) { return p && p->state; }
-bool Holds(const std::shared_ptr<ActorKnowledge>& k) { return k && k->state; }
 
 bool InState(const Player_Interactions& e, int32_t hash) {
   const engine::Animator* animator = e.animController ? e.animController->anim.get() : nullptr;

@@ -51,10 +51,6 @@ using L = Manager::currentLocation;
 using engine::Transform;
 using engine::Vector3;
 
-template <typename Record>
-bool State(const std::shared_ptr<Record>& record) {
-  return record && record->state;
-}
 
 void Push(Player_Interactions& e, ActionID kind, Transform* target, PlayerActionParameter parameter) {
   if (ActorContent* content = e.Content())
@@ -248,7 +244,7 @@ bool StandingSpotUnusable(Player_Interactions& e) {
 
 bool PlayerHiddenInCloset(Player_Interactions& e) {
   const Manager* hub = HubOf(e);
-  return e.IsPlayer() && hub && hub->storyPlayer && State(hub->storyPlayer->hiddenInCloset);
+  return e.IsPlayer() && hub && hub->storyPlayer && Holds(hub->storyPlayer->hiddenInCloset);
 }
 
 bool BackAtIdle(Player_Interactions& e) { return e.animController && e.animController->IsEndActionAnimIdleState(); }
@@ -321,19 +317,19 @@ void Player_Interactions::PickUpObjectAction(const std::shared_ptr<PlayerAction>
   }
   // 2. In an unconscious actor's inventory: search her first.
   const Player_Properties* holder = pickUp.currentParentType == Parent::ActorUI ? PropertiesOf(container) : nullptr;
-  if (holder && State(holder->isUnconscious) && currentPlayerIdle != PlayerActionIdles::SearchingActor) {
+  if (holder && Holds(holder->isUnconscious) && currentPlayerIdle != PlayerActionIdles::SearchingActor) {
     QueueAtHead(ActionID::SearchActorAction, container);
     return;
   }
   // 3. The handcuffs the handcuffed officer wears.
   const Player_Properties* cop = hub ? PropertiesOf(hub->actorCop.get()) : nullptr;
   if (object->usableType == Use::Handcuffs && pickUp.currentParentType == Parent::ActorBody && cop &&
-      container == hub->actorCop.get() && State(cop->isHandcuffed)) {
+      container == hub->actorCop.get() && Holds(cop->isHandcuffed)) {
     const Player_Interactions* copActions = Of(hub->actorCop.get());
     if (copActions && copActions->activeActionInteraction.activePlayerAction != S::StandingUp) {
       RemoveFirstActionFromQueue();
       ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::useVentilation_Locked);
-    } else if (hub->storyCop && State(hub->storyCop->madeDealWithTomas)) {
+    } else if (hub->storyCop && Holds(hub->storyCop->madeDealWithTomas)) {
       RemoveFirstActionFromQueue();
     } else {
       QueueAtHead(ActionID::ForceBackOnFloorAction, hub->actorCop.get());

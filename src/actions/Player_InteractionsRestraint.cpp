@@ -46,7 +46,6 @@ using engine::Vector3;
 
 A Anim(int value) { return static_cast<A>(value); }
 
-bool Holds(const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; }
 
 Location RoomOf(const Player_Properties* actor) {
   return actor && actor->currentHotspot ? actor->currentHotspot->location : Location::None;
@@ -349,7 +348,7 @@ void Player_Interactions::HandcuffAction(const std::shared_ptr<PlayerAction>& ac
   const bool wifeInterrogation = playerProperties->actor == Manager::Actors::Cop &&
                                  cuffed->actor == Manager::Actors::Wife && hub && hub->storyCop &&
                                  hub->storyCop->IntroductionToMiraStory->isStarted && hub->storyPlayer &&
-                                 hub->storyPlayer->hiddenInCloset && hub->storyPlayer->hiddenInCloset->state;
+                                 Holds(hub->storyPlayer->hiddenInCloset);
   Floor_Reference_Manager* floors = FloorsOf(*this);
   Floor_Reference* spot = floors ? floors->GetHandcuffedFloorReferenceTrigger(
                                        &transform(), wifeInterrogation

@@ -97,9 +97,8 @@ void Player_Interactions::SpeedUpTimePlayerImmediateRestartUpdate() {
   if (!IsPlayer() || !playerProperties || !playerProperties->isElectrocuted->state) return;
   Manager* hub = HubOf(*this);
   Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
-  if (!story || (story->isRestarting && story->isRestarting->state)) return;
+  if (!story || Holds(story->isRestarting)) return;
   const Story_Cop* cop = hub->storyCop.get();
-  const auto holds = [](const auto& fact) { return fact && fact->state; };
-  const bool copComing = cop && (holds(cop->copInsideApartment) || holds(cop->copRangDoorbell));
+  const bool copComing = cop && (Holds(cop->copInsideApartment) || Holds(cop->copRangDoorbell));
   if (copComing || playerProperties->isGettingDrugged->state) story->EndDayResult(story->restartElectrocuted);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actions/ActionDispatch.h"
+#include "actions/ExecutorQueries.h"
 #include "actions/Player_Interactions.h"
 #include "actions/ToolsActions.h"
 #include "actions/ToolsActors.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using ExecutorQueries::Holds;
 using S = PlayerActions;
 using A = PlayerActionAnims;
 
@@ -312,9 +314,8 @@ void GenericEndEffects(Player_Interactions& e) {
     case 1022: {
       // The player's first sparks: he remarks on them unless someone was electrocuted already.
       const Story_Player* story = hub ? hub->storyPlayer.get() : nullptr;
-      const auto known = [](const std::shared_ptr<ActorKnowledge>& fact) { return fact && fact->state; };
-      const bool nobodyElectrocuted = story && !known(story->electrocutedHimself) && !known(story->electrocutedCop) &&
-                                      !known(story->electrocutedWife);
+      const bool nobodyElectrocuted = story && !Holds(story->electrocutedHimself) && !Holds(story->electrocutedCop) &&
+                                      !Holds(story->electrocutedWife);
       if (story && story->usedSwitchOnce && story->usedSwitchOnce->total == 1 && nobodyElectrocuted)
         if (ActorContent* content = e.Content())
           ToolsActions::AddAction(*content, ActionID::SaySingleThoughtAction, ActorLineID::reactSwitchSparks);

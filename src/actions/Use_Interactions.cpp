@@ -40,8 +40,6 @@ using Parent = Obj_Properties_Class::PickUpParent;
 using Sit = Obj_Properties_Class::SitType;
 using engine::Transform;
 
-bool Known(const std::shared_ptr<ActorKnowledge>& k) { return k && k->state; }
-bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 bool Full(const Obj_Properties_Class& mug) { return mug.mugVariables.currentState == Obj_Properties_Class::mugStates::Full; }
 bool PlantBroken(const Obj_Properties_Class& plant) {
   return plant.flowerVariables.plantState == Obj_Properties_Class::PlantState::Broken;
@@ -236,7 +234,7 @@ void Use_Interactions::UsePickUpObject(InteractionTypes selectedAction, Transfor
       break;
     case ObjectID::Present:
       if (!alone) fallback = true;
-      else if (story && Known(story->observedBabyClothes)) use(nullptr, A::OpenPresentSet);
+      else if (story && Holds(story->observedBabyClothes)) use(nullptr, A::OpenPresentSet);
       else ToolsActions::AddAction(*c, ActionID::ObservePickUpObjectAction, currentObject);
       break;
     case ObjectID::Revolver:

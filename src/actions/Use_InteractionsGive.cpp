@@ -34,11 +34,6 @@ using A = PlayerActionAnims;
 using L = ActorLineID;
 using DialogRef = std::shared_ptr<actorDialog>;
 
-template <typename Fact>
-bool Holds(const std::shared_ptr<Fact>& fact) {
-  return fact && fact->state;
-}
-bool Started(const std::shared_ptr<Story>& story) { return story && story->isStarted; }
 // The actor's story is that one.
 bool OnStory(const Player_Properties* actor, const std::shared_ptr<Story>& story) {
   return actor && actor->currentActorContent && story && actor->currentActorContent->currentStory == story;

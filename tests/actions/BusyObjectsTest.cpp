@@ -47,7 +47,6 @@ class BusyObjectsTest : public GoToTest {
     Place(actor, at);
     actor.properties->actorAgent->Warp(at);
   }
-  static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
 };
 
 TEST_F(BusyObjectsTest, ACharacterWalkingToAChairAnotherActorReachesFirstGivesUpWithAReaction) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "GoToFixture.h"
+#include "CarryFixture.h"
 #include "actions/ToolsActors.h"
 #include "narrative/ActorLineID.h"
 #include "world/Phone_Interactions.h"
@@ -20,10 +20,10 @@ using Parent = Obj_Properties_Class::PickUpParent;
 using worldobjects::C;
 using worldobjects::U;
 
-class CarriedObjectsTest : public GoToTest {
+class CarriedObjectsTest : public CarryTest {
  protected:
   void SetUp() override {
-    GoToTest::SetUp();
+    CarryTest::SetUp();
     for (apartment::Actor* actor : {&player, &wife, &cop}) actor->properties->DefineActorHotspot();
     for (const auto& [actor, row] : {std::pair{&player, "Player_UI"}, std::pair{&wife, "Wife_UI"}}) {
       GiveInventory(*actor, row);
@@ -35,23 +35,9 @@ class CarriedObjectsTest : public GoToTest {
     Stand(player, shelf);
     log.Clear();
   }
-  // Two slots on top, a stand point half a metre south facing it.
-  Obj_Properties_Class* Holder(const std::string& name, C kind, ObjectID id, const Vector3& at) {
-    Obj_Properties_Class* holder = MakeHolder(name, kind, id, 2, at);
-    holder->basicProperties.staticPivotList = {Child(&holder->transform(), "Pivot", "Trigger", {0, 0, -0.5f})};
-    holder->basicProperties.textSnapCenter = holder->transform().Find("SnapCenter");
-    return Wake(holder);
-  }
-  static void Stand(const apartment::Actor& actor, Obj_Properties_Class* at) {
-    const Vector3 spot = at->basicProperties.staticPivotList[0]->position();
-    Place(actor, spot);
-    actor.properties->actorAgent->Warp(spot);
-    Face(actor, 0);
-  }
   std::shared_ptr<PlayerAction> PickUp(const apartment::Actor& actor, Obj_Properties_Class* object) {
     return Queue(actor, ActionID::PickUpObjectAction, &object->transform());
   }
-  static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
   static std::shared_ptr<PlayerAction> DropRequest(Obj_Properties_Class* carried, Obj_Properties_Class* onto) {
     auto action = std::make_shared<PlayerAction>(ActionID::DropObjectAction, PlayerActionParameter::None, &carried->transform());
     action->secondaryObject = &onto->transform();

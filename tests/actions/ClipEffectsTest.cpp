@@ -8,6 +8,7 @@
 #include "actions/ToolsActors.h"
 #include "camera/Camera_Controller.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/Dialog_Interactions.h"
@@ -15,6 +16,7 @@
 #include "world/Apartment_Manager.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
+#include "world/Office_Manager.h"
 
 namespace actionstest {
 namespace {
@@ -178,6 +180,130 @@ TEST_F(ClipEffectsTest, AnEventNoRowNamesChangesNothing) {
     EXPECT_FLOAT_EQ(player.properties->damage, 0.0f) << static_cast<int>(state);
     EXPECT_FALSE(DayEnd()) << static_cast<int>(state);
   }
+}
+
+TEST_F(ClipEffectsTest, TheWifeStabbedAtHerFirstEventBleedsAndWearsTheWoundOfHerClip) {
+  O* knife = Object("Knife", ObjectID::Knife, O::usableTypeList::Knife);
+  Player_Properties* p = wife.properties;
+  p->wifeStabbedChest = engine::GameObject::Create("StabbedChest");
+  p->wifeSlicedNeck = engine::GameObject::Create("SlicedNeck");
+  struct Case {
+    A anim;
+    bool chest, neck;
+  };
+  for (const Case& c : {Case{A::KnifeAttack_Wife_02_Wife, true, false}, Case{A::KnifeAttack_Wife_03_Wife, true, false},
+                        Case{A::KnifeAttack_Wife_04_Wife, false, true}, Case{A::KnifeAttack_Wife_05_Wife, false, true}}) {
+    p->damage = 0;
+    p->currentAttackedResult = DamageType::None;
+    p->wifeStabbedChest->SetActive(false);
+    p->wifeSlicedNeck->SetActive(false);
+    knife->knifeVariables.hasBlood = false;
+    Event(wife, S::IsBeingStabbedWife, c.anim, 1, nullptr, &knife->transform());
+    EXPECT_FLOAT_EQ(p->damage, 0.0f) << "only the first event wounds";
+    Event(wife, S::IsBeingStabbedWife, c.anim, 0, nullptr, &knife->transform());
+    const int clip = static_cast<int>(c.anim);
+    EXPECT_FLOAT_EQ(p->damage, 3.0f) << clip;
+    EXPECT_EQ(p->currentAttackedResult, DamageType::IsStabbed) << clip;
+    EXPECT_TRUE(knife->knifeVariables.hasBlood) << clip;
+    EXPECT_EQ(p->wifeStabbedChest->activeSelf(), c.chest) << clip;
+    EXPECT_EQ(p->wifeSlicedNeck->activeSelf(), c.neck) << clip;
+  }
+}
+
+TEST_F(ClipEffectsTest, SuffocationWoundsInItsFourClipsAndInTheOfficeShootsAtOneAndDropsTheBooksAtZero) {
+  struct Case {
+    SceneType scene;
+    A anim;
+    int index;
+    float damage;
+    DamageType result;
+  };
+  for (const Case& c : {Case{SceneType::Apartment, A::IsBeingSuffocated_01, 0, 3, DamageType::IsSuffocated},
+                        Case{SceneType::Apartment, A::IsBeingSuffocated_04, 2, 3, DamageType::IsSuffocated},
+                        Case{SceneType::Apartment, static_cast<A>(699), 0, 0, DamageType::None},
+                        Case{SceneType::Apartment, A::UseRadio, 0, 0, DamageType::None},
+                        Case{SceneType::Office, A::IsSuffocatingActor_OfficeReal, 1, 3, DamageType::IsShot},
+                        Case{SceneType::Office, A::IsSuffocatingActor_OfficeDream, 1, 3, DamageType::IsShot},
+                        Case{SceneType::Office, A::IsSuffocatingActor_OfficeDream, 2, 0, DamageType::None},
+                        Case{SceneType::Office, A::IsBeingSuffocated_01, 1, 0, DamageType::None}}) {
+    ToolsScenes::activeSceneType = c.scene;
+    player.properties->damage = 0;
+    player.properties->currentAttackedResult = DamageType::None;
+    Event(player, S::SuffocateActor, c.anim, c.index);
+    const std::string what = std::to_string(static_cast<int>(c.anim)) + " at " + std::to_string(c.index);
+    EXPECT_FLOAT_EQ(player.properties->damage, c.damage) << what;
+    EXPECT_EQ(player.properties->currentAttackedResult, c.result) << what;
+  }
+
+  auto* office = engine::GameObject::Create("OfficeManager")->AddComponent<Office_Manager>();
+  hub->officeManager = office;
+  auto* book = engine::GameObject::Create("Book")->AddComponent<engine::Rigidbody>();
+  book->SetIsKinematic(true);
+  Office_Manager::PhysicsBook(book, office->allPhysicBooks);
+  ToolsScenes::activeSceneType = SceneType::Office;
+  Event(player, S::SuffocateActor, A::IsSuffocatingActor_OfficeDream, 1);
+  EXPECT_TRUE(book->isKinematic) << "the shot leaves the shelf alone";
+  Event(player, S::SuffocateActor, A::IsSuffocatingActor_OfficeDream, 0);
+  EXPECT_FALSE(book->isKinematic) << "the books fall";
+}
+
+TEST_F(ClipEffectsTest, ForcedBackOnTheFloorHurtsAndTheOfficersGetUpWithTheWifeSuffocates) {
+  auto* animator = cop.object->GetComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(engine::AnimatorController::FromJson(R"({"name": "GetUp",
+    "parameters": [{"name": "targetID", "type": "Int"}],
+    "clips": [{"name": "Idle", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "clip": "Idle"}]}]})", "GetUp"));
+  struct Case {
+    S state;
+    A anim;
+    int target;
+    DamageType result;
+  };
+  for (const Case& c : {Case{S::IsForcedBackOnFloor, A::ForceBackOnFloor_GetUpCutHandcuffs_Cop, 1, DamageType::IsSuffocated},
+                        Case{S::ForcingActorBackOnFloor, A::ForceBackOnFloor_GetUpElectrocuted, 1, DamageType::IsSuffocated},
+                        Case{S::IsForcedBackOnFloor, A::ForceBackOnFloor_GetUpElectrocuted, 0, DamageType::IsBeatUp},
+                        Case{S::IsForcedBackOnFloor, A::ForceBackOnFloor_GetUpHandcuffed, 1, DamageType::IsBeatUp}}) {
+    cop.properties->damage = 0;
+    cop.properties->currentAttackedResult = DamageType::None;
+    animator->SetInteger("targetID", c.target);
+    Event(cop, c.state, c.anim, 0);
+    const std::string what = std::to_string(static_cast<int>(c.anim)) + " on target " + std::to_string(c.target);
+    EXPECT_FLOAT_EQ(cop.properties->damage, 3.0f) << what;
+    EXPECT_EQ(cop.properties->currentAttackedResult, c.result) << what;
+  }
+}
+
+TEST_F(ClipEffectsTest, TheElectrocutedWifeFallsAtTheSecondEventOnlyInTheApartment) {
+  Event(player, S::IsBeingElectrocuted, A::None, 1);
+  Event(wife, S::IsBeingElectrocuted, A::None, 2);
+  EXPECT_FALSE(storyWife->miraFallOnFloorFromElectrocution->state) << "the player's, or another event";
+  ToolsScenes::activeSceneType = SceneType::Office;
+  Event(wife, S::IsBeingElectrocuted, A::None, 1);
+  EXPECT_FALSE(storyWife->miraFallOnFloorFromElectrocution->state) << "outside the apartment";
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+  Event(wife, S::IsBeingElectrocuted, A::None, 1);
+  EXPECT_TRUE(storyWife->miraFallOnFloorFromElectrocution->state);
+}
+
+TEST_F(ClipEffectsTest, TheOfficersAnswerToAFailedAttackTakesTheRevolverThenShootsThePlayer) {
+  player.properties->playerStabTorso = engine::GameObject::Create("StabTorso");
+  player.properties->playerStabTorso->SetActive(false);
+  Event(cop, S::KnifeAttack, A::KnifeAttackFail_04_Cop, 0);
+  EXPECT_EQ(cop.properties->handRightSnappedObject.get(), revolver);
+  EXPECT_FALSE(player.properties->playerStabTorso->activeSelf());
+  Event(cop, S::KnifeAttack, A::KnifeAttackFail_04_Cop, 1);
+  EXPECT_TRUE(player.properties->playerStabTorso->activeSelf()) << "the player wears the shot";
+  EXPECT_FLOAT_EQ(cop.properties->damage, 0.0f) << "the officer takes no wound";
+}
+
+TEST_F(ClipEffectsTest, LookingAtThePresentOpensIt) {
+  O* present = Object("Present", ObjectID::Present);
+  O* mug = Mug("Mug", O::mugStates::Full, false);
+  Event(player, S::StartObservePickUpObject, A::None, 0, &mug->transform());
+  EXPECT_FALSE(hub->storyWorld->presentIsOpen->state) << "another object opens nothing";
+  Event(player, S::StartObservePickUpObject, A::None, 0, &present->transform());
+  EXPECT_TRUE(present->presentVariables.isOpen);
+  EXPECT_TRUE(hub->storyWorld->presentIsOpen->state);
 }
 
 TEST_F(ClipEffectsTest, AShotAtOneselfWoundsAtOneAndEndsTheDayAtTwoOrAtOnceWhenCensored) {

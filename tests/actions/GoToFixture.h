@@ -99,6 +99,7 @@ class GoToTest : public apartment::ApartmentTest {
     return actor.interactions->activeActionInteraction.activeGoToActionStep;
   }
   static A AnimOf(const apartment::Actor& actor) { return actor.interactions->activeActionInteraction.activeActionAnim; }
+  static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
   static Transform* Marker(const apartment::Actor& actor) { return actor.interactions->goToMarker->goToTransform.get(); }
 
   // Frames until the condition holds, at most that many.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "GoToFixture.h"
+#include "CarryFixture.h"
 #include "actions/Use_Interactions.h"
 #include "narrative/Dialog_Manager.h"
 #include "world/Apartment_Manager.h"
@@ -19,10 +19,10 @@ using Sit = Obj_Properties_Class::SitType;
 using worldobjects::C;
 using worldobjects::U;
 
-class UseActionsTest : public GoToTest {
+class UseActionsTest : public CarryTest {
  protected:
   void SetUp() override {
-    GoToTest::SetUp();
+    CarryTest::SetUp();
     for (apartment::Actor* actor : {&player, &wife, &cop}) actor->properties->DefineActorHotspot();
     GiveInventory(player, "Player_UI");
     GiveInventory(wife, "Wife_UI");
@@ -30,19 +30,6 @@ class UseActionsTest : public GoToTest {
     mug = Wake(MakePickUp("Mug", U::Mug, ObjectID::Mug));
     mug->mugVariables.currentState = Obj_Properties_Class::mugStates::Full;
     log.Clear();
-  }
-  // Two slots on top, a stand point half a metre south facing it.
-  Obj_Properties_Class* Holder(const std::string& name, C kind, ObjectID id, const Vector3& at) {
-    Obj_Properties_Class* holder = MakeHolder(name, kind, id, 2, at);
-    holder->basicProperties.staticPivotList = {Child(&holder->transform(), "Pivot", "Trigger", {0, 0, -0.5f})};
-    holder->basicProperties.textSnapCenter = holder->transform().Find("SnapCenter");
-    return Wake(holder);
-  }
-  static void Stand(const apartment::Actor& actor, Obj_Properties_Class* at) {
-    const Vector3 spot = at->basicProperties.staticPivotList[0]->position();
-    Place(actor, spot);
-    actor.properties->actorAgent->Warp(spot);
-    Face(actor, 0);
   }
   // Seated on a couch's side: "TriggerLeftSide" or "TriggerRightSide".
   Obj_Properties_Class* OnCouch(const apartment::Actor& actor, const char* side) {
@@ -67,7 +54,6 @@ class UseActionsTest : public GoToTest {
     ToolsActions::AddAction(ContentOf(actor), ActionID::UseInteractionAction, &object->transform(), second, anim);
     Evaluate(actor);
   }
-  static Kinds Queued(const apartment::Actor& actor) { return KindsOf(actor.interactions->globalActions); }
   Transform* Slot(Obj_Properties_Class* holder, int i) const {
     return holder->dropSurfaceProperties.totalSlotsList[static_cast<std::size_t>(i)].get();
   }

@@ -11,6 +11,7 @@
 #include "camera/quality/LightQualityAdjuster.h"
 #include "core/World_Interactions.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/ReflectionProbe.h"
 #include "story/Story_World.h"
@@ -35,6 +36,8 @@ class SwitchTest : public ObjectTest {
     sparkLight = MakeLight("SparkLight");
     sparkLight->SetEnabled(false);
     apartment->switchBedroomSparkLight = sparkLight;
+    sparks = engine::GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+    apartment->switchBedroomSparks = sparks;
     bathroom = MakeSwitch("Switch_Bathroom", false);
     bedroom = MakeSwitch("Switch_Bedroom", true);
     livingRoom = MakeSwitch("Switch_LivingRoom", false);
@@ -87,6 +90,7 @@ class SwitchTest : public ObjectTest {
 
   Apartment_Manager* apartment = nullptr;
   engine::Light* sparkLight = nullptr;
+  engine::ParticleSystem* sparks = nullptr;
   Obj_Properties_Class* bathroom = nullptr;
   Obj_Properties_Class* bedroom = nullptr;
   Obj_Properties_Class* livingRoom = nullptr;
@@ -157,6 +161,11 @@ TEST_F(SwitchTest, ANeonTubeBuzzesWhileLitEveryTimeItIsLit) {
     runtime->RunFrames(1);
     EXPECT_FALSE(buzzing()) << "round " << round;
   }
+  neon->switchProperties.isBroken = true;
+  neon->UpdateSwitchState(true, Mode::Default);
+  runtime->RunFrames(1);
+  EXPECT_FALSE(buzzing()) << "a broken tube stays silent";
+  EXPECT_TRUE(neon->switchProperties.switchLights.front()->enabled());
 }
 
 TEST_F(SwitchTest, ProbesTakeTheCubemapOfTheirSwitches) {
@@ -194,6 +203,22 @@ TEST_F(SwitchTest, AProbeWithoutItsSwitchOrCubemapsIsReported) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is incorrectly setup!"));
 }
 
+TEST_F(SwitchTest, OnlyTheApartmentIsToldOfAChange) {
+  MakeProbe(Probe::Static, nullptr, nullptr);
+  int told = 0;
+  apartment->LightSwitchStateChanged.Subscribe([&](Obj_Properties_Class*) { ++told; });
+  for (SceneType scene : {SceneType::ApartmentAlone, SceneType::Office, SceneType::MainMenu}) {
+    ToolsScenes::activeSceneType = scene;
+    bathroom->UpdateSwitchState(true, Mode::Remote);
+    EXPECT_TRUE(Lit(bathroom));
+    bathroom->UpdateSwitchState(false, Mode::Remote);
+  }
+  EXPECT_EQ(told, 0);
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+  bathroom->UpdateSwitchState(true, Mode::Remote);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(SwitchTest, WithoutProbesTheSwitchWarnsAndStillSwitches) {
   bathroom->UpdateSwitchState(true, Mode::Default);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SetSwitchBasicStateProperties(True): WARNING:  No probes have been "
@@ -213,6 +238,7 @@ TEST_F(SwitchTest, APreparedBrokenSwitchBlowsAndTheOtherLitRoomsComeBack) {
   EXPECT_TRUE(livingRoom->switchProperties.switchActive) << "but keeps its stored state";
   EXPECT_FALSE(bedroom->switchProperties.switchActive);
   EXPECT_TRUE(sparkLight->enabled());
+  EXPECT_TRUE(sparks->isPlaying());
   EXPECT_EQ(OneShotsOf("SwitchElectrocute"), 1);
   EXPECT_EQ(OneShotsOf("SwitchSpark"), 0);
 
@@ -235,6 +261,7 @@ TEST_F(SwitchTest, AnUnpreparedBrokenSwitchOnlyFlickersAndCountsUp) {
   EXPECT_TRUE(bedroom->switchProperties.switchActive);
   EXPECT_EQ(OneShotsOf("SwitchSpark"), 1);
   EXPECT_EQ(OneShotsOf("SwitchElectrocute"), 0);
+  EXPECT_TRUE(sparks->isPlaying()) << "every use sparks";
   runtime->RunFrames(8);
   EXPECT_TRUE(Lit(bedroom));
   EXPECT_TRUE(Lit(livingRoom));
