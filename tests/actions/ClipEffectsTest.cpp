@@ -296,6 +296,16 @@ TEST_F(ClipEffectsTest, TheOfficersAnswerToAFailedAttackTakesTheRevolverThenShoo
   EXPECT_FLOAT_EQ(cop.properties->damage, 0.0f) << "the officer takes no wound";
 }
 
+TEST_F(ClipEffectsTest, TheCuffsGoOnAtTheHandcuffersEventAndComeOffAtTheReleasers) {
+  O* cuffs = Object("Handcuffs", ObjectID::Handcuffs, O::usableTypeList::Handcuffs);
+  Event(cop, S::Handcuffing, A::None, 0, &cuffs->transform(), wife.transform());
+  EXPECT_EQ(wife.properties->currentHandcuffs.get(), cuffs);
+  EXPECT_TRUE(wife.properties->isHandcuffed->state);
+  Event(player, S::HandcuffReleasing, A::None, 0, nullptr, wife.transform());
+  EXPECT_FALSE(wife.properties->currentHandcuffs);
+  EXPECT_FALSE(wife.properties->isHandcuffed->state);
+}
+
 TEST_F(ClipEffectsTest, LookingAtThePresentOpensIt) {
   O* present = Object("Present", ObjectID::Present);
   O* mug = Mug("Mug", O::mugStates::Full, false);
@@ -401,6 +411,18 @@ TEST_F(ClipEffectsTest, AGiftGoesFromTheGiversHandToThePartnersAndTheWifeDrinksH
   EXPECT_TRUE(storyWife->drankGlassOfWater->state);
   EXPECT_TRUE(wife.properties->isGettingDrugged->state);
   EXPECT_FALSE(mug->mugVariables.hasSleepingPills);
+}
+
+TEST_F(ClipEffectsTest, WhenTheWifeCallsTheOfficerHisPhoneGoesToHisHandAtTheFirstEvent) {
+  O* phone = Object("Phone_Cop", ObjectID::None);
+  apartment->objPhoneCop = phone;
+  for (A anim : {A::NadiaCallsCop_Listen, A::NadiaCallsCop_StopCop}) {
+    cop.properties->handRightSnappedObject = nullptr;
+    Event(wife, S::InDialog, anim, 2);
+    EXPECT_FALSE(cop.properties->handRightSnappedObject) << static_cast<int>(anim) << ": not at another event";
+    Event(wife, S::InDialog, anim, 0);
+    EXPECT_EQ(cop.properties->handRightSnappedObject.get(), phone) << static_cast<int>(anim);
+  }
 }
 
 TEST_F(ClipEffectsTest, MugsFillDrinkTakePillsAndPour) {
