@@ -105,6 +105,36 @@ TEST_F(CarriedObjectsTest, PickUpsRefusedByWhoHoldsOrTakesThem) {
   }
 }
 
+TEST_F(CarriedObjectsTest, TheCuffsTheCuffedOfficerWearsAreRefusedTakenOnlyAfterForcingHimDownAndLeftAfterTheDeal) {
+  Obj_Properties_Class* cuffs = Wake(MakePickUp("Handcuffs", U::Handcuffs, ObjectID::Handcuffs));
+  // Worn on his body, as the handcuffing leaves them.
+  cuffs->pickUpProperties.currentParentType = Parent::ActorBody;
+  cuffs->pickUpProperties.objParentContainer = cop.root;
+  cop.properties->isHandcuffed->state = true;
+  struct Case {
+    const char* name;
+    S copState;
+    bool deal;
+    Kinds queued;
+  };
+  for (const Case& c : {Case{"he is not getting up: the player thinks better of it", S::Idle, false,
+                             {ActionID::SaySingleThoughtAction}},
+                        Case{"getting up after the deal: left alone", S::StandingUp, true, {}},
+                        Case{"getting up: forced back on the floor first", S::StandingUp, false,
+                             {ActionID::ForceBackOnFloorAction, ActionID::PickUpObjectAction}}}) {
+    SCOPED_TRACE(c.name);
+    player.interactions->ClearActionQueue();
+    cop.interactions->activeActionInteraction.activePlayerAction = c.copState;
+    storyCop->madeDealWithTomas->state = c.deal;
+    PickUp(player, cuffs);
+    player.interactions->EvaluateSelectedAction(player.interactions->globalActions.front());
+    EXPECT_EQ(Queued(player), c.queued);
+    if (!c.queued.empty() && c.queued.front() == ActionID::ForceBackOnFloorAction) {
+      EXPECT_EQ(player.interactions->globalActions.front()->selectedObject.get(), cop.root);
+    }
+  }
+}
+
 TEST_F(CarriedObjectsTest, FromAClosedDrawerTheDrawerOpensFirstFromTheOpenOneThePlayerTakesItAtOnce) {
   Obj_Properties_Class* drawer = Holder("Drawer", C::Container, ObjectID::Drawer, {-1, 0, 1});
   drawer->containerProperties.isOpenable = true;

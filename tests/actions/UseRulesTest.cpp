@@ -89,6 +89,25 @@ TEST_F(UseRulesTest, AMugAloneIsDrunkWhenFullAndOnTheSinkFillsOrEmpties) {
   }
 }
 
+TEST_F(UseRulesTest, ThePresentAloneIsLookedAtUntilTheBabyClothesWereSeenThenOpened) {
+  Obj_Properties_Class* present = Object("Present", ObjectID::Present);
+  Obj_Properties_Class* mug = Object("Mug", ObjectID::Mug);
+  storyPlayer->observedBabyClothes = std::make_shared<ActorKnowledge>();
+  use->UsePickUpObject(Types::UsePickUpObject, &present->transform(), nullptr);
+  EXPECT_EQ(Queued(), (Kinds{ActionID::ObservePickUpObjectAction}));
+  player.executor->globalActions.clear();
+  storyPlayer->observedBabyClothes->state = true;
+  use->UsePickUpObject(Types::UsePickUpObject, &present->transform(), nullptr);
+  ASSERT_EQ(Queued(), (Kinds{ActionID::UseInteractionAction}));
+  EXPECT_EQ(player.executor->globalActions[0]->selectedActionAnim, A::OpenPresentSet);
+  player.executor->globalActions.clear();
+  engine::LogCapture log;
+  Combine(present, mug);
+  EXPECT_TRUE(Queued().empty()) << "combined, the table answers, and it has no line";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "UsePickUpObject(Present) useDefaultLine BUT there isn't one assigned! Skipping action."));
+}
+
 TEST_F(UseRulesTest, OneUseLandsAtTheHeadInWrittenOrderBeforeWhatWasQueued) {
   Obj_Properties_Class* spoon = Object("Spoon", ObjectID::Spoon);
   Obj_Properties_Class* bowl = Object("Bowl", ObjectID::Bowl);
