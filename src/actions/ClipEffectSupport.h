@@ -46,9 +46,9 @@ inline void EndDay(const Player_Interactions& e, std::shared_ptr<ActorKnowledge>
 }
 // A one-shot world sound at the object; None plays nothing.
 inline void SoundAt(OneShotEvent sound, const engine::Transform* at) {
-  if (sound == OneShotEvent::None || !at) return;
-  SFX_Interactions::PlayOneShotWorldEventInstance(ToolsAudio::GetPathFromOneShotEvent(sound), at->position(), false,
-                                                  AudioObjecType::SfxWorld);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  if (sound == OneShotEvent::None || !at || !sfx) return;
+  sfx->PlayOneShotWorldEventInstance(sound, at->position(), AudioObjecType::SfxWorld);
 }
 // The object needed for the effect is missing: the authored clip was used on
 // something else.

@@ -156,8 +156,8 @@ void TriedLockedDoor(Player_Interactions& e, Obj_Properties_Class& doorObject) {
   auto& door = doorObject.doorProperties;
   Manager* hub = HubOf(e);
   ActorContent* content = e.Content();
-  door.audioInstance =
-      SFX_Interactions::PlayObjectWorldEventInstance(door.audioObjectEventPath, TrackID::DoorHandle, &e.gameObject());
+  if (SFX_Interactions* sfx = SoundOf(e))
+    door.audioInstance = sfx->PlayObjectWorldEventInstance(door.audioObjectEventPath, TrackID::DoorHandle, &e.gameObject());
   if (!hub || !content) return;
   Apartment_Manager* apartment = ApartmentOf(e);
   Story_Player* story = hub->storyPlayer.get();
@@ -254,8 +254,8 @@ void UsingKeyLockEvent(Player_Interactions& e, int /*index*/) {
   }
   if (!door) return;
   auto& block = door->doorProperties;
-  block.audioInstance =
-      SFX_Interactions::PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorLocked, &e.gameObject());
+  if (SFX_Interactions* sfx = SoundOf(e))
+    block.audioInstance = sfx->PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorLocked, &e.gameObject());
   if (block.isLocked)
     block.UnlockDoor(Mode::Default, SoundOf(e));
   else

@@ -104,8 +104,9 @@ void UseRadio(Player_Interactions& e, int index) {
   if (!radio) return Skipped(e, index);
   Manager* hub = HubOf(e);
   const auto playing = [&](bool state) {
-    SFX_Interactions::PlayObjectWorldEventInstance(radio->audioProperties.audioObjectEventPath, TrackID::None,
-                                                   &radio->gameObject());
+    if (hub && hub->sfxInteractions)
+      hub->sfxInteractions->PlayObjectWorldEventInstance(radio->audioProperties.audioObjectEventPath, TrackID::None,
+                                                         &radio->gameObject());
     radio->SetAudioState(state);
     if (hub && hub->storyWorld) SetState(hub->storyWorld->radioIsPlaying, state);
   };

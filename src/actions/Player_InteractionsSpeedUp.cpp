@@ -78,7 +78,8 @@ void Player_Interactions::StopSpeedUpTime() {
   speedUpTimeRoutine = {};
   if (hub && hub->worldInteractions) hub->worldInteractions->SetTimescale(World_Interactions::TimeScale::Default);
   if (hub && hub->musicInteractions) hub->musicInteractions->SetMusicStingsPausedState(false);
-  SFX_Interactions::PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorFastForwardEnd);
+  if (hub && hub->sfxInteractions)
+    hub->sfxInteractions->PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorFastForwardEnd);
   // Back to the game camera first, else the menu's view would stay.
   Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
   if (cameras && cameras->currentActiveGameCamDuringMenu) cameras->ToggleMainMenuCam(false);

@@ -155,8 +155,11 @@ void Player_Interactions::PlayAudioAction(const std::shared_ptr<PlayerAction>& a
   }
   StopPlayAudioImmediately();
   engine::Transform* at = action->selectedObject.get();
-  playAudioActionEventInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
-      action->selectedAudioEvent, at ? &at->gameObject() : nullptr, AudioObjecType::SfxWorld);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  playAudioActionEventInstance =
+      sfx ? sfx->PlayOneShotWorldEventInstance(action->selectedAudioEvent, at ? &at->gameObject() : nullptr,
+                                               AudioObjecType::SfxWorld)
+          : nullptr;
   SetActiveAction(action);
   activeActionInteraction.activePlayerAction = S::PlayingAudio;
 }

@@ -294,8 +294,8 @@ void Use_Interactions::UsePickUpObject(InteractionTypes selectedAction, Transfor
         break;
       }
       first->RemoveObjectFromWorld();
-      if (Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr)
-        SFX_Interactions::PlayOneShotWorldEventInstance(
+      if (Player_Properties* player = hub ? hub->actorPlayerProperties.get() : nullptr; player && hub->sfxInteractions)
+        hub->sfxInteractions->PlayOneShotWorldEventInstance(
             OneShotEvent::PresentUnwrap,
             player->boneRightHand ? &player->boneRightHand->gameObject() : &player->gameObject(), AudioObjecType::SfxWorld);
       if (Apartment_Manager* apartment = hub ? hub->apartmentManager.get() : nullptr) {

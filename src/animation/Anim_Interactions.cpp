@@ -119,8 +119,9 @@ void Anim_Interactions::PlayDoorSfx(int track) {
   const TrackID sound = static_cast<TrackID>(track);
   const bool breaking = sound == TrackID::DoorBreak;
   engine::GameObject* source = breaking && player ? &player->gameObject() : &door->gameObject();
-  door->doorProperties.audioInstance =
-      SFX_Interactions::PlayObjectWorldEventInstance(door->doorProperties.audioObjectEventPath, sound, source);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    door->doorProperties.audioInstance =
+        sfx->PlayObjectWorldEventInstance(door->doorProperties.audioObjectEventPath, sound, source);
   if (!breaking || !player || !player->currentHotspot ||
       player->currentHotspot->location != Manager::currentLocation::Kitchen)
     return;
@@ -183,8 +184,8 @@ void Anim_Interactions::PlaySfx(const std::string& eventName) {
       hub->apartmentManager->doorFront &&
       hub->apartmentManager->doorFront->doorProperties.doorState != Obj_Properties_Class::DoorState::Closed)
     return;
-  SFX_Interactions::PlayOneShotWorldEventInstance(event, body ? &body->gameObject() : &gameObject(),
-                                                  AudioObjecType::SfxWorld);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    sfx->PlayOneShotWorldEventInstance(event, body ? &body->gameObject() : &gameObject(), AudioObjecType::SfxWorld);
 }
 
 void Anim_Interactions::OnAnimatorMove() {

@@ -120,9 +120,10 @@ void Player_Navigation::Update() {
   engine::Transform* oldHover = hoverObject.get();
   DefineHoverObject();
   if (Input_Manager::currentInputMode == Input_Manager::InputMode::Touch && hoverObject.get() != oldHover) {
-    if (const Obj* hovered = ObjectOf(hoverObject.get()); hovered && TicksOnTouchHover(*hovered))
-      SFX_Interactions::PlayObjectWorldEventInstance(ToolsAudio::eventCursor, TrackID::CursorHoverItem,
-                                                     ObjectType::Inventory, hoverPosition);
+    SFX_Interactions* sfx = SFX_Interactions::FromHub();
+    if (const Obj* hovered = ObjectOf(hoverObject.get()); hovered && sfx && TicksOnTouchHover(*hovered))
+      sfx->PlayObjectWorldEventInstance(ToolsAudio::eventCursor, TrackID::CursorHoverItem, ObjectType::Inventory,
+                                        hoverPosition);
   }
   HoverCorrections();
 

@@ -179,8 +179,9 @@ bool Player_Navigation::ReleaseStages() {
       if (manualClock && ToolsScenes::activeSceneType == SceneType::ApartmentAlone && !clock->hoveringMinuteHand &&
           !clock->hasManualControl && clock->desiredManualHandAngle != -12.0f) {
         target->clockVariables.PlaySequence(Obj::PocketWatchSequences::ClickShake);
-        SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::WatchSequence_QuickShake, &player.gameObject(),
-                                                        AudioObjecType::SfxWorld);
+        if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+          sfx->PlayOneShotWorldEventInstance(OneShotEvent::WatchSequence_QuickShake, &player.gameObject(),
+                                             AudioObjecType::SfxWorld);
       }
       engine::Debug::Log("Using phone UI.");
       return true;

@@ -272,5 +272,7 @@ void Player_Properties::CreateBloodEmitter(Bone_Properties::BoneType boneType, B
     for (engine::Camera* camera : {cameras->mainCam.get(), cameras->secondaryCam.get(), cameras->searchActorCam.get()})
       if (camera) blood->AddParticleRendererToCamera(camera);
   hub->RegisterBloodEmitter(blood);
-  SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::BloodEmitter, object, AudioObjecType::SfxWorld);
+  if (hub->sfxInteractions)
+    hub->sfxInteractions->PlayOneShotReactionEventInstance(OneShotEvent::BloodEmitter, TrackID::None, object,
+                                                           AudioObjecType::SfxWorld);
 }

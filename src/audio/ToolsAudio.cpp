@@ -224,9 +224,10 @@ void ManageSingleAudioInstanceList(SingleAudioInstanceList& selectedOneShotInsta
 
 // ---- the world clock
 
-void SetAudioInstanceToWorldProperties(float selectedTimeScale, AudioObject& audioInstance, Manager* /*manager*/) {
+void SetAudioInstanceToWorldProperties(float selectedTimeScale, AudioObject& audioInstance, Manager* manager) {
   audioInstance.eventInstance.setPitch(selectedTimeScale);
   if (audioInstance.isTimelineDependent) audioInstance.MatchTimelinePosition(Story_World::worldTime);
+  UpdateAudioObjectRoomOcclusion(audioInstance, manager);
 }
 
 float GetAudioEventLength(const AudioObject* selectedAudio) {

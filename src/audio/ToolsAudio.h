@@ -29,6 +29,7 @@ class EventInstance;
 }  // namespace engine
 class AudioObject;
 class Obj_Properties_Class;
+struct Hotspot;
 struct SingleAudioInstance;
 enum class MusicStingEvent;
 enum class OneShotEvent : int;
@@ -161,11 +162,28 @@ void ManageSingleAudioInstanceList(SingleAudioInstanceList& selectedOneShotInsta
 
 // ---- the world clock
 
-// Pitch := the time scale; a timeline-dependent sound goes to the world clock.
+// Pitch := the time scale; a timeline-dependent sound goes to the world clock;
+// then its room occlusion.
 void SetAudioInstanceToWorldProperties(float selectedTimeScale, AudioObject& audioInstance, Manager* manager);
 // The event's length in whole seconds (the milliseconds' fraction dropped); 0
 // for a missing record or one without instance.
 float GetAudioEventLength(const AudioObject* selectedAudio);
+
+// ---- rooms and doors
+
+using DoorList = std::vector<Obj_Properties_Class*>;
+
+// The doors between two rooms of the apartment, in walking order (at most
+// three). Nothing for the same room or a start outside the apartment and its
+// corridor (the street, the office). Doors the scene lacks are left out.
+DoorList GetAudioConnectionDoors(const Manager* manager, Manager::currentLocation startHotspot,
+                                 Manager::currentLocation endHotspot, bool ignoreClosetDoor);
+// A closed door lies between the sound's room and the player's (the closet
+// door never counts). A door's own sound is not muffled by the doors of its own room.
+bool IsAudioInstanceRoomOccluded(const Manager* manager, const Hotspot& instanceHotspot, bool isDoorInstance);
+// Writes "roomOcclusion" (0 or 1) for a playing sound that takes part; one in
+// no room is reported and keeps its value.
+void UpdateAudioObjectRoomOcclusion(AudioObject& audioInstance, const Manager* manager);
 
 // ---- buses
 

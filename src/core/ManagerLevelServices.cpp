@@ -96,14 +96,16 @@ void Manager::SetElevatorDoors(int state) {
     case DoorState::Closed:
       if (block.doorState == DoorState::Closed) break;
       block.SetDoorState(PlayerActionParameter::Close, DoorAnimation::ElevatorClose, sfxInteractions.get());
-      block.audioInstance =
-          SFX_Interactions::PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorClose, &door->gameObject());
+      if (sfxInteractions)
+        block.audioInstance =
+            sfxInteractions->PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorClose, &door->gameObject());
       break;
     case DoorState::Open:
       if (block.doorState == DoorState::Open) break;
       block.SetDoorState(PlayerActionParameter::Open, DoorAnimation::ElevatorOpen, sfxInteractions.get());
-      block.audioInstance =
-          SFX_Interactions::PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorOpen, &door->gameObject());
+      if (sfxInteractions)
+        block.audioInstance =
+            sfxInteractions->PlayObjectWorldEventInstance(block.audioObjectEventPath, TrackID::DoorOpen, &door->gameObject());
       break;
     default: break;
   }
@@ -148,10 +150,12 @@ std::shared_ptr<AudioObject> Manager::CreatePlayerRoomToneAudioInstance() {
   AudioEventInstanceID id = AudioEventInstanceID::BED_RoomTone;
   if (ToolsScenes::activeSceneType == SceneType::ApartmentAlone) id = AudioEventInstanceID::BED_Alone_RoomTone;
   else if (ToolsScenes::activeSceneType == SceneType::Office) id = AudioEventInstanceID::BED_Office_RoomTone;
-  auto sound = SFX_Interactions::PlayOneShotWorldEventInstance(
+  if (!sfxInteractions) return nullptr;
+  auto sound = sfxInteractions->PlayOneShotWorldEventInstance(
       std::string(ToolsAudio::ambienceEventPath) + AudioEventInstanceIDName(id), engine::Vector3(), true,
       AudioObjecType::RoomTone);
-  sound->noRoomOcclusion = true;
+  // Without a position the preset leaves the mark off; the room tone is heard everywhere.
+  if (sound) sound->noRoomOcclusion = true;
   return sound;
 }
 
@@ -175,8 +179,8 @@ std::shared_ptr<AudioObject> Manager::SetAudioAmbientInstance(AudioEventInstance
     matched = true;
     if (emitter->audioObjectInstance) ToolsAudio::StopAudioEvent(*emitter->audioObjectInstance, true);
     emitter->audioObjectInstance = nullptr;
-    if (!startPlaying) continue;
-    auto sound = SFX_Interactions::PlayOneShotWorldEventInstance(
+    if (!startPlaying || !sfxInteractions) continue;
+    auto sound = sfxInteractions->PlayOneShotWorldEventInstance(
         std::string(ToolsAudio::ambienceEventPath) + AudioEventInstanceIDName(eventID), emitter->transform().position(),
         emitter->noRoomOcclusion, AudioObjecType::Ambience);
     if (isTimelineDependent) {
@@ -301,7 +305,6 @@ void InstallHubServicesForWorldController() {
   World_Interactions::Seams& seams = World_Interactions::seams();
   seams.pauseFluid = [](Manager& hub) { hub.PauseFluid(); };
   seams.resumeFluid = [](Manager& hub) { hub.ResumeFluid(); };
-  seams.createPlayerRoomTone = [](Manager& hub) { return hub.CreatePlayerRoomToneAudioInstance(); };
   seams.timeScaleFastHeld = [] { return KeyHeld(&Input_Manager::inputTimeScaleFast); };
   seams.timeScaleSlowHeld = [] { return KeyHeld(&Input_Manager::inputTimeScaleSlow); };
   seams.onGoingDayWorldSetup = [](Manager& hub) {

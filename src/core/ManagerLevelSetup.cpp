@@ -11,6 +11,7 @@
 #include "actions/Player_Interactions.h"
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioListener_Manager.h"
+#include "audio/SFX_Interactions.h"
 #include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
 #include "audio/ToolsAudio.h"
@@ -208,6 +209,7 @@ void Manager::StartNewLevelSetup(SceneLoadType loadType) {
     DefineWorldAssets();
     if (guiObject) guiObject->InitializeGUIObject();
     RebuildPerLevelLists();
+    if (sfxInteractions) sfxInteractions->DropUnlistedSingleAudioInstances();
   }
 
   if (dialogDisplay) dialogDisplay->SetCanvasBackground(ToolsScenes::activeSceneType);

@@ -21,8 +21,10 @@
 #include "core/save/NewSaveGameFile.h"
 #include "debug/GUI_Debug.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Transform.h"
@@ -99,6 +101,8 @@ void World_Interactions::InitializeWorldInteractions() {
   SetTimescale(TimeScale::Default);
   timeScaleDebug = timeScaleDefault;
   timeScaleDebugSliderValue = 1;
+  if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull())
+    if (auto* audio = runtime->FindService<engine::audio::AudioSystem>()) audio->SetListenerVolume(1.0f);
 
   // The screen goes black unless something else is about to show.
   Manager* h = hub();
@@ -230,8 +234,7 @@ void World_Interactions::ActivateWorldObjects() {
     Player_Properties* properties = PropertiesOf(actor);
     if (!properties) continue;
     if (properties->currentActorContent) properties->currentActorContent->isActive = true;
-    if (properties->actor == Manager::Actors::Player && seams().createPlayerRoomTone)
-      properties->currentRoomTone = seams().createPlayerRoomTone(*h);
+    if (properties->actor == Manager::Actors::Player) properties->currentRoomTone = h->CreatePlayerRoomToneAudioInstance();
   }
   if (h->storyWorld && h->storyWorld->currentActorContent) h->storyWorld->currentActorContent->isActive = true;
   for (const auto& object : h->allObjectsList)

@@ -20,7 +20,6 @@ namespace Kestrune {
 class AsyncDeleteFileOperation;
 class AsyncSaveDataOperation;
 }  // namespace Kestrune
-class AudioObject;
 class Manager;
 class Player_Navigation;
 struct ActorKnowledge;
@@ -44,8 +43,6 @@ class World_Interactions : public engine::Component {
     // Manager.PauseFluid / Manager.ResumeFluid.
     std::function<void(Manager&)> pauseFluid;
     std::function<void(Manager&)> resumeFluid;
-    // Manager.CreatePlayerRoomToneAudioInstance.
-    std::function<std::shared_ptr<AudioObject>(Manager&)> createPlayerRoomTone;
     // Story_Player.OnGoingDayWorldSetup.
     std::function<void(Manager&)> onGoingDayWorldSetup;
     // Knowledge_Interactions.GetKnowledge.

@@ -6,6 +6,8 @@
 #include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
+#include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "camera/Camera_Controller.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
@@ -345,8 +347,14 @@ void Dialog_Interactions::DoEndOfScript() {
     DoDialog(replies.front(), DialogMode::StartNewDialog);
     return;
   }
-  if (!replies.empty()) {
+  // Replies shown come with the cursor's sound.
+  const auto showReplies = [&] {
     DisplayReplies(currentDialog);
+    if (hub && hub->sfxInteractions)
+      hub->sfxInteractions->PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorDisplayReplies);
+  };
+  if (!replies.empty()) {
+    showReplies();
     return;
   }
 
@@ -373,11 +381,10 @@ void Dialog_Interactions::DoEndOfScript() {
         }
       }
     }
-    DisplayReplies(currentDialog);
+    showReplies();
     return;
   }
   if (!pathWasEmpty) UpdateExitDialog();
-  (void)hub;
   ExitDialog(false);
 }
 
@@ -512,7 +519,10 @@ void Dialog_Interactions::SkipDialogLineAction() {
   if (isSkippingDialogLineAction || !IsSkipDialogLineValid(false)) return;
   if (activeDisplayDialogLine &&
       DialogDisplayCalls::KindOf(*activeDisplayDialogLine) == DialogDisplayCalls::LineKind::Thought) {
-    DialogDisplayCalls::EndDisplayDialogLine(Hub(), activeDisplayDialogLine);
+    Manager* hub = Hub();
+    DialogDisplayCalls::EndDisplayDialogLine(hub, activeDisplayDialogLine);
+    if (hub && hub->sfxInteractions)
+      hub->sfxInteractions->PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorSkipDialogLine);
     return;
   }
   DoSkipDialogLine();

@@ -386,8 +386,10 @@ void Dialog_Interactions::SoundStep(const ScriptStep& step, engine::Transform* s
   // A character's sound plays at its head.
   const Player_Properties* speaker = PropertiesOf(stepActor);
   engine::Transform* source = speaker && speaker->boneHead ? speaker->boneHead.get() : stepActor;
-  currentAudioInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
-      ToolsAudio::GetOneShotEventFromString(step.selectedAudioName), &source->gameObject(), AudioObjecType::ActorLine);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  currentAudioInstance = sfx ? sfx->PlayOneShotWorldEventInstance(ToolsAudio::GetOneShotEventFromString(step.selectedAudioName),
+                                                                  &source->gameObject(), AudioObjecType::ActorLine)
+                             : nullptr;
   if (step.stepType == StepType::PlayAudio) currentState = DialogStates::ShowAudioClip;
 }
 

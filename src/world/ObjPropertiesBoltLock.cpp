@@ -58,12 +58,13 @@ bool Lock::InitializeBoltLock(Obj_Properties_Class* lockObject, Manager* hub) {
   return true;
 }
 
-void Lock::SetBoltLock(bool open, ObjectTriggerMode mode, SFX_Interactions* /*sfx*/) {
+void Lock::SetBoltLock(bool open, ObjectTriggerMode mode, SFX_Interactions* sfx) {
   Anim animation;
   if (mode == Mode::Default) {
     engine::GameObject* door = parentDoorProperties ? &parentDoorProperties->gameObject() : nullptr;
-    audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(audioObjectEventPath,
-                                                                   open ? TrackID::DoorOpen : TrackID::DoorClose, door);
+    if (SFX_Interactions* sound = sfx ? sfx : SFX_Interactions::FromHub())
+      audioInstance =
+          sound->PlayObjectWorldEventInstance(audioObjectEventPath, open ? TrackID::DoorOpen : TrackID::DoorClose, door);
     animation = open ? Anim::Open : Anim::Close;
   } else {
     animation = open ? Anim::OpenFast : Anim::CloseFast;

@@ -39,8 +39,9 @@ void StopSound(Container& c) {
 }
 
 void PlaySound(Container& c, TrackID track) {
-  if (c.audioObjectEventPath.empty() || !c.audioParent) return;
-  c.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(c.audioObjectEventPath, track, c.audioParent.get());
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  if (c.audioObjectEventPath.empty() || !c.audioParent || !sfx) return;
+  c.audioInstance = sfx->PlayObjectWorldEventInstance(c.audioObjectEventPath, track, c.audioParent.get());
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ void Container::SetContainerContentsState(bool shown) {
 
 std::shared_ptr<AudioObject> Container::PlayOneShot(OneShotEvent sound, engine::GameObject* at) const {
   if (playOneShot) return playOneShot(sound, at, AudioObjecType::SfxWorld);
-  return SFX_Interactions::PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  return sfx ? sfx->PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld) : nullptr;
 }
 
 void Container::ResetContainer(const ObjBaseDescription& description) {

@@ -62,7 +62,8 @@ void Obj_Properties_Class::PlayPhoneSound(TrackID track) {
   phoneClass& phone = phoneVariables;
   if (phone.audioObjectEventPath.empty()) phone.audioObjectEventPath = ToolsAudio::GetObjectEventPath(*this);
   engine::GameObject* parent = phone.audioInstanceParent ? phone.audioInstanceParent.get() : &gameObject();
-  phone.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(phone.audioObjectEventPath, track, parent);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    phone.audioInstance = sfx->PlayObjectWorldEventInstance(phone.audioObjectEventPath, track, parent);
 }
 
 void Obj_Properties_Class::StartPhoneRing(float ringDuration, TextLineID callerID,

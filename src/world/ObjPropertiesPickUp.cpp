@@ -357,7 +357,8 @@ void Obj_Properties_Class::SetAndPlayPickUpObjectAudio(engine::Transform* previo
   } else if (previousParentType == PickUpParent::ActorUI) {
     position = newParentDropSlot->position();
   }
-  if (surface == ObjectType::None && track == TrackID::None) return;
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  if ((surface == ObjectType::None && track == TrackID::None) || !sfx) return;
   pickUpProperties.audioInstance =
-      SFX_Interactions::PlayObjectWorldEventInstance(pickUpProperties.audioObjectEventPath, track, surface, position);
+      sfx->PlayObjectWorldEventInstance(pickUpProperties.audioObjectEventPath, track, surface, position);
 }

@@ -36,7 +36,8 @@ void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
 }
 
 void PlayAt(OneShotEvent sound, engine::GameObject* at) {
-  if (at) SFX_Interactions::PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub(); sfx && at)
+    sfx->PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld);
 }
 
 // "ContainerAnimation" and the action trigger on one of the flush's animators.
@@ -50,9 +51,11 @@ engine::Routine FlushRoutine(O& flush) {
   flush.toiletFlushVariables.isFlushing = true;
   Animate(flush.toiletFlushVariables.waterBottom, 0);
   O* toilet = flush.toiletFlushVariables.parentToilet.get();
-  auto sound = SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::ToiletFlush,
-                                                               toilet ? &toilet->gameObject() : &flush.gameObject(),
-                                                               AudioObjecType::SfxWorld);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  auto sound = sfx ? sfx->PlayOneShotWorldEventInstance(OneShotEvent::ToiletFlush,
+                                                        toilet ? &toilet->gameObject() : &flush.gameObject(),
+                                                        AudioObjecType::SfxWorld)
+                   : nullptr;
   co_await engine::WaitForSeconds{ToolsAudio::GetAudioEventLength(sound.get())};
   flush.toiletFlushVariables.isFlushing = false;
 }

@@ -40,19 +40,20 @@ void LearnWorldFact(Manager* hub, const std::shared_ptr<ActorKnowledge> Story_Wo
 
 }  // namespace
 
-void Obj_Properties_Class::UpdateSwitchState(bool state, ObjectTriggerMode mode, SFX_Interactions* /*sfx*/) {
+void Obj_Properties_Class::UpdateSwitchState(bool state, ObjectTriggerMode mode, SFX_Interactions* sfx) {
+  SFX_Interactions* sound = sfx ? sfx : SFX_Interactions::FromHub();
   switchPropertiesClass& s = switchProperties;
   if (mode != Mode::RemoteBrokenSwitch) s.switchActive = state;
   UpdateSwitchLightsAndProbes(state);
   if (state) {
     if (s.isNeonLight && !s.isBroken && s.audioBackgroundBuzzInstance)
       ToolsAudio::PlayAudioEvent(*s.audioBackgroundBuzzInstance, TrackID::SwitchNeon, s.audioBackgroundBuzzParent.get());
-    if (mode == Mode::Default)
-      s.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(s.audioObjectEventPath, TrackID::SwitchOn, &gameObject());
+    if (mode == Mode::Default && sound)
+      s.audioInstance = sound->PlayObjectWorldEventInstance(s.audioObjectEventPath, TrackID::SwitchOn, &gameObject());
     return;
   }
-  if (mode == Mode::Default)
-    s.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(s.audioObjectEventPath, TrackID::SwitchOff, &gameObject());
+  if (mode == Mode::Default && sound)
+    s.audioInstance = sound->PlayObjectWorldEventInstance(s.audioObjectEventPath, TrackID::SwitchOff, &gameObject());
   if (s.isNeonLight && s.audioBackgroundBuzzInstance) ToolsAudio::StopAudioEvent(*s.audioBackgroundBuzzInstance, false);
   if (s.isBroken && s.switchOnTotal == 1) LearnWorldFact(manager ? manager.get() : Manager::FindHub(), &Story_World::preparedLightSwitch);
 }
@@ -93,8 +94,8 @@ engine::Routine Obj_Properties_Class::TurnBrokenSwitchOn(engine::Transform* /*ac
     lightSwitch->UpdateSwitchState(false, blows(lightSwitch.get()) ? Mode::Remote : Mode::RemoteBrokenSwitch);
   const OneShotEvent sound = switchProperties.switchOnTotal == 1 ? OneShotEvent::SwitchElectrocute : OneShotEvent::SwitchSpark;
   const engine::Transform* centre = basicProperties.objSnapCenter ? basicProperties.objSnapCenter.get() : &transform();
-  SFX_Interactions::PlayOneShotWorldEventInstance(ToolsAudio::GetPathFromOneShotEvent(sound), centre->position(), false,
-                                                  AudioObjecType::SfxWorld);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    sfx->PlayOneShotWorldEventInstance(sound, centre->position(), AudioObjecType::SfxWorld);
   if (apartment && apartment->switchBedroomSparks) apartment->switchBedroomSparks->Play();
   if (apartment && apartment->switchBedroomSparkLight) apartment->switchBedroomSparkLight->SetEnabled(true);
 

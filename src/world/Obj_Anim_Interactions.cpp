@@ -39,7 +39,8 @@ void Obj_Anim_Interactions::PlaySfx(std::string_view oneShotEventName) {
     parentObjProperties->containerProperties.PlayOneShot(sound, object);
     return;
   }
-  SFX_Interactions::PlayOneShotWorldEventInstance(sound, object, AudioObjecType::SfxWorld);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    sfx->PlayOneShotWorldEventInstance(sound, object, AudioObjecType::SfxWorld);
 }
 
 void Obj_Anim_Interactions::ContainerClosed() {
@@ -59,9 +60,10 @@ void Obj_Anim_Interactions::RemoveFromWorld() {
   auto* flushed = children.front()->gameObject().GetComponent<Obj_Properties_Class>();
   if (!flushed) return;
   auto& pickUp = flushed->pickUpProperties;
-  pickUp.audioInstance = SFX_Interactions::PlayObjectWorldEventInstance(
-      pickUp.audioObjectEventPath, TrackID::InventoryHighlight, ObjectType::Flushed,
-      parentObjProperties->transform().position());
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    pickUp.audioInstance =
+        sfx->PlayObjectWorldEventInstance(pickUp.audioObjectEventPath, TrackID::InventoryHighlight,
+                                          ObjectType::Flushed, parentObjProperties->transform().position());
   flushed->RemoveObjectFromWorld(false);
 }
 

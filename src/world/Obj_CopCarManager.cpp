@@ -39,8 +39,9 @@ void Obj_CopCarManager::Awake() {
 }
 
 void Obj_CopCarManager::TriggerCarArrival(bool demoMode) {
-  activeCopSirenAudioObject =
-      SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::PoliceSiren, &gameObject(), AudioObjecType::SfxWorld);
+  // The street lies in no room.
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  activeCopSirenAudioObject = sfx ? sfx->PlayOneShotWorldEventInstance(OneShotEvent::PoliceSiren, &gameObject(), true) : nullptr;
   enableFlickerLights = true;
   flickerRedRoutine = StartCoroutine(FlickerLight(lightRed.get(), flareRed.get()));
   flickerBlueRoutine = StartCoroutine(FlickerLight(lightBlue.get(), flareBlue.get()));
@@ -51,7 +52,8 @@ void Obj_CopCarManager::TriggerCarDeparture() {
   if (activeCopSirenAudioObject) ToolsAudio::StopAudioEvent(*activeCopSirenAudioObject, false);
   activeCopSirenAudioObject = nullptr;
   PlayCarAnimation(CarAnimation::Depart);
-  SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::CarDeparture, &gameObject(), AudioObjecType::SfxWorld);
+  if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+    sfx->PlayOneShotWorldEventInstance(OneShotEvent::CarDeparture, &gameObject(), true);
 }
 
 void Obj_CopCarManager::ResetCarArrival() {
@@ -81,8 +83,9 @@ void Obj_CopCarManager::CopsDepartureEvent() { Apartment_Manager::copsArrivalSta
 
 void Obj_CopCarManager::PlaySfx(const std::string& oneShotEventName) {
   const OneShotEvent sound = ToolsAudio::GetOneShotEventFromString(oneShotEventName);
-  if (sound == OneShotEvent::None) return;
-  SFX_Interactions::PlayOneShotWorldEventInstance(sound, &gameObject(), AudioObjecType::SfxWorld);
+  SFX_Interactions* sfx = SFX_Interactions::FromHub();
+  if (sound == OneShotEvent::None || !sfx) return;
+  sfx->PlayOneShotWorldEventInstance(sound, &gameObject(), true);
 }
 
 void Obj_CopCarManager::PlayCarAnimation(CarAnimation animation) {

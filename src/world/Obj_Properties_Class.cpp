@@ -309,8 +309,9 @@ void Obj_Properties_Class::ActivateObject() {
       manager->storyPlayer) {
     const auto& lived = manager->storyPlayer->livedOfficeFlashback;
     if (lived && lived->state && lived->total <= 2) {
-      clockVariables.audioVoicesInstance = SFX_Interactions::PlayOneShotWorldEventInstance(
-          OneShotEvent::Stopwatch_TimeVoices, &gameObject(), AudioObjecType::SfxWorld);
+      if (manager->sfxInteractions)
+        clockVariables.audioVoicesInstance = manager->sfxInteractions->PlayOneShotWorldEventInstance(
+            OneShotEvent::Stopwatch_TimeVoices, &gameObject(), AudioObjecType::SfxWorld);
       clockVariables.audioVoiceInstanceIsActive = true;
     }
   }

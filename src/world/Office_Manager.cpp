@@ -159,8 +159,7 @@ void Office_Manager::PushAllBooks() {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   const OneShotEvent sound = LivedOfficeFlashback(hub) ? OneShotEvent::FallingBook : OneShotEvent::FallingBooks;
   const engine::Vector3 at = hub && hub->actorPlayer ? hub->actorPlayer->position() : transform().position();
-  SFX_Interactions::PlayOneShotWorldEventInstance(ToolsAudio::GetPathFromOneShotEvent(sound), at, false,
-                                                  AudioObjecType::SfxWorld);
+  if (hub && hub->sfxInteractions) hub->sfxInteractions->PlayOneShotWorldEventInstance(sound, at, AudioObjecType::SfxWorld);
   for (auto& book : allPhysicBooks) book.PushBook();
 }
 

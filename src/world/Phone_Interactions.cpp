@@ -567,7 +567,10 @@ void Phone_Interactions::GamepadStep() {
     return;
   }
   auto pressed = [](const std::shared_ptr<Input_Manager::InputKey>& key) { return key && key->triggerDown; };
-  auto tap = [] { SFX_Interactions::PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorPhoneTap); };
+  auto tap = [] {
+    if (SFX_Interactions* sfx = SFX_Interactions::FromHub())
+      sfx->PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorPhoneTap);
+  };
   const bool inDisplay = currentMenu == menuMessageDisplay || (menuMessageDisplay && menuMessageDisplay->activeSelf());
   if (pressed(input->inputBackButton)) {
     if (inDisplay) {

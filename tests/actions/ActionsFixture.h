@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SFX_Interactions.h"
 #include "actions/ActionDispatch.h"
 #include "actions/PlayerAction.h"
 #include "actions/Player_Interactions.h"
@@ -95,6 +96,7 @@ class ActionsTest : public ::testing::Test {
     {
       engine::LogCapture quiet;  // the hub misses the content scripts these tests do without
       hub = hubObject->AddComponent<Manager>();
+      hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
     }
     knowledge = hubObject->AddComponent<Knowledge_Interactions>();
     hub->knowledgeInteractions = knowledge;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GoToFixture.h"
+#include "SoundSupport.h"
 #include "audio/Music_Interactions.h"
 #include "audio/SFX_Interactions.h"
 #include "audio/TrackID.h"
@@ -89,7 +90,7 @@ class SpeedUpTest : public GoToTest {
     cameras->SwitchToSelectedCamImmediately(cameras->mainCam.get());
     storyPlayer->willWaitInCloset = std::make_shared<ActorProperty>("willWaitInCloset");
     storyPlayer->isRestarting = std::make_shared<ActorProperty>("isRestarting");
-    SFX_Interactions::singleInventoryEventTrack = TrackID::None;
+    testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas_Dialogues");
     canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     hub->dialogDisplay = canvasObject->AddComponent<Dialog_Display>();
@@ -143,7 +144,9 @@ TEST_F(SpeedUpTest, ThePlayersNextRequestEndsItAndInTheClosetStoryTheClosetCamer
   player.interactions->CancelActiveAction();
   EXPECT_EQ(world->timeScaleCurrent, 1.0f);
   EXPECT_FALSE(music->musicStingsPaused);
-  EXPECT_EQ(SFX_Interactions::singleInventoryEventTrack, TrackID::CursorFastForwardEnd);
+  ASSERT_FALSE(hub->musicWorldAudioEventInstances.empty()) << "the cursor's sound, among the interface sounds";
+  EXPECT_EQ(testsupport::Parameter(*hub->musicWorldAudioEventInstances.back(), "trackID"),
+            static_cast<float>(TrackID::CursorFastForwardEnd));
   EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get());
   EXPECT_TRUE(layout.apartmentManager->closetCameraState);
   EXPECT_FALSE(storyPlayer->willWaitInCloset->state);

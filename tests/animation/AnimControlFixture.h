@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SFX_Interactions.h"
 #include "actions/Player_Interactions.h"
 #include "animation/AnimController.h"
 #include "animation/AnimMatchTarget.h"
@@ -65,6 +66,7 @@ class AnimControlTest : public ::testing::Test {
     {
       engine::LogCapture quiet;  // the hub misses the managers these tests do without
       hub = hubObject->AddComponent<Manager>();
+      hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
     }
     hub->animationManager = catalogue;
     wife = MakeActor("ACTOR_WIFE", Manager::Actors::Wife);

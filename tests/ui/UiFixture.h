@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SFX_Interactions.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
 #include "core/input/Input_Manager.h"
@@ -66,6 +67,7 @@ class UiTest : public ::testing::Test {
     engine::GameObject* object = engine::GameObject::Create("Hub");
     object->SetTag("PlayerInputReader");
     hub = object->AddComponent<Manager>();
+    hub->sfxInteractions = object->AddComponent<SFX_Interactions>();
     input = object->AddComponent<Input_Manager>();
     inventory = object->AddComponent<Inventory_Manager>();
     hub->inputManager = input;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SFX_Interactions.h"
 #include "SoundSupport.h"
 #include "actions/Object_Manager.h"
 #include "actions/Player_Interactions.h"
@@ -67,6 +68,7 @@ class ObjectTest : public ::testing::Test {
     engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
     hubObject->SetTag("PlayerInputReader");
     hub = hubObject->AddComponent<Manager>();
+    hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
     hub->knowledgeInteractions = hubObject->AddComponent<Knowledge_Interactions>();
     hub->storyWorld = content->AddComponent<Story_World>();
     hub->storyPlayer = content->AddComponent<Story_Player>();

@@ -333,7 +333,7 @@ TEST_F(PocketWatch, VoicesFollowThePlayersDistanceAndRoom) {
   ToolsScenes::activeSceneType = SceneType::Apartment;
   Obj_Properties_Class* watch = MakeWatch();
   auto& c = watch->clockVariables;
-  c.audioVoicesInstance = SFX_Interactions::PlayOneShotWorldEventInstance(OneShotEvent::Stopwatch_TimeVoices,
+  c.audioVoicesInstance = hub->sfxInteractions->PlayOneShotWorldEventInstance(OneShotEvent::Stopwatch_TimeVoices,
                                                                          &watch->gameObject(), AudioObjecType::SfxWorld);
   ASSERT_TRUE(c.audioVoicesInstance);
   c.audioVoiceInstanceIsActive = true;

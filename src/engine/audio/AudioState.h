@@ -89,6 +89,7 @@ struct State {
   std::map<std::uint32_t, SoundInfo> sounds;
   std::vector<std::uint64_t> listeners;
   std::vector<Attributes3D> listenerAttributes;
+  float listenerVolume = 1.0f;
   std::uint32_t nextId = 1;
   std::vector<std::uint32_t> updateIds;  // reused by every update
 

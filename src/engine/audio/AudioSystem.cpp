@@ -137,7 +137,7 @@ bool State::ChainContains(const std::string& busKey, const std::string& key) con
 }
 
 float State::FinalVolume(const Instance& inst) const {
-  float v = inst.volume;
+  float v = inst.volume * listenerVolume;
   for (const BusState* b : BusChainOf(*inst.def)) {
     if (b->mute) return 0.0f;
     v *= b->volume;
@@ -582,6 +582,10 @@ Result AudioSystem::GetListenerAttributes(int index, Attributes3D* attributes) c
   *attributes = state_->listenerAttributes[static_cast<size_t>(index)];
   return Result::Ok;
 }
+
+void AudioSystem::SetListenerVolume(float volume) { state_->listenerVolume = std::max(0.0f, volume); }
+
+float AudioSystem::listenerVolume() const { return state_->listenerVolume; }
 
 std::vector<EventInstance> AudioSystem::Instances() const {
   std::vector<EventInstance> out;

@@ -100,6 +100,9 @@ class AudioSystem : public Service {
   std::uint64_t GetListenerObject(int index) const;  // 0 when out of range
   Result SetListenerAttributes(int index, const Attributes3D& attributes);
   Result GetListenerAttributes(int index, Attributes3D* attributes) const;
+  // A gain on every instance's final volume; 1 until set.
+  void SetListenerVolume(float volume);
+  float listenerVolume() const;
 
   // Live instances (for debug views and tests), in creation order.
   std::vector<EventInstance> Instances() const;

@@ -119,7 +119,6 @@ TEST_F(GameWiringTest, TheServicesOfBuiltSubsystemsAreSet) {
   EXPECT_TRUE(seams.timeScaleSlowHeld);
   EXPECT_TRUE(seams.pauseFluid);
   EXPECT_TRUE(seams.resumeFluid);
-  EXPECT_TRUE(seams.createPlayerRoomTone);
   EXPECT_TRUE(seams.getKnowledge);
   EXPECT_TRUE(seams.updateSaveGameWithCurrentGameState);
 

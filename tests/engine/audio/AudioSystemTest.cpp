@@ -167,6 +167,14 @@ TEST_F(AudioFixture, BusesScaleMuteAndStopTheEventsBelowThem) {
   shot.getVolume(&vol, &fin);
   EXPECT_FLOAT_EQ(vol, 0.5f);
   EXPECT_FLOAT_EQ(fin, 0.2f);
+  EXPECT_FLOAT_EQ(audio.listenerVolume(), 1.0f);
+  audio.SetListenerVolume(0.5f);
+  shot.getVolume(&vol, &fin);
+  EXPECT_FLOAT_EQ(fin, 0.1f) << "the listener's volume is a gain on every instance";
+  audio.SetListenerVolume(-1.0f);
+  shot.getVolume(&vol, &fin);
+  EXPECT_EQ(fin, 0.0f);
+  audio.SetListenerVolume(1.0f);
 
   group.setMute(true);
   bool muted = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SFX_Interactions.h"
 #include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
@@ -61,6 +62,7 @@ class ConversationTest : public ::testing::Test {
     engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
     hubObject->SetTag("PlayerInputReader");
     hub = hubObject->AddComponent<Manager>();
+    hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
     knowledge = hubObject->AddComponent<Knowledge_Interactions>();
     debug = hubObject->AddComponent<GUI_Debug>();
     hub->knowledgeManager = knowledgeManager;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/SFX_Interactions.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
@@ -74,6 +75,7 @@ class DialogDisplayTest : public ::testing::Test {
       engine::LogCapture quiet;  // a bare hub misses the scene's objects
       engine::GameObject* hubObject = engine::GameObject::Create("Hub");
       hub = hubObject->AddComponent<Manager>();
+      hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
       dialogs = hubObject->AddComponent<Dialog_Manager>();
       knowledge = hubObject->AddComponent<Knowledge_Manager>();
     }
