@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SFX_Interactions.h"
 #include "camera/Camera_Controller.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
@@ -45,6 +46,7 @@ class ObjectMarkers : public ::testing::Test {
     engine::GameObject* hubObject = engine::GameObject::Create("Player_Input_Reader");
     hubObject->SetTag("PlayerInputReader");
     hub = hubObject->AddComponent<Manager>();
+    hub->sfxInteractions = hubObject->AddComponent<SFX_Interactions>();
     log.Clear();
   }
 
