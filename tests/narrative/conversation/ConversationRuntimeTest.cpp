@@ -2,6 +2,9 @@
 // first dialogue, replies and the world's pause, skipping lines, and the ways
 // a conversation ends.
 #include "ConversationFixture.h"
+#include "SoundSupport.h"
+#include "audio/ToolsAudio.h"
+#include "narrative/DisplayDialogLine.h"
 
 namespace conversationtest {
 namespace {
@@ -127,11 +130,23 @@ class ConversationReplies : public ConversationTest {
   std::shared_ptr<actorDialog> node;
 };
 
+
+// The tracks of the cursor's sounds played so far, in order.
+std::vector<TrackID> CursorSounds(const Manager& hub) {
+  std::vector<TrackID> tracks;
+  for (const auto& sound : hub.musicWorldAudioEventInstances)
+    if (sound && sound->eventPath == ToolsAudio::eventCursor)
+      tracks.push_back(static_cast<TrackID>(testsupport::Parameter(*sound, "trackID")));
+  return tracks;
+}
+
 TEST_F(ConversationReplies, RepliesPauseTheWorldAndTakeClicksAfterHalfASecond) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
   engine::LogCapture log;
   player.dialog->DoDialog(node, Mode::StartNewDialog);
   Frames(3);  // line, its end, end of script
   ASSERT_EQ(player.dialog->currentState, States::DisplayingReplies);
+  EXPECT_EQ(CursorSounds(*hub), std::vector<TrackID>{TrackID::CursorDisplayReplies}) << "the replies' cursor sound";
   EXPECT_TRUE(world->worldIsPaused);
   EXPECT_TRUE(world->inGamePaused);
   EXPECT_TRUE(TimelineHas("Displaying Replies for None [askedDialog]"));
@@ -211,6 +226,7 @@ TEST_F(ConversationReplies, ASingleTopicReplyIsEnteredAtOnce) {
 }
 
 TEST_F(ConversationReplies, WithoutRepliesTheTopicPathIsClimbed) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
   auto leaf = AddSpokenDialog("leafDialog");
   // The parent's script names an exit script.
   auto exitSteps = AddScript("parentExit");
@@ -229,6 +245,7 @@ TEST_F(ConversationReplies, WithoutRepliesTheTopicPathIsClimbed) {
   EXPECT_EQ(player.dialog->currentDialog, parent);
   EXPECT_TRUE(player.dialog->dialogTree.empty());
   EXPECT_EQ(player.dialog->currentState, States::DisplayingReplies);
+  EXPECT_EQ(CursorSounds(*hub), std::vector<TrackID>{TrackID::CursorDisplayReplies}) << "the parent's replies too";
   // The queued exit script became the default exit dialogue's script.
   EXPECT_EQ(registry->defaultExitDialog->activeScriptGroup->scriptNamesList,
             (std::vector<std::string>{"parentExit"}));
@@ -412,6 +429,24 @@ TEST_F(ConversationSkip, SkippingIsRefusedInTheseCases) {
     player.dialog->EndSkipDialogLine();
     player.dialog->currentState = States::Idle;
   }
+}
+
+TEST_F(ConversationSkip, AThoughtIsEndedAtOnceWithTheCursorsSound) {
+  testsupport::ReadyAudio(*runtime, std::string(GAME_TEST_FIXTURES) + "/audio/Banks.json");
+  engine::LogCapture log;
+  player.dialog->DoDialog(node, Mode::StartNewDialog);
+  Frames(1);
+  auto thought = std::make_shared<DisplayDialogLine>();
+  thought->textType = TextDisplayType::Thought;
+  player.dialog->activeDisplayDialogLine = thought;
+  player.dialog->SkipDialogLineAction();
+  EXPECT_FALSE(player.dialog->isSkippingDialogLineAction) << "no fast time for a thought";
+  EXPECT_EQ(CursorSounds(*hub), std::vector<TrackID>{TrackID::CursorSkipDialogLine});
+  thought->textType = TextDisplayType::DialogLine;
+  player.dialog->SkipDialogLineAction();
+  EXPECT_TRUE(player.dialog->isSkippingDialogLineAction);
+  EXPECT_EQ(CursorSounds(*hub).size(), 1u) << "a spoken line is skipped without it";
+  player.dialog->EndSkipDialogLine();
 }
 
 TEST_F(ConversationSkip, ASkipRunsFastTimeUntilTheNextStep) {

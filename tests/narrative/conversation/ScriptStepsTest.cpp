@@ -162,12 +162,16 @@ TEST_F(ScriptSteps, ACharactersSoundPlaysAtTheSpeakersHead) {
     EXPECT_EQ(sound.eventPath, c.path);
     EXPECT_EQ(sound.audioType, AudioObjecType::ActorLine);
     EXPECT_EQ(log.Errors(), c.errors);
-    Frames(2);
     if (*c.path) {
       EXPECT_EQ(sound.parentGameObject.get(), head);
-      EXPECT_FALSE(TimelineHas("After the sound.")) << "the script waits for the sound";
-      Frames(30);
+      int frames = 0;
+      while (sound.PlaybackState() != engine::audio::PlaybackState::Stopped && frames++ < 60) {
+        EXPECT_FALSE(TimelineHas("After the sound.")) << "the script waits for the sound, frame " << frames;
+        Frames(1);
+      }
+      EXPECT_FALSE(TimelineHas("After the sound.")) << "not in the frame the sound ends";
     }
+    Frames(2);
     EXPECT_EQ(LastShown(), "After the sound.")
         << "the script goes on once the sound is over, or at once without one";
     player.dialog->endOfDialog = true;
@@ -199,12 +203,12 @@ TEST_F(ScriptSteps, PhoneSoundsPlayOnThePhoneOfTheCallAndTheEmergencyToneOnTheWi
   const Case cases[] = {
       {"PhoneHangup", callPhone, TrackID::PhoneHangup, {}},
       {"PhoneDial911", wifePhone, TrackID::PhoneDial911, {}},
-      {"Ringing",
+      {"Bogus",
        callPhone,
        TrackID::None,
-       {"PlaySfx(Ringing) Clip name does NOT exist in the TrackID Enum list! ERROR: no member named Ringing",
-        "PlaySfx(Ringing) Clip name does NOT exist in the TrackID Enum list! ERROR:",
-        "DoDialogScriptStep(calling) PlayAudioOverlap Ringing- Clip is not a VALID TrackID! ERROR:\nRinging names no "
+       {"PlaySfx(Bogus) Clip name does NOT exist in the TrackID Enum list! ERROR: no member named Bogus",
+        "PlaySfx(Bogus) Clip name does NOT exist in the TrackID Enum list! ERROR:",
+        "DoDialogScriptStep(calling) PlayAudioOverlap Bogus- Clip is not a VALID TrackID! ERROR:\nBogus names no "
         "TrackID"}},
   };
   for (const auto& c : cases) {
@@ -222,10 +226,13 @@ TEST_F(ScriptSteps, PhoneSoundsPlayOnThePhoneOfTheCallAndTheEmergencyToneOnTheWi
     Frames(1);
     ASSERT_TRUE(c.phone->phoneVariables.audioInstance) << testing::PrintToString(log.Errors());
     EXPECT_EQ(player.dialog->currentAudioInstance, c.phone->phoneVariables.audioInstance);
-    if (c.expected != TrackID::None) {
-      EXPECT_EQ(testsupport::Parameter(*c.phone->phoneVariables.audioInstance, "trackID"),
-                static_cast<float>(c.expected));
-    }
+    // An unknown name plays with no "trackID" written: the event's own default stays.
+    EXPECT_EQ(testsupport::Parameter(*c.phone->phoneVariables.audioInstance, "trackID"),
+              c.expected == TrackID::None ? 77.0f : static_cast<float>(c.expected));
+    EXPECT_EQ(c.phone->phoneVariables.audioInstance->parentGameObject.get(), &c.phone->gameObject());
+    EXPECT_TRUE(std::find(hub->worldAudioEventInstances.begin(), hub->worldAudioEventInstances.end(),
+                          c.phone->phoneVariables.audioInstance) != hub->worldAudioEventInstances.end())
+        << "a world sound of the sound effects";
     EXPECT_EQ(log.Errors(), c.errors);
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
