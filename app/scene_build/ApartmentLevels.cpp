@@ -498,9 +498,9 @@ std::string ApartmentScene() {
   roots.push_back(Node("Poster_FirstPerson").Comp("Obj_CameraDisplay", Json{{"activeDisplayCamera", 2}}));
   roots.push_back(Node("Steam_Kettle").At({3.5, 1.0, 3.6}).Comp("ParticleSystem"));
   for (Node& n : AmbienceEmitters({{1, {1.5, 1.5, -1.0}}, {2, {4.5, 2.0, -2.0}}, {3, {4.5, 2.0, -2.0}}, {4, {4.5, 2.0, -2.0}},
-                                   {5, {-5.0, 1.5, 2.5}}, {6, {-5.0, 1.5, 1.5}}, {7, {4.9, 1.5, -2.0}}, {8, {1.5, 2.0, -1.0}},
+                                   {5, {-5.0, 1.5, 2.5}}, {6, {-5.0, 1.5, 1.5}}, {7, {4.7, 1.5, -2.0}}, {8, {1.5, 2.0, -1.0}},
                                    {9, {-3.5, 2.0, 0.5}}, {10, {4.5, 1.0, 0.5}}, {20, {-5.0, 1.5, -4.5}}, {21, {-3.0, 0.5, -5.3}},
-                                   {22, {-5.3, 1.5, -4.2}}, {30, {2.0, 1.5, -5.3}}, {31, {4.9, 1.5, -2.0}},
+                                   {22, {-5.3, 1.5, -4.2}}, {30, {2.0, 1.5, -5.3}}, {31, {4.7, 1.5, -2.0}},
                                    {40, {-5.3, 1.5, -1.8}}, {41, {-5.3, 1.5, 1.0}}, {42, {-3.5, 0.1, 0.5}}, {50, {6.5, 1.5, 3.0}}}))
     roots.push_back(n);
   roots.push_back(Street());
@@ -548,7 +548,7 @@ std::string ApartmentAloneScene() {
   for (Node& n : Blockers()) roots.push_back(n);
   roots.push_back(Node("ShadowTargets").Child(Marker("Target_Kitchen", {1.5, 1.0, -0.5})));
   for (Node& n : AmbienceEmitters({{120, {-5.0, 1.5, -4.5}}, {121, {-3.0, 0.5, -5.3}}, {122, {-5.3, 1.5, -4.2}},
-                                   {130, {2.0, 1.5, -5.3}}, {131, {4.9, 1.5, -2.0}}, {140, {-5.3, 1.5, -1.8}},
+                                   {130, {2.0, 1.5, -5.3}}, {131, {4.7, 1.5, -2.0}}, {140, {-5.3, 1.5, -1.8}},
                                    {141, {-5.3, 1.5, 1.0}}, {142, {-3.5, 0.1, 0.5}}, {150, {6.5, 1.5, 3.0}}}))
     roots.push_back(n);
   roots.push_back(Actor({"ACTOR_PLAYER", "Prefabs/Actors/Model_Player", Layer::Player, {-13.2, 0, -6.4}, 90, true}));
