@@ -137,7 +137,7 @@ Result EventDescription::createInstance(EventInstance* instance) const {
   inst.def = def;
   for (const auto& p : def->def.parameters) inst.parameters.emplace_back(p, p.defaultValue);
   const std::uint32_t id = inst.id;
-  s->instances.emplace(id, std::move(inst));
+  s->instancesById[id] = &s->instances.emplace(id, std::move(inst)).first->second;
   instance->state_ = s;
   instance->id_ = id;
   return Result::Ok;

@@ -86,6 +86,8 @@ struct State {
   std::unordered_map<std::string, GlobalParameter> globals;
   std::unordered_map<std::string, SoundInfo> audioTable;
   std::map<std::uint32_t, Instance> instances;
+  // The same instances by id, for the handles' lookups (map nodes stay put).
+  std::unordered_map<std::uint32_t, Instance*> instancesById;
   std::map<std::uint32_t, SoundInfo> sounds;
   std::vector<std::uint64_t> listeners;
   std::vector<Attributes3D> listenerAttributes;

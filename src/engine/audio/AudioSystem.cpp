@@ -31,13 +31,13 @@ std::string Lower(std::string_view s) {
 std::shared_ptr<State> Lock(const std::weak_ptr<State>& w) { return w.lock(); }
 
 Instance* State::FindInstance(std::uint32_t id) {
-  auto it = instances.find(id);
-  return it == instances.end() ? nullptr : &it->second;
+  auto it = instancesById.find(id);
+  return it == instancesById.end() ? nullptr : it->second;
 }
 
 const Instance* State::FindInstance(std::uint32_t id) const {
-  auto it = instances.find(id);
-  return it == instances.end() ? nullptr : &it->second;
+  auto it = instancesById.find(id);
+  return it == instancesById.end() ? nullptr : it->second;
 }
 
 bool State::IsLive(const std::shared_ptr<const EventDef>& def) const {
@@ -322,6 +322,7 @@ void State::UpdateInstance(const std::shared_ptr<State>& self, std::uint32_t id,
   if (inst && inst->released && inst->state == PlaybackState::Stopped && !inst->startPending &&
       !inst->stoppedOwed) {
     Fire(self, id, CallbackType::Destroyed, nullptr);
+    instancesById.erase(id);
     instances.erase(id);
   }
 }
