@@ -166,7 +166,8 @@ TEST_F(PoliceCar, ArrivalFlashesWithSirenAndTheResetStopsEverything) {
   EXPECT_FALSE(car->flareBlue->activeSelf());
   EXPECT_EQ(hub->onAwakeAnimatedObjectList.back().get(), &car->gameObject());
   car->TriggerCarArrival(false);
-  EXPECT_NE(car->activeCopSirenAudioObject, nullptr);
+  ASSERT_NE(car->activeCopSirenAudioObject, nullptr);
+  EXPECT_TRUE(car->activeCopSirenAudioObject->noRoomOcclusion) << "the street lies in no room";
   EXPECT_TRUE(car->enableFlickerLights);
   EXPECT_EQ(animator->GetInteger("CarAnimation"), static_cast<int>(Obj_CopCarManager::CarAnimation::Start));
   EXPECT_GT(Toggles(60), 1) << "a second of flashing";
@@ -196,6 +197,9 @@ TEST_F(PoliceCar, TheClipEventsSetTheStoryFactAndReleaseTheTraffic) {
   EXPECT_TRUE(hub->storyWorld->copsHaveArrived->state);
   car->TriggerCarDeparture();
   EXPECT_EQ(car->activeCopSirenAudioObject, nullptr);
+  ASSERT_FALSE(hub->worldAudioEventInstances.empty());
+  EXPECT_EQ(hub->worldAudioEventInstances.back()->eventPath, "event:/Sfx/OneShot/CarDeparture");
+  EXPECT_TRUE(hub->worldAudioEventInstances.back()->noRoomOcclusion);
   EXPECT_EQ(animator->GetInteger("CarAnimation"), static_cast<int>(Obj_CopCarManager::CarAnimation::Depart));
   EXPECT_TRUE(Apartment_Manager::copsArrivalState) << "until the car has driven off";
   runtime->RunFrames(600);
