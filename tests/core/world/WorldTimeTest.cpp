@@ -1,6 +1,7 @@
 // World time: worldDeltaTime, the loop totals, the time scales and the fixed step.
 #include "WorldFixture.h"
 #include "debug/GUI_Debug.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/time/Time.h"
 #include "story/Story_World.h"
 
@@ -96,6 +97,19 @@ TEST_F(WorldTest, TheSlowScaleRampsUpOverThirtySecondsOfWorldTime) {
   EXPECT_NEAR(world->timeScaleSlow, 0.55f, 1e-5);
   EXPECT_NEAR(engine::Time::timeScale(), 0.55f, 1e-5);
   EXPECT_TRUE(world->showPlayerGUI);
+}
+
+TEST_F(WorldTest, ALevelStartResetsTheScalesAndTheListenersVolume) {
+  auto& audio = runtime->GetService<engine::audio::AudioSystem>();
+  audio.SetListenerVolume(0.25f);
+  world->timeScaleFast = 3.0f;
+  world->timeScaleDebugSliderValue = 2;
+  world->SetTimescale(TimeScale::Fast);
+  world->InitializeWorldInteractions();
+  EXPECT_FLOAT_EQ(audio.listenerVolume(), 1.0f);
+  EXPECT_FLOAT_EQ(world->timeScaleFast, 15.0f);
+  EXPECT_EQ(world->timeScaleDebugSliderValue, 1);
+  EXPECT_FLOAT_EQ(world->timeScaleCurrent, world->timeScaleDefault);
 }
 
 TEST_F(WorldTest, TheDebugScaleOverridesTheEngineScaleAndLeavesTheFixedStep) {
