@@ -7,6 +7,9 @@
 #include "HubFixture.h"
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioObject.h"
+#include "audio/OneShotEvent.h"
+#include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "engine/audio/AudioSystem.h"
 #include "world/Hotspot.h"
 #include "world/Obj_Properties_Class.h"
@@ -121,4 +124,23 @@ TEST_F(HubTest, EverySoundSourceOfEachLevelLiesInARoomOrIsKeptOutOfTheOcclusion)
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(HubTest, ALevelLoadDropsTheOneShotEntriesItsNewWorldListNoLongerHolds) {
+  Manager* hub = BootIntoLevel(SceneType::Apartment);
+  ASSERT_TRUE(hub && hub->sfxInteractions);
+  SFX_Interactions& sfx = *hub->sfxInteractions;
+  const auto entered = [&sfx](const std::shared_ptr<AudioObject>& sound) {
+    for (const auto& entry : sfx.worldSingleAudioInstancesEventList)
+      if (entry.audioInstance == sound) return true;
+    return false;
+  };
+  auto shot = sfx.PlayOneShotWorldEventInstance(OneShotEvent::GunFire, &hub->gameObject(), AudioObjecType::SfxWorld);
+  auto cursor = sfx.PlaySingleAudioInventoryEventInstance(ToolsAudio::eventCursor, TrackID::CursorHoverItem);
+  ASSERT_TRUE(entered(shot) && entered(cursor));
+  hub->StartSelectedScene(SceneType::Office);
+  RunUntilLoaded(*hub);
+  ASSERT_EQ(ToolsScenes::activeSceneType, SceneType::Office);
+  EXPECT_FALSE(entered(shot)) << "its sound left with the apartment's world list";
+  EXPECT_FALSE(shot->eventInstance.isValid());
 }
