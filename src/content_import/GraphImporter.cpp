@@ -44,7 +44,7 @@ std::string LanguageFolder(AvailableLanguagesAbbreviation code) {
 }
 
 // A graph id is one character followed by a decimal number.
-bool IsGraphId(const std::optional<std::string>& id) {
+bool IsGraphId(const OptView& id) {
   if (!id || id->size() < 2) return false;
   return std::all_of(id->begin() + 1, id->end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -185,7 +185,7 @@ std::string GraphImporter::FileNameOf(ScriptDialogFile kind) {
 void GraphImporter::CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,
                                                      const std::string& path, actorDialogList& dialogs,
                                                      ScriptList& scripts) {
-  std::unique_ptr<Graphml> document = Graphml::Load(path, Graphml::Parts::Imported);
+  std::optional<ImportedGraph> document = ImportedGraph::Load(path);
   if (!document) return;
   CreateAllDialogueFromGraphDocument(*document, kind, code, path, dialogs, scripts);
 }
@@ -193,18 +193,24 @@ void GraphImporter::CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, Avai
 void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, ScriptDialogFile kind,
                                                        AvailableLanguagesAbbreviation code, const std::string& path,
                                                        actorDialogList& dialogs, ScriptList& scripts) {
+  CreateAllDialogueFromGraphDocument(ImportedGraph::Of(document), kind, code, path, dialogs, scripts);
+}
+
+void GraphImporter::CreateAllDialogueFromGraphDocument(const ImportedGraph& document, ScriptDialogFile kind,
+                                                       AvailableLanguagesAbbreviation code, const std::string& path,
+                                                       actorDialogList& dialogs, ScriptList& scripts) {
   MasterGraphNodeDataHolder holder;
   holder.fileName = path;
   ToolsImporter::currentGraphFile = path;
-  const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.Key);
-  if (!document.Graph) return;
+  const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.keys);
+  if (!document.hasGraph) return;
   // Each record is moved into the one list of its kind; the index over all of
   // them (nodes of no kind too, so that an edge to one reads its type) keeps
   // the document's order, and is built once the lists no longer grow.
   std::vector<graphNodeData> otherNodes;
   std::vector<std::pair<const std::vector<graphNodeData>*, std::size_t>> inOrder;
-  inOrder.reserve(document.Graph->Node.size());
-  for (const GraphmlElements::Node& node : document.Graph->Node) {
+  inOrder.reserve(document.nodes.size());
+  for (const ImportedGraphNode& node : document.nodes) {
     std::optional<graphNodeData> record = ToolsImporter::DefineSelectedNodeData(node, keys, kind, code);
     if (!record || record->isDebug) continue;
     std::vector<graphNodeData>* list = &otherNodes;
@@ -233,10 +239,10 @@ void GraphImporter::CreateAllDialogueFromGraphDocument(const Graphml& document, 
   for (const auto& [list, at] : inOrder) allNodes.push_back(&(*list)[at]);
   const std::vector<std::string_view> nodeIds = ToolsImporter::DocumentNodeIds(document);
   const ToolsImporter::GraphNodeIndex nodeIndex(allNodes);
-  for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
+  for (const ImportedGraphEdge& edge : document.edges) {
     graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, nodeIndex, keys);
     // An edge whose ends are no nodes of this graph was reported by the reader.
-    if (!IsGraphId(edge.Source) || !IsGraphId(edge.Target)) continue;
+    if (!IsGraphId(edge.source) || !IsGraphId(edge.target)) continue;
     if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
     switch (record.childType) {
       case NodeType::None: holder.edgesToNone.push_back(std::move(record)); break;
@@ -441,14 +447,14 @@ std::vector<graphNodeData>& GraphImporter::GetTargetNodeListForSelectedEdgeType(
   }
 }
 
-void GraphImporter::DefineEdgeExecuteScriptActorKnowledgeData(const GraphmlElements::Edge& edge,
+void GraphImporter::DefineEdgeExecuteScriptActorKnowledgeData(const ImportedGraphEdge& edge,
                                                               graphEdgeData& record, const GraphKeyTable& keys) {
-  for (const GraphmlElements::Data& data : edge.Data) {
-    if (!data.Key) continue;
-    auto key = keys.find(*data.Key);
+  for (const ImportedGraphData& data : edge.data) {
+    if (!data.key) continue;
+    auto key = keys.find(*data.key);
     if (key == keys.end() || key->second != graphProperties::edgegraphics) continue;
-    if (data.PolyLineEdge && data.PolyLineEdge->EdgeLabel && data.PolyLineEdge->EdgeLabel->Text)
-      record.state = ToolsImporter::GetBoolFromDataString(*data.PolyLineEdge->EdgeLabel->Text);
+    if (data.polyLineEdge && data.edgeLabel && data.edgeLabelText)
+      record.state = ToolsImporter::GetBoolFromDataString(*data.edgeLabelText);
   }
 }
 

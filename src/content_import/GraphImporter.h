@@ -12,6 +12,7 @@
 #include "content_import/GraphEdgeWalk.h"
 #include "content_import/GraphRecords.h"
 #include "content_import/Graphml.h"
+#include "content_import/ImportedGraph.h"
 #include "content_import/TranslationMerge.h"
 #include "engine/objects/Component.h"
 #include "narrative/DialogTypes.h"
@@ -63,6 +64,9 @@ class GraphImporter : public engine::Component {
   void CreateAllDialogueFromGraphMLFile(ScriptDialogFile kind, AvailableLanguagesAbbreviation code,
                                         const std::string& path, actorDialogList& dialogs, ScriptList& scripts);
   // The same for a document already read; `path` names it in messages.
+  void CreateAllDialogueFromGraphDocument(const ImportedGraph& document, ScriptDialogFile kind,
+                                          AvailableLanguagesAbbreviation code, const std::string& path,
+                                          actorDialogList& dialogs, ScriptList& scripts);
   void CreateAllDialogueFromGraphDocument(const Graphml& document, ScriptDialogFile kind,
                                           AvailableLanguagesAbbreviation code, const std::string& path,
                                           actorDialogList& dialogs, ScriptList& scripts);
@@ -83,7 +87,7 @@ class GraphImporter : public engine::Component {
                                                                            MasterGraphNodeDataHolder& holder);
   static std::vector<graphNodeData>& GetTargetNodeListForSelectedEdgeType(const std::vector<graphEdgeData>& edges,
                                                                          MasterGraphNodeDataHolder& holder);
-  static void DefineEdgeExecuteScriptActorKnowledgeData(const GraphmlElements::Edge& edge, graphEdgeData& record,
+  static void DefineEdgeExecuteScriptActorKnowledgeData(const ImportedGraphEdge& edge, graphEdgeData& record,
                                                         const GraphKeyTable& keys);
   static std::string AddSuffix(const std::string& path, const std::string& suffix);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The import records of one graph document: a typed record per node and per
 // edge, which refer to each other only by id.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "narrative/DialogTypes.h"
@@ -86,5 +88,9 @@ struct graphEdgeData {
   int target = 0;
 };
 
-// Key id to the property it carries.
-using GraphKeyTable = std::unordered_map<std::string, graphProperties>;
+// Key id to the property it carries, found by any text.
+struct GraphKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using GraphKeyTable = std::unordered_map<std::string, graphProperties, GraphKeyHash, std::equal_to<>>;

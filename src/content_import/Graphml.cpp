@@ -3,11 +3,15 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "content_import/Content_Manager.h"
+#include "content_import/ImportedGraph.h"
 #include "content_import/ToolsImporter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Xml.h"
@@ -482,29 +486,275 @@ std::string Position(std::string_view text, std::ptrdiff_t offset) {
 
 namespace {
 
-// The parsed document's root into the model; `text` is the document's for
-// the error's position.
-std::unique_ptr<Graphml> Map(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
-                             std::string_view text, std::string* error, Graphml::Parts parts) {
+// The parsed document's root, in scope, when it is the GraphML root; a null
+// node with the reason in `error` otherwise. `text` is the document's, for the
+// error's position.
+pugi::xml_node CheckedRoot(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                           std::string_view text, std::string* error, Scope& scope) {
   if (!result) {
     if (error) *error = std::string(result.description()) + " at " + Position(text, result.offset);
-    return nullptr;
+    return {};
   }
   pugi::xml_node root = doc.document_element();
-  Scope scope;
   scope.Push(root);
   auto [uri, local] = scope.ElementName(root);
   if (uri != N::G || local != "graphml") {
     if (error)
       *error = "the root element is \"" + std::string(View(root.name())) + "\", not \"graphml\" in the GraphML namespace";
-    return nullptr;
+    return {};
   }
+  return root;
+}
+
+// The parsed document's root into the model.
+std::unique_ptr<Graphml> Map(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                             std::string_view text, std::string* error, Graphml::Parts parts) {
+  Scope scope;
+  const pugi::xml_node root = CheckedRoot(doc, result, text, error, scope);
+  if (!root) return nullptr;
   auto graphml = std::make_unique<Graphml>();
   if (parts == Graphml::Parts::Whole)
     ReadElement<Schema>(root, *graphml, scope);
   else
     ReadElement<ImportSchema>(root, *graphml, scope);
   return graphml;
+}
+
+// ---- the imported parts straight from the parsed document -------------------------------
+// The same matching as the imported model's (ImportSchema): each element by
+// namespace URI and local name, the last of a single child and the first label
+// counting; a child no member names is skipped whole.
+
+class ImportReader {
+ public:
+  ImportReader(ImportedGraph& out, Scope& scope) : out_(out), scope_(scope) {}
+
+  void Root(pugi::xml_node root) {
+    Children(root, {"key", "graph"}, nullptr, [&](pugi::xml_node c, std::string_view uri, std::string_view local) {
+      if (uri != N::G) return;
+      if (local == "key") Key(c);
+      else Graph(c);
+    });
+    for (std::size_t i = 0; i < out_.nodes.size(); ++i) out_.nodes[i].data = Span(nodeData_[i]);
+    for (std::size_t i = 0; i < out_.edges.size(); ++i) out_.edges[i].data = Span(edgeData_[i]);
+  }
+
+ private:
+  using Range = std::pair<std::size_t, std::size_t>;
+
+  std::span<const ImportedGraphData> Span(Range range) const {
+    return {out_.dataStore.data() + range.first, range.second};
+  }
+
+  // Calls on(local, value) for each attribute in no namespace.
+  template <class On>
+  void Attributes(pugi::xml_node element, On&& on) {
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      const auto name = scope_.AttributeName(a);
+      if (name.first.empty()) on(name.second, View(a.value()));
+    }
+  }
+
+  // Calls on(child, uri, local) for each child element of one of the names,
+  // with its declarations in scope; the text pieces join into `text`.
+  template <class On>
+  void Children(pugi::xml_node element, std::initializer_list<std::string_view> names, OptView* text, On&& on) {
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+      const pugi::xml_node_type type = c.type();
+      if (type == pugi::node_element) {
+        const SplitName split = Split(c.name());
+        if (split.local.empty()) continue;
+        bool named = false;
+        for (std::string_view name : names) named = named || SameName(name, split.local);
+        if (!named) continue;
+        const std::size_t mark = scope_.Push(c);
+        on(c, scope_.Uri(split.prefixed ? split.prefix : std::string_view()), split.local);
+        scope_.Pop(mark);
+      } else if (text && (type == pugi::node_pcdata || type == pugi::node_cdata)) {
+        AddText(*text, View(c.value()));
+      }
+    }
+  }
+
+  void AddText(OptView& text, std::string_view piece) {
+    if (!text) {
+      text = piece;
+      return;
+    }
+    std::string& joined = out_.joinedTexts.emplace_back(*text);
+    joined += piece;
+    text = joined;
+  }
+
+  void Key(pugi::xml_node element) {
+    ImportedGraphKey& key = out_.keys.emplace_back();
+    Attributes(element, [&](std::string_view name, std::string_view value) {
+      if (name == "attr.name") key.attrName = value;
+      else if (name == "id") key.id = value;
+      else if (name == "yfiles.type") key.yfilesType = value;
+    });
+  }
+
+  void Graph(pugi::xml_node element) {
+    out_.hasGraph = true;
+    out_.nodes.clear();
+    out_.edges.clear();
+    nodeData_.clear();
+    edgeData_.clear();
+    Children(element, {"node", "edge"}, nullptr, [&](pugi::xml_node c, std::string_view uri, std::string_view local) {
+      if (uri != N::G) return;
+      if (local == "node") {
+        ImportedGraphNode& node = out_.nodes.emplace_back();
+        Attributes(c, [&](std::string_view name, std::string_view value) {
+          if (name == "id") node.id = value;
+        });
+        nodeData_.push_back(DataOf(c));
+      } else {
+        ImportedGraphEdge& edge = out_.edges.emplace_back();
+        Attributes(c, [&](std::string_view name, std::string_view value) {
+          if (name == "id") edge.id = value;
+          else if (name == "source") edge.source = value;
+          else if (name == "target") edge.target = value;
+        });
+        edgeData_.push_back(DataOf(c));
+      }
+    });
+  }
+
+  // The element's data children, appended to the store.
+  Range DataOf(pugi::xml_node element) {
+    const std::size_t first = out_.dataStore.size();
+    Children(element, {"data"}, nullptr, [&](pugi::xml_node c, std::string_view uri, std::string_view) {
+      if (uri == N::G) Data(c);
+    });
+    return {first, out_.dataStore.size() - first};
+  }
+
+  OptView LabelText(pugi::xml_node label) {
+    OptView text;
+    Children(label, {}, &text, [](pugi::xml_node, std::string_view, std::string_view) {});
+    return text;
+  }
+
+  void NodeGraphics(pugi::xml_node element, bool& hasLabel, OptView& labelText) {
+    hasLabel = false;
+    labelText.reset();
+    Children(element, {"NodeLabel"}, nullptr, [&](pugi::xml_node c, std::string_view uri, std::string_view) {
+      if (uri != N::Y) return;
+      const OptView text = LabelText(c);
+      if (hasLabel) return;
+      hasLabel = true;
+      labelText = text;
+    });
+  }
+
+  void Data(pugi::xml_node element) {
+    ImportedGraphData data;
+    Attributes(element, [&](std::string_view name, std::string_view value) {
+      if (name == "key") data.key = value;
+    });
+    Children(element, {"ShapeNode", "GenericNode", "PolyLineEdge"}, &data.text,
+             [&](pugi::xml_node c, std::string_view uri, std::string_view local) {
+               if (uri != N::Y) return;
+               if (local == "ShapeNode") {
+                 data.shapeNode = true;
+                 NodeGraphics(c, data.shapeLabel, data.shapeLabelText);
+               } else if (local == "GenericNode") {
+                 data.genericNode = true;
+                 NodeGraphics(c, data.genericLabel, data.genericLabelText);
+               } else {
+                 data.polyLineEdge = true;
+                 data.edgeLabel = false;
+                 data.edgeLabelText.reset();
+                 Children(c, {"EdgeLabel"}, nullptr, [&](pugi::xml_node label, std::string_view labelUri, std::string_view) {
+                   if (labelUri != N::Y) return;
+                   data.edgeLabel = true;
+                   data.edgeLabelText = LabelText(label);
+                 });
+               }
+             });
+    out_.dataStore.push_back(data);
+  }
+
+  ImportedGraph& out_;
+  Scope& scope_;
+  std::vector<Range> nodeData_;
+  std::vector<Range> edgeData_;
+};
+
+// The text and its document, parsed in place: what an imported graph's views point into.
+struct ParsedText {
+  std::string text;
+  pugi::xml_document doc;
+};
+
+std::optional<ImportedGraph> ReadImported(const std::shared_ptr<ParsedText>& parsed,
+                                          const pugi::xml_parse_result& result, std::string_view text,
+                                          std::string* error) {
+  Scope scope;
+  const pugi::xml_node root = CheckedRoot(parsed->doc, result, text, error, scope);
+  if (!root) return std::nullopt;
+  ImportedGraph graph;
+  graph.dataStore.reserve(parsed->text.size() / 256);
+  ImportReader(graph, scope).Root(root);
+  graph.source = parsed;
+  return graph;
+}
+
+// The reading both loads share: a missing file gives nothing quietly; a file
+// that cannot be read or mapped gives nothing and an import error naming the
+// file, the parser's message and the line and column.
+template <class Result, class MapParsed>
+Result LoadFile(const std::filesystem::path& path, MapParsed&& map) {
+  if (!engine::Files::IsFile(path)) return Result();
+  std::string error;
+  std::optional<std::string> text = engine::Files::ReadText(path, &error);
+  if (!text) {
+    ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": could not be read: " + error);
+    return Result();
+  }
+  // Parsed where it was read, without a copy. The parse changes the bytes,
+  // so a document that does not parse is read again to place the error.
+  auto parsed = std::make_shared<ParsedText>();
+  parsed->text = std::move(*text);
+  const pugi::xml_parse_result result = parsed->doc.load_buffer_inplace(parsed->text.data(), parsed->text.size());
+  Result mapped{};
+  if (result) {
+    mapped = map(parsed, result, parsed->text, &error);
+  } else if (std::optional<std::string> again = engine::Files::ReadText(path, &error)) {
+    mapped = map(parsed, result, *again, &error);
+  }
+  if (!mapped) ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": " + error);
+  return mapped;
+}
+
+OptView ViewOf(const OptText& text) { return text ? OptView(*text) : std::nullopt; }
+
+ImportedGraphData ViewOf(const Data& data) {
+  ImportedGraphData view;
+  view.key = ViewOf(data.Key);
+  view.text = ViewOf(data.Text);
+  const auto label = [](const auto& graphics, bool& has, OptView& text) {
+    if (graphics->NodeLabel.empty()) return;
+    has = true;
+    text = ViewOf(graphics->NodeLabel.front().Text);
+  };
+  if (data.ShapeNode) {
+    view.shapeNode = true;
+    label(data.ShapeNode, view.shapeLabel, view.shapeLabelText);
+  }
+  if (data.GenericNode) {
+    view.genericNode = true;
+    label(data.GenericNode, view.genericLabel, view.genericLabelText);
+  }
+  if (data.PolyLineEdge) {
+    view.polyLineEdge = true;
+    if (const auto& edgeLabel = data.PolyLineEdge->EdgeLabel) {
+      view.edgeLabel = true;
+      view.edgeLabelText = ViewOf(edgeLabel->Text);
+    }
+  }
+  return view;
 }
 
 }  // namespace
@@ -516,25 +766,53 @@ std::unique_ptr<Graphml> Graphml::LoadFromText(std::string_view text, std::strin
 }
 
 std::unique_ptr<Graphml> Graphml::LoadPath(const std::filesystem::path& path, Parts parts) {
-  if (!engine::Files::IsFile(path)) return nullptr;
-  std::string error;
-  std::optional<std::string> text = engine::Files::ReadText(path, &error);
-  if (!text) {
-    ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": could not be read: " + error);
-    return nullptr;
-  }
-  // Parsed where it was read, without a copy. The parse changes the bytes,
-  // so a document that does not parse is read again to place the error.
-  pugi::xml_document doc;
-  const pugi::xml_parse_result result = doc.load_buffer_inplace(text->data(), text->size());
-  if (!result) text = engine::Files::ReadText(path, &error);
-  std::unique_ptr<Graphml> graphml = text ? Map(doc, result, *text, &error, parts) : nullptr;
-  if (!graphml) ToolsImporter::LogError("Graphml.Load() ERROR: " + path.string() + ": " + error);
-  return graphml;
+  return LoadFile<std::unique_ptr<Graphml>>(
+      path, [&](const std::shared_ptr<ParsedText>& parsed, const pugi::xml_parse_result& result,
+                std::string_view text, std::string* error) { return Map(parsed->doc, result, text, error, parts); });
 }
 
 std::unique_ptr<Graphml> Graphml::Load(const std::string& fileName, Parts parts) {
   return LoadPath(std::filesystem::path(Content_Manager::flowchartsFolderPath) / fileName, parts);
+}
+
+ImportedGraph ImportedGraph::Of(const Graphml& document) {
+  ImportedGraph out;
+  out.keys.reserve(document.Key.size());
+  for (const Key& key : document.Key)
+    out.keys.push_back({ViewOf(key.AttrName), ViewOf(key.Id), ViewOf(key.YfilesType)});
+  if (!document.Graph) return out;
+  out.hasGraph = true;
+  std::size_t count = 0;
+  for (const Node& node : document.Graph->Node) count += node.Data.size();
+  for (const Edge& edge : document.Graph->Edge) count += edge.Data.size();
+  // Room for all of them first: the spans point into the store.
+  out.dataStore.reserve(count);
+  const auto views = [&](const std::vector<Data>& list) {
+    const std::size_t first = out.dataStore.size();
+    for (const Data& data : list) out.dataStore.push_back(ViewOf(data));
+    return std::span<const ImportedGraphData>(out.dataStore.data() + first, list.size());
+  };
+  out.nodes.reserve(document.Graph->Node.size());
+  for (const Node& node : document.Graph->Node) out.nodes.push_back({ViewOf(node.Id), views(node.Data)});
+  out.edges.reserve(document.Graph->Edge.size());
+  for (const Edge& edge : document.Graph->Edge)
+    out.edges.push_back({ViewOf(edge.Id), ViewOf(edge.Source), ViewOf(edge.Target), views(edge.Data)});
+  return out;
+}
+
+std::optional<ImportedGraph> ImportedGraph::LoadPath(const std::filesystem::path& path) {
+  return LoadFile<std::optional<ImportedGraph>>(path, ReadImported);
+}
+
+std::optional<ImportedGraph> ImportedGraph::Load(const std::string& fileName) {
+  return LoadPath(std::filesystem::path(Content_Manager::flowchartsFolderPath) / fileName);
+}
+
+std::optional<ImportedGraph> ImportedGraph::FromText(std::string_view text, std::string* error) {
+  auto parsed = std::make_shared<ParsedText>();
+  parsed->text = std::string(text);
+  const pugi::xml_parse_result result = parsed->doc.load_buffer_inplace(parsed->text.data(), parsed->text.size());
+  return ReadImported(parsed, result, text, error);
 }
 
 std::string Graphml::SaveToText() const {

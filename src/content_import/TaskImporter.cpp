@@ -40,19 +40,24 @@ void TaskImporter::ResetLists() {
 
 void TaskImporter::CreateActorStoryFromGraphMLFile(const std::string& fileName, ActorContent& actorContent) {
   ResetLists();
-  std::unique_ptr<Graphml> document = Graphml::Load(fileName, Graphml::Parts::Imported);
+  std::optional<ImportedGraph> document = ImportedGraph::Load(fileName);
   if (document) CreateActorStoryFromGraphDocument(*document, fileName, actorContent);
   ToolsImporter::EndOfGraphImport("Import STORY " + fileName + ": No errors found!");
 }
 
 void TaskImporter::CreateActorStoryFromGraphDocument(const Graphml& document, const std::string& fileName,
                                                      ActorContent& actorContent) {
+  CreateActorStoryFromGraphDocument(ImportedGraph::Of(document), fileName, actorContent);
+}
+
+void TaskImporter::CreateActorStoryFromGraphDocument(const ImportedGraph& document, const std::string& fileName,
+                                                     ActorContent& actorContent) {
   ResetLists();
   fileName_ = fileName;
   ToolsImporter::currentGraphFile = fileName;
-  const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.Key);
-  if (document.Graph) {
-    for (const GraphmlElements::Node& node : document.Graph->Node) {
+  const GraphKeyTable keys = ToolsImporter::DefineGraphKeys(document.keys);
+  if (document.hasGraph) {
+    for (const ImportedGraphNode& node : document.nodes) {
       std::optional<graphNodeData> record = ToolsImporter::DefineSelectedNodeData(
           node, keys, ScriptDialogFile::None, AvailableLanguagesAbbreviation::en_US);
       if (!record || record->isDebug || record->nodeText.empty() || record->nodeType == NodeType::Beat) continue;
@@ -65,7 +70,7 @@ void TaskImporter::CreateActorStoryFromGraphDocument(const Graphml& document, co
       allAvailableNodes.push_back(std::move(*record));
     }
     const std::vector<std::string_view> nodeIds = ToolsImporter::DocumentNodeIds(document);
-    for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
+    for (const ImportedGraphEdge& edge : document.edges) {
       graphEdgeData record = ToolsImporter::DefineSelectedEdgeData(edge, allAvailableNodes, keys);
       if (!ToolsImporter::CheckEdgeEnds(edge, nodeIds)) continue;
       if (record.childType == NodeType::None || record.parentType == NodeType::None ||

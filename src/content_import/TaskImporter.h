@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content_import/GraphRecords.h"
+#include "content_import/ImportedGraph.h"
 #include "engine/objects/Component.h"
 #include "narrative/ActorContent.h"
 
@@ -32,6 +33,8 @@ class TaskImporter : public engine::Component {
   // leaves the record as it was.
   void CreateActorStoryFromGraphMLFile(const std::string& fileName, ActorContent& actorContent);
   // The same for a document already mapped; fileName names it in messages.
+  void CreateActorStoryFromGraphDocument(const ImportedGraph& document, const std::string& fileName,
+                                         ActorContent& actorContent);
   void CreateActorStoryFromGraphDocument(const Graphml& document, const std::string& fileName,
                                          ActorContent& actorContent);
 

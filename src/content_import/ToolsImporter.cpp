@@ -94,22 +94,25 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view text)
   return -1;
 }
 
-const std::string& TextOr(const std::optional<std::string>& text) {
-  static const std::string empty;
-  return text ? *text : empty;
-}
+std::string_view TextOr(const OptView& text) { return text.value_or(std::string_view()); }
 
 // An id is one character followed by a decimal number ("n12" is 12).
-std::optional<int> ParseId(const std::optional<std::string>& text) {
+std::optional<int> ParseId(const OptView& text) {
   if (!text || text->size() < 2) return std::nullopt;
-  const std::string_view digits = std::string_view(*text).substr(1);
+  const std::string_view digits = text->substr(1);
   for (char c : digits)
     if (c < '0' || c > '9') return std::nullopt;
   return engine::Numbers::ParseInt32(digits);
 }
 
-std::string Where(std::string_view kind, const std::optional<std::string>& id) {
-  return currentGraphFile + ": " + std::string(kind) + " \"" + TextOr(id) + "\"";
+std::string Where(std::string_view kind, const OptView& id) {
+  std::string where = currentGraphFile;
+  where += ": ";
+  where += kind;
+  where += " \"";
+  where += TextOr(id);
+  where += '"';
+  return where;
 }
 
 // Cuts at every CR and every LF, each one separator.
@@ -124,10 +127,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
   }
   lines.emplace_back(text.substr(start));
   return lines;
-}
-
-const GraphmlElements::NodeLabel* FirstLabel(const std::vector<GraphmlElements::NodeLabel>& labels) {
-  return labels.empty() ? nullptr : &labels.front();
 }
 
 void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation language) {
@@ -174,27 +173,28 @@ void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation langu
 
 // Edge reading over a lookup of the records with an id, in list order.
 template <class Lookup>
-graphEdgeData ReadEdge(const GraphmlElements::Edge& edge, const GraphKeyTable& keys, Lookup&& recordsWithId) {
+graphEdgeData ReadEdge(const ImportedGraphEdge& edge, const GraphKeyTable& keys, Lookup&& recordsWithId) {
   graphEdgeData record;
-  const std::optional<int> source = ParseId(edge.Source);
-  const std::optional<int> target = ParseId(edge.Target);
+  const std::optional<int> source = ParseId(edge.source);
+  const std::optional<int> target = ParseId(edge.target);
   if (!source || !target) {
-    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " runs from \"" + TextOr(edge.Source) + "\" to \"" +
-             TextOr(edge.Target) + "\": an end is not a node of this graph (a node inside a group?); the edge is skipped");
+    LogError("ReadEdge() ERROR: " + Where("edge", edge.id) + " runs from \"" + std::string(TextOr(edge.source)) +
+             "\" to \"" + std::string(TextOr(edge.target)) +
+             "\": an end is not a node of this graph (a node inside a group?); the edge is skipped");
   }
   record.source = source.value_or(0);
   record.target = target.value_or(0);
-  for (const GraphmlElements::Data& data : edge.Data) {
-    if (!data.Key) continue;
-    auto key = keys.find(*data.Key);
+  for (const ImportedGraphData& data : edge.data) {
+    if (!data.key) continue;
+    auto key = keys.find(*data.key);
     if (key == keys.end() || key->second != graphProperties::edgegraphics) continue;
-    if (!data.PolyLineEdge) {
-      LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) +
+    if (!data.polyLineEdge) {
+      LogError("ReadEdge() ERROR: " + Where("edge", edge.id) +
                ": its graphics are not a poly-line edge, so a label on it is not read");
       continue;
     }
-    if (const auto& label = data.PolyLineEdge->EdgeLabel) {
-      record.label = TextOr(label->Text);
+    if (data.edgeLabel) {
+      record.label = TextOr(data.edgeLabelText);
       if (!record.label.empty()) record.state = GetBoolFromDataString(record.label);
     }
   }
@@ -255,13 +255,13 @@ actorKnowledgeNodeType GetActorKnowledgeNodeTypeFromString(std::string_view text
   return actorKnowledgeNodeType::None;
 }
 
-GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys) {
+GraphKeyTable DefineGraphKeys(const std::vector<ImportedGraphKey>& keys) {
   GraphKeyTable table;
-  for (const GraphmlElements::Key& key : keys) {
+  for (const ImportedGraphKey& key : keys) {
     for (std::size_t i = 0; i < kGraphPropertyNames.size(); ++i) {
-      if ((key.AttrName && *key.AttrName == kGraphPropertyNames[i]) ||
-          (key.YfilesType && *key.YfilesType == kGraphPropertyNames[i])) {
-        table[TextOr(key.Id)] = static_cast<graphProperties>(i);
+      if ((key.attrName && *key.attrName == kGraphPropertyNames[i]) ||
+          (key.yfilesType && *key.yfilesType == kGraphPropertyNames[i])) {
+        table[std::string(TextOr(key.id))] = static_cast<graphProperties>(i);
         break;
       }
     }
@@ -269,32 +269,36 @@ GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys) {
   return table;
 }
 
-std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node& node, const GraphKeyTable& keys,
+GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys) {
+  const auto view = [](const std::optional<std::string>& text) { return text ? OptView(*text) : std::nullopt; };
+  std::vector<ImportedGraphKey> views;
+  views.reserve(keys.size());
+  for (const GraphmlElements::Key& key : keys) views.push_back({view(key.AttrName), view(key.Id), view(key.YfilesType)});
+  return DefineGraphKeys(views);
+}
+
+std::optional<graphNodeData> DefineSelectedNodeData(const ImportedGraphNode& node, const GraphKeyTable& keys,
                                                     ScriptDialogFile /*dialogFile*/,
                                                     AvailableLanguagesAbbreviation language) {
   graphNodeData record;
-  const std::optional<int> id = ParseId(node.Id);
+  const std::optional<int> id = ParseId(node.id);
   if (!id) {
-    LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) +
+    LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.id) +
              ": the id is not a letter followed by a number; the node is skipped");
     return std::nullopt;
   }
   record.id = *id;
-  for (const GraphmlElements::Data& data : node.Data) {
-    if (!data.Key) continue;
-    auto key = keys.find(*data.Key);
+  for (const ImportedGraphData& data : node.data) {
+    if (!data.key) continue;
+    auto key = keys.find(*data.key);
     if (key == keys.end()) continue;
-    const std::string& text = TextOr(data.Text);
+    const std::string_view text = TextOr(data.text);
     switch (key->second) {
       case graphProperties::nodegraphics: {
-        const GraphmlElements::NodeLabel* label = nullptr;
-        if (data.GenericNode)
-          label = FirstLabel(data.GenericNode->NodeLabel);
-        else if (data.ShapeNode)
-          label = FirstLabel(data.ShapeNode->NodeLabel);
-        else
-          break;
-        record.nodeText = label ? TextOr(label->Text) : std::string();
+        if (data.genericNode)
+          record.nodeText = data.genericLabel ? TextOr(data.genericLabelText) : std::string_view();
+        else if (data.shapeNode)
+          record.nodeText = data.shapeLabel ? TextOr(data.shapeLabelText) : std::string_view();
         break;
       }
       case graphProperties::StepType: record.stepType = GetStepTypeFromString(text); break;
@@ -309,16 +313,16 @@ std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node&
         if (std::optional<float> value = engine::Numbers::ParseFloat(text))
           record.stepDuration = *value;
         else
-          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) + ": stepDuration \"" + text +
-                   "\" is not a number");
+          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.id) + ": stepDuration \"" +
+                   std::string(text) + "\" is not a number");
         break;
       case graphProperties::selectedActor: record.selectedActor = GetNodeSelectedActor(text); break;
       case graphProperties::priority:
         if (std::optional<int> value = engine::Numbers::ParseInt32(text))
           record.priority = *value;
         else
-          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.Id) + ": priority \"" + text +
-                   "\" is not a whole number");
+          LogError("DefineSelectedNodeData() ERROR: " + Where("node", node.id) + ": priority \"" +
+                   std::string(text) + "\" is not a whole number");
         break;
       case graphProperties::ScriptTitle:
       case graphProperties::knowledgeAvailability:
@@ -347,33 +351,32 @@ const std::vector<const graphNodeData*>* GraphNodeIndex::Find(int id) const {
   return it == byId_.end() ? nullptr : &it->second;
 }
 
-graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
+graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const std::vector<graphNodeData>& nodes,
                                      const GraphKeyTable& keys) {
   return DefineSelectedEdgeData(edge, GraphNodeIndex(nodes), keys);
 }
 
-graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const GraphNodeIndex& nodes,
+graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const GraphNodeIndex& nodes,
                                      const GraphKeyTable& keys) {
   return ReadEdge(edge, keys, [&](int id) { return nodes.Find(id); });
 }
 
-std::vector<std::string_view> DocumentNodeIds(const Graphml& document) {
+std::vector<std::string_view> DocumentNodeIds(const ImportedGraph& document) {
   std::vector<std::string_view> ids;
-  if (!document.Graph) return ids;
-  ids.reserve(document.Graph->Node.size());
-  for (const GraphmlElements::Node& node : document.Graph->Node)
-    if (node.Id) ids.push_back(*node.Id);
+  ids.reserve(document.nodes.size());
+  for (const ImportedGraphNode& node : document.nodes)
+    if (node.id) ids.push_back(*node.id);
   std::sort(ids.begin(), ids.end());
   return ids;
 }
 
-bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string_view>& sortedNodeIds) {
+bool CheckEdgeEnds(const ImportedGraphEdge& edge, const std::vector<std::string_view>& sortedNodeIds) {
   // An end that is no id at all was reported by the edge reader.
-  if (!ParseId(edge.Source) || !ParseId(edge.Target)) return false;
+  if (!ParseId(edge.source) || !ParseId(edge.target)) return false;
   bool found = true;
-  for (const std::optional<std::string>* end : {&edge.Source, &edge.Target}) {
-    if (std::binary_search(sortedNodeIds.begin(), sortedNodeIds.end(), std::string_view(**end))) continue;
-    LogError("ReadEdge() ERROR: " + Where("edge", edge.Id) + " links node \"" + **end +
+  for (const OptView* end : {&edge.source, &edge.target}) {
+    if (std::binary_search(sortedNodeIds.begin(), sortedNodeIds.end(), **end)) continue;
+    LogError("ReadEdge() ERROR: " + Where("edge", edge.id) + " links node \"" + std::string(**end) +
              "\", which the graph does not have; the edge is skipped");
     found = false;
   }
@@ -382,20 +385,25 @@ bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::str
 
 GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::string& fileName,
                                        ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language) {
+  return ReadGraphDocument(ImportedGraph::Of(document), fileName, dialogFile, language);
+}
+
+GraphDocumentRecords ReadGraphDocument(const ImportedGraph& document, const std::string& fileName,
+                                       ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language) {
   currentGraphFile = fileName;
   GraphDocumentRecords records;
   records.fileName = fileName;
-  records.keys = DefineGraphKeys(document.Key);
-  if (!document.Graph) return records;
-  records.nodes.reserve(document.Graph->Node.size());
-  for (const GraphmlElements::Node& node : document.Graph->Node)
+  records.keys = DefineGraphKeys(document.keys);
+  if (!document.hasGraph) return records;
+  records.nodes.reserve(document.nodes.size());
+  for (const ImportedGraphNode& node : document.nodes)
     if (std::optional<graphNodeData> record = DefineSelectedNodeData(node, records.keys, dialogFile, language))
       records.nodes.push_back(std::move(*record));
   const GraphNodeIndex index(records.nodes);
   const std::vector<std::string_view> nodeIds = DocumentNodeIds(document);
-  records.edges.reserve(document.Graph->Edge.size());
-  for (const GraphmlElements::Edge& edge : document.Graph->Edge) {
-    if (!ParseId(edge.Source) || !ParseId(edge.Target)) {
+  records.edges.reserve(document.edges.size());
+  for (const ImportedGraphEdge& edge : document.edges) {
+    if (!ParseId(edge.source) || !ParseId(edge.target)) {
       ReadEdge(edge, records.keys, [](int) { return static_cast<const std::vector<const graphNodeData*>*>(nullptr); });
       continue;
     }
@@ -407,7 +415,7 @@ GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::strin
 
 std::optional<GraphDocumentRecords> ReadGraphFile(const std::string& fileName, ScriptDialogFile dialogFile,
                                                   AvailableLanguagesAbbreviation language) {
-  std::unique_ptr<Graphml> document = Graphml::Load(fileName, Graphml::Parts::Imported);
+  std::optional<ImportedGraph> document = ImportedGraph::Load(fileName);
   if (!document) return std::nullopt;
   return ReadGraphDocument(*document, fileName, dialogFile, language);
 }

@@ -12,6 +12,7 @@
 
 #include "content_import/GraphRecords.h"
 #include "content_import/Graphml.h"
+#include "content_import/ImportedGraph.h"
 #include "narrative/ActorProperty.h"
 
 // The records of one document, read in document order.
@@ -58,13 +59,14 @@ bool EndOfGraphImport(std::string_view cleanLine);
 
 // ---- node and edge reading -------------------------------------------------------------------
 
+GraphKeyTable DefineGraphKeys(const std::vector<ImportedGraphKey>& keys);
 GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys);
 // The node's record, or nothing for a node without text (debug nodes are
 // always returned).
-std::optional<graphNodeData> DefineSelectedNodeData(const GraphmlElements::Node& node, const GraphKeyTable& keys,
+std::optional<graphNodeData> DefineSelectedNodeData(const ImportedGraphNode& node, const GraphKeyTable& keys,
                                                     ScriptDialogFile dialogFile,
                                                     AvailableLanguagesAbbreviation language);
-graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const std::vector<graphNodeData>& nodes,
+graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const std::vector<graphNodeData>& nodes,
                                      const GraphKeyTable& keys);
 
 // The node records of a list by id, each id with its records in list order;
@@ -81,15 +83,15 @@ class GraphNodeIndex {
   std::unordered_map<int, std::vector<const graphNodeData*>> byId_;
 };
 // The same edge reading over an index of the records.
-graphEdgeData DefineSelectedEdgeData(const GraphmlElements::Edge& edge, const GraphNodeIndex& nodes,
+graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const GraphNodeIndex& nodes,
                                      const GraphKeyTable& keys);
 
 // The ids of the document's nodes, sorted, for CheckEdgeEnds; they are the
 // document's own text, valid while it is.
-std::vector<std::string_view> DocumentNodeIds(const Graphml& document);
+std::vector<std::string_view> DocumentNodeIds(const ImportedGraph& document);
 // False, with a finding naming the file, the edge and the missing id, when an
 // end of the edge is no node of the graph: the step it links would vanish.
-bool CheckEdgeEnds(const GraphmlElements::Edge& edge, const std::vector<std::string_view>& sortedNodeIds);
+bool CheckEdgeEnds(const ImportedGraphEdge& edge, const std::vector<std::string_view>& sortedNodeIds);
 
 NodeType GetNodeTypeFromString(std::string_view text);
 StepType GetStepTypeFromString(std::string_view text);
@@ -103,6 +105,8 @@ bool GetBoolFromDataString(std::string_view text);
 std::optional<GraphDocumentRecords> ReadGraphFile(const std::string& fileName, ScriptDialogFile dialogFile,
                                                   AvailableLanguagesAbbreviation language);
 // The same for a document already mapped; `fileName` names it in messages.
+GraphDocumentRecords ReadGraphDocument(const ImportedGraph& document, const std::string& fileName,
+                                       ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language);
 GraphDocumentRecords ReadGraphDocument(const Graphml& document, const std::string& fileName,
                                        ScriptDialogFile dialogFile, AvailableLanguagesAbbreviation language);
 

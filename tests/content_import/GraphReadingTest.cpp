@@ -214,7 +214,7 @@ TEST(GraphEdges, ChildKindOfScriptSteps) {
   std::unique_ptr<Graphml> document = Graphml::LoadFromText(MakeGraph(nodes, {{.source = "n1", .target = "n2"}}));
   ASSERT_TRUE(document);
   const graphEdgeData single =
-      ToolsImporter::DefineSelectedEdgeData(document->Graph->Edge[0], records.nodes, records.keys);
+      ToolsImporter::DefineSelectedEdgeData(ImportedGraph::Of(*document).edges[0], records.nodes, records.keys);
   EXPECT_EQ(single.childType, NodeType::ExecuteScriptActorKnowledge);
   EXPECT_EQ(single.name, "1_2");
 }

@@ -6,6 +6,7 @@
 
 #include "content_import/Content_Manager.h"
 #include "content_import/Graphml.h"
+#include "content_import/ImportedGraph.h"
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 
@@ -48,6 +49,31 @@ std::string Digest(const Graphml& g) {
       if (data.PolyLineEdge && data.PolyLineEdge->EdgeLabel)
         out += " label[" + data.PolyLineEdge->EdgeLabel->Text.value_or("-") + "]";
     out += "\n";
+  }
+  return out;
+}
+
+// The same for the importers' views, as the content build reads them.
+std::string Digest(const ImportedGraph& g) {
+  const auto text = [](const OptView& t) { return t ? "'" + std::string(*t) + "'" : std::string("-"); };
+  std::string out;
+  for (const ImportedGraphKey& key : g.keys)
+    out += "key " + text(key.id) + " " + text(key.attrName) + " " + text(key.yfilesType) + "\n";
+  if (!g.hasGraph) return out + "no graph\n";
+  const auto data = [&](const ImportedGraphData& d) {
+    std::string line = "  data " + text(d.key) + " text=" + text(d.text);
+    if (d.shapeNode) line += " shape" + (d.shapeLabel ? "[" + text(d.shapeLabelText) + "]" : "");
+    if (d.genericNode) line += " generic" + (d.genericLabel ? "[" + text(d.genericLabelText) + "]" : "");
+    if (d.polyLineEdge) line += " poly" + (d.edgeLabel ? "[" + text(d.edgeLabelText) + "]" : "");
+    return line + "\n";
+  };
+  for (const ImportedGraphNode& node : g.nodes) {
+    out += "node " + text(node.id) + "\n";
+    for (const ImportedGraphData& d : node.data) out += data(d);
+  }
+  for (const ImportedGraphEdge& edge : g.edges) {
+    out += "edge " + text(edge.id) + " " + text(edge.source) + "->" + text(edge.target) + "\n";
+    for (const ImportedGraphData& d : edge.data) out += data(d);
   }
   return out;
 }
@@ -196,6 +222,21 @@ TEST(GraphmlModel, TheImportedPartsAreThoseOfTheWholeModel) {
       "</y:PolyLineEdge></g:data></g:edge>"
       "<g:edge id='e1' source='n1' target='n0'><g:data key='d3' xmlns:q='http://www.yworks.com/xml/graphml'>"
       "<q:PolyLineEdge/></g:data></g:edge></g:graph></g:graphml>");
+  // The last graph, the last graphics of a kind and the last edge label count;
+  // text pieces around elements join; a prefix bound to nothing leaves an
+  // attribute in no namespace.
+  texts.push_back(
+      "<graphml xmlns='http://graphml.graphdrawing.org/xmlns' xmlns:y='http://www.yworks.com/xml/graphml'>"
+      "<key id='d0' yfiles.type='nodegraphics'/><key attr.name='NodeType' u:id='d1'/>"
+      "<graph><node id='n9'/></graph>"
+      "<graph><node id='n0'><data key='d1'>act<!-- c -->or<y:Fill/>Dialog</data>"
+      "<data key='d0'><y:ShapeNode><y:NodeLabel>first</y:NodeLabel></y:ShapeNode>"
+      "<y:ShapeNode><y:NodeLabel/><y:NodeLabel>later</y:NodeLabel></y:ShapeNode>"
+      "<y:GenericNode/></data><graph><node id='n5'/></graph></node>"
+      "<node id='n1'><data key='d0'><y:ShapeNode><y:NodeLabel>kept</y:NodeLabel></y:ShapeNode>"
+      "<y:ShapeNode/></data></node>"
+      "<edge id='e0' source='n0' target='n1'><data key='d3'><y:PolyLineEdge><y:EdgeLabel>TRUE</y:EdgeLabel>"
+      "<y:EdgeLabel/></y:PolyLineEdge></data></edge></graph></graphml>");
   for (const std::string& text : texts) {
     std::string error;
     std::unique_ptr<Graphml> whole = Graphml::LoadFromText(text, &error);
@@ -204,6 +245,10 @@ TEST(GraphmlModel, TheImportedPartsAreThoseOfTheWholeModel) {
     ASSERT_TRUE(imported) << error;
     EXPECT_EQ(ImportDigest(*imported), ImportDigest(*whole));
     EXPECT_NE(ImportDigest(*whole).find("node "), std::string::npos) << "the document has nodes to compare";
+    // The content build's straight read sees what the model holds.
+    std::optional<ImportedGraph> direct = ImportedGraph::FromText(text, &error);
+    ASSERT_TRUE(direct) << error;
+    EXPECT_EQ(Digest(*direct), Digest(ImportedGraph::Of(*whole)));
   }
   // The drawing is left out.
   std::unique_ptr<Graphml> imported = Graphml::LoadFromText(texts[0], nullptr, Graphml::Parts::Imported);
@@ -265,11 +310,14 @@ TEST(GraphmlModel, FailuresToLoad) {
     SCOPED_TRACE(c.file);
     engine::LogCapture capture;
     EXPECT_FALSE(Graphml::LoadPath(Fixture(c.file)));
+    // The content build's read fails alike, with the same message.
+    EXPECT_FALSE(ImportedGraph::LoadPath(Fixture(c.file)));
     if (!c.logs) {
       EXPECT_FALSE(capture.HasErrors());
       continue;
     }
-    ASSERT_EQ(capture.Errors().size(), 1u);
+    ASSERT_EQ(capture.Errors().size(), 2u);
+    EXPECT_EQ(capture.Errors()[1], capture.Errors()[0]);
     const std::string message = capture.Errors()[0];
     EXPECT_NE(message.find(c.file), std::string::npos) << message;
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;

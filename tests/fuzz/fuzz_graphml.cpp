@@ -1,31 +1,22 @@
-// The graph files: the GraphML model (whole, and the parts the content build
-// maps, which must read the same records), the node and edge reading, and
-// both graph imports (dialogue flowcharts and story graphs) on the same document.
+// The graph files: the GraphML model (whole, and its imported parts) and the
+// content build's straight read of the imported parts, which must all read the
+// same records; the node and edge reading, and both graph imports (dialogue
+// flowcharts and story graphs) on the same document.
 #include <cstdlib>
 
 #include "FuzzSupport.h"
 #include "content_import/GraphImporter.h"
 #include "content_import/Graphml.h"
+#include "content_import/ImportedGraph.h"
 #include "content_import/TaskImporter.h"
 #include "content_import/ToolsImporter.h"
 #include "engine/objects/GameObject.h"
 #include "narrative/ActorContent.h"
 #include "narrative/Dialog_Manager.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Runtime();
-  fuzz::QuietLog quiet;
-  fuzz::FreshImportLog();
-  std::unique_ptr<Graphml> whole = Graphml::LoadFromText(fuzz::Text(data, size));
-  // The content build maps only what the importers read: it must read the
-  // same records as the whole model gives.
-  std::unique_ptr<Graphml> document = Graphml::LoadFromText(fuzz::Text(data, size), nullptr, Graphml::Parts::Imported);
-  if (!whole != !document) std::abort();
-  if (!document) return 0;
-  const GraphDocumentRecords fromWhole = ToolsImporter::ReadGraphDocument(
-      *whole, "fuzz.graphml", ScriptDialogFile::DialogWife, AvailableLanguagesAbbreviation::en_US);
-  const GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(
-      *document, "fuzz.graphml", ScriptDialogFile::DialogWife, AvailableLanguagesAbbreviation::en_US);
+namespace {
+
+void RequireSame(const GraphDocumentRecords& records, const GraphDocumentRecords& fromWhole) {
   if (records.nodes.size() != fromWhole.nodes.size() || records.edges.size() != fromWhole.edges.size() ||
       records.keys != fromWhole.keys)
     std::abort();
@@ -37,8 +28,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
   }
   for (std::size_t i = 0; i < records.edges.size(); ++i)
-    if (records.edges[i].name != fromWhole.edges[i].name || records.edges[i].label != fromWhole.edges[i].label)
+    if (records.edges[i].name != fromWhole.edges[i].name || records.edges[i].label != fromWhole.edges[i].label ||
+        records.edges[i].state != fromWhole.edges[i].state)
       std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Runtime();
+  fuzz::QuietLog quiet;
+  fuzz::FreshImportLog();
+  std::unique_ptr<Graphml> whole = Graphml::LoadFromText(fuzz::Text(data, size));
+  // The content build maps only what the importers read: it must read the
+  // same records as the whole model gives.
+  std::unique_ptr<Graphml> document = Graphml::LoadFromText(fuzz::Text(data, size), nullptr, Graphml::Parts::Imported);
+  std::optional<ImportedGraph> direct = ImportedGraph::FromText(fuzz::Text(data, size));
+  if (!whole != !document || !whole != !direct) std::abort();
+  if (!document) return 0;
+  const GraphDocumentRecords fromWhole = ToolsImporter::ReadGraphDocument(
+      *whole, "fuzz.graphml", ScriptDialogFile::DialogWife, AvailableLanguagesAbbreviation::en_US);
+  RequireSame(ToolsImporter::ReadGraphDocument(*document, "fuzz.graphml", ScriptDialogFile::DialogWife,
+                                               AvailableLanguagesAbbreviation::en_US),
+              fromWhole);
+  RequireSame(ToolsImporter::ReadGraphDocument(*direct, "fuzz.graphml", ScriptDialogFile::DialogWife,
+                                               AvailableLanguagesAbbreviation::en_US),
+              fromWhole);
 
   static engine::GameObject* object = [] {
     engine::GameObject* made = engine::GameObject::Create("Content_Manager");
@@ -49,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!importer) importer = object->AddComponent<GraphImporter>();
   actorDialogList dialogs;
   ScriptList scripts;
-  importer->CreateAllDialogueFromGraphDocument(*document, ScriptDialogFile::DialogWife,
+  importer->CreateAllDialogueFromGraphDocument(*direct, ScriptDialogFile::DialogWife,
                                                AvailableLanguagesAbbreviation::en_US, "fuzz.graphml", dialogs, scripts);
   importer->duplicateDialogNames.clear();
   importer->duplicateScriptTitleNames.clear();
@@ -57,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto* stories = object->GetComponent<TaskImporter>();
   if (!stories) stories = object->AddComponent<TaskImporter>();
   ActorContent content(Manager::Actors::Wife, "Story_Wife.graphml");
-  stories->CreateActorStoryFromGraphDocument(*document, "Story_Wife.graphml", content);
+  stories->CreateActorStoryFromGraphDocument(*direct, "Story_Wife.graphml", content);
   return 0;
 }
