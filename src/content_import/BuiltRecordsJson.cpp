@@ -42,18 +42,40 @@ const std::vector<std::string>& KeyPrefixes() {
   return prefixes;
 }
 
+// Text that goes between the quotes as it is: printable ASCII without a quote
+// or a backslash (most texts here, and every empty one).
+bool IsPlain(std::string_view text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 // The structure is known from the field lists, so braces, commas and keys are
 // written here; the values are written by the save game's writer, which adds
-// nothing around a value written outside any object or list.
+// nothing around a value written outside any object or list. Plain texts,
+// whole numbers and booleans are written here the same way, without the
+// writer's calls.
 template <class T>
 void Put(std::string& out, SaveJsonWriter& values, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
-    values.Bool(value);
+    out.append(value ? "true" : "false", value ? 4 : 5);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    values.String(value);
+    if (!IsPlain(value)) {
+      values.String(value);
+    } else if (value.empty()) {
+      out.append("\"\"", 2);
+    } else {
+      out += '"';
+      out += value;
+      out += '"';
+    }
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     static_assert(sizeof(T) < sizeof(std::int64_t) || std::is_signed_v<T>, "unsigned 64-bit fields do not fit");
-    values.Int(static_cast<std::int64_t>(value));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
   } else if constexpr (std::is_floating_point_v<T>) {
     values.Number(static_cast<double>(value));
   } else if constexpr (IsVector<T>::value) {
