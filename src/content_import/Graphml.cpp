@@ -211,12 +211,16 @@ struct SplitName {
 };
 
 // Prefix and local name, split at the first colon.
+// Names are short: one pass, without the library calls.
 SplitName Split(const char* name) {
-  const std::size_t size = std::strlen(name);
-  const void* found = std::memchr(name, ':', size);
-  if (!found) return {{}, std::string_view(name, size), false};
-  const std::size_t colon = static_cast<std::size_t>(static_cast<const char*>(found) - name);
-  return {std::string_view(name, colon), std::string_view(name + colon + 1, size - colon - 1), true};
+  const char* at = name;
+  while (*at && *at != ':') ++at;
+  if (!*at) return {{}, std::string_view(name, static_cast<std::size_t>(at - name)), false};
+  const char* local = at + 1;
+  const char* end = local;
+  while (*end) ++end;
+  return {std::string_view(name, static_cast<std::size_t>(at - name)),
+          std::string_view(local, static_cast<std::size_t>(end - local)), true};
 }
 
 // Names compared by length and first character before their bytes.

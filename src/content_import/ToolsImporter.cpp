@@ -116,8 +116,8 @@ std::string Where(std::string_view kind, const OptView& id) {
 }
 
 // Cuts at every CR and every LF, each one separator.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {
@@ -130,7 +130,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation language) {
-  const std::vector<std::string> lines = SplitLines(record.nodeText);
+  // Most labels are one line, which no rule changes.
+  if (record.nodeText.find_first_of("\r\n") == std::string::npos &&
+      (record.nodeType != NodeType::actorDialogReference || language == AvailableLanguagesAbbreviation::en_US)) {
+    if (record.nodeType == NodeType::Trigger) record.stepResult = true;
+    return;
+  }
+  // Views into a copy: the rules assign to the text they split.
+  const std::string text = record.nodeText;
+  const std::vector<std::string_view> lines = SplitLines(text);
   switch (record.nodeType) {
     case NodeType::actorDialog:
       if (lines.size() == 2 || lines.size() == 3) {
@@ -145,10 +153,10 @@ void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation langu
       if (lines.size() == 2) {
         record.nodeText = lines[0];
       } else if (language != AvailableLanguagesAbbreviation::en_US && lines[0].ends_with("REFERENCE")) {
-        std::string text = lines[0];
-        for (auto at = text.find("REFERENCE"); at != std::string::npos; at = text.find("REFERENCE"))
-          text.erase(at, 9);
-        record.nodeText = text;
+        std::string name(lines[0]);
+        for (auto at = name.find("REFERENCE"); at != std::string::npos; at = name.find("REFERENCE"))
+          name.erase(at, 9);
+        record.nodeText = name;
       }
       break;
     case NodeType::actorKnowledge:
