@@ -206,13 +206,12 @@ graphEdgeData ReadEdge(const ImportedGraphEdge& edge, const GraphKeyTable& keys,
       if (!record.label.empty()) record.state = GetBoolFromDataString(record.label);
     }
   }
-  if (const std::vector<const graphNodeData*>* children = recordsWithId(record.target)) {
-    const graphNodeData& child = *children->back();
+  if (const std::span<const graphNodeData* const> children = recordsWithId(record.target); !children.empty()) {
+    const graphNodeData& child = *children.back();
     record.childNodeName = child.nodeText;
     if (child.nodeType == NodeType::ScriptStep && child.stepType == StepType::ScriptTitle) {
       bool fromKnowledgeBranch = false;
-      if (const std::vector<const graphNodeData*>* sources = recordsWithId(record.source))
-        for (const graphNodeData* s : *sources)
+      for (const graphNodeData* s : recordsWithId(record.source))
           if (s->nodeType == NodeType::ScriptStep && s->stepType == StepType::ExecuteScriptActorKnowledge)
             fromKnowledgeBranch = true;
       record.childType = fromKnowledgeBranch ? NodeType::ExecuteScriptActorKnowledge : NodeType::ScriptStep;
@@ -223,9 +222,9 @@ graphEdgeData ReadEdge(const ImportedGraphEdge& edge, const GraphKeyTable& keys,
     }
   }
   if (record.source != record.target) {
-    if (const std::vector<const graphNodeData*>* parents = recordsWithId(record.source)) {
-      record.parentType = parents->back()->nodeType;
-      record.parentNodeName = parents->back()->nodeText;
+    if (const std::span<const graphNodeData* const> parents = recordsWithId(record.source); !parents.empty()) {
+      record.parentType = parents.back()->nodeType;
+      record.parentNodeName = parents.back()->nodeText;
     }
   }
   if (record.parentType == NodeType::ActorPropertySplit)
@@ -346,17 +345,28 @@ std::optional<graphNodeData> DefineSelectedNodeData(const ImportedGraphNode& nod
 
 GraphNodeIndex::GraphNodeIndex(const std::vector<graphNodeData>& nodes) {
   byId_.reserve(nodes.size());
-  for (const graphNodeData& node : nodes) byId_[node.id].push_back(&node);
+  for (const graphNodeData& node : nodes) byId_.push_back(&node);
+  Sort();
 }
 
 GraphNodeIndex::GraphNodeIndex(const std::vector<const graphNodeData*>& nodes) {
-  byId_.reserve(nodes.size());
-  for (const graphNodeData* node : nodes) byId_[node->id].push_back(node);
+  byId_ = nodes;
+  Sort();
 }
 
-const std::vector<const graphNodeData*>* GraphNodeIndex::Find(int id) const {
-  auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : &it->second;
+namespace {
+struct ById {
+  bool operator()(const graphNodeData* a, const graphNodeData* b) const { return a->id < b->id; }
+  bool operator()(const graphNodeData* a, int id) const { return a->id < id; }
+  bool operator()(int id, const graphNodeData* b) const { return id < b->id; }
+};
+}  // namespace
+
+void GraphNodeIndex::Sort() { std::stable_sort(byId_.begin(), byId_.end(), ById()); }
+
+std::span<const graphNodeData* const> GraphNodeIndex::Find(int id) const {
+  const auto [from, to] = std::equal_range(byId_.begin(), byId_.end(), id, ById());
+  return {from, to};
 }
 
 graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const std::vector<graphNodeData>& nodes,
@@ -412,7 +422,7 @@ GraphDocumentRecords ReadGraphDocument(const ImportedGraph& document, const std:
   records.edges.reserve(document.edges.size());
   for (const ImportedGraphEdge& edge : document.edges) {
     if (!ParseId(edge.source) || !ParseId(edge.target)) {
-      ReadEdge(edge, records.keys, [](int) { return static_cast<const std::vector<const graphNodeData*>*>(nullptr); });
+      ReadEdge(edge, records.keys, [](int) { return std::span<const graphNodeData* const>(); });
       continue;
     }
     if (!CheckEdgeEnds(edge, nodeIds)) continue;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,11 +77,13 @@ class GraphNodeIndex {
   explicit GraphNodeIndex(const std::vector<graphNodeData>& nodes);
   // Over records kept elsewhere, in the given order.
   explicit GraphNodeIndex(const std::vector<const graphNodeData*>& nodes);
-  // Null when no record has the id.
-  const std::vector<const graphNodeData*>* Find(int id) const;
+  // Empty when no record has the id.
+  std::span<const graphNodeData* const> Find(int id) const;
 
  private:
-  std::unordered_map<int, std::vector<const graphNodeData*>> byId_;
+  void Sort();
+  // By id, each id's records in list order.
+  std::vector<const graphNodeData*> byId_;
 };
 // The same edge reading over an index of the records.
 graphEdgeData DefineSelectedEdgeData(const ImportedGraphEdge& edge, const GraphNodeIndex& nodes,
