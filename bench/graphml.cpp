@@ -1,8 +1,9 @@
-// Reading a large flowchart: the model mapping and the node and edge reading
-// against a bare parse of the same text, the two measured one after the other
-// in every iteration on the same warm heap (the counters give both and their
-// ratio). The read maps the parts the importers read, as the content build
-// does; the whole model's mapping (the editing tools') is shown beside.
+// Reading a large flowchart: the read of the parts the importers read and the
+// node and edge reading against a bare parse of the same text, the two
+// measured one after the other in every iteration on the same warm heap (the
+// counters give both and their ratio). The read goes straight from the parsed
+// XML, as the content build does; the model's mappings (the whole one of the
+// editing tools, and its imported parts) are shown beside.
 // Goal: the whole read within three times the bare parse.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "content_import/Graphml.h"
+#include "content_import/ImportedGraph.h"
 #include "content_import/ToolsImporter.h"
 #include "engine/core/Log.h"
 
@@ -111,7 +113,7 @@ void BM_MapAndReadRecords(benchmark::State& state) {
   std::size_t nodes = 0;
   AgainstBareParse(state, [&](const std::string& text) {
     const auto start = Clock::now();
-    std::unique_ptr<Graphml> document = Graphml::LoadFromText(text, nullptr, Graphml::Parts::Imported);
+    std::optional<ImportedGraph> document = ImportedGraph::FromText(text);
     GraphDocumentRecords records = ToolsImporter::ReadGraphDocument(*document, "Bench.graphml",
                                                                     ScriptDialogFile::None,
                                                                     AvailableLanguagesAbbreviation::en_US);
