@@ -37,6 +37,7 @@ std::optional<std::size_t> QuotedFieldEnd(std::string_view line, std::size_t ope
 }
 
 std::string UndoubleQuotes(std::string_view value) {
+  if (value.find('"') == std::string_view::npos) return std::string(value);
   std::string out;
   out.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -46,10 +47,9 @@ std::string UndoubleQuotes(std::string_view value) {
   return out;
 }
 
-}  // namespace
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+// The lines as views into the text: each ends at a CR, an LF or a CR LF.
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
@@ -59,6 +59,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
   }
   if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = LineViews(text);
+  return {views.begin(), views.end()};
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view line) {
@@ -84,10 +91,10 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 }
 
 CsvGrid SplitCsvText(std::string_view text) {
-  const std::vector<std::string> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = LineViews(text);
   CsvGrid grid;
   grid.rows.reserve(lines.size());
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     std::vector<std::string> fields = SplitCsvLine(line);
     grid.width = std::max(grid.width, fields.size());
     auto& row = grid.rows.emplace_back();
