@@ -276,14 +276,6 @@ GraphKeyTable DefineGraphKeys(const std::vector<ImportedGraphKey>& keys) {
   return table;
 }
 
-GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys) {
-  const auto view = [](const std::optional<std::string>& text) { return text ? OptView(*text) : std::nullopt; };
-  std::vector<ImportedGraphKey> views;
-  views.reserve(keys.size());
-  for (const GraphmlElements::Key& key : keys) views.push_back({view(key.AttrName), view(key.Id), view(key.YfilesType)});
-  return DefineGraphKeys(views);
-}
-
 std::optional<graphNodeData> DefineSelectedNodeData(const ImportedGraphNode& node, const GraphKeyTable& keys,
                                                     ScriptDialogFile /*dialogFile*/,
                                                     AvailableLanguagesAbbreviation language) {

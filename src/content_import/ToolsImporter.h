@@ -61,7 +61,6 @@ bool EndOfGraphImport(std::string_view cleanLine);
 // ---- node and edge reading -------------------------------------------------------------------
 
 GraphKeyTable DefineGraphKeys(const std::vector<ImportedGraphKey>& keys);
-GraphKeyTable DefineGraphKeys(const std::vector<GraphmlElements::Key>& keys);
 // The node's record, or nothing for a node without text (debug nodes are
 // always returned).
 std::optional<graphNodeData> DefineSelectedNodeData(const ImportedGraphNode& node, const GraphKeyTable& keys,

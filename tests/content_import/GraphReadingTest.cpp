@@ -144,17 +144,13 @@ TEST(GraphNodes, UnreadableValuesAreImportErrorsWithFileAndNode) {
 }
 
 TEST(GraphKeys, KeysAreKnownByNameOrGraphicsType) {
-  std::vector<GraphmlElements::Key> keys(5);
-  keys[0].Id = "d0";
-  keys[0].AttrName = "NodeType";
-  keys[1].Id = "d1";
-  keys[1].YfilesType = "nodegraphics";
-  keys[2].Id = "d2";
-  keys[2].AttrName = "url";
-  keys[3].Id = "d0";
-  keys[3].AttrName = "priority";  // a later key of the same id replaces the entry
-  keys[4].Id = "d4";
-  keys[4].AttrName = "nodetype";
+  const std::vector<ImportedGraphKey> keys = {
+      {.attrName = "NodeType", .id = "d0"},
+      {.id = "d1", .yfilesType = "nodegraphics"},
+      {.attrName = "url", .id = "d2"},
+      {.attrName = "priority", .id = "d0"},  // a later key of the same id replaces the entry
+      {.attrName = "nodetype", .id = "d4"},
+  };
   const GraphKeyTable table = ToolsImporter::DefineGraphKeys(keys);
   EXPECT_EQ(table.size(), 2u);
   EXPECT_EQ(table.at("d0"), graphProperties::priority);
