@@ -130,23 +130,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation language) {
-  // Most labels are one line, which no rule changes.
-  if (record.nodeText.find_first_of("\r\n") == std::string::npos &&
-      (record.nodeType != NodeType::actorDialogReference || language == AvailableLanguagesAbbreviation::en_US)) {
-    if (record.nodeType == NodeType::Trigger) record.stepResult = true;
-    return;
-  }
-  // Views into a copy: the rules assign to the text they split.
-  const std::string text = record.nodeText;
-  const std::vector<std::string_view> lines = SplitLines(text);
+  // Views into the text: every line is read before the text is replaced.
+  const std::vector<std::string_view> lines = SplitLines(record.nodeText);
   switch (record.nodeType) {
     case NodeType::actorDialog:
       if (lines.size() == 2 || lines.size() == 3) {
-        record.nodeText = lines[0];
         for (std::size_t i = 1; i < lines.size(); ++i) {
           if (lines[i] == "TOPIC") record.isTopic = true;
           if (lines[i] == "NOPARENT") record.dontGoToParent = true;
         }
+        record.nodeText = lines[0];
       }
       break;
     case NodeType::actorDialogReference:
@@ -161,15 +154,15 @@ void ApplyLabelRules(graphNodeData& record, AvailableLanguagesAbbreviation langu
       break;
     case NodeType::actorKnowledge:
       if (lines.size() == 2) {
-        record.nodeText = lines[0];
-        record.selectedActorKnowledge = lines[0];
         record.actorKnowledgeType = GetActorKnowledgeNodeTypeFromString(lines[1]);
+        record.selectedActorKnowledge = lines[0];
+        record.nodeText = lines[0];
       }
       break;
     case NodeType::Trigger:
       if (lines.size() == 2) {
-        record.nodeText = lines[0];
         record.stepResult = GetBoolFromDataString(lines[1]);
+        record.nodeText = lines[0];
       } else {
         record.stepResult = true;
       }

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"ReferenceTwoLines", "actorDialogReference", "Dinner\nREFERENCE", {}, en, "Dinner"},
         LabelCase{"ReferenceOneLineEnglish", "actorDialogReference", "DinnerREFERENCE", {}, en, "DinnerREFERENCE"},
         LabelCase{"ReferenceOneLineTranslated", "actorDialogReference", "DinnerREFERENCE", {}, kFrench, "Dinner"},
+        LabelCase{"ReferenceEveryMarkRemoved", "actorDialogReference", "REFERENCEDinnerREFERENCE", {}, kFrench, "Dinner"},
         LabelCase{"CRLFIsTwoBreaks", "actorDialog", "Dinner&#13;&#10;TOPIC&#13;&#10;NOPARENT", {}, en,
                   "Dinner\r\nTOPIC\r\nNOPARENT"},
         LabelCase{"OtherKindsKeepBreaks", "State", "Panic&#13;&#10;second", {}, en, "Panic\r\nsecond"}),
@@ -125,9 +126,12 @@ TEST(GraphNodes, UnreadableValuesAreImportErrorsWithFileAndNode) {
     std::size_t kept;
   };
   const Case cases[] = {
-      {{.id = "n0::n1", .nodeType = "actorDialog", .label = "In a group"}, "node \"n0::n1\"", 0},
-      {{.id = "n4", .nodeType = "ScriptStep", .label = "x", .data = {{"priority", "high"}}}, "priority \"high\"", 1},
-      {{.id = "n5", .nodeType = "ScriptStep", .label = "x", .data = {{"stepDuration", "1,5"}}}, "stepDuration \"1,5\"", 1},
+      {{.id = "n0::n1", .nodeType = "actorDialog", .label = "In a group"},
+       "node \"n0::n1\": the id is not a letter followed by a number; the node is skipped", 0},
+      {{.id = "n4", .nodeType = "ScriptStep", .label = "x", .data = {{"priority", "high"}}},
+       "node \"n4\": priority \"high\" is not a whole number", 1},
+      {{.id = "n5", .nodeType = "ScriptStep", .label = "x", .data = {{"stepDuration", "1,5"}}},
+       "node \"n5\": stepDuration \"1,5\" is not a number", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -136,8 +140,7 @@ TEST(GraphNodes, UnreadableValuesAreImportErrorsWithFileAndNode) {
     GraphDocumentRecords records = Read(MakeGraph({c.node}));
     EXPECT_EQ(records.nodes.size(), c.kept);
     ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_NE(capture.Errors()[0].find("Test.graphml"), std::string::npos) << capture.Errors()[0];
-    EXPECT_NE(capture.Errors()[0].find(c.expected), std::string::npos) << capture.Errors()[0];
+    EXPECT_EQ(capture.Errors()[0], "DefineSelectedNodeData() ERROR: Test.graphml: " + std::string(c.expected));
     EXPECT_TRUE(ToolsImporter::foundErrors);
   }
   ToolsImporter::foundErrors = false;
