@@ -55,6 +55,15 @@ class Waiter : public engine::Component {
 // 1,000 routines waiting on seconds: the routine step's cost per frame.
 void BM_FrameRoutines1000(benchmark::State& state) { FrameWith1000<Waiter>(state); }
 
+// The timed frames of the running level, on their own so that a profiler can
+// count them apart from the boot (callgrind: --toggle-collect=*LevelFrames*).
+[[gnu::noinline]] void LevelFrames(benchmark::State& state, engine::Runtime& runtime, engine::LogCapture& quiet) {
+  for (auto _ : state) {
+    runtime.RunFrame();
+    quiet.Clear();
+  }
+}
+
 // The game program booted headless on the bundled content, through the start
 // gate by the bundled replay, into the running level; then frame after frame
 // of the level as the replay's settle runs them (the replay feeds the input,
@@ -80,10 +89,7 @@ void BM_RunningLevelFrame(benchmark::State& state) {
   if (!levelRuns()) return state.SkipWithError("the level did not start");
   engine::Runtime& runtime = program->runtime();
   for (int i = 0; i < 100; ++i) runtime.RunFrame();
-  for (auto _ : state) {
-    runtime.RunFrame();
-    quiet.Clear();
-  }
+  LevelFrames(state, runtime, quiet);
   state.SetItemsProcessed(state.iterations());
   program.reset();
   std::filesystem::remove_all(data);

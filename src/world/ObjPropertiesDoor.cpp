@@ -407,7 +407,7 @@ bool Door::IsActorInsideDoorMoveArea(const Transform* actor) const {
   if (!actor) return false;
   const Vector3 position = PivotPosition(actor);
   if (!(isSlidingDoor && doorState == DoorState::Open) && doorMoveTransform && doorCollider) {
-    const float radius = doorCollider->size.x;
+    const float radius = doorCollider->size.get().x;
     const Vector3 v = position - doorMoveTransform->position();
     if (v.magnitude() <= radius) {
       const Vector3 down = -doorMoveTransform->up();

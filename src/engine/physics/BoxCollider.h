@@ -6,8 +6,8 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size{1.0f, 1.0f, 1.0f};
+    ColliderField<Vector3> center;
+    ColliderField<Vector3> size = Vector3{1.0f, 1.0f, 1.0f};
 
     void SetCenter(const Vector3& c) { center = c; MarkShapeChanged(); }
     void SetSize(const Vector3& s) { size = s; MarkShapeChanged(); }

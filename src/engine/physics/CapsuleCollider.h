@@ -8,10 +8,10 @@ namespace engine {
 // measured end to end and is never less than the diameter.
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    ColliderField<Vector3> center;
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2.0f;
+    ColliderField<int> direction = 1;
 
     void SetCenter(const Vector3& c) { center = c; MarkShapeChanged(); }
     void SetRadius(float r) { radius = r; MarkShapeChanged(); }

@@ -60,13 +60,21 @@ Collider::~Collider() {
         if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Unregister(this);
 }
 
-void Collider::Awake() { PhysicsWorld::Get().Register(this); }
-void Collider::OnEnable() { PhysicsWorld::Get().Register(this); }
+void Collider::Awake() {
+    ++detail::colliderChanges;
+    PhysicsWorld::Get().Register(this);
+}
+void Collider::OnEnable() {
+    ++detail::colliderChanges;
+    PhysicsWorld::Get().Register(this);
+}
 void Collider::OnDestroy() {
+    ++detail::colliderChanges;
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Unregister(this);
 }
 
 void Collider::OnDisable() {
+    ++detail::colliderChanges;
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
 }
 
@@ -76,6 +84,7 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::MarkShapeChanged() {
+    ++detail::colliderChanges;
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->MarkStale();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/CountedField.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -35,6 +36,17 @@ struct ColliderShape {
     bool convex = false;
 };
 
+namespace detail {
+// Ticks at every write to a collider field the physics world reads, and when a
+// collider comes, goes, or is switched on or off.
+inline std::uint64_t colliderChanges = 0;
+}  // namespace detail
+
+// A collider's public field: a plain value whose writes the physics world sees
+// at its next sync, without reading every field of every collider each step.
+template <class T>
+using ColliderField = CountedField<T, detail::colliderChanges>;
+
 // Base of every collider. A collider takes its layer from its object and
 // follows its object's transform; it is in the world while it is enabled and
 // its object is active.
@@ -44,7 +56,7 @@ public:
 
     // Hit by queries (per their trigger policy) and reports overlaps through
     // the trigger callbacks; never pushes bodies.
-    bool isTrigger = false;
+    ColliderField<bool> isTrigger = false;
     void SetIsTrigger(bool trigger);
 
     // The material is shared between colliders, as authored.
@@ -64,6 +76,10 @@ public:
 
     // The rigid body that moves this collider: on its object or a parent.
     Rigidbody* attachedRigidbody() const;
+
+    // Counts the changes of every collider's fields and of their being in the
+    // world: while it and the transforms stand, so do the colliders.
+    static std::uint64_t changeCount() { return detail::colliderChanges; }
 
     // The shape in object space; the world rebuilds when it changes.
     virtual ColliderShape shape() const = 0;

@@ -9,8 +9,8 @@ namespace engine {
 // the hull of its vertices and may move with a rigid body.
 class MeshCollider : public Collider {
 public:
-    std::shared_ptr<const CollisionMesh> sharedMesh;
-    bool convex = false;
+    ColliderField<std::shared_ptr<const CollisionMesh>> sharedMesh;
+    ColliderField<bool> convex = false;
 
     void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) { sharedMesh = std::move(mesh); MarkShapeChanged(); }
     void SetConvex(bool c) { convex = c; MarkShapeChanged(); }

@@ -34,17 +34,17 @@ void RegisterPhysicsComponentTypes() {
     WithMaterial(registry.Register<BoxCollider>("BoxCollider"))
         .Field("center", &BoxCollider::center)
         .Field("size", &BoxCollider::size)
-        .Field<bool>("isTrigger", &BoxCollider::isTrigger);
+        .Field<ColliderField<bool>>("isTrigger", &BoxCollider::isTrigger);
     WithMaterial(registry.Register<SphereCollider>("SphereCollider"))
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius)
-        .Field<bool>("isTrigger", &SphereCollider::isTrigger);
+        .Field<ColliderField<bool>>("isTrigger", &SphereCollider::isTrigger);
     WithMaterial(registry.Register<CapsuleCollider>("CapsuleCollider"))
         .Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction)
-        .Field<bool>("isTrigger", &CapsuleCollider::isTrigger);
+        .Field<ColliderField<bool>>("isTrigger", &CapsuleCollider::isTrigger);
     WithMaterial(registry.Register<MeshCollider>("MeshCollider"))
         .CustomField(
             "sharedMesh", "a path",
@@ -56,7 +56,7 @@ void RegisterPhysicsComponentTypes() {
             },
             [](const MeshCollider& c, Json::Value& j) { PhysicsAssets::WriteMesh(j, c.sharedMesh); })
         .Field("convex", &MeshCollider::convex)
-        .Field<bool>("isTrigger", &MeshCollider::isTrigger);
+        .Field<ColliderField<bool>>("isTrigger", &MeshCollider::isTrigger);
     registry.Register<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)

@@ -194,6 +194,20 @@ struct PhysicsWorldImpl {
         }
     }
 
+    // What a sync found standing: while the transforms, the colliders' fields
+    // and states, the layers and the set of bodies keep these counts, a sync
+    // would find every collider as the last one left it. A sync that does not
+    // look up bodies leaves the full stamp as it was.
+    struct SyncStamp {
+        std::uint64_t transforms = 0, colliders = 0, layers = 0, bodies = 0;
+        bool valid = false;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    SyncStamp syncedAt, fullSyncedAt;
+    // A sync that looks up no bodies met a collider whose body may have changed.
+    bool bodyLookupPending = false;
+    SyncStamp CurrentStamp() const;
+
     // full: also looks up attached bodies; movedBodiesOnly: after the step.
     void SyncColliders(bool full, bool movedBodiesOnly);
     void SyncBodies();

@@ -201,6 +201,10 @@ void PhysicsWorldImpl::ReleaseBodiesUsing(ColliderProxy& c) {
             }
 }
 
+PhysicsWorldImpl::SyncStamp PhysicsWorldImpl::CurrentStamp() const {
+    return {Transform::changeCount(), Collider::changeCount(), GameObject::layerChangeCount(), bodiesVersion, true};
+}
+
 void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
     if (movedBodiesOnly) {
         // No simulated body: no collider moved, and the colliders are not visited.
@@ -209,6 +213,15 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
             if (bp->inWorld && !bp->kinematic) simulated = true;
         if (!simulated) return;
     }
+    const SyncStamp stamp = CurrentStamp();
+    // Nothing changed since the last sync of this kind: every collider stands.
+    if (!movedBodiesOnly && stamp == (full ? fullSyncedAt : syncedAt)) return;
+    // Only transforms changed: a collider whose transform stands is as it was.
+    // (A full sync also needs no body lookup left over from a lighter one.)
+    const bool onlyMoves = !movedBodiesOnly && syncedAt.valid && (!full || !bodyLookupPending) &&
+                           stamp.colliders == syncedAt.colliders && stamp.layers == syncedAt.layers &&
+                           stamp.bodies == syncedAt.bodies;
+    const std::uint64_t now = stamp.transforms;
     // With nothing changed the walk waits on memory, not on work: the
     // proxies a few ahead, then their collider, object and transform, are
     // fetched while this one is read.
@@ -227,6 +240,10 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         Collider* c = p.collider;
         // After the step only colliders of simulated bodies have moved.
         if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
+        if (onlyMoves && (!p.active || (p.hasPose && (p.poseAt == now || p.transform->WorldChangedAt() <= p.poseAt)))) {
+            if (p.active) p.poseAt = now;
+            continue;
+        }
         const bool active = c->isActiveAndEnabled();
         if (!active) {
             if (p.active) {
@@ -251,14 +268,15 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         // A pose found standing holds up to now, so a sync with no transform
         // changed since does not walk the chain again.
         const Transform& tr = *p.transform;
-        const std::uint64_t now = Transform::changeCount();
         const bool standing = p.hasPose && (p.poseAt == now || tr.WorldChangedAt() <= p.poseAt);
         if (standing) p.poseAt = now;
         // The body is looked up again when the hierarchy or the set of bodies changed.
         const Transform* parent = tr.parent();
         const void* root = standing ? p.readRoot : &const_cast<Transform&>(tr).root();
-        if ((full || !wasActive) &&
-            (!wasActive || parent != p.searchedParent || root != p.searchedRoot || p.searchedBodies != bodiesVersion)) {
+        const bool lookupDue =
+            !wasActive || parent != p.searchedParent || root != p.searchedRoot || p.searchedBodies != bodiesVersion;
+        if (lookupDue && !full && wasActive) bodyLookupPending = true;
+        if ((full || !wasActive) && lookupDue) {
             p.searchedParent = parent;
             p.searchedRoot = root;
             p.searchedBodies = bodiesVersion;
@@ -349,6 +367,13 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         } else if (wantStatic && moved) {
             dynWorld->updateSingleAabb(&p.staticObject);
         }
+    }
+    if (movedBodiesOnly) return;
+    // The walk ticks none of the counts: they stand as read before it.
+    syncedAt = stamp;
+    if (full) {
+        fullSyncedAt = stamp;
+        bodyLookupPending = false;
     }
 }
 
@@ -605,6 +630,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Register(Collider* c) {
     stale_ = true;
+    ++detail::colliderChanges;
     auto& slot = impl_->colliders[c];
     if (slot) return;
     slot = std::make_unique<ColliderProxy>();
@@ -619,6 +645,7 @@ void PhysicsWorld::Register(Collider* c) {
 
 void PhysicsWorld::Unregister(Collider* c) {
     stale_ = true;
+    ++detail::colliderChanges;
     auto it = impl_->colliders.find(c);
     if (it == impl_->colliders.end()) return;
     ++impl_->queryVersion;

@@ -6,8 +6,8 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ColliderField<Vector3> center;
+    ColliderField<float> radius = 0.5f;
 
     void SetCenter(const Vector3& c) { center = c; MarkShapeChanged(); }
     void SetRadius(float r) { radius = r; MarkShapeChanged(); }

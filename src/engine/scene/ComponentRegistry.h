@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/CountedField.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonMath.h"
 #include "engine/objects/GameObject.h"
@@ -182,7 +183,21 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::NestedField(std::string name, 
   using F = std::remove_reference_t<std::invoke_result_t<Access&, T&>>;
   ComponentField field;
   field.name = std::move(name);
-  if constexpr (detail::RefTarget<F>::value) {
+  if constexpr (IsCountedField<F>::value) {
+    // Read as its plain value, written back through the field so the write counts.
+    using V = typename F::value_type;
+    field.expected = Json::ExpectedKind<V>();
+    field.set = [access](Component& c, const Json::Value& j, ObjectBuild&) {
+      F& slot = access(static_cast<T&>(c));
+      V value = slot;
+      if (!Json::Read(j, value)) return false;
+      slot = value;
+      return true;
+    };
+    field.get = [access](const Component& c, Json::Value& j) {
+      Json::Write(j, access(const_cast<T&>(static_cast<const T&>(c))).get());
+    };
+  } else if constexpr (detail::RefTarget<F>::value) {
     using U = typename detail::RefTarget<F>::type;
     field.expected = "a path";
     field.set = [access](Component& c, const Json::Value& j, ObjectBuild& build) {
