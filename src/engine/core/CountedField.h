@@ -32,6 +32,11 @@ class CountedField {
   // For a pointer held in the field: reaches through it, as the plain pointer would.
   const T& operator->() const { return value_; }
   bool operator!() const { return !value_; }
+  explicit operator bool() const
+    requires(!std::is_same_v<T, bool>)
+  {
+    return static_cast<bool>(value_);
+  }
   friend bool operator==(const CountedField& a, const T& b) { return a.value_ == b; }
   friend bool operator==(const CountedField& a, const CountedField& b) { return a.value_ == b.value_; }
 

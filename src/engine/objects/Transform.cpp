@@ -16,7 +16,11 @@ Vector3 InverseScale(const Vector3& s) { return {SafeInverse(s.x), SafeInverse(s
 Transform::~Transform() = default;
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (Holds(positionAt_)) return position_;
+  position_ = parent_->TransformPoint(localPosition_);
+  positionAt_ = changes_;
+  return position_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -27,8 +31,12 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
+  if (!parent_) return localRotation_;
+  if (Holds(rotationAt_)) return rotation_;
   Quaternion q = localRotation_;
   for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+  rotation_ = q;
+  rotationAt_ = changes_;
   return q;
 }
 

@@ -124,6 +124,13 @@ class Transform final : public Component {
   // WorldChangedAt() as found at tick worldReadAt_.
   mutable std::uint64_t worldReadAt_ = 0;
   mutable std::uint64_t worldChangedAt_ = 0;
+  // position() and rotation() as found at their tick (0: not found yet); they
+  // hold while nothing up the chain changed since.
+  bool Holds(std::uint64_t at) const { return at != 0 && (at == changes_ || WorldChangedAt() <= at); }
+  mutable std::uint64_t positionAt_ = 0;
+  mutable std::uint64_t rotationAt_ = 0;
+  mutable Vector3 position_;
+  mutable Quaternion rotation_;
 };
 
 }  // namespace engine

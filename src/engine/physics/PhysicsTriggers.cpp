@@ -57,19 +57,17 @@ struct StillTriggers : btBroadphaseAabbCallback {
 enum class Event { Enter, Stay, Exit };
 
 // Components that hear about a collider's triggers: its object's and, when the
-// body sits on another object, the body's object's.
-std::vector<Component*> Listeners(Collider& c) {
-    std::vector<Component*> out = c.gameObject().GetComponents<Component>();
-    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) {
-        auto more = rb->gameObject().GetComponents<Component>();
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    return out;
+// body sits on another object, the body's object's. Into a buffer kept from
+// one event to the next.
+void Listeners(Collider& c, std::vector<Ref<Component>>& out) {
+    out.clear();
+    for (const auto& comp : c.gameObject().components()) out.emplace_back(comp.get());
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+        for (const auto& comp : rb->gameObject().components()) out.emplace_back(comp.get());
 }
 
-void Send(Event e, Collider& to, Collider& other) {
-    std::vector<Ref<Component>> listeners;
-    for (Component* c : Listeners(to)) listeners.emplace_back(c);
+void Send(Event e, Collider& to, Collider& other, std::vector<Ref<Component>>& listeners) {
+    Listeners(to, listeners);
     Ref<Collider> otherRef(&other);
     for (auto& l : listeners) {
         Component* c = l.get();
@@ -149,6 +147,7 @@ void PhysicsWorldImpl::DetectTriggers() {
     });
     triggerPairs = std::move(now);
 
+    std::vector<Ref<Component>> listeners;
     for (const Pending& e : events) {
         ColliderProxy* a = FindCollider(e.a);
         ColliderProxy* b = FindCollider(e.b);
@@ -156,8 +155,8 @@ void PhysicsWorldImpl::DetectTriggers() {
         Collider* ca = a->collider;
         Collider* cb = b->collider;
         Ref<Collider> ra(ca), rb(cb);
-        Send(e.event, *ca, *cb);
-        if (ra.get() && rb.get()) Send(e.event, *cb, *ca);
+        Send(e.event, *ca, *cb, listeners);
+        if (ra.get() && rb.get()) Send(e.event, *cb, *ca, listeners);
     }
 }
 
