@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,48 @@ TEST_F(HierarchyTest, ChildPoseFollowsTheParent) {
   const Vector3 world{3, 4, 5};
   ExpectNear(c->transform().TransformPoint(c->transform().InverseTransformPoint(world)), world);
   ExpectNear(c->transform().localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {12, 0, 0});
+}
+
+// A child's world pose, once read, is kept while nothing up its chain
+// changes: every change anywhere up the chain is seen at the next read.
+TEST_F(HierarchyTest, AChildsWorldPoseReadOnceFollowsEveryChangeUpTheChain) {
+  GameObject* top = MakeParent();
+  GameObject* middle = GameObject::Create("middle");
+  middle->transform().SetParent(&top->transform(), false);
+  middle->transform().SetLocalPosition({1, 0, 0});
+  GameObject* other = GameObject::Create("other");
+  GameObject* leaf = GameObject::Create("leaf");
+  leaf->transform().SetParent(&middle->transform(), false);
+  leaf->transform().SetLocalPosition({0, 1, 0});
+  Transform& t = leaf->transform();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the top moves", [&] { top->transform().SetPosition({-4, 2, 0}); }},
+      {"the top turns", [&] { top->transform().SetRotation(Quaternion::Euler(30, 0, 10)); }},
+      {"the top is scaled", [&] { top->transform().SetLocalScale({1, 3, 1}); }},
+      {"the middle moves", [&] { middle->transform().SetLocalPosition({0, 0, 2}); }},
+      {"the middle turns", [&] { middle->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+      {"the leaf itself moves", [&] { t.SetLocalPosition({1, 1, 1}); }},
+      {"the leaf itself turns", [&] { t.SetLocalRotation(Quaternion::Euler(0, 0, 90)); }},
+      {"an unrelated object moves", [&] { other->transform().SetPosition({7, 7, 7}); }},
+      {"the middle put under another parent", [&] { middle->transform().SetParent(&other->transform(), false); }},
+      {"the middle put at the top", [&] { middle->transform().SetParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (void)t.position();
+    (void)t.rotation();
+    c.change();
+    // As the chain gives them now, from the local values alone.
+    Quaternion r = t.localRotation();
+    for (const Transform* up = t.parent(); up; up = up->parent()) r = up->localRotation() * r;
+    ExpectNear(t.position(), t.localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}));
+    EXPECT_NEAR(Quaternion::Angle(t.rotation(), r), 0.0f, 1e-2f);
+  }
 }
 
 TEST_F(HierarchyTest, SetParentKeepsTheWorldPoseOnlyWhenAsked) {

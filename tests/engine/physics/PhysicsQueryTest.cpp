@@ -283,6 +283,46 @@ TEST_F(PhysicsQueryTest, TheQueryCountMovesOnEveryChangeAQueryCouldSee) {
     }
 }
 
+// A write to any collider field, straight after a sync that found the world
+// standing and with nothing else changed, is seen by the next sync.
+TEST_F(PhysicsQueryTest, EveryColliderFieldWrittenDirectlyIsSeenByTheNextSync) {
+    auto* box = GameObject::Create("Box")->AddComponent<BoxCollider>();
+    auto* sphere = GameObject::Create("Sphere")->AddComponent<SphereCollider>();
+    auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
+    auto* mesh = GameObject::Create("Mesh")->AddComponent<MeshCollider>();
+    auto triangle = std::make_shared<CollisionMesh>();
+    triangle->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    triangle->triangles = {0, 1, 2};
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"box centre", [&] { box->center = {1, 0, 0}; }},
+        {"box size", [&] { box->size = {2, 1, 1}; }},
+        {"box made a trigger", [&] { box->isTrigger = true; }},
+        {"sphere centre", [&] { sphere->center = {0, 1, 0}; }},
+        {"sphere radius", [&] { sphere->radius = 2.0f; }},
+        {"capsule centre", [&] { capsule->center = {0, 0, 1}; }},
+        {"capsule radius", [&] { capsule->radius = 0.25f; }},
+        {"capsule height", [&] { capsule->height = 3.0f; }},
+        {"capsule direction", [&] { capsule->direction = 2; }},
+        {"mesh", [&] { mesh->sharedMesh = triangle; }},
+        {"mesh convex", [&] { mesh->convex = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt.RunFrames(1);
+        Physics::SyncTransforms();
+        const std::uint64_t before = Physics::QueryVersion();
+        Physics::SyncTransforms();
+        ASSERT_EQ(Physics::QueryVersion(), before);
+        c.write();
+        Physics::SyncTransforms();
+        EXPECT_NE(Physics::QueryVersion(), before);
+    }
+}
+
 // A crate held by a parent, read once by the world; then one change to the
 // crate, its parent or its shape. The next frame's queries find the crate
 // where the change put it: an unchanged pose may be kept from the last read,

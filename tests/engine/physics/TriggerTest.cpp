@@ -193,6 +193,23 @@ TEST_F(TriggerTest, AZoneSwitchedBackOnAndABodyGivenToAStandingBallEnterAgain) {
     EXPECT_EQ(zoneLog->Count('X'), 0);
 }
 
+// A ball without a body moved under a standing body between frames, and
+// synced there by a query, which looks up no bodies: the next step still
+// finds the body it now has, though nothing changed after that query.
+TEST_F(TriggerTest, ABallPutUnderABodyBetweenFramesEntersAtTheNextStep) {
+    BoxCollider* zone = MakeZone({-2.0f, 0.5f, 0.0f});
+    auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
+    SphereCollider* ball = MakeBall({-2.0f, 0.5f, 0.0f}, 0.25f, /*withBody=*/false);
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    rt.RunFrames(2);
+    ASSERT_EQ(zoneLog->Count('E'), 0);
+    ball->transform().SetParent(&carrier->transform());
+    Physics::SyncTransforms();
+    rt.RunFrames(1);
+    EXPECT_EQ(zoneLog->Count('E'), 1);
+}
+
 // A trigger carried by a body over colliders that never move (no body of
 // their own) enters and leaves each of them.
 TEST_F(TriggerTest, AMovingTriggerPassesOverStandingColliders) {
