@@ -229,7 +229,16 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
     const std::size_t count = colliderList.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) __builtin_prefetch(colliderList[i + 2 * kAhead]);
-        if (i + kAhead < count) {
+        if (onlyMoves) {
+            // Most stand: only the proxy and its transform are read of them.
+            if (i + kAhead < count) __builtin_prefetch(colliderList[i + kAhead]->transform);
+            const ColliderProxy& p = *colliderList[i];
+            if (!p.active) continue;
+            if (p.hasPose && (p.poseAt == now || p.transform->WorldChangedAt() <= p.poseAt)) {
+                colliderList[i]->poseAt = now;
+                continue;
+            }
+        } else if (i + kAhead < count) {
             const ColliderProxy* next = colliderList[i + kAhead];
             __builtin_prefetch(next->collider);
             __builtin_prefetch(reinterpret_cast<const char*>(next->collider) + 64);
@@ -240,10 +249,6 @@ void PhysicsWorldImpl::SyncColliders(bool full, bool movedBodiesOnly) {
         Collider* c = p.collider;
         // After the step only colliders of simulated bodies have moved.
         if (movedBodiesOnly && (!p.active || !p.body || p.body->kinematic || !p.body->inWorld)) continue;
-        if (onlyMoves && (!p.active || (p.hasPose && (p.poseAt == now || p.transform->WorldChangedAt() <= p.poseAt)))) {
-            if (p.active) p.poseAt = now;
-            continue;
-        }
         const bool active = c->isActiveAndEnabled();
         if (!active) {
             if (p.active) {
