@@ -53,7 +53,7 @@ struct Pointer {
     cameraObject->transform().SetPosition({0, 10, 0});
     cameraObject->transform().SetLocalEulerAngles({90, 0, 0});
     cameras->mainCam = cameraObject->AddComponent<engine::Camera>();
-    cameras->currentCam = cameras->mainCam;
+    cameras->currentActiveCam = cameras->mainCam;
 
     apartment::Actor player = layout.MakeActor("ACTOR_PLAYER", Manager::Actors::Player, {2, 0, 2}, "Player");
     nav = player.root->gameObject().AddComponent<Player_Navigation>();

@@ -94,7 +94,8 @@ Node RoomVolume(const RoomDef& room, const std::string& lightSwitch, const std::
       .At({c.x, -0.5, c.z})
       .Comp("Hotspot_Properties", fields)
       .Comp("BoxCollider", Box({v.x1 - v.x0, 0.2, v.z1 - v.z0}))
-      .Child(Marker("CameraTarget", {0, 0.5, 0}));
+      // The main camera looks straight down on the room, from the rig's own height.
+      .Child(Marker("CameraTarget", {0, 0.5, 0}).Rot({90, 0, 0}));
 }
 
 Node ObjectNode(const ObjectDef& o, Json fields) {
@@ -249,7 +250,12 @@ Node Actor(const ActorDef& a) {
   n.Comp("AnimMatchTarget");
   // The animator the actor's animation control drives, until the set-up places the model itself.
   n.Child(Node("Model").Comp("Animator", Json{{"controller", "Actor"}}).Comp("Anim_Interactions"));
-  if (a.player) n.Child(Node("ShadowPlane").Layer(Layer::ShadowPlane).Comp("ShadowRayScanForTargets"));
+  if (a.player) {
+    n.Child(Node("ShadowPlane").Layer(Layer::ShadowPlane).Comp("ShadowRayScanForTargets"));
+    // The reference cameras of his first-person views, never drawn themselves.
+    n.Child(Node("Camera_Head").At({0, 1.65, 0.1}).Comp("Camera", Json::object(), false));
+    n.Child(Node("Camera_Pelvis").At({0, 1.0, 0.1}).Comp("Camera", Json::object(), false));
+  }
   return n;
 }
 

@@ -30,6 +30,7 @@ Json Node::ToJson() const {
   if (!active_) j["active"] = false;
   if (hasPosition_) j["position"] = Vec(position_);
   if (hasRotation_) j["rotation"] = Vec(rotation_);
+  if (hasScale_) j["scale"] = Vec(scale_);
   if (!components_.empty()) j["components"] = components_;
   if (!children_.empty()) {
     Json children = Json::array();

@@ -28,6 +28,7 @@ class Node {
   Node& At(V3 position) { position_ = position; hasPosition_ = true; return *this; }
   Node& Yaw(double degrees) { rotation_ = {0.0, degrees, 0.0}; hasRotation_ = degrees != 0.0; return *this; }
   Node& Rot(V3 euler) { rotation_ = euler; hasRotation_ = true; return *this; }
+  Node& Scale(V3 scale) { scale_ = scale; hasScale_ = true; return *this; }
   Node& Comp(std::string type, Json fields = Json::object(), bool enabled = true);
   Node& Child(Node child) { children_.push_back(std::move(child)); return *this; }
   const std::string& name() const { return name_; }
@@ -39,8 +40,8 @@ class Node {
   std::string tag_;
   int layer_ = 0;
   bool active_ = true;
-  V3 position_, rotation_;
-  bool hasPosition_ = false, hasRotation_ = false;
+  V3 position_, rotation_, scale_;
+  bool hasPosition_ = false, hasRotation_ = false, hasScale_ = false;
   Json components_ = Json::array();
   std::vector<Node> children_;
 };

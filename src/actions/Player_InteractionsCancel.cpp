@@ -278,8 +278,8 @@ void Player_Interactions::CancelActiveAction() {
     const bool hiding = ToolsScenes::activeSceneType == SceneType::Apartment && story && story->hiddenInCloset &&
                         story->hiddenInCloset->state && story->WaitInClosetStory->isStarted &&
                         !(story->isRestarting && story->isRestarting->state) && hub->cameraController &&
-                        hub->cameraController->currentCam &&
-                        hub->cameraController->currentCam != hub->cameraController->mainCam;
+                        hub->cameraController->currentActiveCam &&
+                        hub->cameraController->currentActiveCam != hub->cameraController->mainCam;
     if (!hiding && hub->cameraController && hub->cameraController->mainCam)
       hub->cameraController->SwitchToSelectedCamImmediately(hub->cameraController->mainCam.get());
   }
@@ -305,7 +305,7 @@ void Player_Interactions::CancelActivePlayerActionIdle(IdleTaskCancelType select
       Manager* hub = manager ? manager.get() : Manager::FindHub();
       const Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
       const bool openingUnderMainCam = activeActionInteraction.activePlayerAction == PlayerActions::OpeningContainer &&
-                                       cameras && cameras->mainCam && cameras->currentCam == cameras->mainCam;
+                                       cameras && cameras->mainCam && cameras->currentActiveCam == cameras->mainCam;
       if (lineUp && !openingUnderMainCam) {
         if (ActorContent* content = Content())
           ToolsActions::AddAction(*content, ActionID::UseContainerAction, PlayerActionParameter::Exit, object,

@@ -318,7 +318,7 @@ void Player_Interactions::UseDoorAction(const std::shared_ptr<PlayerAction>& act
       hub->storyPlayer->hiddenInCloset && hub->storyPlayer->hiddenInCloset->state && Is(apartment->doorCloset, doorObject) &&
       door.doorState == DoorState::Closed) {
     const Camera_Controller* cameras = hub->cameraController.get();
-    if (cameras && cameras->mainCam && cameras->currentCam == cameras->mainCam) {
+    if (cameras && cameras->mainCam && cameras->currentActiveCam == cameras->mainCam) {
       ClearGlobalActions();
       CancelActiveAction();
       apartment->SetClosetCameraState(true);
@@ -470,7 +470,7 @@ void Player_Interactions::EndUsingClosetDoor() {
   const DoorState state = doorObject->doorProperties.doorState;
   const Camera_Controller* cameras = hub->cameraController.get();
   if ((state == DoorState::Closing || state == DoorState::Closed) && cameras && cameras->mainCam &&
-      cameras->currentCam == cameras->mainCam && RoomOf(playerProperties.get()) == L::Closet)
+      cameras->currentActiveCam == cameras->mainCam && RoomOf(playerProperties.get()) == L::Closet)
     apartment->SetClosetCameraState(true);
 }
 

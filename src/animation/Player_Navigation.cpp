@@ -104,15 +104,15 @@ void Player_Navigation::Update() {
   Manager* hub = Hub();
   const Camera_Controller* cams = hub ? hub->cameraController.get() : nullptr;
   const bool overInventory = IsOverInventory();
-  currentHoverCam = cams ? (overInventory ? cams->inventoryCam.get() : cams->currentCam.get()) : nullptr;
+  currentHoverCam = cams ? (overInventory ? cams->inventoryCam.get() : cams->currentActiveCam.get()) : nullptr;
 
   isChoosingGunTarget = false;
   isChoosingKnifeTarget = false;
   const Obj* dragged = secondarySelection ? ObjectOf(selectedObject.get()) : nullptr;
   if (dragged && cams && dragged->gameObject().CompareTag("Object") &&
       dragged->pickUpProperties.objParentContainer.get() == &playerProperties->transform() &&
-      currentHoverCam.get() != cams->inventoryCam.get() && cams->currentCam &&
-      (cams->currentCam == cams->mainCam || cams->currentCam == cams->searchActorCam)) {
+      currentHoverCam.get() != cams->inventoryCam.get() && cams->currentActiveCam &&
+      (cams->currentActiveCam == cams->mainCam || cams->currentActiveCam == cams->searchActorCam)) {
     isChoosingGunTarget = dragged->usableType == Obj::usableTypeList::Gun;
     isChoosingKnifeTarget = dragged->usableType == Obj::usableTypeList::Knife;
   }
@@ -162,13 +162,13 @@ void Player_Navigation::HoverCorrections() {
     } else if (Is(hoverObject.get(), apartment.objDrawerDropSurface) && apartment.objDrawer) {
       hoverObject = &apartment.objDrawer->transform();
     }
-    if (Is(hoverObject.get(), apartment.objVent_Bathroom) && apartment.objCabinet && cams && cams->currentCam &&
-        cams->currentCam == cams->mainCam)
+    if (Is(hoverObject.get(), apartment.objVent_Bathroom) && apartment.objCabinet && cams && cams->currentActiveCam &&
+        cams->currentActiveCam == cams->mainCam)
       hoverObject = &apartment.objCabinet->transform();
     hovered = ObjectOf(hoverObject.get());
     if (hovered && hovered->objectClass == Obj::objectClassList::PickUp &&
         hovered->pickUpProperties.currentParentType == Obj::PickUpParent::Container &&
-        !(cams && cams->currentCam && cams->currentCam == cams->secondaryCam)) {
+        !(cams && cams->currentActiveCam && cams->currentActiveCam == cams->secondaryCam)) {
       engine::Transform* container = hovered->pickUpProperties.objParentContainer.get();
       const PlayerActions state =
           executor ? executor->activeActionInteraction.activePlayerAction : PlayerActions::Idle;

@@ -254,7 +254,7 @@ void Player_Navigation::DefineHoverObject() {
                                     ? cams->inventoryCam.get()
                                     : currentHoverCam.get();
     const engine::Ray ray = rayCamera->ScreenPointToRay(key.rawPosition);
-    const bool mainActive = cams && cams->currentCam && cams->currentCam == cams->mainCam;
+    const bool mainActive = cams && cams->currentActiveCam && cams->currentActiveCam == cams->mainCam;
     const bool snapping = DoGamePadCursorSnapping && mode == Input_Manager::InputMode::Gamepad && hub &&
                           hub->inputManager && hub->inputManager->gamePadMode == Input_Manager::GamePadMode::Pointer &&
                           !selectedObject &&

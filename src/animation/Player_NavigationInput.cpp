@@ -83,8 +83,8 @@ void Player_Navigation::PlayerInputUpdate() {
     if (mode == Input_Manager::InputMode::Gamepad && input && input->inputBackButton) {
       const Input_Manager::InputKey& back = *input->inputBackButton;
       const Inventory_Manager* inventory = hub->inventoryManager.get();
-      if (back.triggerDown && executor.currentPlayerIdle != PlayerActionIdles::Idle && cams && cams->currentCam &&
-          cams->currentCam == cams->secondaryCam && state != PlayerActions::StopObservePickUpObject &&
+      if (back.triggerDown && executor.currentPlayerIdle != PlayerActionIdles::Idle && cams && cams->currentActiveCam &&
+          cams->currentActiveCam == cams->secondaryCam && state != PlayerActions::StopObservePickUpObject &&
           !executor.activePhonecallPhone && !(inventory && inventory->IsFullyOpenOrDraggingItem()) &&
           !draggedSelectedObject) {
         ResetMouseClick();

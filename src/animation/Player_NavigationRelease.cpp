@@ -153,7 +153,7 @@ bool Player_Navigation::ReleaseStages() {
     return true;
   }
   const Camera_Controller* cams = hub ? hub->cameraController.get() : nullptr;
-  const bool closeUp = cams && cams->secondaryCam && cams->currentCam == cams->secondaryCam;
+  const bool closeUp = cams && cams->secondaryCam && cams->currentActiveCam == cams->secondaryCam;
   if (executor.currentPlayerIdle != PlayerActionIdles::Idle) {
     if (closeUp && (FloorOrCollision(hover) || (target && hover != idleObject &&
                                                  (target->objectClass == C::DropSurface ||
@@ -298,7 +298,7 @@ void Player_Navigation::CloseClosetCamera(ActionID head) {
     return;
   const Camera_Controller* cams = hub->cameraController.get();
   const bool closetCamOn = apartment->closetCameraState ||
-                           (cams && apartment->cameraCloset && cams->currentCam == apartment->cameraCloset);
+                           (cams && apartment->cameraCloset && cams->currentActiveCam == apartment->cameraCloset);
   if (closetCamOn) apartment->SetClosetCameraState(false);
 }
 

@@ -54,7 +54,7 @@ void Story_Father::OfficeClockCamToggle() {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   Camera_Controller* cams = hub ? hub->cameraController.get() : nullptr;
   engine::Camera* menuCam = hub && hub->timelineManager ? hub->timelineManager->mainMenuCam.get() : nullptr;
-  if (!cams || !cams->mainCam || !menuCam || !cams->currentCam) return;
-  if (cams->currentCam.get() == menuCam) cams->EnableSelectedCam(cams->mainCam.get());
-  else if (cams->currentCam == cams->mainCam) cams->EnableSelectedCam(menuCam);
+  if (!cams || !cams->mainCam || !menuCam || !cams->currentActiveCam) return;
+  if (cams->currentActiveCam.get() == menuCam) cams->EnableSelectedCam(cams->mainCam.get());
+  else if (cams->currentActiveCam == cams->mainCam) cams->EnableSelectedCam(menuCam);
 }

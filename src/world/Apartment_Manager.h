@@ -106,6 +106,9 @@ class Apartment_Manager : public engine::Component {
   engine::Ref<Obj_Properties_Class> objKeyBox;
   // The tutorial's step of taking the key box.
   bool tutorial_pickedUpKeys = false;
+  // Set by the camera: it has reached the hall's centre, and it rests over the outside.
+  bool tutorial_cameraInExteriorHallCenter = false;
+  bool tutorial_cameraInOutsideCenter = false;
   // One prompt of the hallway tutorial; done once the player did what it asks.
   struct TutorialText {
     bool isCompleted = false;

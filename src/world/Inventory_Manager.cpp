@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "core/ToolsScenes.h"
 #include "animation/Timeline_Manager.h"
+#include "camera/Camera_Controller.h"
 #include "core/input/Input_Manager.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
@@ -49,6 +50,16 @@ std::vector<engine::Ref<Obj_Properties_Class>> ItemsInSlotOrder(const Player_Pro
 }
 
 }  // namespace
+
+void Inventory_Manager::UpdateMenuPlacement(engine::Camera* camera) {
+  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  const Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
+  if (!camera || !cameras) return;
+  const bool searching = cameras->searchActorCam && cameras->searchActorCam->isActiveAndEnabled();
+  const bool closes = camera == cameras->mainMenuCam.get() || (camera == cameras->mainCam.get() && !searching);
+  if (closes && currentInventoryState != PlayerInventoryState::Disabled)
+    TriggerInventoryTransitionToDisabled(PlayerInventoryState::ForcedTransitionToDisabled);
+}
 
 void Inventory_Manager::InitializeInventoryManager(Manager* hub) {
   manager = hub;

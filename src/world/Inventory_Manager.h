@@ -54,6 +54,9 @@ class Inventory_Manager : public engine::Component {
     isFullyOpen = false;
     isDraggingItem = false;
   }
+  // For the main-menu camera, or the main camera while the search camera is
+  // not active, the inventory is forced closed; other cameras change nothing.
+  void UpdateMenuPlacement(engine::Camera* camera);
   engine::Ref<GUI_InventorySlot> selectedSlot;
   // A slot holding an object becomes the selected one and takes the gamepad
   // cursor; an empty slot changes nothing.

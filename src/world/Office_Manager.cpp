@@ -185,7 +185,7 @@ void Office_Manager::Update() {
 void Office_Manager::LookAtWallClockManager() {
   Manager* hub = manager ? manager.get() : Manager::FindHub();
   const Camera_Controller* cameras = hub ? hub->cameraController.get() : nullptr;
-  const bool staring = cameras && cameras->mainMenuCam && cameras->currentCam.get() == cameras->mainMenuCam.get();
+  const bool staring = cameras && cameras->mainMenuCam && cameras->currentActiveCam.get() == cameras->mainMenuCam.get();
   const float t = Story_World::worldTime;
   float stare = 0.0f;
   if (!staring || IsRestarting(hub) || missedBackToReality) {

@@ -61,9 +61,9 @@ bool ShowsClosetBlinds(const Obj_Properties_Class& object, const Manager& hub) {
   const ActorContent* content = player ? player->Content() : nullptr;
   if (!content || content->currentTask != content->IdleTask) return false;
   const Camera_Controller* cameras = hub.cameraController.get();
-  if (!cameras || !cameras->currentCam) return false;
-  if (cameras->currentCam == cameras->mainCam) return true;
-  if (cameras->currentCam != cameras->secondaryCam) return false;
+  if (!cameras || !cameras->currentActiveCam) return false;
+  if (cameras->currentActiveCam == cameras->mainCam) return true;
+  if (cameras->currentActiveCam != cameras->secondaryCam) return false;
   return player->currentPlayerIdle == PlayerActionIdles::UsingContainer ||
          player->currentPlayerIdle == PlayerActionIdles::ObservePickUpObject;
 }

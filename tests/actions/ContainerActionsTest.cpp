@@ -39,7 +39,7 @@ class ContainerActionsTest : public GoToTest {
     drawer->ActivateObject();
     cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
     cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
-    cameras->currentCam = cameras->mainCam;
+    cameras->currentActiveCam = cameras->mainCam;
     drawer->basicProperties.detailCam = engine::GameObject::Create("Camera_Drawer")->AddComponent<engine::Camera>();
     hub->cameraController = cameras;
     for (apartment::Actor* actor : {&player, &wife}) actor->properties->DefineActorHotspot();
@@ -73,7 +73,7 @@ TEST_F(ContainerActionsTest, ThePlayerOpensTheDrawerWithItsClipFamilyAndKeepsUsi
   EXPECT_EQ(player.interactions->animController->anim->GetInteger("containerID"), 50);
   // The clip's event brings the drawer's close-up.
   player.interactions->TriggerAnimEvent(0);
-  EXPECT_EQ(cameras->currentCam.get(), drawer->basicProperties.detailCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), drawer->basicProperties.detailCam.get());
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingContainer) << "the use outlives the clip";
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &drawer->transform());
@@ -144,7 +144,7 @@ TEST_F(ContainerActionsTest, ALockedDrawerStaysAtTheHeadAndSaysSoEachTimeAnUnloc
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingContainer);
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &drawer->transform());
-  EXPECT_EQ(cameras->currentCam.get(), drawer->basicProperties.detailCam.get()) << "the unlock ends at the close-up";
+  EXPECT_EQ(cameras->currentActiveCam.get(), drawer->basicProperties.detailCam.get()) << "the unlock ends at the close-up";
   // An unlock of an open drawer has nothing to do.
   Block().isLocked = false;
   QueueUse(player, ActionID::UnlockContainerAction, Param::None);
@@ -180,7 +180,7 @@ TEST_F(ContainerActionsTest, AStopEarlyInTheOpeningPlaysItBackwardsLaterTheDrawe
     EXPECT_EQ(Block().useReverseAnimSpeed, c.backwards) << "the drawer follows backwards";
     EXPECT_FALSE(Block().isOpen);
     EXPECT_FALSE(Block().currentUser);
-    EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get());
+    EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainCam.get());
     ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle && DrawerIn("Base Layer.Idle_Closed"); }, 600));
     player.interactions->ClearActionQueue();
   }

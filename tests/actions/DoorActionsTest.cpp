@@ -425,7 +425,7 @@ TEST_F(DoorActionsTest, ThePlayerShuttingTheClosetDoorFromInsideHandsOverToTheCl
     layout.apartmentManager->SetClosetCameraState(false);
     Block().SetDoorState(c.request == Param::Close ? Param::Open : Param::Close, nullptr);
     Settle();
-    cameras->currentCam = c.mainCamera ? cameras->mainCam.get() : other;
+    cameras->currentActiveCam = c.mainCamera ? cameras->mainCam.get() : other;
     c.who->properties->currentHotspot = c.room->hotspot;
     auto use = std::make_shared<PlayerAction>(ActionID::UseDoorAction, c.request, &door->transform());
     c.who->interactions->SetActiveAction(use);

@@ -150,18 +150,18 @@ TEST_F(SwitchActionsTest, AStaticObjectInUseClosesItsViewAndAToiletFlushIsAUse) 
   Wake(painting);
   auto* cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
   cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
-  cameras->currentCam = cameras->mainCam;
+  cameras->currentActiveCam = cameras->mainCam;
   hub->cameraController = cameras;
   Queue(player, ActionID::UseStaticObjectAction, &painting->transform());
   player.interactions->ActionUpdate();
-  EXPECT_EQ(cameras->currentCam.get(), painting->basicProperties.detailCam.get()) << "its close-up";
+  EXPECT_EQ(cameras->currentActiveCam.get(), painting->basicProperties.detailCam.get()) << "its close-up";
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingStaticObject);
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &painting->transform());
   Queue(player, ActionID::UseStaticObjectAction, &painting->transform());
   player.interactions->ActionUpdate();
   EXPECT_EQ(KindsOf(player.interactions->globalActions), Kinds{ActionID::StopUseStaticObjectAction});
   player.interactions->ActionUpdate();
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get()) << "the use again closes the view";
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainCam.get()) << "the use again closes the view";
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::Idle);
 
   player.interactions->ClearGlobalActions();

@@ -120,19 +120,19 @@ TEST_F(SpeedUpTest, AfterTheFadeTheWorldRunsFastBehindTheMenuCamera) {
   SpeedUp();
   EXPECT_FALSE(canvas->enabled()) << "no subtitles over the fast world";
   EXPECT_TRUE(music->musicStingsPaused);
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainMenuCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainMenuCam.get());
   EXPECT_EQ(cameras->currentActiveGameCamDuringMenu.get(), cameras->mainCam.get());
 }
 
 TEST_F(SpeedUpTest, TheMenuCameraGoesOffOnlyToARememberedCamera) {
   cameras->ToggleMainMenuCam(false);
   EXPECT_EQ(log.Errors(), std::vector<std::string>{"SwitchToSelectedCam() ERROR: selectedCameraRef is null!"});
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get()) << "nothing changes";
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainCam.get()) << "nothing changes";
   cameras->ToggleMainMenuCam(true);
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainMenuCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainMenuCam.get());
   EXPECT_FALSE(cameras->mainCam->enabled());
   cameras->ToggleMainMenuCam(false);
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainCam.get());
   EXPECT_FALSE(cameras->mainMenuCam->enabled());
   EXPECT_FALSE(cameras->currentActiveGameCamDuringMenu);
 }
@@ -147,7 +147,7 @@ TEST_F(SpeedUpTest, ThePlayersNextRequestEndsItAndInTheClosetStoryTheClosetCamer
   ASSERT_FALSE(hub->musicWorldAudioEventInstances.empty()) << "the cursor's sound, among the interface sounds";
   EXPECT_EQ(testsupport::Parameter(*hub->musicWorldAudioEventInstances.back(), "trackID"),
             static_cast<float>(TrackID::CursorFastForwardEnd));
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainCam.get());
   EXPECT_TRUE(layout.apartmentManager->closetCameraState);
   EXPECT_FALSE(storyPlayer->willWaitInCloset->state);
   EXPECT_EQ(StateOf(player), S::Idle);

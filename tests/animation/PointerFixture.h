@@ -49,7 +49,7 @@ class PointerTest : public actionstest::ActionsTest {
     cameraObject->transform().SetLocalEulerAngles({90, 0, 0});
     mainCam = cameraObject->AddComponent<engine::Camera>();
     cameras->mainCam = mainCam;
-    cameras->currentCam = mainCam;
+    cameras->currentActiveCam = mainCam;
     timeline = hubObject.AddComponent<Timeline_Manager>();
     hub->timelineManager = timeline;
     fade = hubObject.AddComponent<Fade>();

@@ -49,10 +49,10 @@ TEST_F(HoldTest, DraggingAHeldGunOrKnifeInTheMainViewChoosesItsTarget) {
   EXPECT_FALSE(nav->isChoosingGunTarget);
   engine::GameObject* closeUp = engine::GameObject::Create("CameraSecondary");
   cameras->secondaryCam = closeUp->AddComponent<engine::Camera>();
-  cameras->currentCam = cameras->secondaryCam;
+  cameras->currentActiveCam = cameras->secondaryCam;
   PointerFrame();
   EXPECT_FALSE(nav->isChoosingKnifeTarget) << "not from the close-up camera";
-  cameras->currentCam = mainCam;
+  cameras->currentActiveCam = mainCam;
   nav->secondarySelection = false;
   PointerFrame();
   EXPECT_FALSE(nav->isChoosingKnifeTarget) << "not without a drag";
@@ -134,7 +134,7 @@ TEST_F(GamePadHoldTest, TheBackButtonInACloseUpIdleStopsHim) {
   player.executor->currentPlayerIdle = PlayerActionIdles::UsingStaticObject;
   BackPress();
   EXPECT_TRUE(Walking()) << "not in the close-up";
-  cameras->currentCam = cameras->secondaryCam;
+  cameras->currentActiveCam = cameras->secondaryCam;
   nav->currentHoverCam = cameras->secondaryCam;
   nav->draggedSelectedObject = player.transform();
   BackPress();

@@ -191,7 +191,7 @@ TEST_F(CorrectionTest, TheBathroomVentFromTheMainCameraIsTheCabinet) {
   closeUp->transform().SetPosition({0, 10, 0});
   closeUp->transform().SetLocalEulerAngles({90, 0, 0});
   cameras->secondaryCam = closeUp->AddComponent<engine::Camera>();
-  cameras->currentCam = cameras->secondaryCam;
+  cameras->currentActiveCam = cameras->secondaryCam;
   EXPECT_EQ(HoverOver(vent), &vent->transform()) << "the close-up shows the vent itself";
 }
 

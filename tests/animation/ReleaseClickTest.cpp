@@ -441,9 +441,9 @@ TEST_F(ClickTest, InTheOfficeOnlyTheClockTheBookAndTheFatherAnswerWhileHeHasCont
   timeline->mainMenuCam = menuObject->AddComponent<engine::Camera>();
   Obj* clock = Object("Clock_Office", 2, 2, C::Static, U::Clock);
   ReleaseOn(&clock->transform());
-  EXPECT_EQ(cameras->currentCam.get(), timeline->mainMenuCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), timeline->mainMenuCam.get());
   ReleaseOn(&clock->transform());
-  EXPECT_EQ(cameras->currentCam.get(), mainCam);
+  EXPECT_EQ(cameras->currentActiveCam.get(), mainCam);
 
   Obj* book = Object("Book_Father", 3, 3, C::Static, U::Book);
   storyPlayer->learnedAboutBookQuote = std::make_shared<ActorKnowledge>();

@@ -22,18 +22,18 @@ TEST_F(ProgramTest, ThePlayerSpeedsTimeUpBehindTheMenuCameraUntilHisNextRequest)
   Player_Properties* player = hub->actorPlayerProperties.get();
   auto* executor = player->gameObject().GetComponent<Player_Interactions>();
   // The game camera it returns to: the one drawing, else the main one.
-  engine::Camera* gameCamera = cameras->currentCam ? cameras->currentCam.get() : cameras->mainCam.get();
+  engine::Camera* gameCamera = cameras->currentActiveCam ? cameras->currentActiveCam.get() : cameras->mainCam.get();
   ASSERT_NE(gameCamera, nullptr);
 
   ToolsActions::AddAction(*player->currentActorContent, ActionID::SpeedUpTimeAction);
   ASSERT_TRUE(RunUntil([&] { return hub->worldInteractions->timeScaleCurrent == 15.0f; }, 120));
   EXPECT_EQ(executor->activeActionInteraction.activePlayerAction, PlayerActions::SpeedingUpTime);
-  EXPECT_EQ(cameras->currentCam.get(), cameras->mainMenuCam.get());
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainMenuCam.get());
   EXPECT_TRUE(hub->musicInteractions->musicStingsPaused);
 
   ToolsActions::AddAction(*player->currentActorContent, ActionID::WaitAction, 0.5f, ActionAddType::CancelCurrentActive);
   EXPECT_EQ(hub->worldInteractions->timeScaleCurrent, 1.0f);
-  EXPECT_EQ(cameras->currentCam.get(), gameCamera);
+  EXPECT_EQ(cameras->currentActiveCam.get(), gameCamera);
   EXPECT_FALSE(hub->musicInteractions->musicStingsPaused);
   ASSERT_TRUE(RunUntil([&] { return executor->activeActionInteraction.activePlayerAction == PlayerActions::Waiting; }, 30));
   EXPECT_TRUE(RunUntil([&] { return executor->activeActionInteraction.activePlayerAction == PlayerActions::Idle; }, 60))

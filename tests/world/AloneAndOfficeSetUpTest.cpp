@@ -321,7 +321,7 @@ class OfficeStare : public OfficeSetUp {
 };
 
 TEST_F(OfficeStare, TheStareRisesToItsEndAsTheClockReachesZero) {
-  cameras->currentCam = cameras->mainMenuCam.get();
+  cameras->currentActiveCam = cameras->mainMenuCam.get();
   EXPECT_FLOAT_EQ(At(-60.0f), 0.0f) << "the stare begins at 60 on the 120 scale";
   EXPECT_FLOAT_EQ(office->playerLookingAtWallClockStartTime, 60.0f);
   EXPECT_FLOAT_EQ(At(-30.0f), 60.0f);
@@ -331,13 +331,13 @@ TEST_F(OfficeStare, TheStareRisesToItsEndAsTheClockReachesZero) {
 }
 
 TEST_F(OfficeStare, AStareBeginningAtZeroHasReachedItsEnd) {
-  cameras->currentCam = cameras->mainMenuCam.get();
+  cameras->currentActiveCam = cameras->mainMenuCam.get();
   EXPECT_FLOAT_EQ(At(0.0f), 120.0f);
   EXPECT_TRUE(hub->storyFather->startBackToRealityStory->state);
 }
 
 TEST_F(OfficeStare, MissingTheMomentKeepsTheStareAtZeroForTheRestOfTheLevel) {
-  cameras->currentCam = cameras->mainCam.get();
+  cameras->currentActiveCam = cameras->mainCam.get();
   hub->worldInteractions->timeScaleCurrent = hub->worldInteractions->timeScaleSlow;
   EXPECT_FLOAT_EQ(At(-10.0f), 0.0f);
   EXPECT_FALSE(office->missedBackToReality) << "not yet past 0";
@@ -345,7 +345,7 @@ TEST_F(OfficeStare, MissingTheMomentKeepsTheStareAtZeroForTheRestOfTheLevel) {
       << "the slow motion ends";
   EXPECT_FLOAT_EQ(At(1.0f), 0.0f);
   EXPECT_TRUE(office->missedBackToReality);
-  cameras->currentCam = cameras->mainMenuCam.get();
+  cameras->currentActiveCam = cameras->mainMenuCam.get();
   EXPECT_FLOAT_EQ(At(2.0f), 0.0f);
   EXPECT_FALSE(office->playerLookingAtWallClock);
   EXPECT_FALSE(hub->storyFather->startBackToRealityStory->state);

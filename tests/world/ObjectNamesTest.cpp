@@ -179,7 +179,7 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
     SCOPED_TRACE(c.name);
     c.object->doorProperties.doorState = c.state;
     hub->storyPlayer->hiddenInCloset->state = c.hidden;
-    cameras->currentCam = c.active;
+    cameras->currentActiveCam = c.active;
     player.interactions->currentPlayerIdle = c.idle;
     content.currentTask = c.onStoryTask ? hideTask : content.IdleTask;
     ToolsScenes::activeSceneType = c.scene;
@@ -188,7 +188,7 @@ TEST_F(ObjectNames, TheClosedClosetDoorReadsAsTheBlindsWhileThePlayerHidesBehind
   door->doorProperties.location = Manager::currentLocation::Bedroom;
   door->doorProperties.doorState = D::Closed;
   content.currentTask = content.IdleTask;
-  cameras->currentCam = main;
+  cameras->currentActiveCam = main;
   ToolsScenes::activeSceneType = SceneType::Apartment;
   EXPECT_EQ(GetObjectName(&door->transform(), N::UIDisplay), name) << "a closet door outside the closet";
   player.properties->currentActorContent = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Post-processing as state: a profile (a shared asset) holds each effect's
-// switch and settings; a camera's PostProcessingBehaviour names the profile
+// switch and settings; a camera's CameraPostProcessing names the profile
 // it uses. Nothing is applied to the drawing.
 #include <memory>
 #include <string>
@@ -186,7 +186,7 @@ class PostProcessingProfile {
 
 // On a camera: the profile it post-processes with (shared: changing the
 // profile changes it for every camera that uses it).
-class PostProcessingBehaviour : public Component {
+class CameraPostProcessing : public Component {
  public:
   std::shared_ptr<PostProcessingProfile> profile;
   // Temporal effects (anti-aliasing history, motion blur) forget the past.

@@ -1,5 +1,6 @@
 #include "engine/rendering/RenderingComponentTypes.h"
 
+#include "engine/rendering/CameraEffects.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/PostProcessing.h"
@@ -56,7 +57,16 @@ void RegisterRenderingComponentTypes() {
       .Field<ShadowCastingMode>("shadowCastingMode", &SkinnedMeshRenderer::shadowCastingMode)
       .Field<bool>("receiveShadows", &SkinnedMeshRenderer::receiveShadows)
       .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-  registry.Register<PostProcessingBehaviour>("PostProcessingBehaviour");
+  registry.Register<CameraPostProcessing>("CameraPostProcessing");
+  registry.Register<VideoTapeEffect>("VideoTapeEffect").Field("intensity", &VideoTapeEffect::intensity);
+  registry.Register<AmbientOcclusionEffect>("AmbientOcclusionEffect")
+      .Field("intensity", &AmbientOcclusionEffect::intensity)
+      .Field("radius", &AmbientOcclusionEffect::radius);
+  registry.Register<VolumetricLightCamera>("VolumetricLightCamera")
+      .Field("resolution", &VolumetricLightCamera::resolution)
+      .Field("sampleCount", &VolumetricLightCamera::sampleCount)
+      .Field("directionalSampleCount", &VolumetricLightCamera::directionalSampleCount);
+  registry.Register<VolumetricLightImageEffect>("VolumetricLightImageEffect");
 }
 
 }  // namespace engine

@@ -299,7 +299,14 @@ void DrawCameraView(const Camera& camera, RenderTarget& target) {
   std::vector<const Collider*> moving;
   for (const Collider* c : FindObjectsOfType<Collider>()) {
     if (!c->isActiveAndEnabled() || c->isTrigger || Culled(camera, c->gameObject()) || partOfActor(*c)) continue;
-    (c->attachedRigidbody() ? moving : fixed).push_back(c);
+    if (c->attachedRigidbody()) {
+      moving.push_back(c);
+      continue;
+    }
+    // Geometry that only casts shadows (a ceiling seen from above) is not drawn.
+    const Renderer* own = c->GetComponent<Renderer>();
+    if (own && own->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+    fixed.push_back(c);
   }
 
   // Floors, then walls over them: the higher a thing, the later it draws.

@@ -4,7 +4,8 @@
 // the pixel where the drawing shows it, so the pointer's rays meet what is
 // drawn under them.
 //   - static geometry (colliders without a rigid body): floors and walls as
-//     filled shapes, lowest first, walls being the taller ones;
+//     filled shapes, lowest first, walls being the taller ones; one whose own
+//     renderer casts shadows only is left out, as such renderers are;
 //   - moving objects as the outlines of their colliders, renderers without a
 //     collider as the outline of their bounds, both with their names;
 //   - navigation agents (the actors) as discs with a line along their facing;

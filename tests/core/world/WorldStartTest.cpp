@@ -40,7 +40,7 @@ class StartTest : public WorldTest {
     p.apartmentAloneCreditsComplete = std::make_shared<ActorKnowledge>("apartmentAloneCreditsComplete");
     World_Interactions::seams().onGoingDayWorldSetup = [this](Manager&) { ++ongoingDaySetups; };
     hub->timelineManager->currentSequence = TimelineSequences::None;
-    hub->cameraController->currentCam = nullptr;
+    hub->cameraController->currentActiveCam = nullptr;
   }
 
   // The properties set to true, by name.
@@ -87,7 +87,7 @@ TEST_P(WorldStartTable, EachCaseActsOnceAndClearsTheRequest) {
   EXPECT_EQ(ongoingDaySetups, c.then == Then::OngoingDay ? 1 : 0);
   const bool started = c.then == Then::StartScene;
   EXPECT_EQ(SetProperties(), started ? std::vector<std::string>{"startElevatorStory"} : std::vector<std::string>{});
-  EXPECT_EQ(hub->cameraController->currentCam.get(), started ? hub->cameraController->mainCam.get() : nullptr);
+  EXPECT_EQ(hub->cameraController->currentActiveCam.get(), started ? hub->cameraController->mainCam.get() : nullptr);
   const bool menu = c.then == Then::MainMenu;
   EXPECT_EQ(world->showingMainMenu, menu);
   EXPECT_EQ(world->inMenuPaused, menu);
@@ -159,7 +159,7 @@ TEST_F(StartTest, APlainLoadInDebugModeOrPastTheTitleMenuStartsTheScene) {
   hub->debugMode = false;
   RequestWorldStart(TimelineSequences::None);
   EXPECT_EQ(SetProperties(), std::vector<std::string>{"startElevatorStory"});
-  EXPECT_EQ(hub->cameraController->currentCam.get(), hub->cameraController->mainCam.get());
+  EXPECT_EQ(hub->cameraController->currentActiveCam.get(), hub->cameraController->mainCam.get());
 }
 
 TEST_F(StartTest, TheAloneCreditsGrantTheirFactAndSaveOnlyTheFirstTime) {
@@ -202,7 +202,7 @@ TEST_P(OpeningStory, StartActiveSceneSetsOneStartProperty) {
   world->StartActiveScene(false);
   const std::string expected = c.property;
   EXPECT_EQ(SetProperties(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
-  EXPECT_EQ(hub->cameraController->currentCam, nullptr);
+  EXPECT_EQ(hub->cameraController->currentActiveCam, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
