@@ -169,6 +169,32 @@ TEST_F(SceneDrawingTest, CullingMaskHidesALayer) {
   EXPECT_EQ(Draw().AtPoint(cam->WorldToScreenPoint({1, 0.3f, 1})), kRed);
 }
 
+// A ceiling over the floor is drawn while it casts shadows and is drawn;
+// casting shadows only, it leaves the floor in view.
+TEST_F(SceneDrawingTest, StaticGeometryCastingShadowsOnlyIsLeftOut) {
+  MakeFloor();
+  Camera* cam = MakeCamera({0, 12, 0.001f}, {0, 0, 0});
+  GameObject* ceiling = GameObject::Create("Ceiling");
+  ceiling->transform().SetPosition({0, 2.6f, 0});
+  ceiling->AddComponent<BoxCollider>()->SetSize({4, 0.1f, 4});
+  auto* renderer = ceiling->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(Colored(kRed));
+  const Vector3 under = cam->WorldToScreenPoint({0.5f, 0.0f, 0.5f});
+  for (auto [mode, drawn] : {std::pair{ShadowCastingMode::On, true}, std::pair{ShadowCastingMode::TwoSided, true},
+                             std::pair{ShadowCastingMode::Off, true}, std::pair{ShadowCastingMode::ShadowsOnly, false}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    renderer->shadowCastingMode = mode;
+    EXPECT_EQ(Draw().AtPoint(under), drawn ? kRed : kFloorGrey);
+  }
+  // A renderer below it is not its own: the ceiling shows in the default colour.
+  renderer->shadowCastingMode = ShadowCastingMode::On;
+  DestroyImmediate(renderer);
+  GameObject* mesh = GameObject::Create("Mesh");
+  mesh->transform().SetParent(&ceiling->transform(), false);
+  mesh->AddComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+  EXPECT_NE(Draw().AtPoint(under), kFloorGrey);
+}
+
 TEST_F(SceneDrawingTest, LetterboxedCamerasLeaveBlackBars) {
   MakeFloor();
   Camera* cam = MakeCamera({0, 12, 0.001f}, {0, 0, 0});
