@@ -36,8 +36,8 @@ const std::vector<Waypoint>& ApartmentWaypoints() {
       {"waypointFindHeIsTheKillerStanding_Player", {1.2, 0, -1.8}, 90},
       {"waypointFindHeIsTheKillerStanding_Cop", {2.4, 0, -1.0}, -90},
       {"waypointFindHeIsTheKillerStanding_Wife", {0.4, 0, -0.6}, 90}, {"waypointMakeLoveWife", {-2.8, 0, 1.6}, -90},
-      {"waypointMakeLovePlayer", {-2.8, 0, -0.6}, -90},
-      {"hotspotCloset", {5.9, 0, 2.6}, 0}, {"hotspotBedroom", {-3.0, 0, -1.5}, 0},
+      {"waypointMakeLovePlayer", {-2.8, 0, -0.6}, -90}, {"hotspotEntry", {3.0, 0, -3.8}, 0},
+      {"hotspotCloset", {5.9, 0, 2.6}, 0}, {"hotspotOutside", {1.5, 0, -6.8}, 0}, {"hotspotBedroom", {-3.0, 0, -1.5}, 0},
       {"hotspotBathroom", {-3.5, 0, -3.4}, 0}};
   return w;
 }
@@ -257,7 +257,8 @@ Node AssetManager(const std::string& component, Json fields) {
 Json WaypointRefs(const std::vector<Waypoint>& list) {
   Json f = Json::object();
   for (const Waypoint& w : list) f[w.name] = std::string("WAYPOINTS/") + w.name;
-  // The entry and outside rooms are the rooms themselves: the camera follows their targets.
+  // The managers' entry and outside rooms are the rooms themselves (the camera
+  // follows their targets); the markers of those names stay as points in them.
   f["hotspotEntry"] = "Hotspot_Kitchen";
   f["hotspotOutside"] = "Hotspot_Outside";
   return f;
@@ -533,7 +534,9 @@ std::string ApartmentAloneScene() {
   std::vector<Node> roots;
   const std::vector<Waypoint> waypoints{{"waypointHouseEntry", {3.0, 0, -4.3}, 0},
                                         {"waypointElevatorStart", {-13.2, 0, -6.4}, 90},
-                                        {"waypointPlayerStart", {2.6, 0, -1.0}, 0}};
+                                        {"waypointPlayerStart", {2.6, 0, -1.0}, 0},
+                                        {"hotspotEntry", {3.0, 0, -3.8}, 0},
+                                        {"hotspotOutside", {1.5, 0, -6.8}, 0}};
   Json m{{"doorFront", "Door_Front"}, {"doorBathroom", "Door_Bathroom"}, {"doorBedroom", "Door_Bedroom"},
          {"doorCloset", "Door_Closet"}, {"doorElevator", "Door_Elevator"},
          {"objPocketWatch", "Vent_Bathroom/Slot_01/Watch"}, {"objVent_Bathroom", "Vent_Bathroom"},

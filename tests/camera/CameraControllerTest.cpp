@@ -26,6 +26,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CameraEffects.h"
 #include "engine/rendering/PostProcessing.h"
+#include "engine/rendering/QualitySettings.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/time/Time.h"
 #include "narrative/ActorContent.h"
@@ -519,6 +520,29 @@ TEST_F(CameraControllerTest, VolumetricLightOnlyAtTheHighestQualityLevel) {
   if (cams->mainMenuCam) {
     EXPECT_FALSE(cams->mainMenuCam->GetComponent<engine::VolumetricLightCamera>());
   }
+}
+
+TEST_F(CameraControllerTest, TheLowQualityLevelGoesWithoutAmbientOcclusion) {
+  const int low = engine::QualitySettings::IndexOf("Low");
+  const int before = engine::QualitySettings::GetQualityLevel();
+  ASSERT_GE(low, 0);
+  auto occlusionOn = [this](std::size_t i) {
+    auto* effect = cams->allCams[i] ? cams->allCams[i]->GetComponent<engine::AmbientOcclusionEffect>() : nullptr;
+    return effect && effect->enabled();
+  };
+  ASSERT_EQ(cams->allCams.size(), 4u);
+  for (int level : {low == 0 ? 1 : 0, low}) {
+    SCOPED_TRACE(level);
+    for (auto& object : cams->allCams)
+      if (object)
+        if (auto* effect = object->GetComponent<engine::AmbientOcclusionEffect>()) effect->SetEnabled(true);
+    engine::QualitySettings::SetQualityLevel(level);
+    cams->dampTime = 0.1f;
+    cams->Start();
+    EXPECT_FLOAT_EQ(cams->dampTime, 0.8f);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(occlusionOn(i), level != low) << i;
+  }
+  engine::QualitySettings::SetQualityLevel(before);
 }
 
 TEST_F(CameraControllerTest, CeilingsCastShadowsOnlyFromAbove) {
