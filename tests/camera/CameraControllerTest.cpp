@@ -582,6 +582,8 @@ TEST_F(CameraControllerTest, TurningAllCamerasOffForgetsTheActiveOnes) {
     }
   EXPECT_TRUE(cams->IsMainReferenceCamera(cams->mainCam.get()));
   EXPECT_TRUE(cams->IsMainReferenceCamera(cams->searchActorCam.get()));
+  ASSERT_TRUE(cams->mainMenuCam);
+  EXPECT_TRUE(cams->IsMainReferenceCamera(cams->mainMenuCam.get()));
   EXPECT_FALSE(cams->IsMainReferenceCamera(cams->secondaryCam.get()));
   EXPECT_FALSE(cams->IsMainReferenceCamera(nullptr));
 }
