@@ -504,6 +504,43 @@ TEST_F(CameraControllerTest, TheVideoTapeShowsInFastTimeAndWhilePaused) {
   world->timeScaleCurrent = world->timeScaleDefault;
 }
 
+TEST_F(CameraControllerTest, TheCloseUpFollowsTheHeldObjectAndRidesWithTheElevator) {
+  auto* executor = player->GetComponent<Player_Interactions>();
+  ASSERT_TRUE(executor && cams->headCamRef && apartment->cameraElevator);
+  engine::GameObject* held = engine::GameObject::Create("Held");
+  held->transform().SetPositionAndRotation({1.0f, 1.2f, 2.0f}, engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  cams->SwitchToSelectedCamImmediately(cams->secondaryCam.get());
+  cams->activeSecondaryCamRef = cams->headCamRef.get();
+  executor->currentPlayerIdleObject = &held->transform();
+  executor->currentPlayerIdle = PlayerActionIdles::ObservePickUpObject;
+  executor->activeActionInteraction.activePlayerAction = PlayerActions::Idle;
+  cams->Update();
+  const engine::Transform& closeUp = cams->secondaryCam->transform();
+  EXPECT_LT((closeUp.position() - engine::Vector3(1.0f, 1.5f, 2.0f)).magnitude(), 1e-4f);
+  EXPECT_LT((closeUp.forward() - engine::Vector3::down).magnitude(), 1e-4f) << "looking down on it";
+  EXPECT_LT((closeUp.up() + held->transform().forward()).magnitude(), 1e-4f);
+  // Not while the player is busy with another action.
+  executor->activeActionInteraction.activePlayerAction = PlayerActions::StopObservePickUpObject;
+  held->transform().SetPosition({3.0f, 1.2f, 2.0f});
+  cams->Update();
+  EXPECT_LT((closeUp.position() - engine::Vector3(1.0f, 1.5f, 2.0f)).magnitude(), 1e-4f);
+  executor->activeActionInteraction.activePlayerAction = PlayerActions::Idle;
+  executor->currentPlayerIdleObject = nullptr;
+  executor->currentPlayerIdle = PlayerActionIdles::Idle;
+
+  // Showing the elevator's camera, the close-up rides with it.
+  cams->activeSecondaryCamRef = apartment->cameraElevator.get();
+  apartment->cameraElevator->transform().SetPosition({-13.0f, 2.0f, -7.0f});
+  cams->LateUpdate();
+  EXPECT_EQ(closeUp.position(), apartment->cameraElevator->transform().position());
+  EXPECT_TRUE(closeUp.rotation() == apartment->cameraElevator->transform().rotation());
+  // Another reference camera is not copied.
+  cams->activeSecondaryCamRef = cams->headCamRef.get();
+  apartment->cameraElevator->transform().SetPosition({-12.0f, 2.0f, -7.0f});
+  cams->LateUpdate();
+  EXPECT_NE(closeUp.position(), apartment->cameraElevator->transform().position());
+}
+
 TEST_F(CameraControllerTest, VolumetricLightOnlyAtTheHighestQualityLevel) {
   if (!Manager::currentGamePrefs) Manager::currentGamePrefs = std::make_shared<GamePrefs>();
   std::vector<engine::Camera*> cameras = {cams->mainCam.get(), cams->secondaryCam.get(), cams->searchActorCam.get()};
