@@ -239,6 +239,18 @@ TEST_F(CameraCutTest, KitchenToBedroomCutsInTheFirstFrame) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(CameraCutTest, OnlyTheApartmentScenesManagerAppliesTheRoom) {
+  // The same rooms taken for another level's: the cut happens, the apartment's manager stays out of it.
+  ToolsScenes::activeSceneType = SceneType::Office;
+  cams->MoveMainCameraImmediately(bedroom.get());
+  EXPECT_EQ(cams->transform().position(), TargetAtRigHeight(*bedroom));
+  EXPECT_TRUE(announced.empty());
+  ToolsScenes::activeSceneType = SceneType::Apartment;
+  cams->MoveMainCameraImmediately(kitchen.get());
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0].first, Location::Kitchen);
+}
+
 TEST_F(CameraCutTest, NoCutWhileTheCloseUpShowsATransitionRunsOrALevelLoads) {
   struct Case {
     const char* what;

@@ -18,6 +18,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/rendering/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
 
@@ -137,6 +139,27 @@ TEST(QualityAssetFiles, AProfileReadsItsSettingsByPath) {
   EXPECT_EQ(profile->Settings()[1].setting.path, "Quality/Glow_Missing");
   EXPECT_EQ(log.Errors().size(), 1u);
   EXPECT_EQ(Kestrune::LoadQualityAsset<GlowProfile>("Quality/Nothing_Here"), nullptr);
+}
+
+TEST(QualityAssetFiles, AnAdjusterNamesAProfilePerSettingInItsFields) {
+  engine::Runtime runtime(engine::RuntimeConfig{.contentDir = GAME_TEST_FIXTURES});
+  auto type = engine::ComponentRegistry::Instance().Register<GlowAdjuster>("GlowAdjuster");
+  GlowAdjuster::RegisterProfileFields(type);
+  engine::LogCapture log;
+  engine::GameObject* object = engine::Instantiate(engine::Resources::Load("Prefabs/Glow_Light"));
+  ASSERT_NE(object, nullptr);
+  const GlowAdjuster* adjuster = object->GetComponent<GlowAdjuster>();
+  ASSERT_NE(adjuster, nullptr);
+  const std::vector<const QualityAsset<GlowProfile>*> fields = {
+      &adjuster->defaultSetting, &adjuster->desktopHigh,  &adjuster->desktopLow,     &adjuster->mobileHigh,
+      &adjuster->mobileMid,      &adjuster->mobileLow,    &adjuster->xboxOne,        &adjuster->xboxOneX,
+      &adjuster->xboxOneX4K,     &adjuster->scarlett,     &adjuster->scarlett4K,     &adjuster->switchDocked,
+      &adjuster->switchUndocked, &adjuster->ps4Base,      &adjuster->ps4Neo,         &adjuster->ps5};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i]->path, "Quality/Glow_Profile") << i;
+    ASSERT_NE(fields[i]->get(), nullptr) << i;
+    EXPECT_EQ(fields[i]->get()->Default()->name, "dim") << i;
+  }
 }
 
 // ---- conditions and events on the authored apartment

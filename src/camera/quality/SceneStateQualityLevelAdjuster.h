@@ -4,6 +4,7 @@
 // every camera change the scene managers announce, every light switch change
 // and every change of the platform's quality.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "camera/quality/QualityAsset.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 class Camera;
@@ -92,26 +94,21 @@ class SceneStateQualityLevelAdjuster : public SceneStateQualityAdjusterBase, pub
     return profile->Default();
   }
 
-  // Registers the 16 profile fields for scene and template files.
-  template <class Registration>
-  static Registration& RegisterProfileFields(Registration& registration) {
+  // Registers the 16 profile fields of a concrete adjuster for scene and
+  // template files, each a profile's resource path.
+  template <class Derived>
+  static engine::ComponentTypeBuilder<Derived>& RegisterProfileFields(engine::ComponentTypeBuilder<Derived>& type) {
     using A = SceneStateQualityLevelAdjuster;
-    return registration.Field("defaultSetting", &A::defaultSetting)
-        .Field("desktopHigh", &A::desktopHigh)
-        .Field("desktopLow", &A::desktopLow)
-        .Field("mobileHigh", &A::mobileHigh)
-        .Field("mobileMid", &A::mobileMid)
-        .Field("mobileLow", &A::mobileLow)
-        .Field("xboxOne", &A::xboxOne)
-        .Field("xboxOneX", &A::xboxOneX)
-        .Field("xboxOneX4K", &A::xboxOneX4K)
-        .Field("scarlett", &A::scarlett)
-        .Field("scarlett4K", &A::scarlett4K)
-        .Field("switchDocked", &A::switchDocked)
-        .Field("switchUndocked", &A::switchUndocked)
-        .Field("ps4Base", &A::ps4Base)
-        .Field("ps4Neo", &A::ps4Neo)
-        .Field("ps5", &A::ps5);
+    using Member = QualityAsset<TProfile> Derived::*;
+    const std::pair<const char*, QualityAsset<TProfile> A::*> fields[] = {
+        {"defaultSetting", &A::defaultSetting}, {"desktopHigh", &A::desktopHigh},   {"desktopLow", &A::desktopLow},
+        {"mobileHigh", &A::mobileHigh},         {"mobileMid", &A::mobileMid},       {"mobileLow", &A::mobileLow},
+        {"xboxOne", &A::xboxOne},               {"xboxOneX", &A::xboxOneX},         {"xboxOneX4K", &A::xboxOneX4K},
+        {"scarlett", &A::scarlett},             {"scarlett4K", &A::scarlett4K},     {"switchDocked", &A::switchDocked},
+        {"switchUndocked", &A::switchUndocked}, {"ps4Base", &A::ps4Base},           {"ps4Neo", &A::ps4Neo},
+        {"ps5", &A::ps5}};
+    for (const auto& [name, member] : fields) type.Field(name, static_cast<Member>(member));
+    return type;
   }
 };
 
