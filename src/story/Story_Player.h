@@ -134,8 +134,6 @@ class Story_Player : public engine::Component {
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;
-  // The first evening's intro ends with the key in the door's lock.
-  bool introUsingKeyLockOnDoor = false;
   // The elevator doors closed behind the player at the start of the evening.
   bool introClosingElevatorDoors = false;
   // The pocket watch's rings as set before a wipe of his knowledge.
