@@ -118,24 +118,24 @@
   X(knifeAttack_Wife_02_End, 107) \
   X(knifeAttack_Wife_03_End, 108) \
   X(knifeAttack_Wife_04_End, 109) \
-  X(ActorLine_110, 110) \
-  X(ActorLine_111, 111) \
-  X(ActorLine_112, 112) \
-  X(ActorLine_113, 113) \
-  X(ActorLine_114, 114) \
-  X(ActorLine_115, 115) \
-  X(ActorLine_116, 116) \
-  X(ActorLine_117, 117) \
-  X(ActorLine_118, 118) \
-  X(ActorLine_119, 119) \
-  X(ActorLine_120, 120) \
-  X(ActorLine_121, 121) \
-  X(ActorLine_122, 122) \
-  X(ActorLine_123, 123) \
-  X(ActorLine_124, 124) \
-  X(ActorLine_125, 125) \
-  X(ActorLine_126, 126) \
-  X(ActorLine_127, 127) \
+  X(firstDayInside, 110) \
+  X(restartFirstTime, 111) \
+  X(notFallAsleep, 112) \
+  X(notFallAsleepCop, 113) \
+  X(waitInCloset01, 114) \
+  X(waitInCloset02, 115) \
+  X(waitInCloset03, 116) \
+  X(callWifeToStab, 117) \
+  X(startDialogWife_Busy, 118) \
+  X(proveRestartThunder_WaitForIt, 119) \
+  X(proveRestartThunder_Default, 120) \
+  X(proveRestartThunder_LessMinute, 121) \
+  X(proveRestartThunder_LessHalfMinute, 122) \
+  X(proveRestartThunder_AnySecond, 123) \
+  X(proveRestart_alreadyUsedWatch, 124) \
+  X(proveRestart_alreadyUsedStorm, 125) \
+  X(proveRestart_alreadyUsedPresent, 126) \
+  X(proveRestart_wifePhone, 127) \
   X(ActorLine_128, 128) \
   X(ActorLine_129, 129) \
   X(ActorLine_130, 130) \

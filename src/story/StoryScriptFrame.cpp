@@ -7,6 +7,8 @@
 #include "engine/objects/GameObject.h"
 #include "world/Hotspot.h"
 #include "narrative/ActorContent.h"
+#include "narrative/ActorTask.h"
+#include "narrative/Task_Manager.h"
 
 namespace StoryScriptFrame {
 
@@ -33,6 +35,31 @@ void PlaceInElevator(Player_Properties* properties) {
   room->location = Manager::currentLocation::Elevator;
   room->name = "Elevator";
   properties->currentHotspot = room;
+}
+
+ActorTask* CurrentTask(const Player_Properties* properties) {
+  ActorContent* content = properties ? properties->currentActorContent : nullptr;
+  return content ? content->currentTask.get() : nullptr;
+}
+
+int CurrentStep(const Player_Properties* properties) {
+  const ActorTask* task = CurrentTask(properties);
+  return task ? task->step : 0;
+}
+
+void NextStep(const Player_Properties* properties) {
+  if (ActorTask* task = CurrentTask(properties)) task->step += 1;
+}
+
+void SetStep(const Player_Properties* properties, int step) {
+  if (ActorTask* task = CurrentTask(properties)) task->step = step;
+}
+
+void Complete(const Player_Properties* properties) {
+  Manager* hub = Manager::FindHub();
+  ActorContent* content = properties ? properties->currentActorContent : nullptr;
+  if (ActorTask* task = CurrentTask(properties)) task->isComplete = true;
+  if (hub && hub->taskManager && content) hub->taskManager->TaskComplete(*content);
 }
 
 }  // namespace StoryScriptFrame

@@ -9,6 +9,8 @@
 
 class Player_Interactions;
 class Player_Properties;
+struct ActorContent;
+struct ActorTask;
 
 namespace StoryScriptFrame {
 
@@ -23,6 +25,14 @@ bool ActorRuns(const Player_Properties* properties);
 bool ActorRunsUnpaused(const Player_Properties* properties);
 // The officer and the father start each level in the elevator.
 void PlaceInElevator(Player_Properties* properties);
+
+// The task bodies' own step counter of the actor's current task: 0 when none
+// runs; Complete hands the task back to the task engine.
+ActorTask* CurrentTask(const Player_Properties* properties);
+int CurrentStep(const Player_Properties* properties);
+void NextStep(const Player_Properties* properties);
+void SetStep(const Player_Properties* properties, int step);
+void Complete(const Player_Properties* properties);
 
 // Makes each script-made property anew, named by its field, state false, and
 // adds it to the actor's custom list when there is one.

@@ -49,14 +49,16 @@ class Story_Father : public engine::Component {
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
-  void DoIdleTask() {}
+  // ---- task bodies, bound by name ("Do" + the graph's task name)
+#define STORY_FATHER_DECLARE_TASK(name) void name();
+  STORY_FATHER_TASKS(STORY_FATHER_DECLARE_TASK)
+#undef STORY_FATHER_DECLARE_TASK
 
   void Update() override;
   void ResetCustomScriptVariables() { tomasHasControl = false; }
 
-  // The story's reaction to an attack the actor's body took; its attack
-  // rules come with the script's reactions.
-  void DoAttackedResult(DamageType /*attackedResult*/) {}
+  // Shot or stabbed by the player: the graph hears of it.
+  void DoAttackedResult(DamageType attackedResult);
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }

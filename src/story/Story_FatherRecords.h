@@ -27,3 +27,15 @@
   X(TomasReplyToFatherStory) \
   X(ShortWaitForTomasReplyStory) \
   X(BackToRealityStory)
+
+// The task bodies of the graph, bound by name.
+#define STORY_FATHER_TASKS(X) \
+  X(DoIdleTask) \
+  X(DoInterrogateTomasOffice) \
+  X(DoWaitForTomasReply) \
+  X(DoWaitForBookQuoteReply) \
+  X(DoShortWaitForTomasReply) \
+  X(DoTomasReplyToFather) \
+  X(DoUseRevolver) \
+  X(DoKilledByTomas) \
+  X(DoBackToReality)

@@ -5,6 +5,7 @@
 #include "animation/Player_Properties.h"
 #include "story/StoryScriptFrame.h"
 #include "core/Manager.h"
+#include "core/Utilities.h"
 #include "engine/core/StringCompare.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -66,22 +67,6 @@ void Story_Player::BuildActorTrophyList(std::vector<ActorKnowledge>& knowledgeLi
   SortByName(knowledgeList);
 }
 
-StoryScriptRegistry& Story_Player::GetStoryScriptRegistry() {
-  if (registry_) return *registry_;
-  registry_ = std::make_unique<StoryScriptRegistry>("Story_Player");
-  auto& r = *registry_;
-  r.buildActorKnowledge = [this](ActorKnowledgeList& list) { BuildActorKnowledge(list); };
-  r.buildActorTrophyList = [this](ActorKnowledgeList& list) { BuildActorTrophyList(list); };
-#define STORY_PLAYER_REGISTER_PROPERTY(name) r.AddProperty(#name, name);
-  STORY_PLAYER_PROPERTIES(STORY_PLAYER_REGISTER_PROPERTY)
-#undef STORY_PLAYER_REGISTER_PROPERTY
-#define STORY_PLAYER_REGISTER_STORY(name) r.AddStory(#name, name);
-  STORY_PLAYER_STORIES(STORY_PLAYER_REGISTER_STORY)
-#undef STORY_PLAYER_REGISTER_STORY
-  r.AddTask("DoIdleTask", [this] { DoIdleTask(); });
-  return r;
-}
-
 void Story_Player::InitializeScript(SceneLoadType loadType) {
   if (loadType == SceneLoadType::SceneLoaded) {
     manager = Manager::FindHub();
@@ -116,29 +101,24 @@ void Story_Player::GenerateCustomProperties() {
 }
 
 void Story_Player::ResetCustomVariables() {
+  proveRestartItemsList.clear();
+  contactList.clear();
   currentProveRestartItem = nullptr;
+  targetKnifeAttackWaypoint = nullptr;
+  closestBedTarget = nullptr;
+  gunShot.reset();
 }
 
 bool Story_Player::RulesRunThisFrame() const { return StoryScriptFrame::ActorRuns(playerProperties.get()); }
 
-void Story_Player::Update() {
-  if (manager) manager->AutomaticallyCloseOpenElevatorDoors();
-  if (!RulesRunThisFrame()) return;
-  ActorKnowledgeManager();
-}
-
-void Story_Player::CallPhoneContact(const Phone_Manager::Contact& contact) {
+void Story_Player::ExecuteSelectedContactListNumber(const Phone_Manager::Contact& contact) {
   Phone_Interactions* phone = displayContactListPhone.get();
-  if (!phone) return;
+  if (!phone) {
+    Utilities::LogError("ExecuteSelectedContactListNumber(" + contact.phoneNumber + ") ERROR: no phone shows the contacts!");
+    return;
+  }
   if (phone->inputNumber) phone->inputNumber->SetText(contact.phoneNumber);
   phone->DialNumber();
-}
-
-void Story_Player::ProveRestart(engine::Transform* selectedObject) {
-  currentProveRestartItem = selectedObject;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
-  if (Player_Interactions* player = hub ? Player_Interactions::Of(hub->actorPlayer.get()) : nullptr)
-    player->StopAllActions();
 }
 
 void Story_Player::TriggerTrophyPaintingKnowledge(Obj_Properties_Class* painting) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/PlayerActionAnims.h"
 #include "animation/DamageType.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
@@ -90,7 +91,6 @@ class Story_Player : public engine::Component {
   // The members the player's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
-  void DoIdleTask() {}
 
   // The loop ends with that restart kind: the chain waits for the camera and
   // the player's fall, counts the day, saves and opens the next loop. A second
@@ -114,23 +114,37 @@ class Story_Player : public engine::Component {
   // The player looks at a painting: its first piece shown gives that piece's trophy.
   void TriggerTrophyPaintingKnowledge(Obj_Properties_Class* painting);
 
-  // The player ends an idle moment of the wife; her idle moments come with her script.
-  void InterruptIdleMoment() {}
+  // The player ends an idle moment of the wife: she ends it, and his story hears of it.
+  void InterruptIdleMoment();
+  // Once a loop: unless he is busy, hidden, cuffed or attacking, he reacts to
+  // the officer cuffing the wife.
+  void ReactToWifeBeingHandcuffed();
   // The phone contacts the player has learned, in the order learned.
   std::vector<std::shared_ptr<Phone_Manager::Contact>> contactList;
   // The phone whose screen shows the contact list on the dialogue canvas.
   engine::Ref<Phone_Interactions> displayContactListPhone;
   // A contact chosen from that list: its number goes into the phone, which dials it.
-  void CallPhoneContact(const Phone_Manager::Contact& contact);
+  void ExecuteSelectedContactListNumber(const Phone_Manager::Contact& contact);
+  // The phone's input field of the key pad, where a chosen number goes.
+  int informerInputID = 0;
+  // The bed side he lies down on to sleep.
+  engine::Ref<engine::Transform> closestBedTarget;
 
   // The floor spot where the wife lies when the player attacks her with the knife.
   engine::Ref<Floor_Reference> targetKnifeAttackWaypoint;
 
   // The object the player showed the wife to prove the restart.
   engine::Ref<engine::Transform> currentProveRestartItem;
-  // The chosen object becomes the proof item and the player's actions stop;
-  // the wife's answer comes with her proof task.
+  // The objects she already answered as no proof, so a second try says so.
+  std::vector<engine::Ref<engine::Transform>> proveRestartItemsList;
+  // The chosen object becomes the proof item, the player's actions stop and
+  // he offers it as a proof: the thunder's countdown while she waits for it,
+  // else the object's own dialogue.
   void ProveRestart(engine::Transform* selectedObject);
+  // The reaction clip of a later loop's welcome home for that restart kind.
+  PlayerActionAnims GetRestartReactionAnim(const std::shared_ptr<ActorKnowledge>& restartKind) const;
+  // One guide hint at most per loop; the first row that holds takes it.
+  void ManageGuideHints();
 
   // The hallway tutorial runs; set by the player's story.
   bool inTutorialMode = false;
@@ -145,21 +159,32 @@ class Story_Player : public engine::Component {
   // player's rules while his content is active (no pause test).
   void Update() override;
   bool RulesRunThisFrame() const;
-  void ActorKnowledgeManager() {}
+  // The rules, in order; an ending rule ends the frame's rules.
+  void ActorKnowledgeManager();
   // Each script-made property anew, state false, into the actor's custom list.
   void GenerateCustomProperties();
   // The working variables back to their start values.
   void ResetCustomVariables();
 
-  // The story's reaction to an attack the actor's body took; its attack
-  // rules come with the script's reactions.
-  void DoAttackedResult(DamageType /*attackedResult*/) {}
+  // The hit the player's body took ends the day by its kind.
+  void DoAttackedResult(DamageType attackedResult);
+
+  // ---- task bodies, bound by name ("Do" + the graph's task name)
+#define STORY_PLAYER_DECLARE_TASK(name) void name();
+  STORY_PLAYER_TASKS(STORY_PLAYER_DECLARE_TASK)
+#undef STORY_PLAYER_DECLARE_TASK
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
   bool isInitialized() const { return initialized_; }
 
  private:
+  void ClosetRule(Manager* hub, bool actionKeyPressed);
+  // Of the knife-attack spots free near him, those not under the wife; the
+  // one he reaches facing it best.
+  Floor_Reference* ChooseKnifeAttackWaypoint(Manager* hub) const;
+  // The no-proof answer names the object: its second line is the object's own.
+  void SetNullProofLine(const Obj_Properties_Class* object, ObjectID id);
   engine::Routine EndDayResultRoutine(std::shared_ptr<ActorKnowledge> selectedKnowledge);
   SceneLoadType lastInitialization_ = SceneLoadType::SceneLoaded;
   bool initialized_ = false;

@@ -219,3 +219,41 @@
   X(IdleMomentsReactStory) \
   X(IdleMomentsLeaveHouseStory) \
   X(IdleMomentsInterruptStory)
+
+// The task bodies of the graph, bound by name.
+#define STORY_PLAYER_TASKS(X) \
+  X(DoIdleTask) \
+  X(DoElevatorStart) \
+  X(DoElevatorAloneStart) \
+  X(DoFirstDay) \
+  X(DoFirstDayAlone) \
+  X(DoFirstDayInside) \
+  X(DoFirstDayInsideAlone) \
+  X(DoExitApartmentAlone) \
+  X(DoGetHome) \
+  X(DoFindAboutRestart) \
+  X(DoWaitForCop) \
+  X(DoStopWaitingForCop) \
+  X(DoNotFallAsleep) \
+  X(DoFallAsleep) \
+  X(DoWakeUp) \
+  X(DoPlayerGetDruggedOut) \
+  X(DoWaitInCloset) \
+  X(DoStopWaitingInCloset) \
+  X(DoRecoverFromElectrocution) \
+  X(DoReactAtDeadCop) \
+  X(DoPanicAtMiraElectrocuted) \
+  X(DoPanicAtMiraMurdered) \
+  X(DoDanceWithMira) \
+  X(DoSetupKnifeAttack) \
+  X(DoKnifeAttackWife) \
+  X(DoCancelKnifeAttackWife) \
+  X(DoGiveUpKnifeAttackWife) \
+  X(DoFinalDialogWithCop) \
+  X(DoShowBabyClothesCopRedeemed) \
+  X(DoTomasFindsHeIsTheKiller) \
+  X(DoBeAlone) \
+  X(DoForgetEverything) \
+  X(DoIdleMomentsReact) \
+  X(DoIdleMomentsLeaveHouse) \
+  X(DoIdleMomentsInterrupt)

@@ -123,6 +123,8 @@ class Apartment_Manager : public engine::Component {
   void CompleteTutorial(TutorialText& tutorial);
   // Shows the tutorial prompt of the step reached.
   void ManageTutorialDisplayUpdate();
+  // The canvas of the tutorial prompts, shown in tutorial mode outside cutscenes and menus.
+  engine::Ref<engine::GameObject> tutorialCanvas;
   engine::Ref<Obj_Properties_Class> objHouseKeys;
   engine::Ref<Obj_Properties_Class> objHouseKeysMira;
   engine::Ref<Obj_Properties_Class> objPocketWatch;

@@ -283,7 +283,7 @@ void Phone_Interactions::DisplayPhoneContactList(bool state) {
     if (story && !story->contactList.empty()) {
       story->displayContactListPhone = this;
       if (display) {
-        display->onContactSelected = [story](const Phone_Manager::Contact& contact) { story->CallPhoneContact(contact); };
+        display->onContactSelected = [story](const Phone_Manager::Contact& contact) { story->ExecuteSelectedContactListNumber(contact); };
         display->DisplayPhoneContactList(story->contactList);
       }
     }
