@@ -4,6 +4,7 @@
 #include "animation/Player_Properties.h"
 #include "animation/Timeline_Manager.h"
 #include "audio/Music_Interactions.h"
+#include "core/World_Interactions.h"
 #include "core/save/MusicStingEvent.h"
 #include "engine/core/Log.h"
 #include "narrative/ActorContent.h"
@@ -33,7 +34,13 @@ TEST_F(PlayerScriptProgramTest, TheFirstEveningRunsTheElevatorTaskAndTheRulesRun
   EXPECT_GE(content->taskList.size(), 35u);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not find method"));
 
-  ASSERT_TRUE(RunUntil([&] { return player.ElevatorStartStory->isStarted; }, 600)) << "the world start opens his story";
+  // The menu's new game: the elevator's cutscene, then the world start.
+  Timeline_Manager* timeline = hub->timelineManager.get();
+  ASSERT_TRUE(timeline && hub->worldInteractions);
+  ASSERT_TRUE(RunUntil([&] { return timeline->inCutscene; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return !timeline->inCutscene; }, 300));
+  hub->worldInteractions->StartNewGame();
+  ASSERT_TRUE(RunUntil([&] { return player.ElevatorStartStory->isStarted; }, 2000)) << "the world start opens his story";
   ASSERT_TRUE(RunUntil([&] { return player.inTutorialMode; }, 120)) << "the elevator task ran";
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "GLOBAL state task"));
 
