@@ -5,6 +5,10 @@
 #include "PlayerScriptFixture.h"
 #include "narrative/ToolsDialog.h"
 #include "story/Story_Father.h"
+#include "camera/Camera_Controller.h"
+#include "engine/rendering/Camera.h"
+#include "world/Apartment_Manager.h"
+#include "world/Obj_Properties_Class.h"
 
 namespace storytest {
 namespace {
@@ -410,6 +414,30 @@ TEST_F(PlayerScriptTest, AnObjectThatProvedNothingSaysSoTheSecondTime) {
   EXPECT_EQ(Player().proveRestartItemsList.size(), 1u);
 }
 
+// ---- the paintings
+
+TEST_F(PlayerScriptTest, APaintingGivesTheTrophyOfItsFirstPieceShown) {
+  Apartment_Manager& rooms = *hub->apartmentManager;
+  ASSERT_TRUE(rooms.paintingLandscape);
+  auto& pieces = rooms.paintingLandscape->paintingVariables;
+  const engine::Ref<engine::GameObject> all[] = {pieces.painting01, pieces.painting02, pieces.painting03, pieces.painting04};
+  for (const auto& piece : all) ASSERT_TRUE(piece);
+  Story_Player& player = Player();
+  for (const auto& piece : all) piece->SetActive(false);
+  player.TriggerTrophyPaintingKnowledge(rooms.paintingLandscape.get());
+  EXPECT_FALSE(player.trophyPaintingLivingRoom_01->state) << "no piece shown, no trophy";
+
+  pieces.painting03->SetActive(true);
+  pieces.painting04->SetActive(true);
+  player.TriggerTrophyPaintingKnowledge(rooms.paintingLandscape.get());
+  EXPECT_TRUE(player.trophyPaintingLivingRoom_03->state);
+  EXPECT_FALSE(player.trophyPaintingLivingRoom_04->state) << "the first shown piece only";
+
+  player.TriggerTrophyPaintingKnowledge(rooms.objRadio.get());
+  EXPECT_FALSE(player.trophyPaintingKitchen_01->state);
+  EXPECT_FALSE(player.trophyPaintingBedroom_01->state);
+}
+
 // ---- the father's end of the office
 
 TEST_F(PlayerScriptTest, KillingTheFatherMakesTheFlashbackLivedAndEndsInTheOfficesExit) {
@@ -427,6 +455,98 @@ TEST_F(PlayerScriptTest, KillingTheFatherMakesTheFlashbackLivedAndEndsInTheOffic
   EXPECT_EQ(EndedAs(), "restartExitOffice");
   EXPECT_FALSE(task->isComplete);
 }
+
+TEST_F(PlayerScriptTest, TheOfficeClockSwitchesBetweenTheMainAndTheMenuCamera) {
+  Camera_Controller& cams = *hub->cameraController;
+  engine::Camera* menu = hub->timelineManager->mainMenuCam.get();
+  ASSERT_TRUE(cams.mainCam && menu);
+  Story_Father& father = *hub->storyFather;
+  cams.EnableSelectedCam(cams.mainCam.get());
+  father.OfficeClockCamToggle();
+  EXPECT_EQ(cams.currentCam.get(), menu);
+  father.OfficeClockCamToggle();
+  EXPECT_EQ(cams.currentCam.get(), cams.mainCam.get());
+  ASSERT_TRUE(cams.searchActorCam);
+  cams.EnableSelectedCam(cams.searchActorCam.get());
+  father.OfficeClockCamToggle();
+  EXPECT_EQ(cams.currentCam.get(), cams.searchActorCam.get()) << "another camera is left alone";
+}
+
+struct FatherCase {
+  const char* label;
+  const char* body;
+  int step;
+  int runs;
+  bool lived;
+  bool bookQuote;
+  std::shared_ptr<actorDialog> Dialog_Manager::*talk;  // none: no talk queued
+  PlayerActionAnims reaction;                          // None: no reaction queued
+  MusicStingEvent sting;                               // None: no sting
+};
+
+class FatherBodies : public PlayerScriptTest, public ::testing::WithParamInterface<FatherCase> {};
+
+TEST_P(FatherBodies, TalkReactAndStingByWhetherTheFlashbackWasLived) {
+  const FatherCase& c = GetParam();
+  Story_Father& father = *hub->storyFather;
+  Player_Properties* stand = hub->actorWifeProperties.get();  // any actor stands in for his body
+  father.playerProperties = stand;
+  father.playerInteractions = hub->actorWifeInteractions.get();
+  Player().livedOfficeFlashback->state = c.lived;
+  father.tomasUsedBookQuote->state = c.bookQuote;
+  hub->actorWifeInteractions->globalActions.clear();
+  auto task = std::make_shared<ActorTask>();
+  task->step = c.step;
+  task->total = c.runs;
+  task->taskAction = father.GetStoryScriptRegistry().FindTaskMethod(c.body)->method;
+  stand->currentActorContent->currentTask = task;
+  task->taskAction();
+  const auto& queue = hub->actorWifeInteractions->globalActions;
+  const auto find = [&](ActionID id) -> std::shared_ptr<PlayerAction> {
+    for (const auto& action : queue)
+      if (action && action->actionName == id) return action;
+    return nullptr;
+  };
+  const auto talk = find(ActionID::TalkToAction);
+  if (c.talk) {
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(talk->selectedDialog, Dialogs().*c.talk);
+  } else {
+    EXPECT_FALSE(talk);
+  }
+  const auto reaction = find(ActionID::ReactionAction);
+  EXPECT_EQ(reaction ? reaction->selectedActionAnim : PlayerActionAnims::None, c.reaction);
+  if (c.sting != MusicStingEvent::None) {
+    EXPECT_TRUE(Played(c.sting));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Office, FatherBodies,
+    ::testing::Values(
+        FatherCase{"InterrogationDream", "DoInterrogateTomasOffice", 1, 1, false, false, &Dialog_Manager::askAboutGretaIntro,
+                   PlayerActionAnims::None, MusicStingEvent::World_Office_Intro_Dream},
+        FatherCase{"InterrogationReal", "DoInterrogateTomasOffice", 1, 1, true, false, &Dialog_Manager::askAboutGretaIntro,
+                   PlayerActionAnims::None, MusicStingEvent::World_Office_Intro_Real},
+        FatherCase{"WaitDream", "DoWaitForTomasReply", 1, 1, false, false, &Dialog_Manager::askAboutGretaDream,
+                   PlayerActionAnims::None, MusicStingEvent::None},
+        FatherCase{"WaitReal", "DoWaitForTomasReply", 1, 1, true, false, &Dialog_Manager::askAboutGretaReal,
+                   PlayerActionAnims::None, MusicStingEvent::None},
+        FatherCase{"WaitAfterTheQuote", "DoWaitForTomasReply", 1, 1, true, true, &Dialog_Manager::changeYourMind,
+                   PlayerActionAnims::None, MusicStingEvent::None},
+        FatherCase{"FirstLapDream", "DoWaitForTomasReply", 2, 1, false, false, nullptr,
+                   PlayerActionAnims::FatherSpeech_Lap_01_Dream, MusicStingEvent::None},
+        FatherCase{"FirstLapReal", "DoWaitForTomasReply", 2, 1, true, false, nullptr,
+                   PlayerActionAnims::FatherSpeech_Lap_01_Real, MusicStingEvent::None},
+        FatherCase{"NoLapOnTheSecondRun", "DoWaitForTomasReply", 2, 2, true, false, nullptr, PlayerActionAnims::None,
+                   MusicStingEvent::None},
+        FatherCase{"ShortWait", "DoShortWaitForTomasReply", 1, 1, true, false, &Dialog_Manager::askAboutGretaReal,
+                   PlayerActionAnims::None, MusicStingEvent::None},
+        FatherCase{"BookQuoteReply", "DoWaitForBookQuoteReply", 1, 1, true, true, nullptr,
+                   PlayerActionAnims::FatherSpeech_Lap_02_Real, MusicStingEvent::None},
+        FatherCase{"ForgetEverything", "DoWaitForBookQuoteReply", 2, 1, true, false, nullptr,
+                   PlayerActionAnims::FatherSpeech_ForgetEverything_Father, MusicStingEvent::None}),
+    [](const ::testing::TestParamInfo<FatherCase>& param) { return std::string(param.param.label); });
 
 TEST_F(PlayerScriptTest, TheFatherHearsOfAShotOrAStabOnly) {
   Story_Father father;
