@@ -59,7 +59,8 @@ TEST_F(DayLoopTest, TheIntroEndsIntoPlayAndALoopsEndStartsTheNextDayWithItsClock
   ASSERT_TRUE(program->RunFrame());
   ASSERT_TRUE(program->RunFrame());
   EXPECT_GT(Story_World::worldTime, start);
-  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 120))
+  // After the welcome home's reaction and the first restart's line.
+  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 1200))
       << "the new day hands the pointer back";
 }
 
@@ -81,7 +82,8 @@ TEST_F(DayLoopTest, ALevelResetStraightFromPlayLeavesNoInputDuringTheNextLoopsCu
   bool inputDuringCutscene = false;
   ASSERT_TRUE(RunThroughTheCutscene(*hub, inputDuringCutscene));
   EXPECT_FALSE(inputDuringCutscene) << "nothing left over from the loop before";
-  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 120));
+  // After the welcome home's reaction and the first restart's line.
+  EXPECT_TRUE(RunUntil([&] { return hub->actorPlayerNavigation && hub->actorPlayerNavigation->playerInputEnabled; }, 1200));
 }
 
 }  // namespace
