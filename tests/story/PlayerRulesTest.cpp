@@ -211,5 +211,35 @@ TEST_F(PlayerScriptTest, HandcuffedTheOfficerBecomesKnownAndAKnifeAttackIsCutWhe
   EXPECT_TRUE(Body().skipClearActionQueue) << "the set-up keeps its queue for the cancel";
 }
 
+TEST_F(PlayerScriptTest, HeRecoversFromElectrocutionOnceItsTimeRanOutAlive) {
+  Story_Player& player = Player();
+  Body().isElectrocuted->total = 12.0f;
+  player.ActorKnowledgeManager();
+  EXPECT_FALSE(player.recoveredFromElectrocution->state);
+  Body().isElectrocuted->total = 0.0f;
+  Body().isDead->state = true;
+  player.ActorKnowledgeManager();
+  EXPECT_FALSE(player.recoveredFromElectrocution->state) << "not once dead";
+  Body().isDead->state = false;
+  player.ActorKnowledgeManager();
+  EXPECT_TRUE(player.recoveredFromElectrocution->state);
+}
+
+TEST_F(PlayerScriptTest, EndingTheWifesIdleMomentInterruptsItOnlyOnceItStartedInItsStory) {
+  Story_Player& player = Player();
+  ActorContent& hers = *Wife().playerProperties->currentActorContent;
+  Wife().idleMomentStart->state = true;
+  player.InterruptIdleMoment();
+  EXPECT_TRUE(Wife().endIdleMoment->state);
+  EXPECT_FALSE(player.idleMoment_Interrupt->state) << "not in an idle moment's story";
+  hers.currentStory = Wife().IdleMomentsCouchStory;
+  Wife().idleMomentStart->state = false;
+  player.InterruptIdleMoment();
+  EXPECT_FALSE(player.idleMoment_Interrupt->state) << "not yet started";
+  Wife().idleMomentStart->state = true;
+  player.InterruptIdleMoment();
+  EXPECT_TRUE(player.idleMoment_Interrupt->state);
+}
+
 }  // namespace
 }  // namespace storytest

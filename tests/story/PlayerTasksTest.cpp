@@ -304,6 +304,27 @@ TEST_F(PlayerScriptTest, OneGuideHintALoopAtMostAndTheInterrogationHintComesAgai
   EXPECT_EQ(loop(), Dialogs().guide_interrogateCop);
 }
 
+TEST_F(PlayerScriptTest, TheOfficersVersionHintWaitsForHisElectrocutionAndComesOnItsSecondLoop) {
+  Story_Player& player = Player();
+  player.heardConfession->state = true;
+  const auto loop = [&] {
+    Actions().globalActions.clear();
+    player.restartDay->state = true;
+    player.restartDay->total = 5;
+    PlayerTask("DoGetHome");
+    RunTask();
+    const auto talk = Queued(ActionID::TalkToAction);
+    return talk ? talk->selectedDialog : nullptr;
+  };
+  EXPECT_EQ(loop(), nullptr);
+  EXPECT_EQ(player.guideCopVersionEvents->total, 0) << "not before the officer was electrocuted";
+  player.electrocutedCop->total = 1;
+  EXPECT_EQ(loop(), nullptr);
+  EXPECT_EQ(player.guideCopVersionEvents->total, 1);
+  EXPECT_EQ(loop(), Dialogs().guide_CopVersionEvents);
+  EXPECT_TRUE(player.guideCopVersionEvents->state);
+}
+
 TEST_F(PlayerScriptTest, TheNannyHintHasNoDialogueAndIsGrantedWithAWarning) {
   Story_Player& player = Player();
   player.heardAboutNannyName->state = true;
