@@ -261,7 +261,7 @@ void Story_Player::ClosetRule(Manager* hub, bool actionKeyPressed) {
                       !(wife && On(wife->proveRestartMode)) && hiddenInCloset->state;
   Camera_Controller* cams = hub->cameraController.get();
   const engine::Camera* closetCam = hub->apartmentManager ? hub->apartmentManager->cameraCloset.get() : nullptr;
-  const bool closetCamActive = cams && closetCam && cams->currentCam.get() == closetCam;
+  const bool closetCamActive = cams && closetCam && cams->currentActiveCam.get() == closetCam;
   if (!counts) {
     hiddenInCloset->total = 0.0f;
   } else {
@@ -270,7 +270,7 @@ void Story_Player::ClosetRule(Manager* hub, bool actionKeyPressed) {
       hiddenInCloset->total = 0.0f;
       Raise(willWaitInCloset);
     }
-    const bool mainActive = cams && cams->mainCam && cams->currentCam == cams->mainCam;
+    const bool mainActive = cams && cams->mainCam && cams->currentActiveCam == cams->mainCam;
     const Player_Interactions* actions = playerInteractions.get();
     const bool idle = actions && actions->activeActionInteraction.activePlayerAction == PlayerActions::Idle &&
                       actions->globalActions.empty();

@@ -103,7 +103,7 @@ TEST_P(HidingInTheCloset, MakesHimWaitThereOnceLongEnough) {
   Apartment_Manager& rooms = *hub->apartmentManager;
   ASSERT_TRUE(rooms.doorCloset);
   ASSERT_TRUE(hub->cameraController && hub->cameraController->mainCam);
-  hub->cameraController->currentCam = hub->cameraController->mainCam;
+  hub->cameraController->currentActiveCam = hub->cameraController->mainCam;
   StandIn(Body(), Manager::currentLocation::Closet);
   rooms.doorCloset->doorProperties.doorState =
       c.doorOpen ? Obj_Properties_Class::DoorState::Open : Obj_Properties_Class::DoorState::Closed;

@@ -484,13 +484,13 @@ TEST_F(PlayerScriptTest, TheOfficeClockSwitchesBetweenTheMainAndTheMenuCamera) {
   Story_Father& father = *hub->storyFather;
   cams.EnableSelectedCam(cams.mainCam.get());
   father.OfficeClockCamToggle();
-  EXPECT_EQ(cams.currentCam.get(), menu);
+  EXPECT_EQ(cams.currentActiveCam.get(), menu);
   father.OfficeClockCamToggle();
-  EXPECT_EQ(cams.currentCam.get(), cams.mainCam.get());
+  EXPECT_EQ(cams.currentActiveCam.get(), cams.mainCam.get());
   ASSERT_TRUE(cams.searchActorCam);
   cams.EnableSelectedCam(cams.searchActorCam.get());
   father.OfficeClockCamToggle();
-  EXPECT_EQ(cams.currentCam.get(), cams.searchActorCam.get()) << "another camera is left alone";
+  EXPECT_EQ(cams.currentActiveCam.get(), cams.searchActorCam.get()) << "another camera is left alone";
 }
 
 struct FatherCase {
