@@ -9,13 +9,16 @@
 
 #include "GoToFixture.h"
 #include "SoundSupport.h"
+#include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
 #include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "audio/TrackID.h"
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
 #include "core/World_Interactions.h"
 #include "core/save/ActorKnowledge.h"
+#include "core/save/MusicStingEvent.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "narrative/ActorProperty.h"
@@ -102,6 +105,9 @@ class SpeedUpTest : public GoToTest {
   }
 
   void SpeedUp() {
+    sting = ToolsAudio::CreateAudioEventInstance(ToolsAudio::GetPathFromMusicSting(MusicStingEvent::World_Loop_End),
+                                                 hub->musicWorldAudioEventInstances, AudioObjecType::StingsWorld);
+    ToolsAudio::PlayAudioEvent(*sting);
     ToolsActions::AddAction(ContentOf(player), ActionID::SpeedUpTimeAction);
     Frames(1);
     ASSERT_EQ(StateOf(player), S::SpeedingUpTime);
@@ -111,6 +117,8 @@ class SpeedUpTest : public GoToTest {
 
   World_Interactions* world = nullptr;
   Music_Interactions* music = nullptr;
+  // A sting that plays when the speed-up starts.
+  std::shared_ptr<AudioObject> sting;
   Fade* fade = nullptr;
   Camera_Controller* cameras = nullptr;
   engine::ui::Canvas* canvas = nullptr;
@@ -119,7 +127,7 @@ class SpeedUpTest : public GoToTest {
 TEST_F(SpeedUpTest, AfterTheFadeTheWorldRunsFastBehindTheMenuCamera) {
   SpeedUp();
   EXPECT_FALSE(canvas->enabled()) << "no subtitles over the fast world";
-  EXPECT_TRUE(music->musicStingsPaused);
+  EXPECT_TRUE(sting->IsPaused());
   EXPECT_EQ(cameras->currentActiveCam.get(), cameras->mainMenuCam.get());
   EXPECT_EQ(cameras->currentActiveGameCamDuringMenu.get(), cameras->mainCam.get());
 }
@@ -143,7 +151,7 @@ TEST_F(SpeedUpTest, ThePlayersNextRequestEndsItAndInTheClosetStoryTheClosetCamer
   SpeedUp();
   player.interactions->CancelActiveAction();
   EXPECT_EQ(world->timeScaleCurrent, 1.0f);
-  EXPECT_FALSE(music->musicStingsPaused);
+  EXPECT_FALSE(sting->IsPaused());
   ASSERT_FALSE(hub->musicWorldAudioEventInstances.empty()) << "the cursor's sound, among the interface sounds";
   EXPECT_EQ(testsupport::Parameter(*hub->musicWorldAudioEventInstances.back(), "trackID"),
             static_cast<float>(TrackID::CursorFastForwardEnd));

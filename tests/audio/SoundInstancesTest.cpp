@@ -265,9 +265,8 @@ TEST_F(SoundTest, AnEventsLengthIsItsWholeSeconds) {
 TEST_F(SoundTest, TheDiagnosticsNameEachMissingFixedEvent) {
   ToolsAudio::CheckIfEventPathsAreValid();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                           "CheckIfEventPathsAreValid() Found 2 invalid paths:\n"
-                           "AudioSystem Invalid path: event:/Sfx/UI/Inventory\n"
-                           "AudioSystem Invalid path: event:/Music/Music_Menu"));
+                           "CheckIfEventPathsAreValid() Found 1 invalid paths:\n"
+                           "AudioSystem Invalid path: event:/Sfx/UI/Inventory"));
   EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "No errors found!"));
 }
 

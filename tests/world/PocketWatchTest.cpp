@@ -8,9 +8,11 @@
 #include "ObjectFixture.h"
 #include "animation/Timeline_Manager.h"
 #include "animation/Timeline_PocketWatch.h"
+#include "audio/AudioObject.h"
 #include "audio/Music_Interactions.h"
 #include "audio/OneShotEvent.h"
 #include "audio/SFX_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "core/save/MusicStingEvent.h"
 #include "engine/math/Mathf.h"
 #include "engine/rendering/Camera.h"
@@ -92,8 +94,16 @@ class PocketWatch : public ObjectTest {
   float Alpha() const { return timeline->canvasRenderToTexturePlane->color.a; }
   void At(float time) { Story_World::worldTime = Story_World::scaledWorldTime = time; }
   bool StingPlayed(MusicStingEvent sting) const {
-    const auto& played = hub->musicInteractions->playedStings;
-    return std::find(played.begin(), played.end(), static_cast<int>(sting)) != played.end();
+    const auto& played = hub->musicInteractions->playedStingEvents;
+    return std::find(played.begin(), played.end(), sting) != played.end();
+  }
+
+  // The office intro's sting has a live instance.
+  bool IntroStingPlays() const {
+    const std::string path = ToolsAudio::GetPathFromMusicSting(MusicStingEvent::World_Apartment_Office_Intro);
+    for (const auto& sound : hub->musicWorldAudioEventInstances)
+      if (sound && sound->eventPath == path && sound->eventInstance.isValid()) return true;
+    return false;
   }
 
   Story_Player* story = nullptr;
@@ -160,7 +170,7 @@ TEST_F(PocketWatch, ApartmentFadeRisesForThirtySecondsThenEndsTheDayOnce) {
   EXPECT_FALSE(c.startedApartmentFadeToOfficeFlashback);
   EXPECT_EQ(hub->wallClockManager->currentClockMode, Mode::GameTime);
   EXPECT_EQ(timeline->renderToTextureCamera.get(), nullptr);
-  EXPECT_TRUE(hub->musicInteractions->stoppedStings.empty());
+  EXPECT_TRUE(IntroStingPlays()) << "the day's end leaves the intro sting on";
 
   story->isRestarting->state = false;
   story->restartSelectedKnowledge = nullptr;
@@ -175,8 +185,8 @@ TEST_F(PocketWatch, AnApartmentFadeEndedAsNotValidStopsItsSting) {
   At(10.0f);
   watch->StartApartmentFadeToOfficeFlashback();
   watch->EndFadeToOfficeFlashback(false);
-  EXPECT_EQ(hub->musicInteractions->stoppedStings,
-            std::vector<int>{static_cast<int>(MusicStingEvent::World_Apartment_Office_Intro)});
+  ASSERT_FALSE(hub->musicWorldAudioEventInstances.empty());
+  EXPECT_FALSE(IntroStingPlays());
   EXPECT_EQ(story->restartSelectedKnowledge, nullptr);
   EXPECT_FALSE(watch->clockVariables.startedApartmentFadeToOfficeFlashback);
 }

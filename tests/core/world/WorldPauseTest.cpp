@@ -25,8 +25,8 @@ class PauseTest : public WorldTest {
     actor->activeActionInteraction.activePlayerAction = PlayerActions::SayingLine;
     hub->worldAudioEventInstances.clear();
     sound = Playing("event:/Sfx/Ambience/AmbienceApartment", AudioObjecType::Ambience, &hub->worldAudioEventInstances);
-    sting = Playing(ToolsAudio::GetPathFromMusicSting(MusicStingEvent::World_Loop_End), AudioObjecType::StingsWorld);
-    hub->musicInteractions->musicStingInstances = {sting};
+    sting = Playing(ToolsAudio::GetPathFromMusicSting(MusicStingEvent::World_Loop_End), AudioObjecType::StingsWorld,
+                    &hub->musicWorldAudioEventInstances);
     auto& music = hub->musicInteractions->musicWorldEventInstance;
     music = Playing(ToolsAudio::musicLayersEventPath, AudioObjecType::MusicWorld);
     music->isTimelineDependent = true;
