@@ -2,6 +2,7 @@
 
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioListener_Manager.h"
+#include "audio/Menu_AudioEventsController.h"
 #include "audio/Music_Interactions.h"
 #include "audio/SFX_Interactions.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +13,7 @@ void RegisterAudioComponents() {
       .Field("eventID", &AudioEventInstance::eventID)
       .Field("noRoomOcclusion", &AudioEventInstance::noRoomOcclusion);
   registry.Register<AudioListener_Manager>("AudioListener_Manager");
+  registry.Register<Menu_AudioEventsController>("Menu_AudioEventsController");
   registry.Register<Music_Interactions>("Music_Interactions");
   registry.Register<SFX_Interactions>("SFX_Interactions");
 }

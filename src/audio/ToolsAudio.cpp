@@ -241,14 +241,28 @@ float GetAudioEventLength(const AudioObject* selectedAudio) {
 
 // ---- buses
 
-void MuteSelectedAudioBus(std::string_view busPath, bool mute) {
-  engine::audio::Bus bus = FindBus(busPath, "MuteSelectedAudioBus");
-  if (!bus.isValid()) return;
-  bus.setMute(mute);
-  if (busPath == busWorld) {
-    engine::audio::Bus voice = FindBus(busVO, "MuteSelectedAudioBus");
-    if (voice.isValid()) voice.setMute(mute);
+bool GetAudioBusState(std::string_view selectedBusPath) {
+  engine::audio::Bus bus = FindBus(selectedBusPath, "GetAudioBusState");
+  bool muted = false;
+  if (bus.isValid()) bus.getMute(&muted);
+  return muted;
+}
+
+void MuteSpecificAudioBus(std::string_view selectedBus, bool state) {
+  engine::audio::Bus bus = FindBus(selectedBus, "MuteSpecificAudioBus");
+  bool muted = false;
+  if (!bus.isValid() || bus.getMute(&muted) != engine::audio::Result::Ok) return;
+  if (muted != state) bus.setMute(state);
+}
+
+void MuteSelectedAudioBus(std::string_view selectedBus, bool state) {
+  if (!InitializedMiddleware()) {
+    Utilities::LogError("MuteSelectedAudioBus(" + std::string(selectedBus) + "): Skipping SET MUTE since " +
+                        middlewareName + " is NOT initialized!");
+    return;
   }
+  MuteSpecificAudioBus(selectedBus, state);
+  if (selectedBus == busWorld) MuteSpecificAudioBus(busVO, state);
 }
 
 void StopAllBusEventsImmediately(std::string_view busPath) {
@@ -270,7 +284,7 @@ engine::audio::Result BeatEventCallback(engine::audio::CallbackType type, engine
   auto* info = static_cast<TimelineInfo*>(data);
   if (!info || !parameters) return engine::audio::Result::Ok;
   if (type == CallbackType::TimelineMarker)
-    info->lastMarker = static_cast<engine::audio::TimelineMarkerProperties*>(parameters)->name;
+    info->lastMarker.set(static_cast<engine::audio::TimelineMarkerProperties*>(parameters)->name);
   else if (type == CallbackType::TimelineBeat)
     info->currentMusicBar = static_cast<engine::audio::TimelineBeatProperties*>(parameters)->bar;
   return engine::audio::Result::Ok;

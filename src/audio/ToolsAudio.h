@@ -187,9 +187,13 @@ void UpdateAudioObjectRoomOcclusion(AudioObject& audioInstance, const Manager* m
 
 // ---- buses
 
+// Whether the bus is muted; false for a bus that cannot be found.
+bool GetAudioBusState(std::string_view selectedBusPath);
+// Sets the bus's mute only when it differs.
+void MuteSpecificAudioBus(std::string_view selectedBus, bool state);
 // Mutes or unmutes the bus (the world bus takes the voice bus with it); a
 // logged no-op while the middleware is not initialised.
-void MuteSelectedAudioBus(std::string_view busPath, bool mute);
+void MuteSelectedAudioBus(std::string_view selectedBus, bool state);
 // Stops every event on the bus at once.
 void StopAllBusEventsImmediately(std::string_view busPath);
 

@@ -85,7 +85,7 @@ TEST_F(SmallKindsTest, TheRadiosSongStartsUnheardKeepsItsBeatsAndIsFreedAtAReset
   music.getVolume(&volume);
   EXPECT_EQ(volume, 0.0f) << "unheard until switched on";
   EXPECT_EQ(block.musicInstance->parentGameObject.get(), &radio->gameObject()) << "it plays at the radio";
-  EXPECT_EQ(block.timelineInfo->lastMarker, "timingSongStart");
+  EXPECT_EQ(block.timelineInfo->lastMarker.get(), "timingSongStart");
   EXPECT_GE(block.timelineInfo->currentMusicBar, 1);
   radio->SetAudioState(true);
   music.getVolume(&volume);
@@ -101,7 +101,7 @@ TEST_F(SmallKindsTest, TheRadiosSongStartsUnheardKeepsItsBeatsAndIsFreedAtAReset
   runtime->RunFrames(120);  // past the song's end marker: nothing is written anywhere
   block.StartRadioMusic();
   ASSERT_TRUE(block.timelineInfo);
-  EXPECT_TRUE(block.timelineInfo->lastMarker.empty()) << "a new record for the new song";
+  EXPECT_TRUE(block.timelineInfo->lastMarker.get().empty()) << "a new record for the new song";
 
   block.Destroy();
   EXPECT_FALSE(block.musicInstance->eventInstance.isValid());
