@@ -7,11 +7,13 @@
 #include "animation/AnimController.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioObject.h"
+#include "audio/Music_Interactions.h"
 #include "audio/SFX_Interactions.h"
 #include "audio/ToolsAudio.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
+#include "core/save/MusicStingEvent.h"
 #include "debug/GUI_Debug.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -272,6 +274,12 @@ void Dialog_Interactions::StartAnimatedScript() {
                            partnerProperties->currentPlayerState == PlayerStates::Standing;
     if (!bothStand) isAnimatedScript = false;
   }
+  if (hub && hub->musicInteractions) {
+    if (animation == A::OfficeEndSequence_TomasBeAlone_01_Father)
+      hub->musicInteractions->PlayOneShotMusicStingEvent(MusicStingEvent::World_OfficeEndSequence_TomasBeAlone_Before);
+    else if (animation == A::OfficeEndSequence_TomasBeAlone_02_Father)
+      hub->musicInteractions->PlayOneShotMusicStingEvent(MusicStingEvent::World_OfficeEndSequence_TomasBeAlone_After);
+  }
   if (animation == A::None) {
     Utilities::LogWarning("ERROR: AnimatedScript: " + title + " is an ANIMATED DIALOGUE, but not ANIM was found!");
     isAnimatedScript = false;
@@ -293,7 +301,6 @@ void Dialog_Interactions::StartAnimatedScript() {
     partner->animController->SetAnimatorTrigger(AnimController::AnimLayer::BaseLayer,
                                                 AnimController::ReturnToIdleStates::None);
   }
-  (void)hub;
 }
 
 void Dialog_Interactions::KnowledgeStep(const ScriptStep& step, engine::Transform* stepActor) {

@@ -3,7 +3,9 @@
 // a conversation ends.
 #include "ConversationFixture.h"
 #include "SoundSupport.h"
+#include "audio/Music_Interactions.h"
 #include "audio/ToolsAudio.h"
+#include "core/save/MusicStingEvent.h"
 #include "narrative/DisplayDialogLine.h"
 
 namespace conversationtest {
@@ -360,6 +362,28 @@ TEST_F(ConversationExit, AnEndOfDialogInAnAnimatedScriptWaitsForTheOwnersIdle) {
       PlayerActionAnims::OfficeEndSequence_TomasBeAlone_01_Father;
   Frames(1);
   EXPECT_TRUE(player.dialog->endOfDialog);
+}
+
+TEST_F(ConversationExit, TheOfficersBeAloneScriptsPlayTheirStings) {
+  hub->musicInteractions = hub->gameObject().AddComponent<Music_Interactions>();
+  player.properties->actor = Actor::Father;
+  const struct {
+    const char* title;
+    MusicStingEvent sting;
+  } cases[] = {{"askAboutGretaReal_BeAlone", MusicStingEvent::World_OfficeEndSequence_TomasBeAlone_Before},
+               {"askAboutGretaReal_endBeAlone", MusicStingEvent::World_OfficeEndSequence_TomasBeAlone_After}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    engine::LogCapture log;
+    hub->musicInteractions->playedStingEvents.clear();
+    auto steps = AddScript(c.title);
+    Dialog_Manager::AddStep(steps, StepType::EndOfDialog);
+    player.dialog->DoDialog(AddDialog(std::string(c.title) + "Dialog", c.title), Mode::StartNewDialog);
+    EXPECT_TRUE(player.dialog->isAnimatedScript);
+    EXPECT_EQ(hub->musicInteractions->playedStingEvents, std::vector<MusicStingEvent>{c.sting});
+    player.dialog->endOfDialog = true;
+    player.dialog->ExitDialog();
+  }
 }
 
 TEST_F(ConversationExit, KnowledgeIsNotLearnedWhileThePlayerIsUnconscious) {
