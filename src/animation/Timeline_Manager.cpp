@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "audio/Music_Interactions.h"
+#include "audio/ToolsAudio.h"
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
 #include "core/Manager.h"
@@ -73,6 +75,9 @@ void Timeline_Manager::StartSequence(TimelineSequences sequence) {
   inCutscene = true;
   // The apartment hides what the cutscene's cameras must not show.
   Manager* hub = manager ? manager.get() : Manager::FindHub();
+  if (hub && hub->musicInteractions)
+    hub->musicInteractions->StopAllMusicEventStings(Music_Interactions::StingStoppingType::StartingSequence);
+  ToolsAudio::MuteSelectedAudioBus(ToolsAudio::busWorld, true);
   if (hub && hub->apartmentManager && ToolsScenes::activeSceneType == SceneType::Apartment)
     hub->apartmentManager->SetHideForCameraState(sequence);
   RunSequenceStartEffects(sequence);
@@ -104,6 +109,9 @@ void Timeline_Manager::OnSequenceStopped() {
                                 ") STATE: " + PlayStateName(*playableDirector));
   }
   if (sequenceToStartAfterLoad == ended) sequenceToStartAfterLoad = TimelineSequences::None;
+  ToolsAudio::MuteSelectedAudioBus(ToolsAudio::busWorld, false);
+  if (hub && hub->musicInteractions && !sequencesKeepingMusic.count(ended))
+    hub->musicInteractions->StopAllActiveCutsceneStings();
   World_Interactions* world = hub ? hub->worldInteractions.get() : nullptr;
   if (!world) return;
   switch (ended) {

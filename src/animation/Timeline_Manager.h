@@ -1,5 +1,6 @@
 #pragma once
 // The cutscene player on the menu timeline object.
+#include <set>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -56,6 +57,8 @@ class Timeline_Manager : public engine::Component {
   TimelineSequences sequenceToStartAfterLoad = TimelineSequences::None;
   TimelineSequences currentSequence = TimelineSequences::None;
   bool inCutscene = false;
+  // Sequences whose music and sounds play on after their end.
+  std::set<TimelineSequences> sequencesKeepingMusic;
   // Plays the sequences; on this object.
   engine::Ref<engine::PlayableDirector> playableDirector;
 

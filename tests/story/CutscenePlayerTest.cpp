@@ -4,6 +4,10 @@
 #include "camera/Fade.h"
 #include "audio/AudioEventInstance.h"
 #include "audio/AudioEventInstanceID.h"
+#include "audio/AudioObject.h"
+#include "audio/Music_Interactions.h"
+#include "audio/ToolsAudio.h"
+#include "core/save/MusicStingEvent.h"
 #include "core/World_Interactions.h"
 #include "debug/GUI_Debug.h"
 #include "engine/objects/GameObject.h"
@@ -65,6 +69,43 @@ TEST_F(CutsceneTest, AStoppedSequenceEndsLikeAnEndedOne) {
   EXPECT_EQ(world->waitingForCutscene, TimelineSequences::Apartment_End);
   Frames(3);
   EXPECT_EQ(worldStarts, 1);
+}
+
+TEST_F(CutsceneTest, ASequenceMutesTheWorldStopsItsStingsAndEndsItsOwnSounds) {
+  Music_Interactions* music = hub->musicInteractions.get();
+  ASSERT_NE(music, nullptr);
+  music->PlayOneShotMusicStingEvent(MusicStingEvent::Player_Restart_ExitOffice_Dream);
+  const std::shared_ptr<AudioObject> kept = music->musicStingsOneShotEventInstancesList.back().audioInstance;
+  ASSERT_TRUE(kept->eventInstance.isValid());
+  const std::shared_ptr<AudioObject> cutsceneSound = ToolsAudio::CreateAudioEventInstance(
+      ToolsAudio::eventMusicLoadingScreenLogo, hub->musicMenuAudioEventInstances, AudioObjecType::Cutscene);
+  ToolsAudio::PlayAudioEvent(*cutsceneSound);
+  const auto played = [](const std::shared_ptr<AudioObject>& sound) { return sound->eventInstance.isValid(); };
+
+  Timeline().StartSequence(TimelineSequences::Apartment_End);
+  EXPECT_TRUE(ToolsAudio::GetAudioBusState(ToolsAudio::busWorld));
+  EXPECT_TRUE(ToolsAudio::GetAudioBusState(ToolsAudio::busVO));
+  EXPECT_TRUE(played(kept)) << "the restart sting belongs to the sequences";
+  music->playedStingEvents.clear();
+  music->PlayOneShotMusicStingEvent(MusicStingEvent::Wife_Confession);
+  const std::shared_ptr<AudioObject> cut = music->musicStingsOneShotEventInstancesList.back().audioInstance;
+  Timeline().playableDirector->Stop();
+  Timeline().StartSequence(TimelineSequences::Apartment_End);
+  EXPECT_FALSE(played(cut)) << "a sequence start stops the confession";
+
+  Timeline().playableDirector->Stop();
+  EXPECT_FALSE(ToolsAudio::GetAudioBusState(ToolsAudio::busWorld));
+  EXPECT_FALSE(ToolsAudio::GetAudioBusState(ToolsAudio::busVO));
+  EXPECT_FALSE(played(cutsceneSound)) << "its sounds end with it";
+
+  // A sequence that keeps its music leaves them playing.
+  const std::shared_ptr<AudioObject> kept2 = ToolsAudio::CreateAudioEventInstance(
+      ToolsAudio::eventMusicLoadingScreenLogo, hub->musicMenuAudioEventInstances, AudioObjecType::Cutscene);
+  ToolsAudio::PlayAudioEvent(*kept2);
+  Timeline().sequencesKeepingMusic.insert(TimelineSequences::Apartment_End);
+  Timeline().StartSequence(TimelineSequences::Apartment_End);
+  Timeline().playableDirector->Stop();
+  EXPECT_TRUE(played(kept2));
 }
 
 TEST_F(CutsceneTest, TheIntrosFadeTheSceneInAndLeaveTheWorldToTheMenus) {
