@@ -48,8 +48,8 @@ TEST_F(PlayerScriptProgramTest, TheFirstEveningRunsTheElevatorTaskAndTheRulesRun
   ASSERT_TRUE(RunUntil([&] { return content->isActive; }, 600));
   Story_World::worldTime = 596.0f;
   ASSERT_TRUE(RunUntil([&] { return player.startEndDayResultSting->state; }, 5));
-  const auto& played = hub->musicInteractions->playedStings;
-  EXPECT_NE(std::find(played.begin(), played.end(), static_cast<int>(MusicStingEvent::World_Loop_End)), played.end());
+  const auto& played = hub->musicInteractions->playedStingEvents;
+  EXPECT_NE(std::find(played.begin(), played.end(), MusicStingEvent::World_Loop_End), played.end());
 }
 
 }  // namespace

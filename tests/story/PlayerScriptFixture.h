@@ -78,8 +78,8 @@ class PlayerScriptTest : public StoryTest {
     return nullptr;
   }
   bool Played(MusicStingEvent sting) {
-    const auto& played = hub->musicInteractions->playedStings;
-    return std::find(played.begin(), played.end(), static_cast<int>(sting)) != played.end();
+    const auto& played = hub->musicInteractions->playedStingEvents;
+    return std::find(played.begin(), played.end(), sting) != played.end();
   }
   std::string EndedAs() {
     return Player().restartSelectedKnowledge ? Player().restartSelectedKnowledge->name : std::string("none");
