@@ -207,6 +207,7 @@
   X(GetObject_TableLeft_Standing, 464) \
   X(GetObject_TableRight_Standing, 465) \
   X(GetObject_CouchStressed, 466) \
+  X(GetObjectPocket, 467) \
   X(KissActorSet, 470) \
   X(KissActor_Standing_01_Wife, 471) \
   X(KissActor_Standing_02_Wife, 473) \

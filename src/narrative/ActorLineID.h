@@ -136,17 +136,17 @@
   X(proveRestart_alreadyUsedStorm, 125) \
   X(proveRestart_alreadyUsedPresent, 126) \
   X(proveRestart_wifePhone, 127) \
-  X(ActorLine_128, 128) \
-  X(ActorLine_129, 129) \
-  X(ActorLine_130, 130) \
-  X(ActorLine_131, 131) \
-  X(ActorLine_132, 132) \
-  X(ActorLine_133, 133) \
-  X(ActorLine_134, 134) \
-  X(ActorLine_135, 135) \
-  X(ActorLine_136, 136) \
-  X(ActorLine_137, 137) \
-  X(ActorLine_138, 138) \
+  X(confessWatchLocationToCop_onPlayer, 128) \
+  X(confessWatchLocationToCop_onActor_Husband, 129) \
+  X(confessWatchLocationToCop_onActor_Wife, 130) \
+  X(confessWatchLocationToCop_onWife, 131) \
+  X(confessWatchLocation_Vent_Bathroom_Wife, 132) \
+  X(confessWatchLocation_Vent_Bedroom_Wife, 133) \
+  X(confessWatchLocation_Vent_Kitchen_Wife, 134) \
+  X(confessWatchLocation_Vent_Bathroom_Player, 135) \
+  X(confessWatchLocation_Vent_Bedroom_Player, 136) \
+  X(confessWatchLocation_Vent_Kitchen_Player, 137) \
+  X(confessWatchLocationToCop_flushed_Wife, 138) \
   X(ActorLine_139, 139) \
   X(ActorLine_140, 140) \
   X(ActorLine_141, 141) \

@@ -3,8 +3,11 @@
 // owns the character's facts and story records, holds the graph's property
 // records once bound, and offers them to the binding by name.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "animation/DamageType.h"
+#include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "core/save/ActorKnowledge.h"
 #include "engine/objects/Component.h"
@@ -17,9 +20,9 @@
 namespace engine {
 class Transform;
 }
-class Manager;
 class Player_Interactions;
 class Player_Properties;
+struct DialogLine;
 
 class Story_Cop : public engine::Component {
  public:
@@ -45,27 +48,43 @@ class Story_Cop : public engine::Component {
 
   // The door trigger he found busy (the player stood at it); his stories react.
   engine::Ref<engine::Transform> currentBusyDoorTrigger;
+  // Whether, while he prepares the room with the wife, the player is wanted in
+  // the bedroom (true) or out of it; nothing sets it yet.
+  bool playerStayInBedroom = false;
 
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
   void DoIdleTask() {}
+  // Step 1: "stay right there" at the player, then on.
+  void DoDebugTask();
 
   // The per-frame step: the rules, only while the actor is active and the
-  // world runs. The rules themselves come with the script's own rules.
+  // world runs.
   void Update() override;
   bool RulesRunThisFrame() const;
-  void ActorPropertyManager() {}
-  void ActorKnowledgeManager() {}
-  void ManageBusyState() {}
+  // The facts and properties read from the scene, in their fixed order
+  // (Story_CopRules.cpp); a later rule reads what an earlier one wrote.
+  void ActorPropertyManager();
+  void ActorKnowledgeManager();
+  // Busy unless his story or his state lets the player talk to him.
+  void ManageBusyState();
+  // She can no longer be reached; a call with her in progress is told so.
+  void MakeNadiaUnavailable();
+  void SetLocationAsSearched(Manager::currentLocation location);
+  void ResetAllSearchedLocations();
+  // Where the pocket watch is, as the wife or the player tells it.
+  std::shared_ptr<DialogLine> ConfessWatchLocationDialogLine(Manager::Actors speakingActor);
+  // The played confession script rebuilt from the authored one, with the
+  // watch's place and, when the player carries it, its hand-over.
+  void UpdateWatchLocationConfessionDialog();
   // The script-made properties anew, into the actor's custom list.
   void GenerateCustomProperties();
   // The working variables back to their start values.
   void ResetCustomScriptVariables();
 
-  // The story's reaction to an attack the actor's body took; its attack
-  // rules come with the script's reactions.
-  void DoAttackedResult(DamageType /*attackedResult*/) {}
+  // The story's reaction to an attack the actor's body took.
+  void DoAttackedResult(DamageType typeOfAttack);
   // Resets the script for a level start; after a scene load also binds it to the hub.
   void InitializeScript(SceneLoadType loadType);
   SceneLoadType lastInitialization() const { return lastInitialization_; }
@@ -75,4 +94,10 @@ class Story_Cop : public engine::Component {
   SceneLoadType lastInitialization_ = SceneLoadType::SceneLoaded;
   bool initialized_ = false;
   std::unique_ptr<StoryScriptRegistry> registry_;
+  // Scene objects a rule needs that the level lacks, each logged once a level.
+  std::vector<std::string> missingSceneObjects_;
+
+ public:
+  // A rule's scene object is missing: logged the first time this level.
+  void ReportMissingSceneObject(const std::string& what);
 };
