@@ -282,9 +282,11 @@ void Story_Cop::UpdateWatchLocationConfessionDialog() {
   const actorDialog* dialog = registry ? registry->confessWatchLocationToCop.get() : nullptr;
   const ScriptGroup* group = dialog ? dialog->activeScriptGroup.get() : nullptr;
   const std::string title = group && !group->scriptNamesList.empty() ? group->scriptNamesList.front() : "";
-  std::shared_ptr<Script> played = ToolsDialog::GetScriptFromTitle(title, manager->clonedAllScriptsList);
-  std::shared_ptr<Script> authored = ToolsDialog::GetScriptFromTitle(title, registry ? registry->presetAllScriptsList
-                                                                                      : ScriptList{});
+  std::shared_ptr<Script> played, authored;
+  if (registry && !title.empty()) {
+    played = ToolsDialog::GetScriptFromTitle(title, manager->clonedAllScriptsList);
+    authored = ToolsDialog::GetScriptFromTitle(title, registry->presetAllScriptsList);
+  }
   if (!played || !authored || authored->scriptStepsList->size() < 4) {
     engine::Debug::LogWarning("UpdateWatchLocationConfessionDialog(): no script \"" + title +
                               "\" of four steps; the confession stays as written");

@@ -78,6 +78,8 @@ class Story_Cop : public engine::Component {
   // The played confession script rebuilt from the authored one, with the
   // watch's place and, when the player carries it, its hand-over.
   void UpdateWatchLocationConfessionDialog();
+  // A rule's scene object is missing: logged the first time this level.
+  void ReportMissingSceneObject(const std::string& what);
   // The script-made properties anew, into the actor's custom list.
   void GenerateCustomProperties();
   // The working variables back to their start values.
@@ -96,8 +98,4 @@ class Story_Cop : public engine::Component {
   std::unique_ptr<StoryScriptRegistry> registry_;
   // Scene objects a rule needs that the level lacks, each logged once a level.
   std::vector<std::string> missingSceneObjects_;
-
- public:
-  // A rule's scene object is missing: logged the first time this level.
-  void ReportMissingSceneObject(const std::string& what);
 };

@@ -262,23 +262,30 @@ bool SeesTomasStabSelf(const Scene& s) {
 void PhoneSchedule(Story_Cop& c, const Scene& s) {
   Obj_Properties_Class* phone = s.apartment ? s.apartment->objPhoneCop.get() : nullptr;
   if (Story_World::worldTime > 273.0f) {
-    if (!phone) {
-      c.ReportMissingSceneObject("officer's phone");
-    } else if (s.Carries(s.body, phone) && phone->phoneVariables.isRinging && !s.Is(c.ExitElevatorStory)) {
+    if (phone && s.Carries(s.body, phone) && phone->phoneVariables.isRinging && !s.Is(c.ExitElevatorStory))
       Set(c.reactToPhoneRinging);
-    }
   }
   if (Story_World::worldTime <= 272.0f) return;
   if ((Known(c.nadiaWillHelp) || Known(c.nadiaWillStopCop)) && !Known(c.nadiaStartsToCallCop)) {
     Set(c.nadiaStartsToCallCop);
-    if (phone) {
+    if (phone)
       phone->StartPhoneRing(30.0f, TextLineID::contactCopWife,
                             s.hub && s.hub->dialogManager ? s.hub->dialogManager->nadiaCallsCop : nullptr);
-    } else {
-      c.ReportMissingSceneObject("officer's phone");
-    }
   }
   if (!Known(c.nadiaIsUnavailable)) c.MakeNadiaUnavailable();
+}
+
+// The level's objects the rules need; each one missing is told once a level
+// and its rules are skipped.
+void ReportMissingObjects(Story_Cop& c, const Scene& s) {
+  if (!s.apartment) return c.ReportMissingSceneObject("apartment");
+  const std::pair<const void*, const char*> needed[] = {
+      {s.apartment->objPocketWatch.get(), "pocket watch"},     {s.apartment->objPhoneCop.get(), "officer's phone"},
+      {s.apartment->objPhoneWife.get(), "wife's phone"},       {s.apartment->doorFront.get(), "front door"},
+      {s.apartment->doorBathroom.get(), "bathroom door"},      {s.apartment->waypointCopStart.get(), "waypointCopStart"},
+      {s.hub ? s.hub->objElevatorDoor.get() : nullptr, "elevator door"}};
+  for (const auto& [object, name] : needed)
+    if (!object) c.ReportMissingSceneObject(name);
 }
 
 }  // namespace
@@ -286,6 +293,7 @@ void PhoneSchedule(Story_Cop& c, const Scene& s) {
 void Story_Cop::ActorPropertyManager() {
   Scene s(*this);
   if (!s.body) return;
+  ReportMissingObjects(*this, s);
   // 1, 1b: the busy door he waits at.
   if (currentBusyDoorTrigger) {
     const engine::Transform* standing =
@@ -308,8 +316,6 @@ void Story_Cop::ActorPropertyManager() {
     if (start) {
       ToolsActors::SnapActorToPoint(&s.body->transform(), start->position(), true);
       copReturnedHome->total += 1;
-    } else {
-      ReportMissingSceneObject("waypointCopStart");
     }
   }
   // 3

@@ -780,3 +780,35 @@ TEST_F(CopRulesTest, HeWantsToIntroduceHimselfToWhomHeFinds) {
 
 }  // namespace
 }  // namespace storytest
+
+namespace storytest {
+namespace {
+
+TEST_F(CopRulesTest, AMissingSceneObjectSkipsItsRulesAndIsToldOnceALevel) {
+  Story_Cop& c = Cop();
+  Apartment().waypointCopStart = nullptr;
+  Apartment().objPhoneCop = nullptr;
+  c.copReturnedHome->state = true;
+  c.copReturnedHome->total = 1;
+  hub->objElevatorDoor->doorProperties.doorState = Obj_Properties_Class::DoorState::Closed;
+  c.nadiaWillHelp->state = true;
+  Story_World::worldTime = 273.5f;
+  log.Clear();
+  Rules();
+  Rules();
+  EXPECT_EQ(c.copReturnedHome->total, 1) << "no start to be placed at";
+  EXPECT_TRUE(c.nadiaIsUnavailable->state) << "the call's other steps go on";
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (const std::string& line : log.Warnings()) n += line.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count("waypointCopStart"), 1);
+  EXPECT_EQ(count("officer's phone"), 1);
+  c.InitializeScript(SceneLoadType::SceneReset);
+  Rules();
+  EXPECT_EQ(count("waypointCopStart"), 2) << "told again at the next level start";
+}
+
+}  // namespace
+}  // namespace storytest
