@@ -33,14 +33,14 @@ class CopTest : public StoryTest {
     STORY_COP_STORIES(COP_GRAPH_STORY)
 #undef COP_GRAPH_STORY
     hub->knowledgeManager->BuildSingleActorDynamicContent(graph, c.GetStoryScriptRegistry());
-    // The test hub builds no actor content: the graph is his content.
+    // A hub without built content gives him none: the graph is his content then.
     if (!CopBody().currentActorContent) {
       CopBody().currentActorContent = graph_.get();
       graph_->actorTransform = &CopBody().transform();
       graph_->playerProperties = &CopBody();
       graph_->playerInteractions = &CopActions();
     }
-    // Nor the wife's graph or the player's facts: the records the rules read.
+    // Records the rules read that such a hub lacks.
     if (!Wife().readyToReasonWithCop) Wife().readyToReasonWithCop = std::make_shared<ActorProperty>("readyToReasonWithCop");
     for (auto* fact : {&Player().restartExitApartment, &Player().restartExitApartmentAlone})
       if (!*fact) *fact = std::make_shared<ActorKnowledge>();

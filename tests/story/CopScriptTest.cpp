@@ -391,7 +391,7 @@ class CopWatchTest : public CopTest {
     script->scriptStepsList->push_back(std::make_shared<ScriptStep>());
     hub->clonedAllSequencesScriptList.push_back(script);
   }
-  // The test level loads no sequence lines: the watch's are given.
+  // The watch's lines as sequence scripts of their titles, whatever the content holds.
   void AddWatchLines() {
     for (ActorLineID id : {ActorLineID::confessWatchLocationToCop_onPlayer,
                            ActorLineID::confessWatchLocationToCop_onActor_Husband,
@@ -415,7 +415,7 @@ TEST_F(CopWatchTest, TheWatchLineNamesWhereTheWatchIsByWhoTellsIt) {
   engine::Transform* vent = &Apartment().objVent_Bathroom->transform();
   Obj_Properties_Class& drawer = *Apartment().objDrawerDropSurface;
   ASSERT_EQ(drawer.objectClass, Obj_Properties_Class::objectClassList::DropSurface);
-  // The test level has no name table: the drawer's English name is given.
+  // The drawer's English name, as the line ids spell it.
   drawer.baseDescription.objName = std::make_shared<DialogLine>();
   drawer.baseDescription.objName->en_US = "Drawer";
   AddWatchLines();
