@@ -74,6 +74,9 @@ inline bool SeatSideIs(const Obj_Properties_Class::sitPivotProperties* seat, con
   return seat && seat->objPivot && seat->objPivot->gameObject().name() == side;
 }
 
+// A clip by its number (clip tables hold plain numbers).
+inline PlayerActionAnims Anim(int value) { return static_cast<PlayerActionAnims>(value); }
+
 inline bool OnFeet(PlayerStates posture) { return posture == PlayerStates::Standing || posture == PlayerStates::Moving; }
 
 inline bool IsCharacter(const engine::Transform* target) {

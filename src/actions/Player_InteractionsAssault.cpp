@@ -46,8 +46,6 @@ using Sit = Obj_Properties_Class::SitType;
 using engine::Transform;
 using engine::Vector3;
 
-A Anim(int value) { return static_cast<A>(value); }
-
 
 Story_Player* PlayerStory(const Player_Interactions& e) {
   Manager* hub = HubOf(e);

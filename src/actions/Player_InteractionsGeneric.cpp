@@ -51,8 +51,6 @@ using Sit = Obj_Properties_Class::SitType;
 using engine::Transform;
 using engine::Vector3;
 
-A Anim(int value) { return static_cast<A>(value); }
-
 bool InState(const Player_Interactions& e, int32_t hash) {
   const engine::Animator* animator = e.animController ? e.animController->anim.get() : nullptr;
   return animator && hash != 0 && animator->GetCurrentAnimatorStateInfo(0).fullPathHash == hash;

@@ -35,7 +35,6 @@ using Bone = Bone_Properties::BoneType;
 using engine::Transform;
 using engine::Vector3;
 
-A Anim(int value) { return static_cast<A>(value); }
 int AnimValue(A anim) { return static_cast<int>(anim); }
 
 // The aimed target's bone: an actor aimed at as a whole is hit at its pelvis.

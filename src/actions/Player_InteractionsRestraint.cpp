@@ -44,8 +44,6 @@ using Location = Manager::currentLocation;
 using engine::Transform;
 using engine::Vector3;
 
-A Anim(int value) { return static_cast<A>(value); }
-
 
 Location RoomOf(const Player_Properties* actor) {
   return actor && actor->currentHotspot ? actor->currentHotspot->location : Location::None;

@@ -469,22 +469,21 @@ PlayerActionAnims Use_Interactions::FilterAnimationForGenericAction(const Player
                       : base == 800 ? Clips{820, 830, 860, 861, 840, 841, 842, 850}
                                     : Clips{920, 930, 960, 961, 940, 941, 942, 950};
   const bool carried = InAnInventory(*second);
-  const auto clip = [](int value) { return static_cast<A>(value); };
-  if (!seated) return clip(carried ? clips.standCarried : clips.standSurface);
+  if (!seated) return Anim(carried ? clips.standCarried : clips.standSurface);
   switch (seat) {
     case PlayerStateDetails::SittingDownTable: {
-      if (carried) return clip(clips.tableCarried);
+      if (carried) return Anim(clips.tableCarried);
       Transform* glass = e ? TablePlace(*e, &Obj_Properties_Class::sitPropertiesClass::glassTrigger) : nullptr;
-      return clip(glass && second->pickUpProperties.objParentSlot.get() == glass ? clips.tableGlass : clips.tableSurface);
+      return Anim(glass && second->pickUpProperties.objParentSlot.get() == glass ? clips.tableGlass : clips.tableSurface);
     }
     case PlayerStateDetails::SittingDownChair:
-      if (carried) return clip(clips.chair);
+      if (carried) return Anim(clips.chair);
       break;
     case PlayerStateDetails::SittingDownCouch:
       if (carried) {
         const bool right = e && e->currentSitObject &&
                            SeatSideIs(e->currentSitObject->GetActorCurrentSitPivotProperties(&transform()), "TriggerRightSide");
-        return clip(right ? clips.couchRight : clips.couchLeft);
+        return Anim(right ? clips.couchRight : clips.couchLeft);
       }
       break;
     default: break;

@@ -122,7 +122,7 @@ bool Story_World::RulesRunThisFrame() const { return currentActorContent && curr
 
 void Story_World::Update() {
   if (!RulesRunThisFrame()) return;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (hub && hub->taskManager) hub->taskManager->ManageActorTriggerList(*currentActorContent, hub);
   if (Set(waitingAction)) WaitUpdate();
   if (Set(worldTimeStarted)) WorldTimeUpdate();
@@ -138,7 +138,7 @@ void Story_World::Update() {
 
 void Story_World::WorldTimeUpdate() {
   const float delta = World_Interactions::worldDeltaTime;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (ToolsScenes::activeSceneType == SceneType::Office) {
     const Story_Father* father = hub ? hub->storyFather.get() : nullptr;
     if (father && Set(father->startBackToRealityStory)) worldTime = 0.0f;
@@ -165,6 +165,8 @@ void Story_World::WaitUpdate() {
   RunCurrentTask();
 }
 
+Manager* Story_World::Hub() const { return manager ? manager.get() : Manager::FindHub(); }
+
 int Story_World::CurrentStep() const {
   return currentActorContent && currentActorContent->currentTask ? currentActorContent->currentTask->step : 0;
 }
@@ -179,12 +181,12 @@ void Story_World::RunCurrentTask() {
 }
 
 void Story_World::Complete() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (hub && hub->taskManager && currentActorContent) hub->taskManager->TaskComplete(*currentActorContent);
 }
 
 void Story_World::SetThunderLightingState(bool state) {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   Apartment_Manager* apartment = Apartment(hub);
   if (!apartment) return;
   for (const auto& light : apartment->lightThunderList)
@@ -196,7 +198,7 @@ void Story_World::SetThunderLightingState(bool state) {
 void Story_World::DoFirstDayIntro() {
   if (CurrentStep() != 1) return;
   SetState(worldTimeStarted);
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (hub && hub->storyPlayer) SetState(hub->storyPlayer->startFirstDayStory);
   Complete();
 }
@@ -204,13 +206,18 @@ void Story_World::DoFirstDayIntro() {
 void Story_World::DoFirstDayIntroAlone() {
   if (CurrentStep() != 1) return;
   SetState(worldTimeStarted);
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (hub && hub->storyPlayer) SetState(hub->storyPlayer->startFirstDayAloneStory);
   Complete();
 }
 
+void Story_World::FinishRestartDay(Manager* hub) {
+  if (hub && hub->storyPlayer) hub->storyPlayer->OnGoingDayWorldSetup();
+  Complete();
+}
+
 void Story_World::DoRestartDayNew() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   switch (CurrentStep()) {
     case 1:
       if (Apartment_Manager* apartment = Apartment(hub)) SnapPlayer(hub, apartment->waypointHouseEntry.get());
@@ -218,15 +225,14 @@ void Story_World::DoRestartDayNew() {
       NextStep();
       break;
     case 2:
-      if (hub && hub->storyPlayer) hub->storyPlayer->OnGoingDayWorldSetup();
-      Complete();
+      FinishRestartDay(hub);
       break;
     default: break;
   }
 }
 
 void Story_World::DoRestartDayOngoing() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   switch (CurrentStep()) {
     case 1: {
       if (Apartment_Manager* apartment = Apartment(hub)) SnapPlayer(hub, apartment->waypointHouseEntry.get());
@@ -248,15 +254,14 @@ void Story_World::DoRestartDayOngoing() {
       break;
     }
     case 2:
-      if (hub && hub->storyPlayer) hub->storyPlayer->OnGoingDayWorldSetup();
-      Complete();
+      FinishRestartDay(hub);
       break;
     default: break;
   }
 }
 
 void Story_World::DoStormFar() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   switch (CurrentStep()) {
     case 1:
       if (Apartment_Manager* apartment = Apartment(hub)) apartment->UpdateWindowDescription(ActorLineID::StormGettingCloser);
@@ -291,7 +296,7 @@ void Story_World::DoStormFar() {
 }
 
 void Story_World::DoStormStart() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   switch (CurrentStep()) {
     case 1:
       if (Apartment_Manager* apartment = Apartment(hub)) apartment->UpdateWindowDescription(ActorLineID::StormHeavyRain);
@@ -318,7 +323,7 @@ void Story_World::DoStormStart() {
 }
 
 void Story_World::DoBigThunder() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   switch (CurrentStep()) {
     case 1:
     case 3:
@@ -341,7 +346,7 @@ void Story_World::DoBigThunder() {
 
 void Story_World::DoPoliceArrival() {
   if (CurrentStep() != 1) return;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   Apartment_Manager::copsArrivalState = true;
   if (Apartment_Manager* apartment = Apartment(hub); apartment && apartment->copCarManager)
     apartment->copCarManager->TriggerCarArrival(false);
@@ -350,7 +355,7 @@ void Story_World::DoPoliceArrival() {
 
 void Story_World::DoPoliceDeparture() {
   if (CurrentStep() != 1) return;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   if (Apartment_Manager* apartment = Apartment(hub); apartment && apartment->copCarManager)
     apartment->copCarManager->TriggerCarDeparture();
   Complete();
@@ -359,7 +364,7 @@ void Story_World::DoPoliceDeparture() {
 void Story_World::DoFlashBack_Start() {
   if (CurrentStep() != 1) return;
   SetState(worldTimeStarted);
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   Ambience(hub, AudioEventInstanceID::BED_Office_RoomTone);
   if (Fade::use) {
     Fade::use->SetFadePlane(Fade::FadePlaneStatus::Opaque);
@@ -373,7 +378,7 @@ void Story_World::DoFlashBack_Start() {
 
 void Story_World::DoFlashBack_DebugTask() {
   if (CurrentStep() != 1) return;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   Ambience(hub, AudioEventInstanceID::BED_Office_RoomTone);
   SetState(worldTimeStarted);
   FadeIn(0.5f);
@@ -382,7 +387,7 @@ void Story_World::DoFlashBack_DebugTask() {
 
 void Story_World::DoDebugTask() {
   if (CurrentStep() != 1) return;
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   FadeIn(0.5f);
   SetState(worldTimeStarted);
   if (Apartment_Manager* apartment = Apartment(hub)) {
@@ -408,7 +413,7 @@ void Story_World::DoDebugTask() {
 }
 
 void Story_World::DoDebugAloneTask() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
+  Manager* hub = Hub();
   ApartmentAlone_Manager* alone = hub ? hub->apartmentAloneManager.get() : nullptr;
   switch (CurrentStep()) {
     case 1:

@@ -84,8 +84,11 @@ class Story_World : public engine::Component {
   bool RulesRunThisFrame() const;
 
  private:
+  Manager* Hub() const;
   int CurrentStep() const;
   void NextStep();
+  // Both restart days end alike: the player's ongoing-day set-up, then done.
+  void FinishRestartDay(Manager* hub);
   void RunCurrentTask();
   void Complete();
   bool initialized_ = false;

@@ -1,6 +1,7 @@
 // The player's rules each frame: the loop's last seconds, the way out of the
 // apartment, the closet, and how a hit ends his day.
 #include "PlayerScriptFixture.h"
+#include "actions/ToolsActions.h"
 #include "engine/rendering/Camera.h"
 #include "camera/Camera_Controller.h"
 
@@ -241,5 +242,86 @@ TEST_F(PlayerScriptTest, EndingTheWifesIdleMomentInterruptsItOnlyOnceItStartedIn
   EXPECT_TRUE(player.idleMoment_Interrupt->state);
 }
 
+TEST_F(PlayerScriptTest, WhatHeSawHappenToHerCountsOnlyWithTheOfficerOutOfSight) {
+  Story_Player& player = Player();
+  Player_Properties& her = *Wife().playerProperties;
+  her.isElectrocuted->state = true;
+  player.electrocutedWife->total = 1;
+  const auto seeing = [&](std::vector<engine::Transform*> actors) {
+    player.sawMiraBeingElectrocuted->state = false;
+    Body().actorsInSight.clear();
+    for (engine::Transform* actor : actors) Body().actorsInSight.emplace_back(actor);
+    player.ActorKnowledgeManager();
+    return player.sawMiraBeingElectrocuted->state;
+  };
+  EXPECT_FALSE(seeing({})) << "she is out of his sight";
+  EXPECT_FALSE(seeing({hub->actorCop.get()}));
+  EXPECT_FALSE(seeing({hub->actorWife.get(), hub->actorCop.get()})) << "the officer is in sight too";
+  EXPECT_TRUE(seeing({hub->actorWife.get()}));
+  player.electrocutedWife->total = 2;
+  EXPECT_FALSE(seeing({hub->actorWife.get()})) << "only the first time";
+}
+
+enum class Blocker { None, Busy, HiddenInTheCloset, HimselfHandcuffed, SheKnowsSheIsInnocent, InTheKnifeAttack, Seated };
+
+struct HandcuffedWifeCase {
+  const char* name;
+  Blocker blocker;
+};
+
+class SeeingHerHandcuffed : public PlayerScriptTest, public ::testing::WithParamInterface<HandcuffedWifeCase> {
+ protected:
+  void Arrange(Blocker blocker) {
+    Body().currentPlayerState = PlayerStates::Standing;
+    switch (blocker) {
+      case Blocker::None: break;
+      case Blocker::Busy: ToolsActions::AddAction(*Body().currentActorContent, ActionID::StandUpAction); break;
+      case Blocker::HiddenInTheCloset: Player().hiddenInCloset->state = true; break;
+      case Blocker::HimselfHandcuffed: Body().isHandcuffed->state = true; break;
+      case Blocker::SheKnowsSheIsInnocent: Wife().knowsSheIsInnocent->state = true; break;
+      case Blocker::InTheKnifeAttack: Body().currentActorContent->currentStory = Player().KnifeAttackWifeStory; break;
+      case Blocker::Seated: Body().currentPlayerState = PlayerStates::SittingDown; break;
+    }
+  }
+};
+
+TEST_P(SeeingHerHandcuffed, MakesHimReactOnceWhenFreeToAndAlwaysGrantsTheFact) {
+  const HandcuffedWifeCase& c = GetParam();
+  const bool reacts = c.blocker == Blocker::None;
+  Story_Player& player = Player();
+  Arrange(c.blocker);
+  const size_t queuedBefore = Queue().size();
+  player.ReactToWifeBeingHandcuffed();
+  EXPECT_TRUE(player.sawMiraBeingHandcuffed->state);
+  const auto reaction = QueuedReaction(PlayerActionAnims::Reaction_PlayerSeeWifeBeingHandcuffed);
+  ASSERT_EQ(queuedBefore, c.blocker == Blocker::Busy ? 1u : 0u);
+  ASSERT_EQ(reaction != nullptr, reacts);
+  if (reacts) {
+    EXPECT_EQ(Queue().size(), 1u) << "the reaction replaces what he was doing";
+    EXPECT_EQ(reaction->selectedObject.get(), hub->actorCop.get()) << "he reacts to the officer";
+  } else {
+    EXPECT_EQ(Queue().size(), queuedBefore) << "his queue is left as it was";
+  }
+  Actions().ClearActionQueue();
+  Arrange(Blocker::None);
+  Player().hiddenInCloset->state = false;
+  Body().isHandcuffed->state = false;
+  Wife().knowsSheIsInnocent->state = false;
+  Body().currentActorContent->currentStory = nullptr;
+  player.ReactToWifeBeingHandcuffed();
+  EXPECT_EQ(QueuedReaction(PlayerActionAnims::Reaction_PlayerSeeWifeBeingHandcuffed), nullptr) << "once a loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, SeeingHerHandcuffed,
+                         ::testing::Values(HandcuffedWifeCase{"FreeAndStanding", Blocker::None},
+                                           HandcuffedWifeCase{"Busy", Blocker::Busy},
+                                           HandcuffedWifeCase{"HiddenInTheCloset", Blocker::HiddenInTheCloset},
+                                           HandcuffedWifeCase{"HimselfHandcuffed", Blocker::HimselfHandcuffed},
+                                           HandcuffedWifeCase{"SheKnowsSheIsInnocent", Blocker::SheKnowsSheIsInnocent},
+                                           HandcuffedWifeCase{"InTheKnifeAttack", Blocker::InTheKnifeAttack},
+                                           HandcuffedWifeCase{"Seated", Blocker::Seated}),
+                         [](const ::testing::TestParamInfo<HandcuffedWifeCase>& param) {
+                           return std::string(param.param.name);
+                         });
 }  // namespace
 }  // namespace storytest
