@@ -171,9 +171,12 @@ std::vector<Node> SharedObjects(bool alone) {
                             {0.05, 0.05, 0.05}, 1.6},
                            Json{{"peepHoleProperties.parentDoorObject", "Door_Front"},
                                 {"peepHoleProperties.peepHoleLow", "Door_Front_Peephole/Low"},
-                                {"peepHoleProperties.peepHoleHigh", "Door_Front_Peephole/High"}})
+                                {"peepHoleProperties.peepHoleHigh", "Door_Front_Peephole/High"},
+                                {"basicProperties.detailCam", "Door_Front_Peephole/Camera_Detail"}})
                     .Child(Node("Low"))
-                    .Child(Node("High").Inactive()));
+                    .Child(Node("High").Inactive())
+                    // The view through the door into the hall, shown by the close-up camera.
+                    .Child(Node("Camera_Detail").At({0, 1.6, 0.1}).Comp("Camera", Json::object(), false)));
 
   out.push_back(Switch("Switch_LivingRoom", {4.3, 0, -5.42}, 0, "Light_LivingRoom", kKitchen, false));
   out.push_back(Switch("Switch_Bedroom", {-1.58, 0, 0.6}, -90, "Light_Bedroom", kBedroom, true)

@@ -9,6 +9,7 @@ std::string ApartmentAloneScene();
 std::string OfficeScene();
 std::string LibraryStaticScene();
 std::vector<GeneratedFile> TemplateFiles();
+std::vector<GeneratedFile> CameraTemplateFiles();
 std::vector<GeneratedFile> OfficeFloorMeshes();
 
 std::vector<GeneratedFile> GenerateSceneContent() {
@@ -23,6 +24,7 @@ std::vector<GeneratedFile> GenerateSceneContent() {
   for (const RoomDef& room : Apartment::Rooms()) files.push_back(FloorMesh(room));
   for (GeneratedFile& f : OfficeFloorMeshes()) files.push_back(std::move(f));
   for (GeneratedFile& f : TemplateFiles()) files.push_back(std::move(f));
+  for (GeneratedFile& f : CameraTemplateFiles()) files.push_back(std::move(f));
   return files;
 }
 

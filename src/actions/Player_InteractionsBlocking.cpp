@@ -172,7 +172,7 @@ void Player_Interactions::StartBlockedActorState(Transform* blockingActor) {
     if (!gettingUpFromFloor) CancelActiveAction();
     Manager* hub = HubOf(*this);
     if (hub && hub->cameraController && hub->cameraController->mainCam)
-      hub->cameraController->SwitchToSelectedCamImmediately(hub->cameraController->mainCam.get());
+      hub->cameraController->EnableSelectedCam(hub->cameraController->mainCam.get());
     return;
   }
   blockedGlobalActions.clear();

@@ -281,7 +281,7 @@ void Player_Interactions::CancelActiveAction() {
                         hub->cameraController->currentActiveCam &&
                         hub->cameraController->currentActiveCam != hub->cameraController->mainCam;
     if (!hiding && hub->cameraController && hub->cameraController->mainCam)
-      hub->cameraController->SwitchToSelectedCamImmediately(hub->cameraController->mainCam.get());
+      hub->cameraController->EnableSelectedCam(hub->cameraController->mainCam.get());
   }
 
   ResetPlayerActionIdle();

@@ -55,6 +55,9 @@ void RegisterAnimationComponents() {
       .Field("sequenceToStartAfterLoad", &Timeline_Manager::sequenceToStartAfterLoad)
       .Field("canvasRenderToTexturePlane", &Timeline_Manager::canvasRenderToTexturePlane)
       .Field("cameraOffice", &Timeline_Manager::cameraOffice)
+      .Field("camTargetMainMenuTop", &Timeline_Manager::camTargetMainMenuTop)
+      .Field("camTargetMainMenuBottom", &Timeline_Manager::camTargetMainMenuBottom)
+      .Field("camTargetOffice", &Timeline_Manager::camTargetOffice)
       .Field("reflectionOffice", &Timeline_Manager::reflectionOffice)
       .Field("reflectionApartment", &Timeline_Manager::reflectionApartment)
       .Field("reflectionApartmentAlone", &Timeline_Manager::reflectionApartmentAlone);

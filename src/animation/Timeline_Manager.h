@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class Transform;
 class PlayableDirector;
 namespace ui {
 class Graphic;
@@ -67,6 +68,11 @@ class Timeline_Manager : public engine::Component {
   engine::Ref<engine::ui::Graphic> canvasRenderToTexturePlane;
   // The office camera and the reflections the menu's probe is rendered from (authored).
   engine::Ref<engine::Camera> cameraOffice;
+  // Where the menu camera stands behind the main menu (top: the main page;
+  // bottom: the settings pages) and over the office clock.
+  engine::Ref<engine::Transform> camTargetMainMenuTop;
+  engine::Ref<engine::Transform> camTargetMainMenuBottom;
+  engine::Ref<engine::Transform> camTargetOffice;
   engine::Ref<RefProbe_Manager> reflectionOffice;
   engine::Ref<RefProbe_Manager> reflectionApartment;
   engine::Ref<RefProbe_Manager> reflectionApartmentAlone;

@@ -2,6 +2,9 @@
 
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
+#include "camera/LensCAAndDistortion.h"
+#include "camera/quality/PostProcessingProfileSelector.h"
+#include "camera/quality/PostProcessingViewSelectors.h"
 #include "camera/ShadowRayScanForTargets.h"
 #include "camera/quality/LightQualityAdjuster.h"
 #include "engine/rendering/Camera.h"
@@ -19,4 +22,26 @@ void RegisterCameraComponents() {
   registry.Register<Fade>("Fade").Field("canvasFadePrefab", &Fade::canvasFadePrefab);
   registry.Register<ShadowRayScanForTargets>("ShadowRayScanForTargets");
   registry.Register<Kestrune::Lights::LightQualityAdjuster>("LightQualityAdjuster");
+  using namespace Kestrune;
+  registry.Register<PostProcessingProfileSelector>("PostProcessingProfileSelector")
+      .Field("postProcessingPlatformProfile", &PostProcessingProfileSelector::postProcessingPlatformProfile);
+  registry.Register<MainCameraPostProcessingProfileSelector>("MainCameraPostProcessingProfileSelector")
+      .Field("apartmentSelector", &MainCameraPostProcessingProfileSelector::apartmentSelector)
+      .Field("officeSelector", &MainCameraPostProcessingProfileSelector::officeSelector);
+  registry.Register<MainMenuPostProcessingProfileSelector>("MainMenuPostProcessingProfileSelector")
+      .Field("defaultSelector", &MainMenuPostProcessingProfileSelector::defaultSelector)
+      .Field("optionsSelector", &MainMenuPostProcessingProfileSelector::optionsSelector);
+  registry.Register<SecondaryCameraPostProcessingProfileSelector>("SecondaryCameraPostProcessingProfileSelector")
+      .Field("defaultSelector", &SecondaryCameraPostProcessingProfileSelector::defaultSelector)
+      .Field("peepholeSelector", &SecondaryCameraPostProcessingProfileSelector::peepholeSelector)
+      .Field("closetSelector", &SecondaryCameraPostProcessingProfileSelector::closetSelector);
+  registry.Register<LensCAAndDistortion>("LensCAAndDistortion")
+      .Field("LensShader", &LensCAAndDistortion::LensShader)
+      .Field("RedCyan", &LensCAAndDistortion::RedCyan)
+      .Field("GreenMagenta", &LensCAAndDistortion::GreenMagenta)
+      .Field("BlueYellow", &LensCAAndDistortion::BlueYellow)
+      .Field("TrimExtents", &LensCAAndDistortion::TrimExtents)
+      .Field("TrimTexture", &LensCAAndDistortion::TrimTexture)
+      .Field("Zoom", &LensCAAndDistortion::Zoom)
+      .Field("BarrelDistortion", &LensCAAndDistortion::BarrelDistortion);
 }

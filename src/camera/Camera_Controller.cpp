@@ -7,6 +7,7 @@
 #include "narrative/ActorContent.h"
 #include "animation/Timeline_Manager.h"
 #include "camera/Fade.h"
+#include "camera/quality/PostProcessingViewSelectors.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "core/Utilities.h"
@@ -97,6 +98,13 @@ void Camera_Controller::InitializeCameraController() {
     if (tape) tape->SetEnabled(false);
 
   SetAllCamerasQualitySettings();
+
+  if (auto* views = mainCam ? mainCam->GetComponent<Kestrune::MainCameraPostProcessingProfileSelector>() : nullptr) {
+    if (ToolsScenes::activeSceneType == SceneType::Office)
+      views->SetForOffice();
+    else
+      views->SetForApartment();
+  }
 
   UpdateCameraMoveMode();
   if (std::shared_ptr<Hotspot> room = GetMainCameraHotspotFromPlayer()) RefreshHotspotBlockers(room.get());
@@ -343,39 +351,6 @@ bool Camera_Controller::IsMainReferenceCamera(const engine::Camera* camera) cons
 
 bool Camera_Controller::IsCookieExclusionCamera(const engine::Camera* camera) const {
   return camera && camera == headCamRef.get();
-}
-
-// Until the camera switching comes, a switch is a cut without fade.
-void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {
-  if (!camera) return;
-  for (engine::Camera* other : {mainCam.get(), secondaryCam.get(), searchActorCam.get()})
-    if (other && other != camera) other->SetEnabled(false);
-  camera->SetEnabled(true);
-  currentActiveCam = camera;
-}
-
-void Camera_Controller::EnableSelectedCam(engine::Camera* camera) {
-  if (!camera) return;
-  // A detail camera left behind stops drawing too.
-  if (currentActiveCam && currentActiveCam.get() != camera) currentActiveCam->SetEnabled(false);
-  SwitchToSelectedCamImmediately(camera);
-}
-
-void Camera_Controller::ToggleMainMenuCam(bool state) {
-  if (state) {
-    if (Fade::use) Fade::use->ImmediatelyStopFade();
-    currentActiveGameCamDuringMenu = currentActiveCam ? currentActiveCam.get() : mainCam.get();
-    SwitchToSelectedCamImmediately(mainMenuCam.get());
-    return;
-  }
-  engine::Camera* back = currentActiveGameCamDuringMenu.get();
-  currentActiveGameCamDuringMenu = nullptr;
-  if (!back) {
-    Utilities::LogError("SwitchToSelectedCam() ERROR: selectedCameraRef is null!");
-    return;
-  }
-  if (mainMenuCam && mainMenuCam.get() != back) mainMenuCam->SetEnabled(false);
-  SwitchToSelectedCamImmediately(back);
 }
 
 void Camera_Controller::SetFirstPersonCameraFocus(engine::Camera* camera) {

@@ -106,15 +106,28 @@ class Camera_Controller : public engine::Component {
   // The head camera: the lights drop their cookies while it shows.
   bool IsCookieExclusionCamera(const engine::Camera* camera) const;
 
-  // Cuts to the camera at once: it draws, the other game cameras do not.
-  void SwitchToSelectedCamImmediately(engine::Camera* camera);
-  // The camera becomes the one drawing: a detail camera, or the main one back.
+  // Every view change: a fade to black over 0.2 s, the transition tasks and
+  // the switch, and a fade back over 0.1 s. A request for the camera already
+  // shown only brings the screen back.
   void EnableSelectedCam(engine::Camera* camera);
-  // On: the fade stops, the game camera is remembered and the main-menu camera
-  // draws. Off: the remembered camera draws again.
+  // The switch without fade and without transition tasks.
+  void SwitchToSelectedCamImmediately(engine::Camera* camera);
+  // On: the fade stops, the game camera (or a pending one) is remembered and
+  // the main-menu camera draws. Off: the pending or remembered camera is
+  // switched to at once.
   void ToggleMainMenuCam(bool state);
+  // What a new view changes in the world: camera-dependent objects, the closet
+  // pointer, the search panel, the rooms hidden for it, the watch's flashback fade.
+  void EnableSelectedCameraTransitionTasks(engine::Camera* camera);
+  // The camera draws; the main, search, close-up and menu cameras otherwise do not.
+  void MakeSelectedCameraActive(engine::Camera* camera);
+  // The close-up camera takes the reference camera's view, with its own clip
+  // planes, depth of field, post-processing and lens for what it shows.
+  void UpdateSecondaryCam(engine::Camera* reference);
   // The camera hovers over the player's held object, looking down on it.
   void SetFirstPersonCameraFocus(engine::Camera* camera);
+  // The search camera over the searched body, keeping its height.
+  void UpdateSearchActorCameraPosition();
 
  private:
   // The rig glides (or only its viewport follows) after every other step.
@@ -123,5 +136,11 @@ class Camera_Controller : public engine::Component {
   // reset then and a frame later.
   engine::Routine MainCameraFollowUp();
   void ResetMainCameraTemporalHistory();
+  // Fade out, the switch, fade back in: one at a time.
+  engine::Routine CameraTransition(engine::Camera* camera);
+  void StopCameraTransition();
+  bool IsShown(const engine::Camera* camera) const;
+  engine::RoutineHandle transitionRoutine_;
+  bool transitionRunning_ = false;
   bool startDone_ = false;
 };

@@ -480,7 +480,7 @@ void Dialog_Interactions::ExitDialog(bool dialogWasinterrupted) {
     if (playerInteractions) playerInteractions->EndDescribePickUpObjectAction();
   } else {
     if (includesPlayer && !IsRestarting(hub) && hub->cameraController && hub->cameraController->mainCam)
-      hub->cameraController->mainCam->SetEnabled(true);
+      hub->cameraController->EnableSelectedCam(hub->cameraController->mainCam.get());
     if (partner) partner->EndDialog(dialogWasinterrupted);
     if (playerInteractions) playerInteractions->EndDialog(dialogWasinterrupted);
   }

@@ -104,6 +104,19 @@ void Inventory_Manager::RefreshInventoryCanvasDisplay() {
   searchedActorItems = ItemsInSlotOrder(searched ? searched->gameObject().GetComponent<Player_Properties>() : nullptr);
 }
 
+void Inventory_Manager::UpdateActorSearchInventory(engine::Transform* actor, ActionID action) {
+  if (action == ActionID::SearchActorAction) {
+    searchedActor = actor;
+    currentInventoryState = PlayerInventoryState::Enabled;
+    isFullyOpen = true;
+  } else if (action == ActionID::StopSearchActorAction) {
+    if (searchedActor.get() == actor) searchedActor = nullptr;
+    TriggerInventoryTransitionToDisabled(PlayerInventoryState::TransitionToDisabled);
+  }
+  RefreshInventoryCanvasDisplay();
+  if (!searchedActor) searchedActorItems.clear();
+}
+
 void Inventory_Manager::HandleSlotSelect(GUI_InventorySlot* slot) {
   Obj_Properties_Class* object = slot ? slot->objectProperties.get() : nullptr;
   if (!object) return;

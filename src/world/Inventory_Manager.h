@@ -3,6 +3,7 @@
 // inventories at every level set-up.
 #include <vector>
 
+#include "actions/ActionTypes.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "ui/PointerEventsController.h"
@@ -82,6 +83,10 @@ class Inventory_Manager : public engine::Component {
   // The item taken last, marked as new until another is.
   engine::Ref<Obj_Properties_Class> newInventoryItem;
   void HighlightNewInventoryItem(Obj_Properties_Class* item);
+  // SearchActorAction opens the bottom panel for the searched actor and the
+  // inventory with it; StopSearchActorAction closes both. The actor's items
+  // are listed again either way.
+  void UpdateActorSearchInventory(engine::Transform* actor, ActionID action);
   // The player's items move into the first slots by name, keeping their order.
   void OrderPlayerInventoryItems();
 };

@@ -151,6 +151,7 @@ void RegisterWorldComponents() {
       .Field("dropSurfaceProperties", &O::dropSurfaceProperties)
       .NestedField("basicProperties.objSnapCenter", [](O& o) -> auto& { return o.basicProperties.objSnapCenter; })
       .NestedField("basicProperties.textSnapCenter", [](O& o) -> auto& { return o.basicProperties.textSnapCenter; })
+      .NestedField("basicProperties.detailCam", [](O& o) -> auto& { return o.basicProperties.detailCam; })
       .NestedField("basicProperties.staticPivotList", [](O& o) -> auto& { return o.basicProperties.staticPivotList; })
       .NestedField("pickUpProperties.meshParent", [](O& o) -> auto& { return o.pickUpProperties.meshParent; })
       .NestedField("doorProperties.triggerEntry", [](O& o) -> auto& { return o.doorProperties.triggerEntry; })

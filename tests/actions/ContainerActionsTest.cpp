@@ -39,6 +39,7 @@ class ContainerActionsTest : public GoToTest {
     drawer->ActivateObject();
     cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
     cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
+    cameras->secondaryCam = engine::GameObject::Create("Camera_Secondary")->AddComponent<engine::Camera>();
     cameras->currentActiveCam = cameras->mainCam;
     drawer->basicProperties.detailCam = engine::GameObject::Create("Camera_Drawer")->AddComponent<engine::Camera>();
     hub->cameraController = cameras;
@@ -55,6 +56,11 @@ class ContainerActionsTest : public GoToTest {
     return actor.interactions->globalActions.back();
   }
   Obj_Properties_Class::containerPropertiesClass& Block() { return drawer->containerProperties; }
+  // The close-up camera shows the drawer's detail camera.
+  bool ShowsTheCloseUp() const {
+    return cameras->currentActiveCam == cameras->secondaryCam &&
+           cameras->activeSecondaryCamRef == drawer->basicProperties.detailCam;
+  }
   bool DrawerIn(const char* state) { return Block().objAnimator->GetCurrentAnimatorStateInfo(0).IsName(state); }
 
   Obj_Properties_Class* drawer = nullptr;
@@ -73,7 +79,7 @@ TEST_F(ContainerActionsTest, ThePlayerOpensTheDrawerWithItsClipFamilyAndKeepsUsi
   EXPECT_EQ(player.interactions->animController->anim->GetInteger("containerID"), 50);
   // The clip's event brings the drawer's close-up.
   player.interactions->TriggerAnimEvent(0);
-  EXPECT_EQ(cameras->currentActiveCam.get(), drawer->basicProperties.detailCam.get());
+  EXPECT_TRUE(ShowsTheCloseUp());
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingContainer) << "the use outlives the clip";
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &drawer->transform());
@@ -144,7 +150,7 @@ TEST_F(ContainerActionsTest, ALockedDrawerStaysAtTheHeadAndSaysSoEachTimeAnUnloc
   ASSERT_TRUE(RunUntil([&] { return StateOf(player) == S::Idle; }, 200));
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingContainer);
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &drawer->transform());
-  EXPECT_EQ(cameras->currentActiveCam.get(), drawer->basicProperties.detailCam.get()) << "the unlock ends at the close-up";
+  EXPECT_TRUE(ShowsTheCloseUp()) << "the unlock ends at the close-up";
   // An unlock of an open drawer has nothing to do.
   Block().isLocked = false;
   QueueUse(player, ActionID::UnlockContainerAction, Param::None);

@@ -150,11 +150,13 @@ TEST_F(SwitchActionsTest, AStaticObjectInUseClosesItsViewAndAToiletFlushIsAUse) 
   Wake(painting);
   auto* cameras = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
   cameras->mainCam = cameras->gameObject().AddComponent<engine::Camera>();
+  cameras->secondaryCam = engine::GameObject::Create("Camera_Secondary")->AddComponent<engine::Camera>();
   cameras->currentActiveCam = cameras->mainCam;
   hub->cameraController = cameras;
   Queue(player, ActionID::UseStaticObjectAction, &painting->transform());
   player.interactions->ActionUpdate();
-  EXPECT_EQ(cameras->currentActiveCam.get(), painting->basicProperties.detailCam.get()) << "its close-up";
+  EXPECT_EQ(cameras->currentActiveCam.get(), cameras->secondaryCam.get()) << "its close-up";
+  EXPECT_EQ(cameras->activeSecondaryCamRef.get(), painting->basicProperties.detailCam.get());
   EXPECT_EQ(player.interactions->currentPlayerIdle, PlayerActionIdles::UsingStaticObject);
   EXPECT_EQ(player.interactions->currentPlayerIdleObject.get(), &painting->transform());
   Queue(player, ActionID::UseStaticObjectAction, &painting->transform());

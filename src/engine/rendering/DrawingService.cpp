@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CanvasDrawing.h"
+#include "engine/rendering/ImageEffect.h"
 #include "engine/rendering/Letterbox.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/rendering/RenderTexture.h"
@@ -175,7 +176,10 @@ RenderTarget& DrawingService::DrawFrame() {
   for (RenderTexture* t : RenderTexture::All()) {
     const auto cams = CamerasInto(t->name());
     if (cams.empty()) continue;
-    for (const Camera* c : cams) DrawCameraView(*c, t->target());
+    for (const Camera* c : cams) {
+      DrawCameraView(*c, t->target());
+      RunImageEffects(*c, t->target());
+    }
   }
   const int w = Screen::width();
   const int h = Screen::height();
@@ -184,6 +188,7 @@ RenderTarget& DrawingService::DrawFrame() {
   screen_->Clear(Color::black);
   for (const Camera* c : CamerasInto("")) {
     DrawCameraView(*c, *screen_);
+    RunImageEffects(*c, *screen_);
     DrawWorldCanvases(*c, *screen_);
   }
   DrawScreenCanvases(*screen_);
