@@ -86,6 +86,11 @@ class CameraSwitchingTest : public hubtest::HubTest {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object ? object->GetComponent<Obj_Properties_Class>() : nullptr;
   }
+  Obj_Properties_Class* ObjectWithID(ObjectID id) const {
+    for (auto& object : hub->allObjectsList)
+      if (object && object->baseDescription.objectID == id) return object.get();
+    return nullptr;
+  }
   Kestrune::SecondaryCameraPostProcessingProfileSelector* CloseViews() const {
     return cams->secondaryCam->GetComponent<Kestrune::SecondaryCameraPostProcessingProfileSelector>();
   }
@@ -226,19 +231,22 @@ TEST_F(CameraSwitchingTest, TheCameraAlreadyShownOnlyBringsTheScreenBack) {
 
 TEST_F(CameraSwitchingTest, TheHeadCameraFollowsTheHeldObject) {
   struct Case {
-    const char* object;
+    const char* what;
+    Obj_Properties_Class* object;
     float fieldOfView;
     float aperture;
   };
   const std::vector<Case> cases = {
-      {"Clock_Kitchen", 26.3f, 32.0f},          {"Drawer/Slot_01/Present", 50.0f, 6.0f},
-      {"Phone_Cop", 27.0f, 32.0f},              {"Fridge/Slot_03/Polaroid", 30.0f, 32.0f},
-      {"Keys_House", 40.0f, 32.0f},
+      {"clock", Object("Clock_Kitchen"), 26.3f, 32.0f},
+      {"present", Object("Drawer/Slot_01/Present"), 50.0f, 6.0f},
+      {"phone", Object("Phone_Cop"), 27.0f, 32.0f},
+      {"newspaper", ObjectWithID(ObjectID::Newspaper), 30.0f, 32.0f},
+      {"keys", Object("Keys_House"), 40.0f, 32.0f},
   };
   engine::Camera* close = cams->secondaryCam.get();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.object);
-    Obj_Properties_Class* object = Object(c.object);
+    SCOPED_TRACE(c.what);
+    Obj_Properties_Class* object = c.object;
     ASSERT_NE(object, nullptr);
     player->currentPlayerIdleObject = &object->transform();
     cams->SwitchToSelectedCamImmediately(cams->headCamRef.get());

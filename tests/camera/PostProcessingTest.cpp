@@ -74,9 +74,9 @@ class PostProcessingTest : public ::testing::Test {
   }
   PlatformDummy* Platform() {
     engine::GameObject* object = engine::GameObject::Create("Platform");
-    auto* platform = object->AddComponent<PlatformDummy>();
-    PlatformInterface::UseInstance(platform);
-    return platform;
+    auto* made = object->AddComponent<PlatformDummy>();
+    PlatformInterface::UseInstance(made);
+    return made;
   }
 
   std::unique_ptr<engine::Runtime> runtime;
@@ -116,6 +116,8 @@ TEST_F(PostProcessingTest, ASetGivesTheProfileOfTheCurrentSetting) {
   PlatformInterface::SetQualityOverride(Setting::DesktopHigh);
   EXPECT_EQ(Kestrune::CurrentPostProcessingProfile(*set), Profile("Bright")) << "the default";
   const auto none = Kestrune::LoadQualityAsset<PostProcessingPlatformProfile>(kSets + "Set_DesktopOnly");
+  EXPECT_EQ(Kestrune::CurrentPostProcessingProfile(*none), Profile("Bright"));
+  PlatformInterface::SetQualityOverride(Setting::MobileMid);
   EXPECT_EQ(Kestrune::CurrentPostProcessingProfile(*none), nullptr);
 }
 
