@@ -95,6 +95,9 @@ void Timeline_Manager::RunSequenceStartEffects(TimelineSequences sequence) {
     player->FirstDayWorldSetup();
   else if (sequence == TimelineSequences::ApartmentAlone_Start && player)
     player->FirstDayAloneInsideWorldSetup();
+  // The intros play on the menu camera, behind the main menu.
+  if (IsIntro(sequence) && hub && hub->cameraController && mainMenuCam)
+    hub->cameraController->SwitchToSelectedCamImmediately(mainMenuCam.get());
   // The gate leaves the plane opaque; the intro shows the scene again.
   if (IsIntro(sequence) && Fade::use) Fade::use->Alpha(Fade::FadeType::FadeToScene, kIntroFadeInSeconds);
 }

@@ -206,6 +206,8 @@ void Camera_Controller::SwitchToSelectedCamImmediately(engine::Camera* camera) {
     const engine::Transform* pose = timeline ? (office ? timeline->camTargetOffice.get() : timeline->camTargetMainMenuTop.get()) : nullptr;
     if (pose) camera->transform().SetPositionAndRotation(pose->position(), pose->rotation());
     MakeSelectedCameraActive(camera);
+  } else if (!secondaryCam) {
+    engine::Debug::LogError("SwitchToSelectedCam() ERROR: there is no close-up camera to show " + camera->gameObject().name() + "!");
   } else {
     UpdateSecondaryCam(camera);
     MakeSelectedCameraActive(secondaryCam.get());

@@ -439,6 +439,7 @@ TEST_F(ClickTest, InTheOfficeOnlyTheClockTheBookAndTheFatherAnswerWhileHeHasCont
 
   engine::GameObject* menuObject = engine::GameObject::Create("CameraMenu");
   timeline->mainMenuCam = menuObject->AddComponent<engine::Camera>();
+  cameras->mainMenuCam = timeline->mainMenuCam;  // as the camera set-up takes it
   Obj* clock = Object("Clock_Office", 2, 2, C::Static, U::Clock);
   ReleaseOn(&clock->transform());
   EXPECT_EQ(cameras->currentActiveCam.get(), timeline->mainMenuCam.get());

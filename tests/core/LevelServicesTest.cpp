@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/Camera_Controller.h"
 #include "HubFixture.h"
 #include "animation/Player_Properties.h"
 #include "audio/AudioEventInstance.h"
@@ -434,7 +435,8 @@ TEST_F(HubTest, CalmBloodSleepsAtTheProfilesCheckIntervalInFrames) {
 TEST_F(HubTest, DeletingBloodEmptiesTheRendererSlotsAndDestroysTheSolvers) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
-  engine::Camera* camera = engine::Camera::main();
+  // The main camera, drawing or not (the level opens on the menu camera).
+  engine::Camera* camera = hub->cameraController ? hub->cameraController->mainCam.get() : nullptr;
   ASSERT_NE(camera, nullptr);
   auto* renderer = camera->gameObject().AddComponent<engine::FluidRenderer>();
   auto a = MakeBlood("Blood_A", 100.0f);

@@ -85,12 +85,15 @@ TEST_F(CameraProgramTest, TheDirectorIsSetUpOnTheLevel) {
     EXPECT_EQ(volumetric->enabled(), Manager::currentGamePrefs->qualityLevel == 0) << "on only at the highest level";
   }
   EXPECT_TRUE(cams->mainCamVHSProComponent && cams->secondaryCamVHSProComponent && cams->searchActorCamVHSProComponent);
+  // Behind the menu the intro plays on the menu camera, which sees the ceilings.
   ASSERT_FALSE(hub->ceilingMeshList.empty());
-  for (auto& ceiling : hub->ceilingMeshList)
-    EXPECT_EQ(ceiling->shadowCastingMode, engine::ShadowCastingMode::ShadowsOnly) << "the level starts seen from above";
+  EXPECT_EQ(cams->currentActiveCam.get(), cams->mainMenuCam.get());
+  for (auto& ceiling : hub->ceilingMeshList) EXPECT_EQ(ceiling->shadowCastingMode, engine::ShadowCastingMode::On);
   // The main camera shows and follows a room, not the template's pose.
   StartPlay(*hub);
   ASSERT_TRUE(RunUntil([&] { return cams->currentActiveCam == cams->mainCam && cams->mainCameraHotspotTarget; }, 600));
+  for (auto& ceiling : hub->ceilingMeshList)
+    EXPECT_EQ(ceiling->shadowCastingMode, engine::ShadowCastingMode::ShadowsOnly) << "the level is played from above";
   ASSERT_TRUE(cams->mainCameraHotspotTarget->cameraTarget);
   ASSERT_TRUE(RunUntil([&] { return RigOver(*cams, *cams->mainCameraHotspotTarget); }, 600));
 }

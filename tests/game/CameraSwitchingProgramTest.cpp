@@ -151,9 +151,12 @@ TEST_F(CameraSwitchingProgramTest, ThePeepholeIsSeenThroughItsLens) {
 
   cams->EnableSelectedCam(cams->mainCam.get());
   ASSERT_TRUE(RunUntil([&] { return cams->currentActiveCam == cams->mainCam && Fade::use->alpha() == 0.0f; }, 60));
+  EXPECT_TRUE(peephole->peepHoleProperties.peepHoleLow->activeSelf());
+  // The next close-up puts the lens away.
+  cams->EnableSelectedCam(cams->headCamRef.get());
+  ASSERT_TRUE(RunUntil([&] { return cams->currentActiveCam == cams->secondaryCam && Fade::use->alpha() == 0.0f; }, 60));
   EXPECT_FALSE(lens->enabled());
   EXPECT_EQ(lens->curMaterial, nullptr);
-  EXPECT_TRUE(peephole->peepHoleProperties.peepHoleLow->activeSelf());
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(ApartmentStart, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkers
   }
   EXPECT_EQ(engine::FluidCollider::Enabled(), fluidColliders);
 
-  // The ceiling's meshes are the hub's, moved to the layer the main camera hides.
+  // The ceiling's meshes are the hub's, moved to the layer the main camera
+  // hides once play starts on it (the intro's menu camera sees them).
   engine::GameObject* ceiling = engine::GameObject::Find("Ceiling");
   ASSERT_NE(ceiling, nullptr);
   const std::vector<engine::MeshRenderer*> meshes = ceiling->GetComponentsInChildren<engine::MeshRenderer>(true);
@@ -67,6 +68,9 @@ TEST_F(ApartmentStart, TheApartmentStartsWithItsBloodCollidersCeilingBoatMarkers
   for (const auto& mesh : hub->ceilingMeshList) handed.push_back(mesh.get());
   EXPECT_EQ(handed, meshes);
   ASSERT_FALSE(meshes.empty());
+  for (const engine::MeshRenderer* mesh : meshes) EXPECT_EQ(mesh->gameObject().layer(), 25) << mesh->gameObject().name();
+  ASSERT_TRUE(hub->worldInteractions && hub->cameraController);
+  hub->worldInteractions->StartActiveScene(true);
   for (const engine::MeshRenderer* mesh : meshes) EXPECT_EQ(mesh->gameObject().layer(), 8) << mesh->gameObject().name();
 
   // The boat rides the water by game time.

@@ -6,6 +6,7 @@
 #include "narrative/ToolsDialog.h"
 #include "story/Story_Father.h"
 #include "camera/Camera_Controller.h"
+#include "camera/Fade.h"
 #include "engine/rendering/Camera.h"
 #include "world/Apartment_Manager.h"
 #include "world/Obj_Properties_Class.h"
@@ -482,14 +483,23 @@ TEST_F(PlayerScriptTest, TheOfficeClockSwitchesBetweenTheMainAndTheMenuCamera) {
   engine::Camera* menu = hub->timelineManager->mainMenuCam.get();
   ASSERT_TRUE(cams.mainCam && menu);
   Story_Father& father = *hub->storyFather;
+  // Each change runs its fade to black and back.
+  auto settle = [&] {
+    for (int i = 0; i < 60 && (cams.currentCameraBeingEnabled || (Fade::use && Fade::use->alpha() != 0.0f)); ++i) Frames(1);
+  };
   cams.EnableSelectedCam(cams.mainCam.get());
+  settle();
   father.OfficeClockCamToggle();
+  settle();
   EXPECT_EQ(cams.currentActiveCam.get(), menu);
   father.OfficeClockCamToggle();
+  settle();
   EXPECT_EQ(cams.currentActiveCam.get(), cams.mainCam.get());
   ASSERT_TRUE(cams.searchActorCam);
   cams.EnableSelectedCam(cams.searchActorCam.get());
+  settle();
   father.OfficeClockCamToggle();
+  settle();
   EXPECT_EQ(cams.currentActiveCam.get(), cams.searchActorCam.get()) << "another camera is left alone";
 }
 
