@@ -5,6 +5,9 @@
 #include "SoundSupport.h"
 #include "audio/Music_Interactions.h"
 #include "audio/ToolsAudio.h"
+#include "camera/Camera_Controller.h"
+#include "camera/Fade.h"
+#include "engine/rendering/Camera.h"
 #include "core/save/MusicStingEvent.h"
 #include "narrative/DisplayDialogLine.h"
 
@@ -323,6 +326,30 @@ TEST_F(ConversationExit, LeavingEarlySaysTheGoodbyeFirst) {
     player.dialog->endOfDialog = true;
     player.dialog->ExitDialog();
   }
+}
+
+TEST_F(ConversationExit, TheEndAsksForTheMainCameraThroughTheFade) {
+  auto* cams = engine::GameObject::Create("Camera_Main")->AddComponent<Camera_Controller>();
+  cams->mainCam = cams->gameObject().AddComponent<engine::Camera>();
+  cams->secondaryCam = engine::GameObject::Create("Camera_Secondary")->AddComponent<engine::Camera>();
+  engine::Camera* detail = engine::GameObject::Create("Camera_Detail")->AddComponent<engine::Camera>();
+  hub->cameraController = cams;
+  auto* fade = hub->gameObject().AddComponent<Fade>();
+  Fade::use = fade;
+  cams->SwitchToSelectedCamImmediately(detail);
+  ASSERT_EQ(cams->currentActiveCam.get(), cams->secondaryCam.get());
+
+  StartConversation(player, wife);
+  player.dialog->DoDialog(talk, Mode::StartNewDialog);
+  player.dialog->endOfDialog = true;
+  player.dialog->ExitDialog();
+  EXPECT_EQ(cams->currentCameraBeingEnabled.get(), cams->mainCam.get()) << "a change of view, not a camera switched on";
+  EXPECT_FALSE(cams->mainCam->enabled());
+  for (int i = 0; i < 60 && cams->currentCameraBeingEnabled; ++i) Frames(1);
+  EXPECT_EQ(cams->currentActiveCam.get(), cams->mainCam.get());
+  EXPECT_TRUE(cams->mainCam->enabled());
+  EXPECT_FALSE(cams->secondaryCam->enabled());
+  Fade::use = nullptr;
 }
 
 TEST_F(ConversationExit, TheExitScriptIsChosenByWhoTalks) {
