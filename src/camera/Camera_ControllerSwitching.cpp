@@ -71,7 +71,8 @@ void Camera_Controller::StopCameraTransition() {
 }
 
 void Camera_Controller::EnableSelectedCam(engine::Camera* camera) {
-  if (transitionRunning_) {
+  // Also one the main menu left pending.
+  if (transitionRunning_ || currentCameraBeingEnabled) {
     StopCameraTransition();
     currentCameraBeingEnabled = nullptr;
   }

@@ -186,6 +186,9 @@ TEST_F(CameraSwitchingTest, ASecondRequestAbandonsTheFirst) {
   engine::GameObject* pointer = apartment->objClothesCloset_Pointer.get();
   ASSERT_TRUE(pointer && apartment->cameraCloset);
   pointer->SetActive(false);
+  std::vector<engine::Camera*> announced;
+  const auto token = apartment->CameraStateChanged.Subscribe(
+      [&](Manager::currentLocation, engine::Camera* camera) { announced.push_back(camera); });
   cams->EnableSelectedCam(apartment->cameraCloset.get());
   Frames(5);
   const float reached = fade->alpha();
@@ -200,6 +203,8 @@ TEST_F(CameraSwitchingTest, ASecondRequestAbandonsTheFirst) {
   ASSERT_TRUE(RunUntil([&] { return !cams->currentCameraBeingEnabled; }));
   EXPECT_EQ(cams->activeSecondaryCamRef.get(), head);
   EXPECT_FALSE(pointer->activeSelf()) << "the abandoned request's tasks never ran";
+  EXPECT_EQ(announced, std::vector<engine::Camera*>{head}) << "one view change, the second one";
+  apartment->CameraStateChanged.Unsubscribe(token);
 }
 
 TEST_F(CameraSwitchingTest, TheCameraAlreadyShownOnlyBringsTheScreenBack) {
@@ -218,6 +223,38 @@ TEST_F(CameraSwitchingTest, TheCameraAlreadyShownOnlyBringsTheScreenBack) {
   const float started = engine::Time::time();
   ASSERT_TRUE(RunUntil([&] { return fade->alpha() == 0.0f; }));
   EXPECT_NEAR(engine::Time::time() - started, 0.1f, 1.5f / 60.0f);
+
+  // Each camera counts as shown while it draws; a close-up, while it shows that reference.
+  engine::Camera* detail = DetailCameraOn(*Object("Clock_Kitchen"));
+  player->currentPlayerIdleObject = &hub->actorPlayer->transform();
+  struct Case {
+    const char* what;
+    engine::Camera* shown;
+    engine::Camera* requested;
+    bool already;
+  };
+  const std::vector<Case> cases = {
+      {"the close-up's reference", detail, detail, true},
+      {"the close-up camera itself", detail, cams->secondaryCam.get(), false},
+      {"another reference", detail, cams->headCamRef.get(), false},
+      {"the search camera", cams->searchActorCam.get(), cams->searchActorCam.get(), true},
+      {"the menu camera", cams->mainMenuCam.get(), cams->mainMenuCam.get(), true},
+      {"the main camera under the menu camera", cams->mainMenuCam.get(), cams->mainCam.get(), false},
+      {"the menu camera under the main camera", cams->mainCam.get(), cams->mainMenuCam.get(), false},
+  };
+  hub->timelineManager->inCutscene = false;  // the menu camera fades out too
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fade->ImmediatelyStopFade();
+    cams->SwitchToSelectedCamImmediately(c.shown);
+    cams->currentPlayerActionAtEnableSelectedCam->actionName = ActionID::None;
+    cams->EnableSelectedCam(c.requested);
+    EXPECT_EQ(cams->currentCameraBeingEnabled.get(), c.already ? nullptr : c.requested);
+    EXPECT_EQ(cams->currentPlayerActionAtEnableSelectedCam->actionName,
+              c.already ? ActionID::None : ActionID::ObservePickUpObjectAction);
+    ASSERT_TRUE(RunUntil([&] { return !cams->currentCameraBeingEnabled && fade->alpha() == 0.0f; }));
+  }
+  cams->SwitchToSelectedCamImmediately(cams->mainCam.get());
 
   // A new camera takes a copy of the player's action with a new identity.
   const int id = player->activeAction->uniqueActionID;
@@ -543,6 +580,16 @@ TEST_F(CameraSwitchingTest, TheMenuTakesTheScreenAndGivesItBack) {
   EXPECT_EQ(cams->activeSecondaryCamRef.get(), through);
   EXPECT_TRUE(Lens()->enabled());
   EXPECT_TRUE(hub->objPeephole->peepHoleProperties.peepHoleHigh->activeSelf());
+
+  // A request while a change waits behind the menu replaces it.
+  cams->SwitchToSelectedCamImmediately(cams->mainCam.get());
+  cams->EnableSelectedCam(apartment->cameraCloset.get());
+  Frames(2);
+  cams->ToggleMainMenuCam(true);
+  cams->EnableSelectedCam(cams->mainMenuCam.get());
+  EXPECT_EQ(cams->currentCameraBeingEnabled.get(), nullptr) << "the menu camera already shows";
+  cams->ToggleMainMenuCam(false);
+  EXPECT_TRUE(OnlyActive(cams->mainCam.get())) << "back to the remembered camera, not the abandoned one";
 
   // Closing with nothing remembered.
   log.Clear();

@@ -106,6 +106,15 @@ TEST_F(PostProcessingTest, AProfileIsReadOncePerRunAndShared) {
 
   EXPECT_EQ(Profile("Nothing_Here"), nullptr);
   EXPECT_TRUE(log.HasErrors());
+
+  // A path of the wrong kind is told and leaves that setting without profile.
+  log.Clear();
+  const auto broken = Kestrune::LoadQualityAsset<PostProcessingPlatformProfile>(kSets + "Set_Broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->DefaultSetting(), nullptr);
+  EXPECT_EQ(broken->mobileLowProfile.asset, Profile("Temporal"));
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("defaultProfile"), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(PostProcessingTest, ASetGivesTheProfileOfTheCurrentSetting) {
