@@ -66,17 +66,15 @@ std::shared_ptr<ScriptStep> Dialog_Manager::AddStepResult(
         Utilities::LogError("AddStepResult(" + textLine + ") ERROR: a text line comes after the script's title step!");
       else
         title = (*steps)[0]->textLine;
-      auto line = std::make_shared<DialogLine>();
-      line->actorTalkState = stepTalkState;
-      line->lineType = DialogLineType::Script;
-      line->en_US = textLine;
-      line->parentActor = stepActor;
-      line->audioKeyName = "Scripts/" + title + "_ID_" + TwoDigits(steps->size());
-      step->dialogLine = std::move(line);
+      // The new step's own empty line is filled: no second line is made.
+      DialogLine& line = *step->dialogLine;
+      line.actorTalkState = stepTalkState;
+      line.lineType = DialogLineType::Script;
+      line.en_US = textLine;
+      line.parentActor = stepActor;
+      line.audioKeyName = "Scripts/" + title + "_ID_" + TwoDigits(steps->size());
     } else if (stepType == StepType::DialogTitle) {
-      auto line = std::make_shared<DialogLine>();
-      line->en_US = textLine;
-      step->dialogLine = std::move(line);
+      step->dialogLine->en_US = textLine;
     }
     steps->push_back(step);
   } else {
