@@ -7,7 +7,7 @@
 namespace engine::audio {
 
 using detail::Lock;
-using detail::Lower;
+using detail::SameLower;
 
 const char* ResultString(Result r) {
   switch (r) {
@@ -248,9 +248,8 @@ Result EventInstance::get3DAttributes(Attributes3D* attributes) const {
 Result EventInstance::setParameterByName(std::string_view name, float value) {
   auto r = Resolve(state_, id_);
   if (!r) return Result::ErrInvalidHandle;
-  const std::string key = Lower(name);
   for (auto& [def, v] : r.inst->parameters) {
-    if (Lower(def.name) != key) continue;
+    if (!SameLower(def.name, name)) continue;
     v = std::clamp(value, def.minimum, def.maximum);
     return Result::Ok;
   }
@@ -260,9 +259,8 @@ Result EventInstance::setParameterByName(std::string_view name, float value) {
 Result EventInstance::getParameterByName(std::string_view name, float* value, float* finalValue) const {
   auto r = Resolve(state_, id_);
   if (!r) return Result::ErrInvalidHandle;
-  const std::string key = Lower(name);
   for (const auto& [def, v] : r.inst->parameters) {
-    if (Lower(def.name) != key) continue;
+    if (!SameLower(def.name, name)) continue;
     if (value) *value = v;
     if (finalValue) *finalValue = v;
     return Result::Ok;

@@ -16,6 +16,9 @@
 namespace engine::audio::detail {
 
 std::string Lower(std::string_view s);
+// Whether the two names are the same but for the case of their ASCII letters,
+// as Lower compares them, without making either.
+bool SameLower(std::string_view a, std::string_view b);
 
 struct BeatPoint {
   double timeMs = 0.0;

@@ -22,10 +22,22 @@ namespace {
 constexpr double kEpsilonMs = 1e-3;
 }  // namespace
 
+namespace {
+// The program keeps the "C" locale, where only A to Z have another case.
+constexpr char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (auto& c : out) c = LowerChar(c);
   return out;
+}
+
+bool SameLower(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+  return true;
 }
 
 std::shared_ptr<State> Lock(const std::weak_ptr<State>& w) { return w.lock(); }

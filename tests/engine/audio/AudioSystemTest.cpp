@@ -1,6 +1,7 @@
 // The audio model's system level: initialisation, banks, lookups, parameters,
 // listeners and attachment.
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include "AudioTestSupport.h"
 #include "engine/core/Log.h"
@@ -131,6 +132,14 @@ TEST_F(AudioFixture, ParametersAreClampedAndUnknownNamesFail) {
   EXPECT_EQ(v, 1.0f);
   EXPECT_EQ(fin, 1.0f);
   EXPECT_EQ(inst.setParameterByName("Kitchen", 1.0f), Result::ErrEventNotFound);
+  // Names match whatever the case of their letters, but whole.
+  EXPECT_EQ(inst.setParameterByName("TrackId", 2.0f), Result::Ok);
+  inst.getParameterByName("trackid", &v);
+  EXPECT_EQ(v, 2.0f);
+  for (std::string_view near : {"trackI", "trackIDs", "track_D", ""})
+    EXPECT_EQ(inst.setParameterByName(near, 3.0f), Result::ErrEventNotFound) << near;
+  inst.getParameterByName("trackID", &v);
+  EXPECT_EQ(v, 2.0f);
 
   EXPECT_EQ(audio.SetParameterByName("Office_Room_Stare", 0.25f), Result::Ok);
   audio.GetParameterByName("Office_Room_Stare", &v);
