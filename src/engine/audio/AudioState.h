@@ -98,8 +98,15 @@ struct State {
   std::uint32_t nextId = 1;
   std::vector<std::uint32_t> updateIds;  // reused by every update
 
-  Instance* FindInstance(std::uint32_t id);
-  const Instance* FindInstance(std::uint32_t id) const;
+  // In the header: every call on an instance's handle finds it, many a frame.
+  Instance* FindInstance(std::uint32_t id) {
+    auto it = instancesById.find(id);
+    return it == instancesById.end() ? nullptr : it->second;
+  }
+  const Instance* FindInstance(std::uint32_t id) const {
+    auto it = instancesById.find(id);
+    return it == instancesById.end() ? nullptr : it->second;
+  }
   bool IsLive(const std::shared_ptr<const EventDef>& def) const;
   void RegisterBank(const BankDefinition& bank);
   // The bus itself first, then each bus above it that exists.
@@ -119,6 +126,6 @@ struct State {
   void UpdateInstance(const std::shared_ptr<State>& self, std::uint32_t id, double dtMs);
 };
 
-std::shared_ptr<State> Lock(const std::weak_ptr<State>& w);
+inline std::shared_ptr<State> Lock(const std::weak_ptr<State>& w) { return w.lock(); }
 
 }  // namespace engine::audio::detail

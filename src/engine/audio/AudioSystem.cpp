@@ -40,18 +40,6 @@ bool SameLower(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::shared_ptr<State> Lock(const std::weak_ptr<State>& w) { return w.lock(); }
-
-Instance* State::FindInstance(std::uint32_t id) {
-  auto it = instancesById.find(id);
-  return it == instancesById.end() ? nullptr : it->second;
-}
-
-const Instance* State::FindInstance(std::uint32_t id) const {
-  auto it = instancesById.find(id);
-  return it == instancesById.end() ? nullptr : it->second;
-}
-
 bool State::IsLive(const std::shared_ptr<const EventDef>& def) const {
   if (!def) return false;
   auto it = events.find(Lower(def->def.path));
