@@ -42,6 +42,18 @@ const std::vector<std::string>& KeyPrefixes() {
   return prefixes;
 }
 
+// The same with an empty text after each: most texts of a record are (the
+// languages without a translation), and each is then one piece of text.
+template <class T>
+const std::vector<std::string>& KeyPrefixesWithEmptyText() {
+  static const std::vector<std::string> forms = [] {
+    std::vector<std::string> list = KeyPrefixes<T>();
+    for (std::string& prefix : list) prefix += "\"\"";
+    return list;
+  }();
+  return forms;
+}
+
 // Text that goes between the quotes as it is: printable ASCII without a quote
 // or a backslash (most texts here, and every empty one).
 bool IsPlain(std::string_view text) {
@@ -92,10 +104,18 @@ void Put(std::string& out, SaveJsonWriter& values, const T& value) {
     else values.Null();
   } else if constexpr (BuiltRecord<T>) {
     const std::vector<std::string>& prefixes = KeyPrefixes<T>();
+    const std::vector<std::string>& emptyTexts = KeyPrefixesWithEmptyText<T>();
     std::size_t field = 0;
     BuiltRecordFields(static_cast<const T*>(nullptr), [&](std::string_view, auto member) {
+      const auto& item = value.*member;
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(item)>, std::string>) {
+        if (item.empty()) {
+          out += emptyTexts[field++];
+          return;
+        }
+      }
       out += prefixes[field++];
-      Put(out, values, value.*member);
+      Put(out, values, item);
     });
     out += prefixes.empty() ? "{}" : "}";
   } else {
