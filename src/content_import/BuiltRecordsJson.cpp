@@ -42,13 +42,18 @@ const std::vector<std::string>& KeyPrefixes() {
   return prefixes;
 }
 
-// The same with an empty text after each: most texts of a record are (the
-// languages without a translation), and each is then one piece of text.
-template <class T>
-const std::vector<std::string>& KeyPrefixesWithEmptyText() {
+// The values most fields hold: an empty text (the languages without a
+// translation), false, true, zero.
+enum class Usual { EmptyText, False, True, Zero };
+
+// The same prefixes with a usual value after each, so that such a field is
+// one piece of text.
+template <class T, Usual value>
+const std::vector<std::string>& KeyPrefixesWith() {
   static const std::vector<std::string> forms = [] {
+    static constexpr std::string_view kText[] = {"\"\"", "false", "true", "0"};
     std::vector<std::string> list = KeyPrefixes<T>();
-    for (std::string& prefix : list) prefix += "\"\"";
+    for (std::string& prefix : list) prefix += kText[static_cast<int>(value)];
     return list;
   }();
   return forms;
@@ -104,13 +109,21 @@ void Put(std::string& out, SaveJsonWriter& values, const T& value) {
     else values.Null();
   } else if constexpr (BuiltRecord<T>) {
     const std::vector<std::string>& prefixes = KeyPrefixes<T>();
-    const std::vector<std::string>& emptyTexts = KeyPrefixesWithEmptyText<T>();
     std::size_t field = 0;
     BuiltRecordFields(static_cast<const T*>(nullptr), [&](std::string_view, auto member) {
       const auto& item = value.*member;
-      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(item)>, std::string>) {
+      using F = std::remove_cvref_t<decltype(item)>;
+      if constexpr (std::is_same_v<F, std::string>) {
         if (item.empty()) {
-          out += emptyTexts[field++];
+          out += KeyPrefixesWith<T, Usual::EmptyText>()[field++];
+          return;
+        }
+      } else if constexpr (std::is_same_v<F, bool>) {
+        out += (item ? KeyPrefixesWith<T, Usual::True>() : KeyPrefixesWith<T, Usual::False>())[field++];
+        return;
+      } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
+        if (item == F{}) {
+          out += KeyPrefixesWith<T, Usual::Zero>()[field++];
           return;
         }
       }
