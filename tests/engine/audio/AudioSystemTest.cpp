@@ -136,7 +136,7 @@ TEST_F(AudioFixture, ParametersAreClampedAndUnknownNamesFail) {
   EXPECT_EQ(inst.setParameterByName("TrackId", 2.0f), Result::Ok);
   inst.getParameterByName("trackid", &v);
   EXPECT_EQ(v, 2.0f);
-  for (std::string_view near : {"trackI", "trackIDs", "track_D", ""})
+  for (std::string_view near : {"trackI", "trackIDs", "track_D", "xrackID", ""})
     EXPECT_EQ(inst.setParameterByName(near, 3.0f), Result::ErrEventNotFound) << near;
   inst.getParameterByName("trackID", &v);
   EXPECT_EQ(v, 2.0f);
