@@ -300,7 +300,7 @@ std::string ApartmentScene() {
          {"allTrafficCars", {"Car_01", "Car_02", "Car_03"}}, {"floorReferenceManager", "FloorReferenceManager"},
          {"cameraCloset", "Camera_Closet"}, {"cameraElevator", "Camera_Elevator"},
          {"blockerCorridor", "Blocker_Corridor"}, {"blockerApartment", "Blocker_Apartment"},
-         {"shadowPlaneCollisionTargets", {"ShadowTargets/Target_Kitchen", "ShadowTargets/Target_Bedroom"}},
+         {"shadowPlaneCollisionTargets", ShadowTargetPaths()},
          {"corridorLights", {"CorridorLight_01", "CorridorLight_02", "CorridorLight_Elevator"}},
          {"corridorLightToTurnOffInElevator", "CorridorLight_Elevator"}};
   const Json waypointRefs = WaypointRefs(ApartmentWaypoints());
@@ -487,7 +487,7 @@ std::string ApartmentScene() {
   roots.push_back(Probe("Probe_Bedroom", {-3.5, 1.5, 0.5}, 40));
   roots.push_back(Probe("Probe_Fridge", {4.55, 1.0, 0.5}, 50));
   for (Node& n : Blockers()) roots.push_back(n);
-  roots.push_back(Node("ShadowTargets").Child(Marker("Target_Kitchen", {1.5, 1.0, -0.5})).Child(Marker("Target_Bedroom", {-3.5, 1.0, 0.5})));
+  roots.push_back(ShadowTargets());
   roots.push_back(FluidColliders({{"Floor", {0, 0, 0}}, {"Kitchen_Counter", {3.2, 0.9, 3.6}}, {"Bathtub", {-4.8, 0.5, -5.0}}}));
   // The ceilings the camera control hides or shows.
   {
@@ -542,7 +542,7 @@ std::string ApartmentAloneScene() {
          {"objPocketWatch", "Vent_Bathroom/Slot_01/Watch"}, {"objVent_Bathroom", "Vent_Bathroom"},
          {"objHouseKeys", "Keys_House"}, {"switchLivingRoom", "Switch_LivingRoom"},
          {"blockerCorridor", "Blocker_Corridor"}, {"blockerApartment", "Blocker_Apartment"},
-         {"shadowPlaneCollisionTargets", {"ShadowTargets/Target_Kitchen"}},
+         {"shadowPlaneCollisionTargets", ShadowTargetPaths()},
          {"corridorLights", {"CorridorLight_01", "CorridorLight_02", "CorridorLight_Elevator"}},
          {"cameraElevator", "Camera_Elevator"}, {"sunStartColor", {1.0, 0.72, 0.45, 1.0}},
          {"sunEndColor", {0.35, 0.3, 0.5, 1.0}}, {"ambientStartColor", {0.5, 0.42, 0.35, 1.0}},
@@ -558,7 +558,7 @@ std::string ApartmentAloneScene() {
   roots.push_back(Camera("Camera_Elevator", {-13.2, 2.3, -7.6}, {30, 0, 0}, -1));
   roots.push_back(Node("Light_WorldAmbient").At({2.0, 4.0, 0.0}).Comp("Light", Json{{"type", 1}, {"intensity", 0.6}}));
   for (Node& n : Blockers()) roots.push_back(n);
-  roots.push_back(Node("ShadowTargets").Child(Marker("Target_Kitchen", {1.5, 1.0, -0.5})));
+  roots.push_back(ShadowTargets());
   for (Node& n : AmbienceEmitters({{120, {-5.0, 1.5, -4.5}}, {121, {-3.0, 0.5, -5.3}}, {122, {-5.3, 1.5, -4.2}},
                                    {130, {2.0, 1.5, -5.3}}, {131, {4.7, 1.5, -2.0}}, {140, {-5.3, 1.5, -1.8}},
                                    {141, {-5.3, 1.5, 1.0}}, {142, {-3.5, 0.1, 0.5}}, {150, {6.5, 1.5, 3.0}}}))

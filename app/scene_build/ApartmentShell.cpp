@@ -1,5 +1,7 @@
 #include "ApartmentShell.h"
 
+#include "QualityContent.h"
+
 namespace SceneBuild::Apartment {
 
 namespace {
@@ -23,9 +25,23 @@ Node Window(const std::string& name, V3 at, double yaw, int id) {
       .Child(Trigger("Pivot", {0, 0, 0.65}));
 }
 
-// A room's ceiling light, worked by its switch alone.
-Node RoomLight(const std::string& name, V3 at, double intensity) {
-  return Node(name).At(at).Comp("Light", Json{{"intensity", intensity}, {"range", 6.0}});
+// A room's ceiling light, worked by its switch through its quality adjuster.
+Node RoomLight(const std::string& name, V3 at, double intensity, const std::string& profile = kRoomLightProfile) {
+  return Node(name)
+      .At(at)
+      .Comp("Light", Json{{"intensity", intensity}, {"range", 6.0}})
+      .Comp("LightQualityAdjuster", QualityFields(profile));
+}
+
+// The outline's corners, clockwise seen from above (x east, z north).
+const std::vector<std::pair<std::string, V3>>& OutlineCorners() {
+  constexpr double h = 2.6387;  // the shadow plane's height
+  static const std::vector<std::pair<std::string, V3>> corners{
+      {"Target_BedroomNorthWest", {-5.5, h, 3.0}}, {"Target_BedroomNorthEast", {-1.5, h, 3.0}},
+      {"Target_KitchenNorthWest", {-1.5, h, 4.0}}, {"Target_ClosetNorthEast", {6.6, h, 4.0}},
+      {"Target_ClosetSouthEast", {6.6, h, 1.5}},   {"Target_ClosetSouthWest", {5.0, h, 1.5}},
+      {"Target_KitchenSouthEast", {5.0, h, -5.5}}, {"Target_BathroomSouthWest", {-5.5, h, -5.5}}};
+  return corners;
 }
 
 // A container against a wall: one pivot in front, slots inside.
@@ -185,7 +201,9 @@ std::vector<Node> SharedObjects(bool alone) {
   out.push_back(Switch("Switch_Bathroom", {-1.58, 0, -3.0}, -90, "Light_Bathroom", kBathroom, false));
   out.push_back(RoomLight("Light_LivingRoom", {2.0, 2.5, 0.0}, 1.5));
   out.push_back(RoomLight("Light_Bedroom", {-3.5, 2.5, 0.5}, 1.2));
-  out.push_back(RoomLight("Light_Bathroom", {-3.5, 2.5, -4.0}, 1.0));
+  // The bathroom's light dims behind its door when its settings say so.
+  out.push_back(RoomLight("Light_Bathroom", {-3.5, 2.5, -4.0}, 1.0, kBathroomLightProfile)
+                    .Comp("LightDoorFader", Json{{"door", "Door_Bathroom"}}, false));
   for (const auto& [name, at] : {std::pair{"CorridorLight_01", V3{2.0, 2.5, -6.75}}, std::pair{"CorridorLight_02", V3{-5.5, 2.5, -6.75}},
                                  std::pair{"CorridorLight_Elevator", V3{-10.5, 2.5, -6.75}}})
     out.push_back(Node(name).At(at).Comp("Light", Json{{"intensity", 1.0}, {"range", 5.0}}));
@@ -255,6 +273,18 @@ std::vector<Node> SharedObjects(bool alone) {
   vent.Child(Marker("Slot_01", {0, 2.1, 0}).Tag("Slot_Object").Child(w));
   out.push_back(vent);
   return {out.begin(), out.end()};
+}
+
+Node ShadowTargets() {
+  Node targets("ShadowTargets");
+  for (const auto& [name, at] : OutlineCorners()) targets.Child(Marker(name, at));
+  return targets;
+}
+
+Json ShadowTargetPaths() {
+  Json paths = Json::array();
+  for (const auto& corner : OutlineCorners()) paths.push_back("ShadowTargets/" + corner.first);
+  return paths;
 }
 
 std::string StaticScene(const std::string& prefix) {

@@ -24,6 +24,10 @@ DoorDef ElevatorDoor();
 // windows, the plant, the kitchen and bathroom fittings and the ventilation
 // grids (the bathroom one holding the pocket watch).
 std::vector<Node> SharedObjects(bool alone);
+// The apartment's outer outline at the shadow plane's height, clockwise seen
+// from above ("ShadowTargets" and its corners), and the corners' paths.
+Node ShadowTargets();
+Json ShadowTargetPaths();
 // The static partner: floors, walls and ceilings.
 std::string StaticScene(const std::string& prefix);
 

@@ -4,6 +4,7 @@
 // the view's lighter profile.
 #include <utility>
 
+#include "QualityContent.h"
 #include "SceneContent.h"
 #include "SceneWriter.h"
 
@@ -95,6 +96,9 @@ Node MainCamera() {
   camera.Comp("PostProcessingProfileSelector", Selector("Main_Apartment"))
       .Comp("PostProcessingProfileSelector", Selector("Main_Office"), false)
       .Comp("MainCameraPostProcessingProfileSelector")
+      // Volumetric lighting where the device is up to it.
+      .Comp("VolumetricsQualityAdjuster", QualityFields(kVolumetricsProfile, {{"mobileMid", kVolumetricsProfileOff},
+                                                                              {"mobileLow", kVolumetricsProfileOff}}))
       .Comp("Camera_Controller");
   return camera;
 }

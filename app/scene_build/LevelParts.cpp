@@ -251,7 +251,7 @@ Node Actor(const ActorDef& a) {
   // The animator the actor's animation control drives, until the set-up places the model itself.
   n.Child(Node("Model").Comp("Animator", Json{{"controller", "Actor"}}).Comp("Anim_Interactions"));
   if (a.player) {
-    n.Child(Node("ShadowPlane").Layer(Layer::ShadowPlane).Comp("ShadowRayScanForTargets"));
+    n.Child(Node("ShadowPlane").Layer(Layer::ShadowPlane).Comp("ShadowRayScanForTargets", Json{{"shadowPlanePrefab", kShadowPlanePrefab}}));
     // The reference cameras of his first-person views, never drawn themselves.
     n.Child(Node("Camera_Head").At({0, 1.65, 0.1}).Comp("Camera", Json::object(), false));
     n.Child(Node("Camera_Pelvis").At({0, 1.0, 0.1}).Comp("Camera", Json::object(), false));

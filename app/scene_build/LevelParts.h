@@ -139,5 +139,7 @@ Node FluidColliders(const std::vector<std::pair<std::string, V3>>& colliders);
 Json NavMeshSettings();
 
 inline constexpr const char* kActorMaterial = "Physics/Materials/Actor";
+// The plane the player's shadow mesh is shown on.
+inline constexpr const char* kShadowPlanePrefab = "Prefabs/Shadows/ShadowPlane";
 
 }  // namespace SceneBuild

@@ -89,7 +89,8 @@ std::string OfficeScene() {
   FloorSpotDef spot{"FloorRef_EndStruggle", 0, {-1.8, 0, -2.0}, 90};
   roots.push_back(FloorSpot(spot));
   roots.push_back(FluidColliders({{"Floor", {0, 0, 0}}, {"Desk", {1, 0.75, -1}}}));
-  roots.push_back(Node("ShadowTargets").Child(Marker("Target_Office", {0, 1.0, 0})));
+  // At the shadow plane's height; the office shows no shadow plane.
+  roots.push_back(Node("ShadowTargets").Child(Marker("Target_Office", {0, 2.6387, 0})));
   for (Node& n : AmbienceEmitters({{200, {0, 1.5, 3.5}}, {201, {-3.5, 1.5, 0}}, {202, {3.5, 1.5, 0}}, {203, {0, 1.5, -3.5}}}))
     roots.push_back(n);
   roots.push_back(Actor({"ACTOR_PLAYER", "Prefabs/Actors/Model_Player", Layer::Player, {0, 0, -1.4}, 0, true}));

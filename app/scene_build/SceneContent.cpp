@@ -1,6 +1,7 @@
 #include "SceneContent.h"
 
 #include "ApartmentShell.h"
+#include "QualityContent.h"
 
 namespace SceneBuild {
 
@@ -25,6 +26,7 @@ std::vector<GeneratedFile> GenerateSceneContent() {
   for (GeneratedFile& f : OfficeFloorMeshes()) files.push_back(std::move(f));
   for (GeneratedFile& f : TemplateFiles()) files.push_back(std::move(f));
   for (GeneratedFile& f : CameraTemplateFiles()) files.push_back(std::move(f));
+  for (GeneratedFile& f : QualityFiles()) files.push_back(std::move(f));
   return files;
 }
 

@@ -150,6 +150,14 @@ std::vector<GeneratedFile> TemplateFiles() {
     blood.Comp("FluidSolver").Child(Node("Emitter").Comp("FluidEmitter", Json{{"emissionRate", rate}}));
     files.push_back({std::string("Prefabs/Blood/") + name + ".json", TemplateText(blood)});
   }
+  // The shadow plane: its mesh is filled at run time, dark and half seen through.
+  files.push_back({std::string(kShadowPlanePrefab) + ".json",
+                   TemplateText(Node("ShadowPlane")
+                                    .Layer(Layer::ShadowPlane)
+                                    .Comp("MeshFilter")
+                                    .Comp("MeshRenderer", Json{{"shadowCastingMode", 0},
+                                                               {"receiveShadows", false},
+                                                               {"color", {0.0, 0.0, 0.0, 0.8}}}))});
   // A floor's surface kind for the footstep sound is its dynamic friction, a whole number.
   const std::pair<const char*, double> materials[] = {{"Actor", 0.0}, {"Wood", 1.0}, {"Tiles", 2.0}, {"Carpet", 3.0}, {"Metal", 4.0}};
   for (const auto& [name, friction] : materials)

@@ -3,6 +3,7 @@
 #include "actions/ActionsComponents.h"
 #include "animation/AnimationComponents.h"
 #include "audio/AudioComponents.h"
+#include "camera/BloodQualityProfiles.h"
 #include "camera/CameraComponents.h"
 #include "content_import/ContentImportComponents.h"
 #include "core/Analytics_Manager.h"
@@ -41,6 +42,7 @@ void RegisterCoreComponents() {
       .Field("finalIKTargetsPrefab", &Manager::finalIKTargetsPrefab)
       .Field("waypointFloorPrefab", &Manager::waypointFloorPrefab)
       .Field("radiusGuidePrefab", &Manager::radiusGuidePrefab)
+      .Field("bloodProfiles", &Manager::bloodProfiles)
       .Field("actorAnimatorController", &Manager::actorAnimatorController)
       .Field("Font_JP", &Manager::Font_JP)
       .Field("Font_KR", &Manager::Font_KR)

@@ -41,7 +41,7 @@ class ApartmentAlone_Manager;
 class AudioEventInstance;
 class AudioObject;
 class BloodEmitter;
-struct BloodQualityProfiles;
+class BloodQualityProfiles;
 enum class AudioEventInstanceID;
 class Camera_Controller;
 class Clock_Manager;
@@ -271,7 +271,8 @@ class Manager : public engine::Component {
   // ---- 15. steps the blood fluid solvers at the physics step
   engine::Ref<engine::FluidFixedUpdater> sharedFixedUpdater;
   std::vector<std::shared_ptr<BloodEmitter>> activeBloodEmitterList;
-  std::shared_ptr<BloodQualityProfiles> bloodProfiles;
+  // The blood's quality settings, a component on this object.
+  engine::Ref<BloodQualityProfiles> bloodProfiles;
 
   // ---- 16. fonts (font asset names, authored)
   std::string Font_JP;

@@ -206,8 +206,7 @@ AudioEventInstance* Manager::GetAudioAmbientInstance(AudioEventInstanceID eventI
 // ---- blood
 
 void Manager::BloodEmitterManager() {
-  int interval = 1;
-  if (bloodProfiles && bloodProfiles->CurrentSettings) interval = bloodProfiles->CurrentSettings->sleepCheckInterval;
+  const int interval = BloodQualityProfiles::SleepCheckInterval(bloodProfiles.get());
   // A copy: an emitter's update may not change the list, but the list is the hub's.
   const auto emitters = activeBloodEmitterList;
   for (const auto& emitter : emitters)

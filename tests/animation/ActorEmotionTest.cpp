@@ -272,7 +272,7 @@ class BloodTest : public ActorEmotionTest {
   void SetUp() override {
     ActorEmotionTest::SetUp();
     engine::RegisterAnimationComponentTypes();  // the fluid's components of the templates
-    hub->bloodProfiles = std::make_shared<BloodQualityProfiles>();
+    hub->bloodProfiles = hub->gameObject().AddComponent<BloodQualityProfiles>();
     settings = std::make_shared<BloodQualitySettings>();
     hub->bloodProfiles->CurrentSettings = settings;
     settings->obiBloodEmitterPrefab = "Prefabs/Blood/Blood_Default";

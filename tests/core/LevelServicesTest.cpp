@@ -399,9 +399,10 @@ TEST_F(HubTest, WithoutAFluidUpdaterBloodStillSleeps) {
 TEST_F(HubTest, CalmBloodSleepsAtTheProfilesCheckIntervalInFrames) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
-  hub->bloodProfiles = std::make_shared<BloodQualityProfiles>();
-  hub->bloodProfiles->CurrentSettings = std::make_shared<BloodQualitySettings>();
-  hub->bloodProfiles->CurrentSettings->sleepCheckInterval = 240;  // 4 s of frames
+  hub->bloodProfiles = hub->gameObject().AddComponent<BloodQualityProfiles>();
+  auto settings = std::make_shared<BloodQualitySettings>();
+  settings->sleepCheckInterval = 240;  // 4 s of frames
+  hub->bloodProfiles->CurrentSettings = settings;
   auto blood = MakeBlood("Blood", 100.0f);
   MakeCalm(*blood);
   blood->lastCheckedFrame = engine::Time::frameCount();

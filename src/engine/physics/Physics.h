@@ -51,6 +51,13 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kMaxQueryDista
 bool RaycastIgnoring(const Transform& ignored, const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                      float maxDistance = kMaxQueryDistance, int layerMask = DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Many rays from one origin (a visibility fan): results[i] is what Raycast
+// answers for directions[i] with the same distance, mask and trigger rule,
+// a miss leaving the entry with no collider. Only as many rays as both spans
+// hold are cast; returns how many hit.
+int RaycastFan(const Vector3& origin, std::span<const Vector3> directions, std::span<RaycastHit> results,
+               float maxDistance = kMaxQueryDistance, int layerMask = DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 // Every collider along the ray, nearest first (one hit per collider).
 std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                    float maxDistance = kMaxQueryDistance, int layerMask = DefaultRaycastLayers,

@@ -399,6 +399,17 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, 
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
+int RaycastFan(const Vector3& origin, std::span<const Vector3> directions, std::span<RaycastHit> results,
+               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    const std::size_t n = std::min(directions.size(), results.size());
+    int hits = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        results[i] = RaycastHit{};
+        if (ClosestRay(origin, directions[i], results[i], maxDistance, layerMask, triggers, nullptr)) ++hits;
+    }
+    return hits;
+}
+
 std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                                    QueryTriggerInteraction triggers) {
     return RayAll(origin, direction, maxDistance, layerMask, triggers);

@@ -1,6 +1,7 @@
 #pragma once
 // A light as state: kind, colour, intensities, reach, shadows and cookie.
-// Nothing is lit by it; game code and quality profiles set it and read it back.
+// The top-down drawing lights the floors by the enabled point and spot lights
+// (SceneDrawing.h); the rest is state that game code sets and reads back.
 #include <string>
 
 #include "engine/math/Color.h"

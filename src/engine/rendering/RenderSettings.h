@@ -1,7 +1,8 @@
 #pragma once
 // Scene-wide lighting state: ambient light, sky, fog and reflections, plus
-// the global-illumination queries that probe refreshes wait on. Nothing is
-// computed from it: the top-down drawing shows the scene flat.
+// the global-illumination queries that probe refreshes wait on. The top-down
+// drawing lights a scene with lights over the ambient light; nothing else is
+// computed from it.
 #include <memory>
 #include <string>
 

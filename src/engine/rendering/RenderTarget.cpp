@@ -146,6 +146,37 @@ float RenderTarget::DrawText(TTF_Font* font, const std::string& utf8, float x, f
   return drawn;
 }
 
+void RenderTarget::MultiplyPixels(int x, int y, int width, int height, const std::vector<Color>& factors,
+                                  const Color* unlit) {
+  if (!renderer_ || width <= 0 || height <= 0 ||
+      factors.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  SDL_RenderFlush(renderer_);
+  const int x0 = std::max(0, x), x1 = std::min(width_, x + width);
+  const int y0 = std::max(0, y), y1 = std::min(height_, y + height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const Color32 skip = unlit ? Color32(*unlit) : Color32(0, 0, 0, 0);
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
+  auto scale = [](std::uint8_t v, float f) {
+    const float out = static_cast<float>(v) * f;
+    return static_cast<std::uint8_t>(out >= 255.0f ? 255.0f : (out <= 0.0f ? 0.0f : out + 0.5f));
+  };
+  for (int row = y0; row < y1; ++row) {
+    std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(height_ - 1 - row) * surface_->pitch;
+    const Color* f = &factors[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width)];
+    for (int col = x0; col < x1; ++col) {
+      std::uint8_t* p = line + static_cast<std::ptrdiff_t>(col) * 4;
+      if (unlit && p[0] == skip.r && p[1] == skip.g && p[2] == skip.b) continue;
+      const Color& k = f[col - x];
+      p[0] = scale(p[0], k.r);
+      p[1] = scale(p[1], k.g);
+      p[2] = scale(p[2], k.b);
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
 void RenderTarget::Flush() const {
   if (renderer_) SDL_RenderFlush(renderer_);
 }

@@ -45,6 +45,13 @@ class RenderTarget {
   // at (x, top). Returns the width drawn in pixels.
   float DrawText(TTF_Font* font, const std::string& utf8, float x, float top, const Color& color);
 
+  // Multiplies each pixel's colour in the rectangle of whole pixels from
+  // (x, y) (origin at the bottom left) by its factor, rows from the bottom,
+  // `width` factors a row, clamped; pixels exactly of the colour `unlit`
+  // (when given) stay as they are.
+  void MultiplyPixels(int x, int y, int width, int height, const std::vector<Color>& factors,
+                      const Color* unlit = nullptr);
+
   // Rows from the top, 4 bytes (R, G, B, A) per pixel.
   std::vector<std::uint8_t> ReadPixels() const;
   // False (and logged) when the file cannot be written.

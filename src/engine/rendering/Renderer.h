@@ -1,7 +1,8 @@
 #pragma once
 // Renderers as state: whether they draw, their materials and per-renderer
 // property block, shadows, and their world bounds. The layer is the object's.
-// The top-down drawing outlines a renderer's bounds in its colour.
+// The top-down drawing outlines a renderer's bounds in its colour, or fills
+// the triangles of a mesh renderer's mesh.
 #include <memory>
 #include <vector>
 

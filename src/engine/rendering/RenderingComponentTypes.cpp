@@ -6,6 +6,7 @@
 #include "engine/rendering/PostProcessing.h"
 #include "engine/rendering/ReflectionProbe.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/SoftShadowLight.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -52,7 +53,20 @@ void RegisterRenderingComponentTypes() {
   registry.Register<MeshRenderer>("MeshRenderer")
       .Field<ShadowCastingMode>("shadowCastingMode", &MeshRenderer::shadowCastingMode)
       .Field<bool>("receiveShadows", &MeshRenderer::receiveShadows)
-      .Field<int>("sortingOrder", &MeshRenderer::sortingOrder);
+      .Field<int>("sortingOrder", &MeshRenderer::sortingOrder)
+      // The colour it is drawn in: "_Color" of its own property block.
+      .CustomField(
+          "color", "a colour",
+          [](MeshRenderer& r, const Json::Value& j) {
+            Color color;
+            if (!Json::Read(j, color)) return false;
+            MaterialPropertyBlock block;
+            r.GetPropertyBlock(block);
+            block.SetColor("_Color", color);
+            r.SetPropertyBlock(block);
+            return true;
+          },
+          [](const MeshRenderer& r, Json::Value& j) { Json::Write(j, r.drawnColor()); });
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
       .Field<ShadowCastingMode>("shadowCastingMode", &SkinnedMeshRenderer::shadowCastingMode)
       .Field<bool>("receiveShadows", &SkinnedMeshRenderer::receiveShadows)
@@ -67,6 +81,11 @@ void RegisterRenderingComponentTypes() {
       .Field("sampleCount", &VolumetricLightCamera::sampleCount)
       .Field("directionalSampleCount", &VolumetricLightCamera::directionalSampleCount);
   registry.Register<VolumetricLightImageEffect>("VolumetricLightImageEffect");
+  registry.Register<SoftShadowLight>("SoftShadowLight")
+      .Field("isGlobal", &SoftShadowLight::isGlobal)
+      .Field("blockerSampleCount", &SoftShadowLight::blockerSampleCount)
+      .Field("filterSampleCount", &SoftShadowLight::filterSampleCount)
+      .Field("contactHardening", &SoftShadowLight::contactHardening);
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DebugLines.h"
 #include "engine/rendering/DrawingText.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/rendering/Renderer.h"
@@ -260,6 +262,100 @@ void OutlineCollider(const View& view, const Collider& c, const Color& color) {
   }
 }
 
+// Lights: every enabled point or spot light adds its colour times its
+// intensity to what lies within its range, fading to nothing at the range's
+// end, over the scene's ambient light. What lies under a pixel is taken where
+// its ray meets the floor (height 0), which is what a view from above shows.
+struct LitPoint {
+  Vector3 position;
+  Color color;
+  float intensity;
+  float range;
+};
+
+std::vector<LitPoint> SceneLights() {
+  std::vector<LitPoint> out;
+  for (const Light* l : FindObjectsOfType<Light>()) {
+    if (!l->isActiveAndEnabled() || l->type == LightType::Directional || l->range <= 0.0f || l->intensity <= 0.0f)
+      continue;
+    out.push_back({l->transform().position(), l->color, l->intensity, l->range});
+  }
+  return out;
+}
+
+void LightTheView(const Camera& cam, RenderTarget& target, const std::vector<LitPoint>& lights) {
+  const Rect r = cam.pixelRect();
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
+  const int x1 = std::min(target.width(), static_cast<int>(std::ceil(r.x + r.width)));
+  const int y1 = std::min(target.height(), static_cast<int>(std::ceil(r.y + r.height)));
+  if (x0 >= x1 || y0 >= y1) return;
+  const int w = x1 - x0, h = y1 - y0;
+  const RenderSettingsState& env = RenderSettings::state();
+  const Color ambient{env.ambientLight.r * env.ambientIntensity, env.ambientLight.g * env.ambientIntensity,
+                      env.ambientLight.b * env.ambientIntensity, 1.0f};
+  std::vector<Color> factors(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), ambient);
+  // A pixel's ray runs from the eye through its point one unit ahead, which
+  // moves linearly with the pixel.
+  const Vector3 eye = cam.transform().position();
+  const Vector3 base = cam.ScreenToWorldPoint({static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 0.5f, 1.0f});
+  const Vector3 stepX = cam.ScreenToWorldPoint({static_cast<float>(x0) + 1.5f, static_cast<float>(y0) + 0.5f, 1.0f}) - base;
+  const Vector3 stepY = cam.ScreenToWorldPoint({static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 1.5f, 1.0f}) - base;
+  for (const LitPoint& l : lights) {
+    // The pixels of the square around the light's reach on the floor.
+    int lx0 = x0, ly0 = y0, lx1 = x1, ly1 = y1;
+    bool boxed = true;
+    float bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
+    for (int c = 0; c < 4 && boxed; ++c) {
+      const Vector3 corner{l.position.x + ((c & 1) ? l.range : -l.range), 0.0f,
+                           l.position.z + ((c & 2) ? l.range : -l.range)};
+      const Vector3 s = cam.WorldToScreenPoint(corner);
+      if (s.z < cam.nearClipPlane()) boxed = false;
+      bx0 = std::min(bx0, s.x), by0 = std::min(by0, s.y), bx1 = std::max(bx1, s.x), by1 = std::max(by1, s.y);
+    }
+    if (boxed) {
+      lx0 = std::max(x0, static_cast<int>(std::floor(bx0))), ly0 = std::max(y0, static_cast<int>(std::floor(by0)));
+      lx1 = std::min(x1, static_cast<int>(std::ceil(bx1)) + 1), ly1 = std::min(y1, static_cast<int>(std::ceil(by1)) + 1);
+    }
+    const float inv = 1.0f / (l.range * l.range);
+    for (int py = ly0; py < ly1; ++py) {
+      for (int px = lx0; px < lx1; ++px) {
+        const Vector3 dir = base + stepX * static_cast<float>(px - x0) + stepY * static_cast<float>(py - y0) - eye;
+        if (dir.y >= -1e-6f) continue;  // looks up or along the floor: no floor under it
+        const Vector3 floor = eye + dir * (-eye.y / dir.y);
+        const float d2 = (floor - l.position).sqrMagnitude() * inv;
+        if (d2 >= 1.0f) continue;
+        const float fade = (1.0f - d2) * (1.0f - d2) * l.intensity;
+        Color& f = factors[static_cast<std::size_t>(py - y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px - x0)];
+        f.r += l.color.r * fade;
+        f.g += l.color.g * fade;
+        f.b += l.color.b * fade;
+      }
+    }
+  }
+  // The cleared background is no surface: it is left unlit.
+  const bool cleared = cam.clearFlags() == CameraClearFlags::Skybox || cam.clearFlags() == CameraClearFlags::SolidColor;
+  const auto& sky = env.skybox;
+  const Color background = Opaque(cam.clearFlags() == CameraClearFlags::Skybox && sky ? sky->color() : cam.backgroundColor());
+  target.MultiplyPixels(x0, y0, w, h, factors, cleared ? &background : nullptr);
+}
+
+// A mesh renderer's triangles as they are now, in its colour (and its
+// alpha), each seen from above whichever way it winds.
+void FillMesh(const View& view, const Renderer& r, const Mesh& mesh) {
+  const Transform& t = r.transform();
+  const Color color = r.drawnColor();
+  const auto& v = mesh.vertices();
+  const auto& tri = mesh.triangles();
+  for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
+    const auto a = static_cast<std::size_t>(tri[i]);
+    const auto b = static_cast<std::size_t>(tri[i + 1]);
+    const auto c = static_cast<std::size_t>(tri[i + 2]);
+    if (a >= v.size() || b >= v.size() || c >= v.size()) continue;
+    view.FillTriangle(t.TransformPoint(v[a]), t.TransformPoint(v[b]), t.TransformPoint(v[c]), color);
+  }
+}
+
 bool Culled(const Camera& cam, const GameObject& go) {
   const int layer = go.layer();
   return layer < 0 || layer > 31 || (cam.cullingMask() & (1 << layer)) == 0;
@@ -318,9 +414,21 @@ void DrawCameraView(const Camera& camera, RenderTarget& target) {
     FillStatic(view, *c, RendererColor(c->gameObject()).value_or(fallback));
   }
 
+  // The scene's lights over its floors and walls; a scene without any is drawn flat.
+  if (const auto lights = SceneLights(); !lights.empty()) LightTheView(camera, target, lights);
+
+  // Meshes made at run time are drawn after everything else but the debug lines.
+  std::vector<std::pair<const Renderer*, const Mesh*>> meshes;
   for (const Renderer* r : FindObjectsOfType<Renderer>()) {
     if (!r->isVisible() || Culled(camera, r->gameObject()) || partOfActor(*r)) continue;
     if (r->GetComponentInParent<Collider>()) continue;
+    if (dynamic_cast<const MeshRenderer*>(r)) {
+      const MeshFilter* filter = r->GetComponent<MeshFilter>();
+      if (filter && filter->sharedMesh) {
+        meshes.emplace_back(r, filter->sharedMesh.get());
+        continue;
+      }
+    }
     const Bounds b = r->bounds();
     BoxEdges(view, BoundsCorners(b), Opaque(r->drawnColor()));
     view.Label({b.center.x, b.max().y, b.center.z}, r->name());
@@ -354,6 +462,8 @@ void DrawCameraView(const Camera& camera, RenderTarget& target) {
       if (view.Project(m, p)) target.FillCircle(p, 2.0f, color);
     }
   }
+
+  for (const auto& [renderer, mesh] : meshes) FillMesh(view, *renderer, *mesh);
 
   for (const Debug::DebugLine& l : Debug::ActiveLines()) view.Line(l.start, l.end, l.color);
 
