@@ -132,12 +132,24 @@ TEST_F(SwitchTest, TheModeDecidesTheStoredStateAndTheClickWhileTheLightsAlwaysFo
 
 TEST_F(SwitchTest, ALightWithAnAdjusterIsSwitchedThroughIt) {
   engine::Light* light = bathroom->switchProperties.switchLights.front().get();
+  light->intensity = 2.0f;
   auto* adjuster = light->gameObject().AddComponent<Kestrune::Lights::LightQualityAdjuster>();
+  auto settings = std::make_shared<Kestrune::Lights::LightSettings>();
+  settings->LightIntensityMultiplier = 0.5f;
+  auto profile = std::make_shared<Kestrune::Lights::LightProfile>();
+  profile->defaultSetting = {"", settings};
+  adjuster->defaultSetting = {"", profile};
   bathroom->UpdateSwitchLightsAndProbes(false);
   EXPECT_FALSE(adjuster->desiredState);
   EXPECT_FALSE(light->enabled());
   bathroom->UpdateSwitchLightsAndProbes(true);
   EXPECT_TRUE(adjuster->desiredState);
+  EXPECT_TRUE(light->enabled());
+  EXPECT_FLOAT_EQ(light->intensity, 1.0f) << "lit by its settings";
+  // Without settings for the quality the adjuster leaves the light as it is.
+  adjuster->defaultSetting = {};
+  bathroom->UpdateSwitchLightsAndProbes(false);
+  EXPECT_FALSE(adjuster->desiredState);
   EXPECT_TRUE(light->enabled());
 }
 
