@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <span>
+#include <vector>
 #include <functional>
 
 #include "engine/core/Runtime.h"
@@ -528,6 +531,54 @@ TEST_F(PhysicsQueryTest, ColliderGeometryFollowsCentreScaleAndRotation) {
 
     ExpectNear(rooms.table->ClosestPoint({0.0f, 0.3f, 1.0f}), {2.0f, 0.3f, 1.0f}, 1e-4f);
     EXPECT_FLOAT_EQ(rooms.table->material().dynamicFriction, 0.6f);
+}
+
+// A fan of rays from one origin answers each ray as Raycast does, with the
+// same mask and trigger rule; a miss leaves its entry without a collider.
+TEST_F(PhysicsQueryTest, ARayFanAnswersEachRayAsASingleRaycast) {
+    auto* zone = MakeBox("Zone", {-2.0f, 0.5f, 2.0f}, {1.0f, 1.0f, 1.0f}, kProps);
+    zone->SetIsTrigger(true);
+    auto* post = GameObject::Create("Post");
+    post->SetLayer(kProps);
+    post->transform().SetPosition({-1.0f, 0.5f, -1.5f});
+    post->AddComponent<CapsuleCollider>();
+    const Vector3 origin{-2.0f, 0.5f, 0.5f};
+    std::vector<Vector3> directions;
+    for (int i = 0; i < 360; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 360.0f;
+        directions.push_back({std::sin(a), i % 7 == 0 ? -0.3f : 0.0f, std::cos(a)});
+    }
+    directions.push_back(Vector3::zero);  // no direction: no hit
+    struct Case {
+        const char* what;
+        int mask;
+        QueryTriggerInteraction triggers;
+        float distance;
+    };
+    for (const Case& c : {Case{"every layer", all, QueryTriggerInteraction::UseGlobal, 20.0f},
+                          Case{"walls only", Bit(kWall), QueryTriggerInteraction::UseGlobal, 20.0f},
+                          Case{"no triggers, short", all, QueryTriggerInteraction::Ignore, 2.0f}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<RaycastHit> fan(directions.size());
+        const int hits = Physics::RaycastFan(origin, directions, fan, c.distance, c.mask, c.triggers);
+        int expected = 0;
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            RaycastHit single;
+            const bool struck = Physics::Raycast(origin, directions[i], single, c.distance, c.mask, c.triggers);
+            expected += struck;
+            ASSERT_EQ(fan[i].collider, struck ? single.collider : nullptr) << i;
+            if (!struck) continue;
+            EXPECT_EQ(fan[i].distance, single.distance) << i;
+            EXPECT_TRUE(fan[i].point == single.point && fan[i].normal == single.normal) << i;
+        }
+        EXPECT_EQ(hits, expected);
+        EXPECT_GT(hits, 0);
+    }
+    // Only as many rays as both lists hold.
+    std::vector<RaycastHit> two(2);
+    two[1].collider = rooms.table;
+    EXPECT_EQ(Physics::RaycastFan(origin, std::span<const Vector3>(directions.data(), 1), two, 20.0f), 1);
+    EXPECT_EQ(two[1].collider, rooms.table) << "left alone";
 }
 
 }  // namespace

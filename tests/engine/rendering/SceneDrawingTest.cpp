@@ -15,6 +15,8 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawingService.h"
 #include "engine/rendering/Letterbox.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/RenderTarget.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Renderer.h"
@@ -224,6 +226,75 @@ TEST_F(SceneDrawingTest, ACameraWithARenderTextureDrawsIntoItAndCanBeReadBack) {
   // The main camera still shows the screen from above; the close-up is not on it.
   EXPECT_EQ(screen.AtPoint(main->WorldToScreenPoint({0, 0, 0})), kFloorGrey);
   EXPECT_EQ(screen.AtPoint(main->WorldToScreenPoint({6, 0.3f, 0})), kRed);
+}
+
+// Enabled point and spot lights brighten the floor within their range by
+// their colour and intensity over the ambient light; a disabled one adds
+// nothing, and a scene without any light is drawn flat.
+TEST_F(SceneDrawingTest, LightsBrightenWhatLiesWithinTheirRange) {
+  MakeFloor();
+  Camera* cam = MakeCamera({0, 12, 0.001f}, {0, 0, 0});
+  const Vector3 under = cam->WorldToScreenPoint({-3, 0, 0});
+  const Vector3 away = cam->WorldToScreenPoint({4, 0, 3});
+  EXPECT_EQ(Draw().AtPoint(under), kFloorGrey) << "flat without lights";
+
+  auto lamp = [](const std::string& name, const Vector3& at, const Color& color, LightType type = LightType::Point) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(at);
+    Light* light = go->AddComponent<Light>();
+    light->type = type;
+    light->color = color;
+    light->range = 3.0f;
+    return light;
+  };
+  Light* red = lamp("Lamp_Red", {-3, 1, 0}, Color::red);
+  const Picture lit = Draw();
+  const Color32 a = lit.AtPoint(under), b = lit.AtPoint(away);
+  EXPECT_GT(a.r, b.r + 40) << "under the lamp against out of its reach";
+  EXPECT_GT(a.r, a.g + 40) << "in its colour";
+  EXPECT_NEAR(b.r, 128 * 0.212f, 2) << "out of reach, the ambient light alone";
+
+  // Brighter for a stronger light; a disabled one (or a directional one) adds nothing.
+  red->intensity = 2.0f;
+  EXPECT_GT(Draw().AtPoint(under).r, a.r);
+  red->intensity = 1.0f;
+  Light* green = lamp("Lamp_Green", {-3, 1, 0}, Color::green);
+  EXPECT_GT(Draw().AtPoint(under).g, a.g + 40);
+  green->SetEnabled(false);
+  lamp("Sun", {-3, 1, 0}, Color::white, LightType::Directional);
+  const Picture again = Draw();
+  EXPECT_EQ(again.AtPoint(under), a);
+  EXPECT_EQ(again.AtPoint(away), b);
+}
+
+// A mesh renderer's triangles as they are now, in its colour blended by its
+// alpha, over what lies below; an empty mesh shows nothing at all.
+TEST_F(SceneDrawingTest, ARunTimeMeshIsFilledInItsColour) {
+  MakeFloor();
+  Camera* cam = MakeCamera({0, 12, 0.001f}, {0, 0, 0});
+  GameObject* go = GameObject::Create("Shade");
+  auto* filter = go->AddComponent<MeshFilter>();
+  auto* renderer = go->AddComponent<MeshRenderer>();
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", {0, 0, 0, 0.5f});
+  renderer->SetPropertyBlock(block);
+  Mesh* mesh = filter->mesh();
+  const Picture bare = Draw();
+  go->transform().SetPosition({100, 0, 100});
+  EXPECT_EQ(Draw().rgba, bare.rgba) << "an empty mesh shows no outline nor name anywhere";
+  go->transform().SetPosition(Vector3::zero);
+
+  mesh->SetVertices({{-2, 2.6f, -2}, {-2, 2.6f, 2}, {2, 2.6f, 2}, {2, 2.6f, -2}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  const Picture shaded = Draw();
+  const Color32 inside = shaded.AtPoint(cam->WorldToScreenPoint({1, 2.6f, -1}));
+  EXPECT_NEAR(inside.r, 64, 2) << "half the floor's grey";
+  EXPECT_EQ(shaded.AtPoint(cam->WorldToScreenPoint({4, 0, 4})), kFloorGrey);
+  // Wound the other way it still shows from above.
+  mesh->SetTriangles({2, 1, 0, 3, 2, 0});
+  EXPECT_EQ(Draw().rgba, shaded.rgba);
+  mesh->Clear();
+  EXPECT_EQ(Draw().rgba, bare.rgba);
 }
 
 }  // namespace
