@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "animation/Player_Properties.h"
@@ -235,6 +237,24 @@ TEST_F(FanTest, EachRayEndsWhereASingleRaycastEndsOrFifteenOut) {
   EXPECT_LT(hits, 900) << "the rest run out";
   ExpectNear(scan->vertices.back(), t.InverseTransformPoint(origin), "centre");
   ExpectNear(scan->mesh->vertices()[0], scan->vertices[0], "written back");
+}
+
+TEST_F(FanTest, ThreeRaysMakeTheSmallestFanAndFewerNone) {
+  for (auto [rays, vertices] : std::vector<std::pair<int, int>>{{3, 4}, {2, 0}, {0, 0}}) {
+    engine::GameObject* eye = engine::GameObject::Create("Scan_" + std::to_string(rays));
+    eye->SetActive(false);
+    auto* small = eye->AddComponent<ShadowRayScan>();
+    small->lightmeshHolder = engine::GameObject::Create("Holder_" + std::to_string(rays));
+    small->lightmeshHolder->AddComponent<engine::MeshFilter>();
+    small->RaysToShoot = rays;
+    eye->SetActive(true);
+    runtime.RunFrame();
+    EXPECT_EQ(static_cast<int>(small->vertices.size()), vertices) << rays;
+    EXPECT_EQ(small->mesh != nullptr, vertices > 0) << rays;
+    if (small->mesh) {
+      EXPECT_EQ(small->mesh->triangles(), (std::vector<int>{0, 1, 3, 1, 2, 3, 2, 0, 3}));
+    }
+  }
 }
 
 }  // namespace

@@ -265,6 +265,9 @@ TEST_F(SceneDrawingTest, LightsBrightenWhatLiesWithinTheirRange) {
   const Picture again = Draw();
   EXPECT_EQ(again.AtPoint(under), a);
   EXPECT_EQ(again.AtPoint(away), b);
+  // The cleared background is no surface: it stays unlit.
+  DestroyImmediate(GameObject::Find("Floor"));
+  EXPECT_EQ(Draw().AtPoint(under), kBackground);
 }
 
 // A mesh renderer's triangles as they are now, in its colour blended by its
