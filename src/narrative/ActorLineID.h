@@ -147,10 +147,10 @@
   X(confessWatchLocation_Vent_Bedroom_Player, 136) \
   X(confessWatchLocation_Vent_Kitchen_Player, 137) \
   X(confessWatchLocationToCop_flushed_Wife, 138) \
-  X(ActorLine_139, 139) \
-  X(ActorLine_140, 140) \
-  X(ActorLine_141, 141) \
-  X(ActorLine_142, 142) \
+  X(wrongDinnerMood_tooMuchLight, 139) \
+  X(wrongDinnerMood_noLights, 140) \
+  X(wrongDinnerMood_noMusic, 141) \
+  X(wrongDinnerMood_noMusicNoLights, 142) \
   X(ActorLine_143, 143) \
   X(ActorLine_144, 144) \
   X(ActorLine_145, 145) \

@@ -1,10 +1,16 @@
 #include "story/Story_Wife.h"
 
-#include "world/Obj_Properties_Class.h"
-
+#include "actions/Player_Interactions.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
+#include "core/Utilities.h"
+#include "narrative/ActorEmotionalState.h"
 #include "story/StoryScriptFrame.h"
+#include "story/Story_WifeRules.h"
+#include "world/Obj_Properties_Class.h"
+
+using WifeRules::Clear;
+using WifeRules::Set;
 
 StoryScriptRegistry& Story_Wife::GetStoryScriptRegistry() {
   if (registry_) return *registry_;
@@ -32,6 +38,8 @@ void Story_Wife::InitializeScript(SceneLoadType loadType) {
   initialized_ = true;
   GenerateCustomProperties();
   ResetCustomScriptVariables();
+  // Seconds of patience once the officer is back (the patience rule).
+  if (tiredOfWaitingForCopArrival) tiredOfWaitingForCopArrival->total = 30.0f;
 }
 
 bool Story_Wife::RulesRunThisFrame() const { return StoryScriptFrame::ActorRunsUnpaused(playerProperties.get()); }
@@ -42,25 +50,65 @@ void Story_Wife::Update() {
   ActorKnowledgeManager();
 }
 
-// Her own properties come with her rules; her list starts empty each level.
 void Story_Wife::GenerateCustomProperties() {
-  if (playerProperties) playerProperties->customProperties.clear();
+  StoryScriptFrame::PropertyMaker make{playerProperties ? &playerProperties->customProperties : nullptr};
+  if (make.list) make.list->clear();
+#define STORY_WIFE_MAKE_CUSTOM(name) name = make(#name);
+  STORY_WIFE_CUSTOM_PROPERTIES(STORY_WIFE_MAKE_CUSTOM)
+#undef STORY_WIFE_MAKE_CUSTOM
 }
 
 void Story_Wife::ResetCustomScriptVariables() {
-  selectedGlassWaterObj = nullptr;
+  objectWithPills = nullptr;
   currrentWaitObject = nullptr;
+  dinnerObjectsManagement.Reset();
+  reactToTomasUsingPhoneDialog = nullptr;
+  readWaitingTotal = 0.0f;
+  eatMealWaitingTotal = 0.0f;
   currentBusyDoorTrigger = nullptr;
   currentBusyDoorProperties = nullptr;
+  selectedGlassWaterObj = nullptr;
+  currentVentBeingOpen = nullptr;
+  ResetWifeRandomLines();
+  selectedWaitForThunderLineIndex = 0;
 }
 
-void Story_Wife::ResetSelectedGlassWater() { selectedGlassWaterObj = nullptr; }
+// ---- attacks
+
+void Story_Wife::DoAttackedResult(DamageType attackedResult) {
+  Player_Properties* body = playerProperties.get();
+  switch (attackedResult) {
+    case DamageType::IsShot: {
+      if (body) {
+        body->StopActorEmotionLine();
+        ActorEmotionalState* emotion = body->activeActorEmotionalState.get();
+        if (emotion && emotion->emotionalState == EmotionalState::Breathing) emotion->ResetState();
+      }
+      // The officer's staged accident: her death is his scene, not a shooting.
+      const Player_Interactions* actions = playerInteractions.get();
+      if (actions && actions->activeActionInteraction.activeActionAnim ==
+                         PlayerActionAnims::Reaction_MakeWifeDeathAccidental_Handcuffed_Wife)
+        return;
+      Set(isShot);
+      WifeRules::Grant(manager.get(), isKilledByCop);
+      break;
+    }
+    case DamageType::IsBeatUp:
+      if (!body || body->damage < 3.0f) return;
+      if (body->activeActorEmotionalState) body->activeActorEmotionalState->ResetState();
+      WifeRules::Grant(manager.get(), isKilledByCop);
+      Set(isBeingBeatUp);
+      break;
+    case DamageType::IsStabbed: Set(isBeingStabbed); break;
+    case DamageType::IsSuffocated: Utilities::LogError("WIFE IsSuffocated! This should never happen!"); break;
+    case DamageType::None:
+    case DamageType::IsHeadButted: break;
+  }
+}
+
+// ---- waits
 
 namespace {
-
-void Clear(const std::shared_ptr<ActorProperty>& property) {
-  if (property) property->state = false;
-}
 
 bool Same(const std::shared_ptr<Story>& a, const std::shared_ptr<Story>& b) {
   return a == b || (a && b && !a->title.empty() && a->title == b->title);
@@ -85,9 +133,11 @@ void Story_Wife::ResetReactToBusyDoorTask() {
 }
 
 void Story_Wife::ResetWaitForActorInPath() {
-  Manager* hub = manager ? manager.get() : Manager::FindHub();
-  Player_Properties* wife =
-      hub && hub->actorWife ? hub->actorWife->gameObject().GetComponent<Player_Properties>() : nullptr;
+  Player_Properties* wife = playerProperties.get();
+  if (!wife) {
+    Manager* hub = manager ? manager.get() : Manager::FindHub();
+    wife = hub ? hub->actorWifeProperties.get() : nullptr;
+  }
   if (wife) {
     wife->actorBlockingPath = nullptr;
     wife->actorBlockingPathPosition = engine::Vector3::zero;

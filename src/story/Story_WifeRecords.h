@@ -108,6 +108,21 @@
   X(idleMomentMentionedPast) \
   X(endIdleMoment)
 
+// Properties the script makes itself at every level start; not bound.
+#define STORY_WIFE_CUSTOM_PROPERTIES(X) \
+  X(tomasPreparedPlates) \
+  X(tomasPreparedWater) \
+  X(waitingForTomasInBed) \
+  X(isHavingDinner) \
+  X(askForSeat) \
+  X(waitingForTomas) \
+  X(waitForTomasToLeaveToiletTotal) \
+  X(waitingToDance) \
+  X(waitingToMakeLove) \
+  X(seeTomasHideAndStayInClosetCoolDown) \
+  X(isSpecialSongPlaying) \
+  X(wifeIsTryingToRead)
+
 // Properties of the graph, bound to the content's records.
 #define STORY_WIFE_PROPERTIES(X) \
   X(tomasInsideToilet) \
@@ -182,7 +197,9 @@
   X(wifeSeesTomasPutPillsOnFood) \
   X(wifeSeesCopInsideApartment) \
   X(waitingForBusyDoor) \
-  X(waitingForActorInPath)
+  X(waitingForActorInPath) \
+  X(tomasAskedForDinner) \
+  X(isConfessingToTomas)
 
 // The stories of the graph, by title.
 #define STORY_WIFE_STORIES(X) \
