@@ -1,7 +1,9 @@
 // The wife's per-frame rules, a table per family: the conditions that must
 // write a value and the ones that must not.
 #include "WifeFixture.h"
+#include "audio/Music_Interactions.h"
 #include "audio/TimelineInfo.h"
+#include "core/save/MusicStingEvent.h"
 #include "narrative/ActorConversation.h"
 #include "narrative/Dialog_Interactions.h"
 #include "narrative/Dialog_Manager.h"
@@ -953,12 +955,18 @@ TEST_F(WifeRulesTest, TheKnowledgeRules) {
 
 TEST_F(WifeRulesTest, TheStressStingPlaysOnceAndDinnerIsGivenUp) {
   Story_Wife& w = Wife();
+  ASSERT_TRUE(hub->musicInteractions);
+  const auto& played = hub->musicInteractions->playedStingEvents;
+  const auto stings = [&] { return std::count(played.begin(), played.end(), MusicStingEvent::Wife_Stressed); };
+  const auto before = stings();
   w.heardAboutCop->state = true;
   Rules();
   EXPECT_TRUE(w.miraStressedOut->state);
   EXPECT_EQ(w.miraStressedOut->total, 1);
+  EXPECT_EQ(stings(), before + 1) << "the stress sting";
   Rules();
   EXPECT_EQ(w.miraStressedOut->total, 1) << "once";
+  EXPECT_EQ(stings(), before + 1);
   Check(Is(w.gaveUpDinner), {{"complained of the chair", [&] { w.complainedAboutChair->state = true; }, true},
                              {"electrocuted him", [&] { w.sawTomasElectrocuted->state = true; }, true},
                              {"complained once of the items", [&] { w.complainedAboutDinnerItems->state = true; },
@@ -985,6 +993,110 @@ TEST_F(WifeRulesTest, ItemsAreMissingOnlyWhilePreparingWithoutASeat) {
                                       w.DinnerWithTomasStory->isStarted = true;
                                     }, false}});
   a.dinnerItemsList = saved;
+}
+
+}  // namespace
+}  // namespace storytest
+
+namespace storytest {
+namespace {
+
+TEST_F(WifeRulesTest, TheOfficersStagedPosesAreLetGoOutsideHisStaging) {
+  Story_Wife& w = Wife();
+  using A = PlayerActionAnims;
+  struct Case {
+    const char* name;
+    A anim;
+    float damage;
+    bool shot, staging, cancelled;
+  } cases[] = {
+      {"cuffed pose, unhurt", A::Reaction_MakeWifeDeathAccidental_Handcuffed_Wife, 0.0f, false, false, true},
+      {"cuffed pose, beaten", A::Reaction_MakeWifeDeathAccidental_Handcuffed_Wife, 3.0f, false, false, false},
+      {"bed pose, not shot", A::Reaction_MakeWifeDeathAccidental_BedLeft_Wife, 0.0f, false, false, true},
+      {"bed pose, shot", A::Reaction_MakeWifeDeathAccidental_BedRight_Wife, 0.0f, true, false, false},
+      {"passed-out pose while he stages it", A::Reaction_MakeWifeDeathAccidental_PassedOut_Wife, 0.0f, false, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetScene();
+    WifeActions().ForceActionImmediately(&WifeBody().transform(), ActionID::ReactionAction,
+                                         PlayerActions::GenericAction, c.anim);
+    ASSERT_EQ(WifeActions().activeActionInteraction.activePlayerAction, PlayerActions::GenericAction);
+    WifeBody().damage = c.damage;
+    w.isShot->state = c.shot;
+    if (c.staging) CopInStory(Cop().MakeWifeDeathAccidentalStory);
+    w.ActorPropertyManager();
+    EXPECT_EQ(WifeActions().activeActionInteraction.activePlayerAction != PlayerActions::GenericAction, c.cancelled);
+  }
+}
+
+TEST_F(WifeRulesTest, TheWatchAndThePresentSheComesUpon) {
+  Story_Wife& w = Wife();
+  Apartment_Manager& a = Apartment();
+  Obj_Properties_Class& watch = *a.objPocketWatch;
+  Obj_Properties_Class& present = *a.objPresent;
+  ASSERT_TRUE(a.objDrawer);
+  const auto watchParent = watch.pickUpProperties;
+  const auto watchRoom = watch.basicProperties.currentHotspot;
+  const auto presentParent = present.pickUpProperties;
+  const auto presentRoom = present.basicProperties.currentHotspot;
+  // On a surface of her room: seen at once.
+  auto lying = [&](Obj_Properties_Class& object) {
+    object.pickUpProperties.currentParentType = Obj_Properties_Class::PickUpParent::DropSurface;
+    object.pickUpProperties.objParentContainer = &a.objKitchenTable->transform();
+    object.basicProperties.currentHotspot = WifeBody().currentHotspot;
+  };
+  Check(Is(w.foundTheWatchInTheWorld), {{"seen", [&] { lying(watch); }, true},
+                                        {"seen, the officer rang", [&] {
+                                           lying(watch);
+                                           Cop().copRangDoorbell->state = true;
+                                         }, false},
+                                        {"seen, she confessed", [&] {
+                                           lying(watch);
+                                           w.confessedHerPast->state = true;
+                                         }, false},
+                                        {"seen while she reacts to the vent", [&] {
+                                           lying(watch);
+                                           InStory(w.ReactToOpeningVentStory);
+                                         }, false},
+                                        {"in his hand in her room", [&] {
+                                           Room(PlayerBody(), Loc::Kitchen);
+                                           watch.pickUpProperties.currentParentType =
+                                               Obj_Properties_Class::PickUpParent::ActorHand;
+                                           PlayerExec().currentPlayerIdle = PlayerActionIdles::ObservePickUpObject;
+                                           PlayerExec().currentPlayerIdleObject = &watch.transform();
+                                         }, true}});
+  watch.pickUpProperties.currentParentType = watchParent.currentParentType;
+  watch.pickUpProperties.objParentContainer = watchParent.objParentContainer;
+  watch.basicProperties.currentHotspot = watchRoom;
+  ResetScene();
+  lying(watch);
+  Rules();
+  EXPECT_TRUE(WifeBody().isBusy->state) << "the watch she found keeps her busy";
+
+  // The watch out of her sight, so that finding it does not come first.
+  watch.pickUpProperties.currentParentType = Obj_Properties_Class::PickUpParent::ActorUI;
+  Check(Is(w.seePresentOutsideDrawer),
+        {{"out of the drawer in his room", [&] {
+            Room(PlayerBody(), Loc::Kitchen);
+            lying(present);
+          }, true},
+         {"in the drawer", [&] {
+            Room(PlayerBody(), Loc::Kitchen);
+            lying(present);
+            present.pickUpProperties.objParentContainer = &a.objDrawer->transform();
+          }, false},
+         {"out, he is elsewhere", [&] { lying(present); }, false},
+         {"out, she mentioned the clothes", [&] {
+            Room(PlayerBody(), Loc::Kitchen);
+            lying(present);
+            w.mentionedBabyClothes->state = true;
+          }, false}});
+  watch.pickUpProperties.currentParentType = watchParent.currentParentType;
+  present.pickUpProperties.currentParentType = presentParent.currentParentType;
+  present.pickUpProperties.objParentContainer = presentParent.objParentContainer;
+  present.basicProperties.currentHotspot = presentRoom;
 }
 
 }  // namespace
