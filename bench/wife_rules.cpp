@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameProgram.h"
+#include "animation/Player_Properties.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
 #include "engine/core/Log.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ProgramFixture.h"
+#include "actions/ToolsActors.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
 #include "engine/core/Log.h"
@@ -31,11 +32,14 @@ TEST_F(ProgramTest, TheWifesScriptIsSetUpAndRunsHerRulesInPlay) {
 #define WIFE_HAS_RECORD(name) EXPECT_TRUE(wife.name) << #name;
   STORY_WIFE_PROPERTIES(WIFE_HAS_RECORD)
 #undef WIFE_HAS_RECORD
-  const auto warnings = log.Warnings();
-  const auto lacking = std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
-    return line.find("Story_Wife: graph properties missing from the story graph: ") != std::string::npos;
-  });
-  EXPECT_LE(lacking, 1) << "what her graph lacks is told once";
+  // The two properties only her script writes are not in her graph yet.
+  std::vector<std::string> lacking;
+  for (const std::string& line : log.Warnings())
+    if (line.find("Story_Wife: graph properties missing from the story graph: ") != std::string::npos)
+      lacking.push_back(line);
+  ASSERT_EQ(lacking.size(), 1u) << "what her graph lacks is told once";
+  EXPECT_NE(lacking[0].find("tomasAskedForDinner"), std::string::npos);
+  EXPECT_NE(lacking[0].find("isConfessingToTomas"), std::string::npos);
 
   ActorContent* content = wife.playerProperties->currentActorContent;
   ASSERT_NE(content, nullptr);
@@ -44,13 +48,18 @@ TEST_F(ProgramTest, TheWifesScriptIsSetUpAndRunsHerRulesInPlay) {
   ASSERT_TRUE(program->RunFrame());
   EXPECT_FALSE(wife.wifeKnowsTomasIsHome->state) << "she has not met him yet";
 
-  // He walks in beside her.
+  // He steps in beside her.
   Player_Properties& player = *hub->actorPlayerProperties;
-  player.transform().SetPosition(wife.playerProperties->transform().position() + engine::Vector3(0.8f, 0, 0));
+  ToolsActors::SnapActorToPoint(&player.transform(),
+                                wife.playerProperties->NavMeshPivotPosition() + engine::Vector3(0.6f, 0, 0), true);
   ASSERT_TRUE(RunUntil([&] { return wife.wifeKnowsTomasIsHome->state; }, 30)) << "her rules run in the game's frames";
   EXPECT_TRUE(wife.wifeHasTomasInSight->state);
   ASSERT_TRUE(player.currentHotspot && wife.playerProperties->currentHotspot);
   EXPECT_EQ(player.currentHotspot->location, wife.playerProperties->currentHotspot->location);
+
+  // A record her graph lacks is still written by her rules.
+  wife.willStartDinner->state = true;
+  EXPECT_TRUE(RunUntil([&] { return wife.tomasAskedForDinner->state; }, 10));
 }
 
 }  // namespace
