@@ -163,14 +163,15 @@ void OverheardCall(Scene& s) {
   if (!call.currentDialog || On(w.hearTomasUsingPhone) || On(w.knowsYouKilledViktor)) return;
   if (s.IsAny(w.ReactToTomasUsingPhoneStory, w.WaitForCopArrivalStory) || Started(w.LeaveTheHouseStory)) return;
   if (!s.SameRoomAsPlayer() || s.CopRang()) return;
+  const DisplayDialogLine* shown = call.activeDisplayDialogLine.get();
+  if (!shown || shown->parentActor != Manager::Actors::Player || !CallWorthHearing(s, call.currentDialog)) return;
+  // The path is asked for last: it costs the most.
   const bool nearEnough =
       s.Room() == Loc::Bathroom || s.Room() == Loc::Bedroom ||
       ToolsActors::GetNavMeshPathDistanceBetweenPos(s.body->NavMeshPivotPosition(),
                                                     s.playerBody->NavMeshPivotPosition()) <=
           ToolsActors::maximumDistanceForDialog;
-  const DisplayDialogLine* shown = call.activeDisplayDialogLine.get();
-  if (!nearEnough || !shown || shown->parentActor != Manager::Actors::Player) return;
-  if (!CallWorthHearing(s, call.currentDialog)) return;
+  if (!nearEnough) return;
   Set(w.hearTomasUsingPhone);
   w.reactToTomasUsingPhoneDialog = call.currentDialog;
 }

@@ -1,6 +1,7 @@
 // The wife's per-frame rules, a table per family: the conditions that must
 // write a value and the ones that must not.
 #include "WifeFixture.h"
+#include "actions/ToolsActors.h"
 #include "audio/Music_Interactions.h"
 #include "audio/TimelineInfo.h"
 #include "core/save/MusicStingEvent.h"
@@ -715,6 +716,26 @@ TEST_F(WifeRulesTest, SheOverhearsTheCallsThatConcernHer) {
   Dialog_Manager& d = *hub->dialogManager;
   ASSERT_TRUE(PlayerExec().dialogInteractions);
   Dialog_Interactions& call = *PlayerExec().dialogInteractions;
+  // Two places of the apartment more than a talk's distance apart by the floor.
+  engine::Vector3 here, there;
+  float apart = 0.0f;
+  Apartment_Manager& a = Apartment();
+  std::vector<engine::Vector3> places;
+  for (const auto& waypoint : {a.waypointFrontDoor, a.waypointLivingRoom, a.waypointKitchen, a.waypointSwitchLivingRoom,
+                        a.waypointWifeStart, a.waypointPlayerStart, a.waypointHouseEntry, a.waypointMezzanine})
+    if (waypoint) places.push_back(waypoint->position());
+  for (const auto& p : places)
+    for (const auto& q : places)
+      if (const float path = ToolsActors::GetNavMeshPathDistanceBetweenPos(p, q); path > apart && path < 1000.0f) {
+        apart = path;
+        here = p;
+        there = q;
+      }
+  ASSERT_GT(apart, ToolsActors::maximumDistanceForDialog);
+  auto farApart = [&] {
+    PlayerBody().transform().SetPosition(here);
+    WifeBody().transform().SetPosition(there);
+  };
   struct Case {
     const char* name;
     std::shared_ptr<actorDialog> dialog;
@@ -740,6 +761,12 @@ TEST_F(WifeRulesTest, SheOverhearsTheCallsThatConcernHer) {
       {"another call", d.tellAboutDayRestart, [] {}, false},
       {"the officer rang", d.call911_AskForHelp, [&] { Cop().copRangDoorbell->state = true; }, false},
       {"another room", d.call911_AskForHelp, [&] { Room(PlayerBody(), Loc::Bedroom); }, false},
+      {"far apart in the same room", d.call911_AskForHelp, [&] { farApart(); }, false},
+      {"far apart, in the bedroom", d.call911_AskForHelp, [&] {
+         farApart();
+         Room(PlayerBody(), Loc::Bedroom);
+         Room(WifeBody(), Loc::Bedroom);
+       }, true},
       {"her line showing", d.call911_AskForHelp, [&] { call.activeDisplayDialogLine->parentActor = Manager::Actors::Wife; },
        false},
   };
