@@ -1128,3 +1128,46 @@ TEST_F(WifeRulesTest, TheWatchAndThePresentSheComesUpon) {
 
 }  // namespace
 }  // namespace storytest
+
+namespace storytest {
+namespace {
+
+TEST_F(WifeRulesTest, TheGlassSheLetsGoAndThePresentHeOpened) {
+  Story_Wife& w = Wife();
+  Apartment_Manager& a = Apartment();
+  Obj_Properties_Class& mug = *a.objMugMira;
+  auto chosen = [&] {
+    w.hasSelectedGlassOfWater->state = true;
+    w.GrabGlassWaterStory->isStarted = true;
+    w.selectedGlassWaterObj = &mug;
+  };
+  Check([&] { return w.hasSelectedGlassOfWater->state && w.selectedGlassWaterObj; },
+        {{"she went on to something else", chosen, false},
+         {"she still fetches it", [&] {
+            chosen();
+            InStory(w.GrabGlassWaterStory);
+          }, true},
+         {"the thunder interrupts her", [&] {
+            chosen();
+            InStory(w.ReactToThunderStory);
+          }, true}});
+  Obj_Properties_Class& present = *a.objPresent;
+  const ObjectID id = present.baseDescription.objectID;
+  Check(Is(w.tomasOpenedPresent), {{"he holds the baby clothes", [&] {
+                                      present.baseDescription.objectID = ObjectID::BabyClothes;
+                                      PlayerBody().currentInventory = {a.objPresent};
+                                    }, true},
+                                   {"he holds the wrapped present", [&] {
+                                      present.baseDescription.objectID = ObjectID::None;
+                                      PlayerBody().currentInventory = {a.objPresent};
+                                    }, false},
+                                   {"the clothes lie about", [&] {
+                                      present.baseDescription.objectID = ObjectID::BabyClothes;
+                                    }, false},
+                                   {"she believes by the present", [&] { w.believesInRestartPresent->state = true; },
+                                    true}});
+  present.baseDescription.objectID = id;
+}
+
+}  // namespace
+}  // namespace storytest
