@@ -788,6 +788,11 @@ TEST_F(WifeRulesTest, SheOverhearsTheCallsThatConcernHer) {
     EXPECT_EQ(w.hearTomasUsingPhone->state, c.heard);
     EXPECT_EQ(w.reactToTomasUsingPhoneDialog == c.dialog, c.heard);
   }
+  ResetScene();
+  w.reactToTomasUsingPhoneDialog = d.call911_AskForHelp;
+  PlayerExec().activePhonecallPhone = Apartment().objPhoneWife;
+  Rules();
+  EXPECT_EQ(w.reactToTomasUsingPhoneDialog, d.call911_AskForHelp) << "kept while the call goes on";
   PlayerExec().activePhonecallPhone = nullptr;
   Rules();
   EXPECT_FALSE(w.reactToTomasUsingPhoneDialog) << "the call ended";

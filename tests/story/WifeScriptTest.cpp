@@ -425,6 +425,10 @@ TEST_F(WifeDinnerTest, SheDrinksFromWhatSheHoldsThenTheNearestSeenThenASurfaceOu
   Room(WifeBody(), Loc::Kitchen);
   EXPECT_EQ(w.GetClosestValidGlassOfWater(), nullptr) << "in the kitchen, none";
   Room(WifeBody(), Loc::Bedroom);
+  put(hers, 2.0f, P::DropSurface);
+  put(his, -2.0f, P::DropSurface);
+  EXPECT_EQ(w.GetClosestValidGlassOfWater(), &hers) << "of two as near, the first";
+  put(his, 1.0f, P::DropSurface);
   his.pickUpProperties.currentParentType = P::Floor;
   EXPECT_EQ(w.GetClosestValidGlassOfWater(), &hers) << "only mugs on a surface count";
 }
