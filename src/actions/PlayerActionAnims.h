@@ -458,6 +458,8 @@
   X(Reaction_CantDoItRightNow_05, 2365) \
   X(Reaction_CantDoItRightNow_06, 2366) \
   X(Reaction_CopSeesDeadWife, 2370) \
+  X(Reaction_CopRingDoorbell, 2371) \
+  X(Reaction_CopFindTomasInCloset, 2372) \
   X(Reaction_ThankYouForTheWatch, 2376) \
   X(Reaction_CheckDeadWifeSet, 2380) \
   X(Reaction_CheckDeadWife_OnFloor, 2381) \
@@ -470,7 +472,16 @@
   X(Reaction_CopStayRightThere_02, 2389) \
   X(Reaction_EndPhoneCallSet, 2390) \
   X(Reaction_EndPhoneCall_Standing, 2391) \
+  X(CopSearch_Bathroom, 2400) \
   X(CopSearch_BathroomSwitch_Bathroom, 2401) \
+  X(CopSearch_Bathroom_Bedroom, 2402) \
+  X(CopSearch_Bathroom_Closet, 2403) \
+  X(CopSearch_Bedroom_Empty, 2410) \
+  X(CopSearch_BedroomSwitch_Empty, 2411) \
+  X(CopSearch_LivingRoom_Closet, 2420) \
+  X(CopSearch_Bedroom_LivingRoom, 2423) \
+  X(CopSearch_LivingRoom_Bathroom, 2440) \
+  X(CopSearch_FrontDoor_LivingRoom, 2441) \
   X(CopSearch_LivingRoomSwitch, 2443) \
   X(Reaction_WifeSurprisedSet, 2500) \
   X(Reaction_WifeSurprised_Back, 2501) \
@@ -507,7 +518,9 @@
   X(Reaction_EndStressed_CouchRight, 2587) \
   X(Reaction_PlayerSeeWifeBeingHandcuffed, 2801) \
   X(Reaction_FindsHeIsTheKiller_Player, 2802) \
+  X(Reaction_FindsHeIsTheKiller_Cop, 2803) \
   X(Reaction_FindsHeIsTheKiller_Standing_Player, 2804) \
+  X(Reaction_FindsHeIsTheKiller_Standing_Cop, 2805) \
   X(Reaction_IdleMoment_ExitApartment_Player, 2810) \
   X(Reaction_IdleMoment_ExitApartment_Wife, 2811) \
   X(Reaction_PlayerFindSameDay, 2812) \
