@@ -62,4 +62,17 @@ void Complete(const Player_Properties* properties) {
   if (hub && hub->taskManager && content) hub->taskManager->TaskComplete(*content);
 }
 
+void OneStep(const Player_Properties* properties, const std::function<void()>& first, bool completes) {
+  switch (CurrentStep(properties)) {
+    case 1:
+      if (first) first();
+      NextStep(properties);
+      break;
+    case 2:
+      if (completes) Complete(properties);
+      break;
+    default: break;
+  }
+}
+
 }  // namespace StoryScriptFrame

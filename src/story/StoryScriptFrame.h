@@ -1,6 +1,7 @@
 #pragma once
 // What the five story scripts share: finding their actor, making their own
 // properties at every level start and deciding whether their rules run.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ int CurrentStep(const Player_Properties* properties);
 void NextStep(const Player_Properties* properties);
 void SetStep(const Player_Properties* properties, int step);
 void Complete(const Player_Properties* properties);
+// The body of one working step: step 1 runs `first` and moves on; step 2
+// completes, or, with `completes` off, waits for the graph to move the actor on.
+void OneStep(const Player_Properties* properties, const std::function<void()>& first, bool completes = true);
 
 // Makes each script-made property anew, named by its field, state false, and
 // adds it to the actor's custom list when there is one.

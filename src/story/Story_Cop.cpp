@@ -40,8 +40,9 @@ StoryScriptRegistry& Story_Cop::GetStoryScriptRegistry() {
 #define STORY_COP_REGISTER_STORY(name) r.AddStory(#name, name);
   STORY_COP_STORIES(STORY_COP_REGISTER_STORY)
 #undef STORY_COP_REGISTER_STORY
-  r.AddTask("DoIdleTask", [this] { DoIdleTask(); });
-  r.AddTask("DoDebugTask", [this] { DoDebugTask(); });
+#define STORY_COP_REGISTER_TASK(name) r.AddTask(#name, [this] { name(); });
+  STORY_COP_TASKS(STORY_COP_REGISTER_TASK)
+#undef STORY_COP_REGISTER_TASK
   return r;
 }
 
@@ -88,6 +89,8 @@ void Story_Cop::ResetCustomScriptVariables() {
 #undef STORY_COP_RESET_CUSTOM
   currentBusyDoorTrigger = nullptr;
 }
+
+void Story_Cop::DoIdleTask() {}
 
 void Story_Cop::DoDebugTask() {
   ActorContent* content = playerProperties ? playerProperties->currentActorContent : nullptr;

@@ -55,9 +55,12 @@ class Story_Cop : public engine::Component {
   // The members the character's story graph binds by name.
   StoryScriptRegistry& GetStoryScriptRegistry();
 
-  void DoIdleTask() {}
-  // Step 1: "stay right there" at the player, then on.
-  void DoDebugTask();
+  // The task bodies (Story_CopArrival.cpp, Story_CopInterrogation.cpp,
+  // Story_CopViolence.cpp, Story_CopDeparture.cpp); DoIdleTask does nothing,
+  // DoDebugTask says "stay right there" to the player.
+#define STORY_COP_TASK_MEMBER(name) void name();
+  STORY_COP_TASKS(STORY_COP_TASK_MEMBER)
+#undef STORY_COP_TASK_MEMBER
 
   // The per-frame step: the rules, only while the actor is active and the
   // world runs.
