@@ -109,7 +109,9 @@ void Story_Cop::DoAskTomasToCall911() {
       } else {
         ToolsActors::SnapItemToHand(phone, c.Tomas());
         if (dial && dial->inputNumber) {
-          dial->inputNumber->SetText(BootTexts::ActiveLanguageText(TextLineID::contactEmergency));
+          // The emergency contact's number as the player's language writes it;
+          // the contact's name would reach no one.
+          dial->inputNumber->SetText(BootTexts::ActiveLanguageText(TextLineID::contactEmergency_Number));
           dial->DialNumber();
         } else {
           c.Missing("dial pad of the wife's phone");

@@ -69,7 +69,13 @@ bool CopTaskContext::Sees(const Player_Properties* body) const {
   return false;
 }
 bool CopTaskContext::Carries(const Transform* holder, const Obj_Properties_Class* object) const {
-  return holder && object && object->pickUpProperties.objParentContainer.get() == holder;
+  if (!holder || !object) return false;
+  if (object->pickUpProperties.objParentContainer.get() == holder) return true;
+  const auto* actor = const_cast<Transform*>(holder)->gameObject().GetComponent<Player_Properties>();
+  if (!actor) return false;
+  for (const auto& item : actor->currentInventory)
+    if (item.get() == object) return true;
+  return false;
 }
 float CopTaskContext::DistanceToTomas() const {
   const Transform* tomas = Tomas();

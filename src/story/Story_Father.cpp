@@ -115,15 +115,10 @@ void Story_Father::DoInterrogateTomasOffice() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      Sting(hub, Lived(hub) ? MusicStingEvent::World_Office_Intro_Real : MusicStingEvent::World_Office_Intro_Dream);
-      if (c && Dialogs(hub)) ToolsActions::AddAction(*c, ActionID::TalkToAction, Player(hub), Dialogs(hub)->askAboutGretaIntro);
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    Sting(hub, Lived(hub) ? MusicStingEvent::World_Office_Intro_Real : MusicStingEvent::World_Office_Intro_Dream);
+    if (c && Dialogs(hub)) ToolsActions::AddAction(*c, ActionID::TalkToAction, Player(hub), Dialogs(hub)->askAboutGretaIntro);
+  });
 }
 
 void Story_Father::DoWaitForTomasReply() {
@@ -179,19 +174,14 @@ void Story_Father::DoShortWaitForTomasReply() {
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
   const Dialog_Manager* dialogs = Dialogs(hub);
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (dialogs && Known(tomasWantsToBeWithHer)) {
-        if (playerInteractions)
-          playerInteractions->GenerateActionSequenceFromDialog(dialogs->waitForReply_BeWithHerSequence, Player(hub));
-      } else if (c && dialogs) {
-        ToolsActions::AddAction(*c, ActionID::TalkToAction, Player(hub), dialogs->askAboutGretaReal);
-      }
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (dialogs && Known(tomasWantsToBeWithHer)) {
+      if (playerInteractions)
+        playerInteractions->GenerateActionSequenceFromDialog(dialogs->waitForReply_BeWithHerSequence, Player(hub));
+    } else if (c && dialogs) {
+      ToolsActions::AddAction(*c, ActionID::TalkToAction, Player(hub), dialogs->askAboutGretaReal);
+    }
+  });
 }
 
 void Story_Father::DoTomasReplyToFather() {

@@ -178,15 +178,10 @@ void Story_Player::DoExitApartmentAlone() {
 void Story_Player::DoFindAboutRestart() {
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (c && restartDay && restartDay->total == 1)
-        ToolsActions::AddAction(*c, ActionID::ReactionAction, PlayerActionAnims::Reaction_PlayerFindSameDay);
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (c && restartDay && restartDay->total == 1)
+      ToolsActions::AddAction(*c, ActionID::ReactionAction, PlayerActionAnims::Reaction_PlayerFindSameDay);
+  });
 }
 
 // ---- sleep, waiting and the closet
@@ -320,67 +315,47 @@ void Story_Player::DoRecoverFromElectrocution() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (!me->isHandcuffed->state) {
-        if (Story_Wife* wife = hub ? hub->storyWife.get() : nullptr) Grant(hub, wife->tomasUpFromElectrocution);
-        if (c) ToolsActions::AddAction(*c, ActionID::StandUpAction);
-      }
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (!me->isHandcuffed->state) {
+      if (Story_Wife* wife = hub ? hub->storyWife.get() : nullptr) Grant(hub, wife->tomasUpFromElectrocution);
+      if (c) ToolsActions::AddAction(*c, ActionID::StandUpAction);
+    }
+  });
 }
 
 void Story_Player::DoReactAtDeadCop() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      Grant(hub, killedAllActors);
-      if (c) ToolsActions::AddAction(*c, ActionID::ReactionAction, Cop(hub), PlayerActionAnims::Reaction_KilledAllActors);
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    Grant(hub, killedAllActors);
+    if (c) ToolsActions::AddAction(*c, ActionID::ReactionAction, Cop(hub), PlayerActionAnims::Reaction_KilledAllActors);
+  });
 }
 
 void Story_Player::DoPanicAtMiraElectrocuted() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (c) {
-        ToolsActions::AddAction(*c, ActionID::ReactionAction, Wife(hub), PlayerActionAnims::Reaction_WifeSurprisedSet);
-        const PlayerActionAnims panic =
-            Known(survivedElectrocution) ? PlayerActionAnims::Reaction_PanicAtMiraElectrocuted_survivedElectrocution
-            : Known(knowsAboutRestart)   ? PlayerActionAnims::Reaction_PanicAtMiraElectrocuted_knowsAboutRestart
-                                         : PlayerActionAnims::Reaction_PanicAtMiraElectrocuted;
-        ToolsActions::AddAction(*c, ActionID::ReactionAction, Wife(hub), panic);
-      }
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (c) {
+      ToolsActions::AddAction(*c, ActionID::ReactionAction, Wife(hub), PlayerActionAnims::Reaction_WifeSurprisedSet);
+      const PlayerActionAnims panic =
+          Known(survivedElectrocution) ? PlayerActionAnims::Reaction_PanicAtMiraElectrocuted_survivedElectrocution
+          : Known(knowsAboutRestart)   ? PlayerActionAnims::Reaction_PanicAtMiraElectrocuted_knowsAboutRestart
+                                       : PlayerActionAnims::Reaction_PanicAtMiraElectrocuted;
+      ToolsActions::AddAction(*c, ActionID::ReactionAction, Wife(hub), panic);
+    }
+  });
 }
 
 void Story_Player::DoPanicAtMiraMurdered() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (playerInteractions && Dialogs(hub))
-        playerInteractions->GenerateActionSequenceFromDialog(Dialogs(hub)->panicAtDeadMiraSequence, Wife(hub));
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (playerInteractions && Dialogs(hub))
+      playerInteractions->GenerateActionSequenceFromDialog(Dialogs(hub)->panicAtDeadMiraSequence, Wife(hub));
+  });
 }
 
 // ---- dance and knife
@@ -630,17 +605,12 @@ void Story_Player::DoIdleMomentsReact() {
   Manager* hub = Hub(manager);
   const Player_Properties* me = playerProperties.get();
   ActorContent* c = me ? me->currentActorContent : nullptr;
-  switch (StoryScriptFrame::CurrentStep(me)) {
-    case 1:
-      if (c && Rooms(hub) && Rooms(hub)->objCouch)
-        ToolsActions::AddAction(*c, ActionID::SitDownAction, Of(Rooms(hub)->objCouch));
-      if (c && Dialogs(hub))
-        ToolsActions::AddAction(*c, ActionID::TalkToAction, Wife(hub), Dialogs(hub)->idleMoment_Responsibility);
-      StoryScriptFrame::NextStep(me);
-      break;
-    case 2: StoryScriptFrame::Complete(me); break;
-    default: break;
-  }
+  StoryScriptFrame::OneStep(me, [&] {
+    if (c && Rooms(hub) && Rooms(hub)->objCouch)
+      ToolsActions::AddAction(*c, ActionID::SitDownAction, Of(Rooms(hub)->objCouch));
+    if (c && Dialogs(hub))
+      ToolsActions::AddAction(*c, ActionID::TalkToAction, Wife(hub), Dialogs(hub)->idleMoment_Responsibility);
+  });
 }
 
 void Story_Player::DoIdleMomentsLeaveHouse() {
