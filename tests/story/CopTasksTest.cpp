@@ -2,7 +2,9 @@
 // the body at its step, what it queues at his queue's tail, the facts it
 // writes and how its step moves.
 #include "CopTaskFixture.h"
+#include "audio/ToolsAudioVoice.h"
 #include "engine/core/Random.h"
+#include "narrative/ToolsDialog.h"
 #include "engine/math/Vector3.h"
 #include "narrative/Dialog_Manager.h"
 #include "story/Story_Player.h"
@@ -188,13 +190,24 @@ INSTANTIATE_TEST_SUITE_P(
         BodyRow{"InterrogateTomas", "DoInterrogateTomas", 1, nullptr, {{ID::TalkToAction, A::None, "copInterrogatesTomas"}}, 2,
                 false, FIX(EXPECT_TRUE(fx.Cop().copInterrogatesTomas->state))},
         BodyRow{"InterrogateTomasNeverEnds", "DoInterrogateTomas", 2, nullptr, {}, 2, false, nullptr},
+        BodyRow{"CooperatingTomasConfessesWhereItIs", "DoInterrogateTomas_Cooperates", 1, nullptr,
+                {{ID::TalkToAction, A::None, "confessWatchLocationToCop"}}, 2, false, nullptr},
+        BodyRow{"CooperatingTomasHasTheVentOpenedForTheWatch", "DoInterrogateTomas_Cooperates", 2,
+                FIX(fx.Take(fx.PlayerBody()); fx.Apartment().objPocketWatch->pickUpProperties.objParentContainer =
+                                                  &fx.Apartment().objVent_Bathroom->transform()),
+                {{ID::CombineObjectsAction}, {ID::PickUpObjectAction}}, 3, false,
+                FIX(EXPECT_EQ(fx.Queue().front()->selectedObject.get(), &fx.Apartment().objKnifeCop->transform());
+                    EXPECT_EQ(fx.Queue().front()->secondaryObject.get(), &fx.Apartment().objVent_Bathroom->transform()))},
         BodyRow{"CooperatingTomasHasTheWatchPickedUp", "DoInterrogateTomas_Cooperates", 2,
                 FIX(fx.Apartment().objPocketWatch->pickUpProperties.objParentContainer = nullptr; fx.Take(fx.PlayerBody())),
                 {{ID::PickUpObjectAction}}, 3, false, nullptr},
         BodyRow{"CooperatingTomasCarriesTheWatch", "DoInterrogateTomas_Cooperates", 2,
                 FIX(fx.Give(fx.PlayerBody(), fx.Apartment().objPocketWatch)), {}, 3, false, nullptr},
         BodyRow{"CooperatingTomasIsThanked", "DoInterrogateTomas_Cooperates", 3, nullptr,
-                {{ID::ReactionAction, A::Reaction_ThankYouForTheWatch}}, 4, false, nullptr},
+                {{ID::ReactionAction, A::Reaction_ThankYouForTheWatch}}, 4, false,
+                FIX(const auto& held = fx.CopBody().currentInventory;
+                    EXPECT_NE(std::find(held.begin(), held.end(), fx.Apartment().objPocketWatch), held.end())
+                    << "the watch is his at once")},
         BodyRow{"CooperatingTomasDuringMirasInnocence", "DoInterrogateTomas_Cooperates", 3,
                 FIX(fx.Cop().ReactToMiraInnocenceStory->isStarted = true), {}, 4, false, nullptr},
         BodyRow{"ToDeathWithAWarning", "DoInterrogateTomas_ToDeath", 1, nullptr,
@@ -231,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
                 FIX(EXPECT_TRUE(fx.Cop().copKnowsTomasIsSomewhereHome->state))},
         BodyRow{"InnocenceHeardThenAnswered", "DoReactToMiraInnocence", 1, nullptr,
                 {{ID::WaitAction}, {ID::SayLineAction, A::None, "reactMiraInnocence"}}, 2, false,
-                FIX(EXPECT_GT(fx.Queue().front()->selectedTime, 0.0f);
+                FIX(const auto line = ToolsDialog::GetDialogLineFromID(ActorLineID::wifeIsInnocent); ASSERT_TRUE(line);
+                    // Voice acting off: the text-length rule times it.
+                    EXPECT_FLOAT_EQ(fx.Queue().front()->selectedTime,
+                                    ToolsAudio::GetAudioDialogLineStringLength(
+                                        *line, fx.Hub()->dialogManager->allDialogAudioLength));
                     EXPECT_EQ(fx.Queue().front()->selectedObject.get(), &fx.WifeBody().transform()))},
         BodyRow{"ConfessionAwaited", "DoWaitForTomasToConfess", 1, nullptr,
                 {{ID::LookAtTargetInteraction}, {ID::SayLineAction, A::None, "waitTomasConfess"}}, 2, false,
