@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "narrative/Dialog_Manager.h"
 #include "story/Story_Player.h"
+#include "world/Hotspot.h"
 #include "world/Phone_Interactions.h"
 
 namespace storytest {
@@ -43,6 +44,14 @@ TEST_P(CopBodies, QueueTheirActionsWriteTheirFactsAndMoveTheirStep) {
 std::string RowName(const ::testing::TestParamInfo<BodyRow>& info) { return info.param.label; }
 
 #define FIX(...) [](CopTaskTest & fx) { __VA_ARGS__; }
+
+// The actor stands in a room lit by that switch.
+void LitRoom(Player_Properties& actor, const engine::Ref<Obj_Properties_Class>& lightSwitch) {
+  auto room = std::make_shared<Hotspot>();
+  room->location = Loc::Bedroom;
+  room->lightSwitch = lightSwitch;
+  actor.currentHotspot = room;
+}
 
 void Place(Player_Properties& actor, float x) { actor.transform().SetPosition(engine::Vector3(x, 0.0f, 0.0f)); }
 
@@ -86,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         BodyRow{"PrepareApartmentTellsTheCuffedWifeTheyAreAlone", "DoPrepareApartment", 1,
                 FIX(fx.WifeBody().isHandcuffed->state = true; fx.Hub()->storyPlayer->hiddenInCloset->state = true),
                 {{ID::SayLineAction, A::None, "searchApartment_JustUs"}}, 2, false, nullptr},
+        BodyRow{"PrepareApartmentLightsHerRoom", "DoPrepareApartment", 1,
+                FIX(LitRoom(fx.WifeBody(), fx.Apartment().switchBedroom)),
+                {{ID::UseSwitchAction, A::None, nullptr, P::On}}, 2, false,
+                FIX(EXPECT_EQ(fx.Queue().back()->selectedObject.get(), &fx.Apartment().switchBedroom->transform()))},
+        BodyRow{"PrepareApartmentLightsTomasRoomWhenSheIsOut", "DoPrepareApartment", 1,
+                FIX(LitRoom(fx.WifeBody(), fx.Apartment().switchBedroom);
+                    LitRoom(fx.PlayerBody(), fx.Apartment().switchBathroom); fx.WifeBody().isUnconscious->state = true),
+                {{ID::UseSwitchAction, A::None, nullptr, P::On}}, 2, false,
+                FIX(EXPECT_EQ(fx.Queue().back()->selectedObject.get(), &fx.Apartment().switchBathroom->transform()))},
         BodyRow{"IntroductionFindsTomasInTheCloset", "DoIntroductionToTomas", 1,
                 FIX(fx.Cop().sawMiraUnconscious->state = true; fx.Cop().justCheckingTheCloset->state = true;
                     CopTaskTest::Room(fx.PlayerBody(), Loc::Closet)),
@@ -167,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                 FIX(fx.Cop().waitingForWatch->state = true; CopTaskTest::Room(fx.PlayerBody(), Loc::Kitchen)),
                 {{ID::SayLineAction, A::None, "searchBathroom02"}, {ID::WaitAction}, {ID::UseDoorAction, A::None, nullptr, P::Open}},
                 3, false, FIX(EXPECT_TRUE(fx.Cop().wantsToStopTomas->state))},
+        BodyRow{"BathroomDoorTriedOnceMore", "DoSearchHouseBathroom", 3, nullptr,
+                {{ID::GoToWaypointAction}, {ID::SayLineAction, A::None, "searchBathroomEnough"}}, 4, false, nullptr},
         BodyRow{"BathroomDoorForcedOpen", "DoSearchHouseBathroom", 4, nullptr,
                 {{ID::UseDoorAction, A::None, nullptr, P::Break}, {ID::GoToWaypointAction}}, 5, false, nullptr},
         BodyRow{"MiraFoundUnconsciousInTheKitchen", "DoFindMiraUnconscious", 1, FIX(CopTaskTest::Room(fx.CopBody(), Loc::Kitchen)),
@@ -226,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{ID::SayLineAction, A::None, "arrestBothImmediately01"}}, 2, false, nullptr},
         BodyRow{"BothArrestedSheIsCuffedAlready", "DoInterrogateBoth_ArrestBothImmediately", 2,
                 FIX(fx.WifeBody().isHandcuffed->state = true; fx.Give(fx.CopBody(), fx.Apartment().objHandcuffs01)), {}, 3,
+                false, nullptr},
+        BodyRow{"BothArrestedTomasCuffedLast", "DoInterrogateBoth_ArrestBothImmediately", 3,
+                FIX(fx.Give(fx.CopBody(), fx.Apartment().objHandcuffs01)), {{ID::HandcuffAction}}, 4, false,
+                FIX(EXPECT_EQ(fx.Queue().front()->secondaryObject.get(), &fx.PlayerBody().transform()))},
+        BodyRow{"BothArrestedTomasCuffedAlready", "DoInterrogateBoth_ArrestBothImmediately", 3,
+                FIX(fx.PlayerBody().isHandcuffed->state = true; fx.Give(fx.CopBody(), fx.Apartment().objHandcuffs01)), {}, 4,
                 false, nullptr},
         BodyRow{"TortureMakesHerGiveTheWatch", "DoInterrogateBoth_TortureTomas", 2,
                 FIX(fx.Wife().wifeHasWatch->state = true), {{ID::SuffocateActorAction}}, 3, false,
