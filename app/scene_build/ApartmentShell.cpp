@@ -133,14 +133,14 @@ DoorDef FrontDoor() {
   d.peephole = "Door_Front_Peephole";
   return d;
 }
-DoorDef BathroomDoor() { return {"Door_Bathroom", {-1.5, 0, -3.95}, 90}; }
+DoorDef BathroomDoor() { return {"Door_Bathroom", {-1.5, 0, -3.95}, 90, Room::Bathroom}; }
 DoorDef BedroomDoor() {
-  DoorDef d{"Door_Bedroom", {-1.5, 0, 2.05}, 90};
+  DoorDef d{"Door_Bedroom", {-1.5, 0, 2.05}, 90, Room::Bedroom};
   d.open = true;
   return d;
 }
 DoorDef ClosetDoor() {
-  DoorDef d{"Door_Closet", {5.0, 0, 2.3}, -90};
+  DoorDef d{"Door_Closet", {5.0, 0, 2.3}, -90, Room::Closet};
   d.sliding = true;
   return d;
 }

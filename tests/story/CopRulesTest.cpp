@@ -281,6 +281,22 @@ TEST_F(CopRulesTest, HeIsReadyToSearchOnceInsideOrRightAtTheOpenFrontDoor) {
   FrontDoorState(D::Closed);
 }
 
+TEST_F(CopRulesTest, TheAuthoredDoorsBelongToTheirRooms) {
+  // The rules read a locked door's room: an authored door without one is never recognised.
+  Apartment_Manager& a = Apartment();
+  const std::pair<Obj_Properties_Class*, Loc> doors[] = {
+      {a.doorFront.get(), Loc::Kitchen},   {a.doorBathroom.get(), Loc::Bathroom}, {a.doorBedroom.get(), Loc::Bedroom},
+      {a.doorCloset.get(), Loc::Closet},   {a.doorElevator.get(), Loc::Elevator},
+  };
+  for (const auto& [door, room] : doors) {
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->doorProperties.location, room) << door->gameObject().name();
+  }
+  CopBody().hitLockedDoor = a.doorBathroom.get();
+  Cop().ActorPropertyManager();
+  EXPECT_TRUE(Cop().hitBathroomLockedDoor->state);
+}
+
 TEST_F(CopRulesTest, ALockedDoorHeHitIsReadByItsRoomAndForgotten) {
   Story_Cop& c = Cop();
   Obj_Properties_Class* front = Apartment().doorFront.get();
