@@ -2,6 +2,7 @@
 // the body at its step, what it queues at his queue's tail, the facts it
 // writes and how its step moves.
 #include "CopTaskFixture.h"
+#include "actions/ToolsActions.h"
 #include "audio/ToolsAudioVoice.h"
 #include "engine/core/Random.h"
 #include "narrative/ToolsDialog.h"
@@ -560,6 +561,19 @@ TEST_F(CopTaskTest, TheEmergencyCallIsDialledOnTheWifesPhoneInThePlayersHand) {
   EXPECT_EQ(task->step, 3);
   Call();
   EXPECT_EQ(task->step, 3) << "its last step does nothing";
+}
+
+TEST_F(CopTaskTest, WaitingForTheConfessionStopsWhatThePlayerDoesUnlessHeIsWalking) {
+  for (const bool walking : {false, true}) {
+    SCOPED_TRACE(walking ? "walking" : "idle");
+    ResetBody(PlayerBody(), PlayerExec());
+    if (walking) State(PlayerExec(), PlayerActions::GoingTo);
+    ToolsActions::AddAction(*PlayerBody().currentActorContent, ActionID::StandUpAction);
+    ASSERT_EQ(PlayerExec().globalActions.size(), 1u);
+    Task("DoWaitForTomasToConfess", 1);
+    Call();
+    EXPECT_EQ(PlayerExec().globalActions.empty(), !walking);
+  }
 }
 
 TEST_F(CopTaskTest, AThreatRepeatsItsBodyCountingItsRuns) {
