@@ -30,14 +30,7 @@ using CopRules::Set;
 namespace CopRules {
 
 void GrantAgain(Story_Cop& cop, const std::shared_ptr<ActorKnowledge>& fact) {
-  if (!fact) return;
-  Knowledge_Interactions* knowledge = cop.manager ? cop.manager->knowledgeInteractions.get() : nullptr;
-  if (knowledge) {
-    knowledge->GetKnowledge(fact);
-  } else {
-    fact->state = true;
-    fact->total += 1;
-  }
+  StoryRecords::Learn(cop.manager ? cop.manager->knowledgeInteractions.get() : nullptr, fact);
 }
 
 void Grant(Story_Cop& cop, const std::shared_ptr<ActorKnowledge>& fact) {

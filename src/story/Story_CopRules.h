@@ -5,6 +5,7 @@
 #include "actions/PlayerActions.h"
 #include "core/save/ActorKnowledge.h"
 #include "narrative/ActorProperty.h"
+#include "story/StoryRecordWrites.h"
 
 class Story_Cop;
 class Player_Interactions;
@@ -17,18 +18,9 @@ void Grant(Story_Cop& cop, const std::shared_ptr<ActorKnowledge>& fact);
 // Through the knowledge service even when known: its total rises again.
 void GrantAgain(Story_Cop& cop, const std::shared_ptr<ActorKnowledge>& fact);
 
-template <class Record>
-void Set(const std::shared_ptr<Record>& record) {
-  if (record) record->state = true;
-}
-template <class Record>
-void Clear(const std::shared_ptr<Record>& record) {
-  if (record) record->state = false;
-}
-template <class Record>
-void Assign(const std::shared_ptr<Record>& record, bool value) {
-  if (record) record->state = value;
-}
+using StoryRecords::Assign;
+using StoryRecords::Clear;
+using StoryRecords::Set;
 template <class Record>
 bool Known(const std::shared_ptr<Record>& record) {
   return record && record->state;

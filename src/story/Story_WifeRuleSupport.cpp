@@ -16,13 +16,7 @@ namespace WifeRules {
 
 void Grant(Manager* hub, const std::shared_ptr<ActorKnowledge>& fact) {
   if (!fact || fact->state) return;
-  Knowledge_Interactions* knowledge = hub ? hub->knowledgeInteractions.get() : nullptr;
-  if (knowledge) {
-    knowledge->GetKnowledge(fact);
-  } else {
-    fact->state = true;
-    fact->total += 1;
-  }
+  StoryRecords::Learn(hub ? hub->knowledgeInteractions.get() : nullptr, fact);
 }
 
 Scene::Scene(Story_Wife& script) : wife(script) {

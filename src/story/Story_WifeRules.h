@@ -12,6 +12,7 @@
 #include "core/Manager.h"
 #include "narrative/ActorContent.h"
 #include "narrative/ToolsTasks.h"
+#include "story/StoryRecordWrites.h"
 #include "story/Story_PlayerRuleSupport.h"
 
 class Story_Wife;
@@ -26,22 +27,10 @@ struct actorDialog;
 
 namespace WifeRules {
 
-template <class Record>
-bool On(const std::shared_ptr<Record>& record) {
-  return record && record->state;
-}
-template <class Record>
-void Set(const std::shared_ptr<Record>& record) {
-  if (record) record->state = true;
-}
-template <class Record>
-void Clear(const std::shared_ptr<Record>& record) {
-  if (record) record->state = false;
-}
-template <class Record>
-void Assign(const std::shared_ptr<Record>& record, bool value) {
-  if (record) record->state = value;
-}
+using StoryRecords::Assign;
+using StoryRecords::Clear;
+using StoryRecords::On;
+using StoryRecords::Set;
 // Through the knowledge service (log, dependent facts, total), once.
 void Grant(Manager* hub, const std::shared_ptr<ActorKnowledge>& fact);
 
