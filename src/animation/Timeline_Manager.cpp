@@ -7,6 +7,7 @@
 #include "camera/Camera_Controller.h"
 #include "camera/Fade.h"
 #include "core/Manager.h"
+#include "core/SceneLoader.h"
 #include "core/Utilities.h"
 #include "core/World_Interactions.h"
 #include "core/save/NewSaveGameFile.h"
@@ -14,6 +15,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "story/Story_Player.h"
+#include "ui/GUI_MainMenu.h"
 #include "world/Apartment_Manager.h"
 #include "world/Clock_Manager.h"
 #include "world/RefProbe_Manager.h"
@@ -98,6 +100,9 @@ void Timeline_Manager::RunSequenceStartEffects(TimelineSequences sequence) {
   // The intros play on the menu camera, behind the main menu.
   if (IsIntro(sequence) && hub && hub->cameraController && mainMenuCam)
     hub->cameraController->SwitchToSelectedCamImmediately(mainMenuCam.get());
+  if (IsIntro(sequence) && hub && hub->guiMainMenu && SceneLoader::AutoStart) hub->guiMainMenu->SetRootMenuVisible(false);
+  // A playing cutscene takes the screen from the menu.
+  if (hub && hub->guiMainMenu) hub->guiMainMenu->HideMainMenu(true);
   // The gate leaves the plane opaque; the intro shows the scene again.
   if (IsIntro(sequence) && Fade::use) Fade::use->Alpha(Fade::FadeType::FadeToScene, kIntroFadeInSeconds);
 }
@@ -115,6 +120,15 @@ void Timeline_Manager::OnSequenceStopped() {
   ToolsAudio::MuteSelectedAudioBus(ToolsAudio::busWorld, false);
   if (hub && hub->musicInteractions && !sequencesKeepingMusic.count(ended))
     hub->musicInteractions->StopAllActiveCutsceneStings();
+  if (GUI_MainMenu* menu = hub ? hub->guiMainMenu.get() : nullptr) {
+    if (IsIntro(ended)) menu->isInitialMenu = true;
+    if (ended == TimelineSequences::Intro_RestartBackToReality || ended == TimelineSequences::Office_RestartBackToReality)
+      menu->StartContinueButtonControl();
+    if (IsIntro(ended) || ended == TimelineSequences::Office_RestartBackToReality ||
+        ended == TimelineSequences::ApartmentAlone_Exit)
+      menu->ShowMainMenu(true);
+    if (ended == TimelineSequences::RestartBackToReality_Office) menu->isInitialMenu = false;
+  }
   World_Interactions* world = hub ? hub->worldInteractions.get() : nullptr;
   if (!world) return;
   switch (ended) {

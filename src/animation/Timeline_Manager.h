@@ -60,6 +60,8 @@ class Timeline_Manager : public engine::Component {
   bool inCutscene = false;
   // Sequences whose music and sounds play on after their end.
   std::set<TimelineSequences> sequencesKeepingMusic;
+  // Sequences whose cutscene stings play on while the menu shows over them.
+  std::set<TimelineSequences> keepPlayingInMenu;
   // Plays the sequences; on this object.
   engine::Ref<engine::PlayableDirector> playableDirector;
 

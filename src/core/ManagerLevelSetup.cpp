@@ -43,6 +43,9 @@
 #include "story/Story_Player.h"
 #include "story/Story_Wife.h"
 #include "story/Story_World.h"
+#include "content_import/Content_Manager.h"
+#include "core/platform/PlatformMobile.h"
+#include "engine/ui/Graphic.h"
 #include "ui/GUI_MainMenu.h"
 #include "ui/GUI_Object.h"
 #include "ui/GUI_PopUpManager.h"
@@ -388,6 +391,10 @@ void Manager::InstantiateInterface() {
 
   guiMainMenu = FindComponentOn<GUI_MainMenu>("CANVAS_MainMenu");
   mainMenuCanvas = guiMainMenu ? guiMainMenu->GetComponent<engine::ui::Canvas>() : nullptr;
+  if (guiMainMenu && guiMainMenu->versionDescription)
+    guiMainMenu->versionDescription->SetText(
+        (contentManager ? contentManager->buildDescription : std::string()) + " " +
+        PlatformMobile::QualityName(PlatformMobile::CurrentDeviceQuality()));
   if (guiMainMenu) guiMainMenu->InitializeMainMenu();
 
   guiPopUpsManager = FindComponentOn<GUI_PopUpManager>("CANVAS_Popups");

@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "narrative/TextLineID.h"
+#include "engine/ui/Button.h"
 #include "ui/GUI_MainMenu.h"
 
 namespace {
@@ -128,7 +129,7 @@ engine::Routine Manager::AnimateObject(engine::GameObject* object, bool playTune
 void Manager::RemoveSceneLoader() {
   if (guiMainMenu) {
     if (guiMainMenu->optionsButton) guiMainMenu->optionsButton->SetActive(true);
-    if (guiMainMenu->continueButton) guiMainMenu->continueButton->SetActive(true);
+    if (guiMainMenu->continueButton) guiMainMenu->continueButton->gameObject().SetActive(true);
   }
   if (Fade::use) {
     Fade::use->SetFadePlane(Fade::FadePlaneStatus::Opaque);

@@ -35,6 +35,7 @@
 #include "engine/ui/RectTransform.h"
 #include "narrative/TextLineID.h"
 #include "story/Story_Player.h"
+#include "engine/ui/Button.h"
 #include "ui/GUI_MainMenu.h"
 #include "world/ToolsObject.h"
 
@@ -414,7 +415,7 @@ engine::Routine SceneLoader::LoadInitialScene(Manager* hub) {
   // 6. the intro shows the menu's buttons again
   if (hubRef && hubRef->guiMainMenu) {
     if (hubRef->guiMainMenu->optionsButton) hubRef->guiMainMenu->optionsButton->SetActive(false);
-    if (hubRef->guiMainMenu->continueButton) hubRef->guiMainMenu->continueButton->SetActive(false);
+    if (hubRef->guiMainMenu->continueButton) hubRef->guiMainMenu->continueButton->gameObject().SetActive(false);
   }
   currentLoadBaseline += finalSequencePercent;
   SetLoadingPercentage(currentLoadBaseline);

@@ -43,6 +43,9 @@ class SceneLoader : public engine::Component {
   static constexpr float splashScreenHoldDuration = 1.0f;
   static constexpr float splashScreenFadeDuration = 1.0f;
 
+  // The title menu starts or resumes the game by itself, without showing.
+  static inline bool AutoStart = false;
+
   static constexpr const char* contentManagerResource = "Prefabs/Managers/Content_Manager";
   static constexpr const char* playerInputReaderResource = "Prefabs/Managers/Player_Input_Reader";
 

@@ -36,6 +36,7 @@
 #include "narrative/Knowledge_Manager.h"
 #include "story/Story_Player.h"
 #include "story/Story_World.h"
+#include "core/SceneLoader.h"
 #include "ui/GUI_MainMenu.h"
 #include "world/Apartment_Manager.h"
 #include "world/Inventory_Manager.h"
@@ -181,7 +182,7 @@ void World_Interactions::RunWorldStartTable() {
             intro = TimelineSequences::Intro_RestartBackToReality;
           else
             intro = TimelineSequences::Intro_Quick;
-        } else if (seams().sceneLoaderAutoStart && seams().sceneLoaderAutoStart()) {
+        } else if (SceneLoader::AutoStart) {
           intro = TimelineSequences::Intro_Quick;
         }
         if (timeline) timeline->StartSequence(intro);

@@ -47,8 +47,6 @@ class World_Interactions : public engine::Component {
     std::function<void(Manager&)> onGoingDayWorldSetup;
     // Knowledge_Interactions.GetKnowledge.
     std::function<void(ActorKnowledge&)> getKnowledge;
-    // The boot's SceneLoader.AutoStart.
-    std::function<bool()> sceneLoaderAutoStart;
     // UpdateSelectedSaveGameWithCurrentGameState: the running game copied
     // into the record before a save.
     std::function<void(NewSaveGameFile&)> updateSaveGameWithCurrentGameState;

@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "camera/quality/PostProcessingViewSelectors.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -35,7 +36,42 @@ void PopUpFields(engine::ComponentTypeBuilder<T> builder) {
 
 void RegisterUiComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
-  registry.Register<GUI_MainMenu>("GUI_MainMenu").Field("mainMenu", &GUI_MainMenu::mainMenu);
+  registry.Register<GUI_MainMenu>("GUI_MainMenu")
+      .Field("menuParent", &GUI_MainMenu::menuParent)
+      .Field("mainMenu", &GUI_MainMenu::mainMenu)
+      .Field("creditsMenu", &GUI_MainMenu::creditsMenu)
+      .Field("quitGameMenu", &GUI_MainMenu::quitGameMenu)
+      .Field("optionsMenu", &GUI_MainMenu::optionsMenu)
+      .Field("controlsMenu", &GUI_MainMenu::controlsMenu)
+      .Field("advancedOptionsMenu", &GUI_MainMenu::advancedOptionsMenu)
+      .Field("deleteSaveGameMenu", &GUI_MainMenu::deleteSaveGameMenu)
+      .Field("resetPreferencesMenu", &GUI_MainMenu::resetPreferencesMenu)
+      .Field("dropDownOptionPrefab", &GUI_MainMenu::dropDownOptionPrefab)
+      .Field("toggleOptionPrefab", &GUI_MainMenu::toggleOptionPrefab)
+      .Field("buttonOptionPrefab", &GUI_MainMenu::buttonOptionPrefab)
+      .Field("sliderOptionPrefab", &GUI_MainMenu::sliderOptionPrefab)
+      .Field("optionsButton", &GUI_MainMenu::optionsButton)
+      .Field("gameInformation", &GUI_MainMenu::gameInformation)
+      .Field("quitButton", &GUI_MainMenu::quitButton)
+      .Field("switchProfileButton", &GUI_MainMenu::switchProfileButton)
+      .Field("profileCanvas", &GUI_MainMenu::profileCanvas)
+      .Field("continueButton", &GUI_MainMenu::continueButton)
+      .Field("settingsControlsButton", &GUI_MainMenu::settingsControlsButton)
+      .Field("advancedSettingsButton", &GUI_MainMenu::advancedSettingsButton)
+      .Field("controlsBackButton", &GUI_MainMenu::controlsBackButton)
+      .Field("advancedBackButton", &GUI_MainMenu::advancedBackButton)
+      .Field("settingsBackButton", &GUI_MainMenu::settingsBackButton)
+      .Field("quitGameButton_Yes", &GUI_MainMenu::quitGameButton_Yes)
+      .Field("quitGameButton_No", &GUI_MainMenu::quitGameButton_No)
+      .Field("deleteSaveGameButton_Yes", &GUI_MainMenu::deleteSaveGameButton_Yes)
+      .Field("deleteSaveGameButton_No", &GUI_MainMenu::deleteSaveGameButton_No)
+      .Field("resetPreferences_Yes", &GUI_MainMenu::resetPreferences_Yes)
+      .Field("resetPreferences_No", &GUI_MainMenu::resetPreferences_No)
+      .Field("versionDescription", &GUI_MainMenu::versionDescription)
+      .Field("profileName", &GUI_MainMenu::profileName)
+      .Field("postSelector", &GUI_MainMenu::postSelector)
+      .Operation("EnableSelectedMenu", &GUI_MainMenu::EnableSelectedMenuNamed)
+      .Operation("MenuToggle", &GUI_MainMenu::MenuToggle);
   registry.Register<GUI_Object>("GUI_Object");
   registry.Register<GUI_PopUpManager>("GUI_PopUpManager").Field("PopUps", &GUI_PopUpManager::PopUps);
   PopUpFields(registry.Register<PopUp_LowFramerate>("PopUp_LowFramerate"));

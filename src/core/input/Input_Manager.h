@@ -29,6 +29,7 @@ class InputSystem;
 namespace ui {
 class ControllerInputModule;
 class PointerInputModule;
+class Selectable;
 class Slider;
 }  // namespace ui
 }  // namespace engine
@@ -172,6 +173,9 @@ class Input_Manager : public engine::Component {
 
   // ---- modes and devices
   void SetGamePadMode(GamePadMode mode);
+  // The control a gamepad in UI mode selects when nothing is: an open
+  // pop-up's, else the showing menu's, else the reply list's, else the phone's.
+  engine::ui::Selectable* FindUIMainSelectable(bool dropdownFallback) const;
   // Switches the mode, tells the subscribers and releases the cursor snap;
   // nothing when it is the mode in force.
   void SetInputMode(InputMode mode);

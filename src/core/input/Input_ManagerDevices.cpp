@@ -5,9 +5,16 @@
 #include "core/ToolsScenes.h"
 #include "core/input/Input_Manager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "narrative/Dialog_Display.h"
+#include "story/Story_Player.h"
+#include "ui/GUI_MainMenu.h"
+#include "ui/GUI_PopUpManager.h"
 #include "world/Inventory_Manager.h"
+#include "world/Phone_Interactions.h"
 
 namespace {
 
@@ -31,6 +38,17 @@ void FeedKey(Input_Manager::InputKey* key, const engine::input::InputSystem& inp
 
 }  // namespace
 
+engine::ui::Selectable* Input_Manager::FindUIMainSelectable(bool dropdownFallback) const {
+  Manager* hub = manager.get();
+  if (!hub) return nullptr;
+  if (hub->guiPopUpsManager && hub->guiPopUpsManager->IsPopupsOpen()) return hub->guiPopUpsManager->GetUISelectable();
+  if (hub->guiMainMenu && hub->guiMainMenu->IsShowing()) return hub->guiMainMenu->GetUISelectable(dropdownFallback);
+  if (hub->dialogDisplay && hub->dialogDisplay->IsShowing()) return hub->dialogDisplay->GetUISelectable();
+  if (hub->storyPlayer && hub->storyPlayer->displayContactListPhone)
+    return hub->storyPlayer->displayContactListPhone->GetUISelectable();
+  return nullptr;
+}
+
 void Input_Manager::GamepadUpdate(engine::input::InputSystem& input) {
   input.SetCursorVisible(false);
   FeedAction(inputPlayerAction.get(), input, "Submit");
@@ -48,6 +66,12 @@ void Input_Manager::GamepadUpdate(engine::input::InputSystem& input) {
   if (gamePadMode == GamePadMode::UI && hub && hub->inventoryManager &&
       hub->inventoryManager->inventoryCanvasIsBeingDisplayed)
     SetGamePadMode(GamePadMode::Pointer);
+
+  // In UI mode with nothing selected the cursor lands on the screen's main control.
+  if (gamePadMode == GamePadMode::UI)
+    if (engine::ui::EventSystem* system = engine::ui::EventSystem::current();
+        system && !system->currentSelectedGameObject())
+      if (engine::ui::Selectable* main = FindUIMainSelectable(false)) system->SetSelectedGameObject(&main->gameObject());
 
   analogStickAxis = GetAnalogStickAxis();
   moveVector = analogStickAxis;

@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Screen.h"
 #include "engine/rendering/CanvasDrawing.h"
 #include "engine/rendering/ImageEffect.h"
 #include "engine/rendering/Letterbox.h"
@@ -197,6 +198,12 @@ RenderTarget& DrawingService::DrawFrame() {
 
 void DrawingService::Present() {
   if (!windowRenderer_ || !screen_) return;
+  // Never sleeping keeps the screen saver off while the game plays.
+  if (Screen::sleepTimeout() != lastSleepTimeout_) {
+    lastSleepTimeout_ = Screen::sleepTimeout();
+    if (lastSleepTimeout_ == Screen::SleepTimeoutNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
   if (!windowTexture_ || textureWidth_ != screen_->width() || textureHeight_ != screen_->height()) {
     if (windowTexture_) SDL_DestroyTexture(windowTexture_);
     windowTexture_ = SDL_CreateTexture(windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,

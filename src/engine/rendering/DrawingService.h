@@ -78,6 +78,7 @@ class DrawingService : public Service {
   int lastScreenWidth_ = 0;
   int lastScreenHeight_ = 0;
   int lastMode_ = -1;
+  int lastSleepTimeout_ = 0;
   bool videoStarted_ = false;
 };
 

@@ -36,6 +36,7 @@ void Screen::Reset() {
   dpi_ = 96.0f;
   mode_ = FullScreenMode::FullScreenWindow;
   supported_.clear();
+  sleepTimeout_ = SleepTimeoutSystemSetting;
   QualitySettings::Reset();
   RenderSettings::Reset();
   Letterbox::Reset();

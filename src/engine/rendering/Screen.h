@@ -50,6 +50,13 @@ class Screen {
   // render textures, debug lines), which would otherwise leak between runs.
   static void Reset();
 
+  // How long the screen may stay idle before it sleeps: never, or as the
+  // system has it. A window follows it with its screen saver.
+  static constexpr int SleepTimeoutNeverSleep = -1;
+  static constexpr int SleepTimeoutSystemSetting = -2;
+  static int sleepTimeout() { return sleepTimeout_; }
+  static void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+
  private:
   static inline int width_ = 1920;
   static inline int height_ = 1080;
@@ -57,6 +64,7 @@ class Screen {
   static inline float dpi_ = 96.0f;
   static inline FullScreenMode mode_ = FullScreenMode::FullScreenWindow;
   static inline std::vector<Resolution> supported_;
+  static inline int sleepTimeout_ = SleepTimeoutSystemSetting;
 };
 
 }  // namespace engine

@@ -192,7 +192,9 @@ void RegisterComponents() {
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
 
     SelectableFields(r.Register<Selectable>("Selectable"), interactable);
-    SelectableFields(r.Register<Button>("Button"), interactable);
+    auto button = r.Register<Button>("Button");
+    SelectableFields(button, interactable);
+    button.Field("onClick", &Button::onClickBindings);
     auto toggle = r.Register<Toggle>("Toggle");
     SelectableFields(toggle, interactable);
     toggle.Field("isOn", &Toggle::isOn_).Field("graphic", &Toggle::graphic);

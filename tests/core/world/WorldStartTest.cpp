@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "animation/Timeline_Manager.h"
 #include "camera/Camera_Controller.h"
+#include "core/SceneLoader.h"
 #include "engine/rendering/Camera.h"
 #include "narrative/ActorProperty.h"
 #include "narrative/Knowledge_Manager.h"
@@ -131,9 +132,10 @@ TEST_P(IntroChoice, APlainLoadUnderTheTitleMenuPlaysAnIntro) {
   save.gotInsideApartment = c.gotInsideApartment;
   save.loadingApartmentAlone = c.loadingApartmentAlone;
   save.backToReality = c.backToReality;
-  World_Interactions::seams().sceneLoaderAutoStart = [&] { return c.autoStart; };
+  SceneLoader::AutoStart = c.autoStart;
   hub->guiMainMenu->isInitialMenu = true;
   RequestWorldStart(TimelineSequences::None);
+  SceneLoader::AutoStart = false;
   EXPECT_EQ(hub->timelineManager->currentSequence, c.intro);
   EXPECT_TRUE(SetProperties().empty());
 }
