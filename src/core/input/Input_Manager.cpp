@@ -12,6 +12,7 @@
 #include "engine/rendering/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIInput.h"
 
 Input_Manager::InputKey::InputKey(Input_Manager& owner, std::string keyDescription)
     : description(std::move(keyDescription)) {
@@ -39,6 +40,9 @@ void Input_Manager::Awake() {
   // to the other modes; this build never starts in them.
   if (currentInputMode == InputMode::Keyboard) currentControllerType = ControllerType::MouseKeyboard;
   OnLastActiveControllerChanged(Input().lastActiveController());
+  // The interface's event system on this object reads the devices.
+  if (auto* events = GetComponent<engine::ui::EventSystem>(); events && !events->actionSource)
+    engine::ui::UseInputSystem(*events);
 }
 
 void Input_Manager::OnDestroy() {
