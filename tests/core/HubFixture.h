@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SoundSupport.h"
+#include "animation/Timeline_Manager.h"
 #include "camera/Fade.h"
 #include "core/GameComponents.h"
 #include "core/Manager.h"
@@ -18,7 +19,9 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "story/Story_World.h"
+#include "ui/GUI_MainMenu.h"
 #include "world/ToolsObject.h"
 
 namespace hubtest {
@@ -85,6 +88,15 @@ class HubTest : public ::testing::Test {
     RequestLevel(*hub, type);
     RunUntilLoaded(*hub);
     return hub;
+  }
+
+  // Past the level's opening intro, whose end shows the title menu, into play
+  // as Continue starts it.
+  void StartPlay(Manager& hub) {
+    if (hub.timelineManager && hub.timelineManager->inCutscene && hub.timelineManager->playableDirector)
+      hub.timelineManager->playableDirector->Stop();
+    if (hub.guiMainMenu) hub.guiMainMenu->ResumeGameButton(true);
+    runtime->RunFrame();
   }
 
   engine::LogCapture log;

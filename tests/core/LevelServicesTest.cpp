@@ -52,6 +52,7 @@ struct DoorCase {
 TEST_F(HubTest, TheElevatorDoorIsFoundWithItsMirrorsHidden) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
+  StartPlay(*hub);
   ASSERT_NE(hub->objElevatorDoor, nullptr);
   EXPECT_EQ(hub->objElevatorDoor->gameObject().name(), "Door_Elevator");
   ASSERT_NE(hub->elevatorDoorMirrorLeft, nullptr);
@@ -85,6 +86,7 @@ TEST_F(HubTest, SetElevatorDoorsMovesAndSoundsOnlyWhenTheStateChanges) {
   };
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
+  StartPlay(*hub);
   ASSERT_NE(hub->objElevatorDoor, nullptr);
   auto& door = hub->objElevatorDoor->doorProperties;
   ASSERT_NE(door.doorAnimator, nullptr);
@@ -399,6 +401,7 @@ TEST_F(HubTest, WithoutAFluidUpdaterBloodStillSleeps) {
 TEST_F(HubTest, CalmBloodSleepsAtTheProfilesCheckIntervalInFrames) {
   Manager* hub = BootIntoLevel(SceneType::Apartment);
   ASSERT_NE(hub, nullptr);
+  StartPlay(*hub);
   hub->bloodProfiles = hub->gameObject().AddComponent<BloodQualityProfiles>();
   auto settings = std::make_shared<BloodQualitySettings>();
   settings->sleepCheckInterval = 240;  // 4 s of frames
@@ -570,7 +573,7 @@ class LowFrameRateTest : public HubTest {
     Manager::currentGamePrefs->qualityLevel = 0;
     hub->HasShownLowFrameRatePopUp = false;
     hub->storyPlayer->inTutorialMode = true;
-    if (hub->timelineManager) hub->timelineManager->inCutscene = false;  // past the level's opening
+    StartPlay(*hub);
     return hub;
   }
   void TearDown() override {

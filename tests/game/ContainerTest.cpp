@@ -31,7 +31,7 @@ class ContainerProgramTest : public ProgramTest {
 };
 
 TEST_F(ContainerProgramTest, ThePlayerOpensTheFridgeTakesABowlAtOnceAndClosesIt) {
-  Manager* hub = BootIntoTheApartment();
+  Manager* hub = PlayInTheApartment();
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->apartmentManager->objFridge, nullptr);
   Obj_Properties_Class* drawer = hub->apartmentManager->objFridge.get();
@@ -84,7 +84,7 @@ TEST_F(ContainerProgramTest, ThePlayerOpensTheFridgeTakesABowlAtOnceAndClosesIt)
 }
 
 TEST_F(ContainerProgramTest, ThePlayerTakesTheMugFromTheCounterThroughHisHandIntoAnInventorySlot) {
-  Manager* hub = BootIntoTheApartment();
+  Manager* hub = PlayInTheApartment();
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->apartmentManager->objMugTomas, nullptr);
   Obj_Properties_Class* mug = hub->apartmentManager->objMugTomas.get();

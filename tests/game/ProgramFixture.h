@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "GameProgram.h"
+#include "animation/Timeline_Manager.h"
 #include "core/Manager.h"
 #include "core/ToolsScenes.h"
 #include "core/boot/BootFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "ui/GUI_MainMenu.h"
 
 namespace programtest {
 
@@ -59,6 +62,18 @@ class ProgramTest : public ::testing::Test {
              ToolsScenes::activeSceneType == SceneType::Apartment;
     });
     return in ? Manager::FindHub() : nullptr;
+  }
+
+  // The apartment in play: past the opening intro, whose end shows the title
+  // menu, as Continue starts it; its hub, or none.
+  Manager* PlayInTheApartment() {
+    Manager* hub = BootIntoTheApartment();
+    if (!hub || !hub->timelineManager || !hub->guiMainMenu) return nullptr;
+    if (hub->timelineManager->inCutscene && hub->timelineManager->playableDirector)
+      hub->timelineManager->playableDirector->Stop();
+    hub->guiMainMenu->ResumeGameButton(true);
+    program->RunFrame();
+    return hub;
   }
 
   enginetest::TempFolder data;

@@ -54,7 +54,7 @@ TEST_F(WalkProgramTest, AFloorTapWalksThePlayerToTheSpot) {
 
 TEST_F(WalkProgramTest, TheApartmentsSeatsAndWaypointsAreBoundAndThePlayerSitsOnHisChairAndGetsUp) {
   using Sit = Obj_Properties_Class::SitType;
-  Manager* hub = BootIntoTheApartment();
+  Manager* hub = PlayInTheApartment();
   ASSERT_NE(hub, nullptr);
   const Apartment_Manager& apartment = *hub->apartmentManager;
   ASSERT_NE(apartment.objChairTomas, nullptr);
@@ -104,7 +104,7 @@ TEST_F(WalkProgramTest, TheApartmentsSeatsAndWaypointsAreBoundAndThePlayerSitsOn
 
 TEST_F(WalkProgramTest, ThePlayerOpensAndClosesTheBathroomDoorThenBoltsItAndFindsItLocked) {
   using DoorState = Obj_Properties_Class::DoorState;
-  Manager* hub = BootIntoTheApartment();
+  Manager* hub = PlayInTheApartment();
   ASSERT_NE(hub, nullptr);
   ASSERT_NE(hub->apartmentManager->doorBathroom, nullptr);
   Obj_Properties_Class* door = hub->apartmentManager->doorBathroom.get();

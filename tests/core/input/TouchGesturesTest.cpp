@@ -37,7 +37,7 @@ TEST_F(InputTest, TwoFingerTapTogglesTheMenuAndLeavesTheCutsceneOnce) {
   ASSERT_NE(im, nullptr);
   for (const TwoFingerCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const engine::Vector2 a(600, 500), b(600 + c.apartInches * kDpi, 500);
+    const engine::Vector2 a(600, 900), b(600 + c.apartInches * kDpi, 900);  // above the menu's entries
     Down(0, a);
     Down(1, b);
     Frame();

@@ -88,8 +88,10 @@ TEST_P(WorldStartTable, EachCaseActsOnceAndClearsTheRequest) {
   EXPECT_EQ(ongoingDaySetups, c.then == Then::OngoingDay ? 1 : 0);
   const bool started = c.then == Then::StartScene;
   EXPECT_EQ(SetProperties(), started ? std::vector<std::string>{"startElevatorStory"} : std::vector<std::string>{});
-  EXPECT_EQ(hub->cameraController->currentActiveCam.get(), started ? hub->cameraController->mainCam.get() : nullptr);
   const bool menu = c.then == Then::MainMenu;
+  // The menu shows the scene through its own camera.
+  EXPECT_EQ(hub->cameraController->currentActiveCam.get(),
+            started ? hub->cameraController->mainCam.get() : menu ? hub->cameraController->mainMenuCam.get() : nullptr);
   EXPECT_EQ(world->showingMainMenu, menu);
   EXPECT_EQ(world->inMenuPaused, menu);
   EXPECT_EQ(hub->guiMainMenu->isInitialMenu, menu);
