@@ -54,7 +54,7 @@ TEST_F(ProgramTest, TheOfficersScriptIsSetUpAndRunsInPlay) {
 
 TEST_F(ProgramTest, TheOfficerLeavesTheElevatorAndRingsAtTheFrontDoorByHisTasks) {
   engine::LogCapture log;
-  Manager* hub = BootIntoTheApartment();
+  Manager* hub = PlayInTheApartment();
   ASSERT_NE(hub, nullptr);
   ASSERT_TRUE(hub->storyCop && hub->actorCopProperties && hub->worldInteractions);
   Story_Cop& cop = *hub->storyCop;
