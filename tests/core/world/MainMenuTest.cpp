@@ -80,6 +80,10 @@ TEST_F(MainMenuTest, TheBundledMenuLoadsWholeAndTheIntroEndsOnTheTitleMenu) {
   EXPECT_FALSE(menu->quitButton->activeSelf());
   EXPECT_TRUE(menu->continueButtonAnimator && menu->continueButtonText);
   EXPECT_NE(menu->versionDescription->text().find(' '), std::string::npos);
+  // The main page's entries, and only they, are its buttons.
+  ASSERT_EQ(menu->mainMenuButtons.size(), menu->mainMenu->transform().childCount());
+  for (const auto& button : menu->mainMenuButtons)
+    EXPECT_EQ(button->transform().parent(), &menu->mainMenu->transform()) << button->name();
 }
 
 TEST_F(MainMenuTest, AMissingReferenceIsReportedOnceAtCreation) {
@@ -192,6 +196,14 @@ TEST_F(MainMenuTest, AReleaseBuildKeepsTheLocalisedLabel) {
   EXPECT_EQ(ContinueLabel(), before);
 }
 
+TEST_F(MainMenuTest, ResumingASaveFromTheTitleMenuPlaysOnTheMainCamera) {
+  Manager::currentSaveGame->gotInsideApartment = true;
+  menu->RefreshMainMenuButtons();
+  Click(menu->continueButton.get());
+  EXPECT_FALSE(menu->IsShowing());
+  EXPECT_EQ(cams->currentActiveCam.get(), cams->mainCam.get());
+}
+
 TEST_F(MainMenuTest, ContinueOnTheTitleMenuStartsTheElevatorIntroAndHidesTheMenu) {
   Click(menu->continueButton.get());
   EXPECT_EQ(timeline->currentSequence, T::Elevator_Intro);
@@ -219,6 +231,22 @@ TEST_F(MainMenuTest, ThePauseMenuShowsOverPlayAndContinueHidesIt) {
   EXPECT_FALSE(world->inMenuPaused);
   EXPECT_FALSE(menu->menuParent->activeSelf());
   EXPECT_EQ(cams->currentActiveCam.get(), cams->mainCam.get());
+}
+
+TEST_F(MainMenuTest, AGamepadSwitchesToTheInterfaceWhileTheMenuShows) {
+  Input_Manager& input = *Manager::FindHub()->inputManager;
+  const auto before = Input_Manager::currentInputMode;
+  Input_Manager::currentInputMode = Input_Manager::InputMode::Gamepad;
+  menu->HideMainMenu(false);
+  EXPECT_EQ(input.gamePadMode, Input_Manager::GamePadMode::Pointer);
+  menu->ShowMainMenu(false);
+  EXPECT_EQ(input.gamePadMode, Input_Manager::GamePadMode::UI);
+  menu->HideMainMenu(true);
+  EXPECT_EQ(input.gamePadMode, Input_Manager::GamePadMode::None) << "a cutscene takes no pointer";
+  Input_Manager::currentInputMode = Input_Manager::InputMode::Touch;
+  menu->ShowMainMenu(false);
+  EXPECT_EQ(input.gamePadMode, Input_Manager::GamePadMode::None) << "no pad, no change";
+  Input_Manager::currentInputMode = before;
 }
 
 TEST_F(MainMenuTest, HidingUnderAnInGamePauseKeepsTheWorldPaused) {
