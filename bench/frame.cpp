@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BootedLevel.h"
 #include "GameProgram.h"
 #include "core/Manager.h"
 #include "core/World_Interactions.h"
@@ -69,30 +70,19 @@ void BM_FrameRoutines1000(benchmark::State& state) { FrameWith1000<Waiter>(state
 // of the level as the replay's settle runs them (the replay feeds the input,
 // no window: no event pump). Goal: under 1 µs a frame.
 void BM_RunningLevelFrame(benchmark::State& state) {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_running_level";
-  std::filesystem::remove_all(data);
-  GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = data.string();
-  options.replay = GAME_SOURCE_DIR "/scripts/replays/press-to-continue.jsonl";
-  engine::LogCapture quiet;
-  auto program = std::make_unique<GameProgram>(options);
-  if (!program->Boot()) return state.SkipWithError("the game did not boot");
+  BootedLevel level("bench_running_level");
+  if (!level.booted) return state.SkipWithError("the game did not boot");
   auto levelRuns = [] {
     engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
     Manager* hub = Manager::FindHub();
     return !(boot && boot->isLoaded()) && hub && hub->worldInteractions &&
            !hub->worldInteractions->willWaitForDynamicGI && World_Interactions::worldDeltaTime > 0.0f;
   };
-  for (int i = 0; i < 3000 && !levelRuns(); ++i) program->RunFrame();
-  if (!levelRuns()) return state.SkipWithError("the level did not start");
-  engine::Runtime& runtime = program->runtime();
+  if (!level.RunUntil(levelRuns)) return state.SkipWithError("the level did not start");
+  engine::Runtime& runtime = level.program->runtime();
   for (int i = 0; i < 100; ++i) runtime.RunFrame();
-  LevelFrames(state, runtime, quiet);
+  LevelFrames(state, runtime, level.quiet);
   state.SetItemsProcessed(state.iterations());
-  program.reset();
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

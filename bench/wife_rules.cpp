@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BootedLevel.h"
 #include "GameProgram.h"
 #include "animation/Player_Properties.h"
 #include "core/Manager.h"
@@ -17,35 +18,24 @@ namespace {
 // apartment on the bundled content, with the player in her sight. Goal: under
 // 50 µs a frame.
 void BM_WifeRulesFrame(benchmark::State& state) {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_wife_rules";
-  std::filesystem::remove_all(data);
-  GameOptions options;
-  options.headless = true;
-  options.contentDir = GAME_CONTENT_DIR;
-  options.dataDir = data.string();
-  options.replay = GAME_SOURCE_DIR "/scripts/replays/press-to-continue.jsonl";
-  engine::LogCapture quiet;
-  auto program = std::make_unique<GameProgram>(options);
-  if (!program->Boot()) return state.SkipWithError("the game did not boot");
+  BootedLevel level("bench_wife_rules");
+  if (!level.booted) return state.SkipWithError("the game did not boot");
   auto levelRuns = [] {
     engine::Scene* boot = engine::SceneManager::GetSceneByName("SceneLoad");
     Manager* hub = Manager::FindHub();
     return !(boot && boot->isLoaded()) && hub && hub->storyWife && hub->storyWife->playerProperties &&
            hub->actorPlayerProperties && World_Interactions::worldDeltaTime > 0.0f;
   };
-  for (int i = 0; i < 3000 && !levelRuns(); ++i) program->RunFrame();
-  if (!levelRuns()) return state.SkipWithError("the level did not start");
+  if (!level.RunUntil(levelRuns)) return state.SkipWithError("the level did not start");
   Manager* hub = Manager::FindHub();
   Story_Wife& wife = *hub->storyWife;
   wife.playerProperties->actorsInSight = {&hub->actorPlayerProperties->transform()};
   for (auto _ : state) {
     wife.ActorPropertyManager();
     wife.ActorKnowledgeManager();
-    quiet.Clear();
+    level.quiet.Clear();
   }
   state.SetItemsProcessed(state.iterations());
-  program.reset();
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace
